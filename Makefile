@@ -1,0 +1,33 @@
+# The two commands of the project. Both install missing Debian packages first.
+#   make play   build the release preset and run the game (extra options: make play ARGS="--headless --frames 600")
+#   make test   build the sanitizer preset and run every test
+SHELL := /bin/bash
+JOBS ?= $(shell nproc)
+ARGS ?=
+export CCACHE_BASEDIR := $(CURDIR)
+export CCACHE_NOHASHDIR := 1
+
+.PHONY: play test deps build-release build-asan bench clean
+
+deps:
+	@bash scripts/install-deps.sh
+
+build-release: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS)
+
+build-asan: deps
+	cmake --preset asan
+	cmake --build --preset asan -j $(JOBS)
+
+play: build-release
+	./build/release/game/wv $(ARGS)
+
+test: build-asan
+	bash scripts/run-tests.sh build/asan
+
+bench: build-release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; "$$b"; done
+
+clean:
+	rm -rf build

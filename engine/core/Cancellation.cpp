@@ -1,0 +1,110 @@
+#include "engine/core/Cancellation.h"
+
+#include <vector>
+
+namespace engine {
+namespace detail {
+
+struct CancelState {
+  struct Callback {
+    uint64_t id;
+    std::function<void()> fn;
+  };
+  bool cancelled = false;
+  bool disposed = false;
+  uint64_t nextId = 1;
+  std::vector<Callback> callbacks;
+  std::vector<CancellationRegistration> parentLinks;
+
+  void Unregister(uint64_t id) {
+    for (auto it = callbacks.begin(); it != callbacks.end(); ++it) {
+      if (it->id == id) {
+        callbacks.erase(it);
+        return;
+      }
+    }
+  }
+
+  void Cancel() {
+    if (cancelled || disposed) return;
+    cancelled = true;
+    // Newest first. A callback may register or unregister others (or cancel other sources), so take
+    // them one at a time from the back.
+    while (!callbacks.empty()) {
+      std::function<void()> fn = std::move(callbacks.back().fn);
+      callbacks.pop_back();
+      fn();
+    }
+    parentLinks.clear();
+  }
+};
+
+}  // namespace detail
+
+CancellationRegistration::CancellationRegistration(CancellationRegistration&& o) noexcept
+    : state_(std::move(o.state_)), id_(o.id_) {
+  o.state_.reset();
+}
+
+CancellationRegistration& CancellationRegistration::operator=(CancellationRegistration&& o) noexcept {
+  if (this != &o) {
+    Dispose();
+    state_ = std::move(o.state_);
+    id_ = o.id_;
+    o.state_.reset();
+  }
+  return *this;
+}
+
+void CancellationRegistration::Dispose() {
+  if (auto s = state_.lock()) s->Unregister(id_);
+  state_.reset();
+}
+
+bool CancellationToken::IsCancellationRequested() const { return state_ && state_->cancelled; }
+
+CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
+  if (!state_ || state_->disposed) return {};
+  if (state_->cancelled) {
+    callback();
+    return {};
+  }
+  const uint64_t id = state_->nextId++;
+  state_->callbacks.push_back({id, std::move(callback)});
+  return CancellationRegistration(state_, id);
+}
+
+CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancelState>()) {}
+
+CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
+    std::initializer_list<CancellationToken> tokens) {
+  CancellationTokenSource linked;
+  std::weak_ptr<detail::CancelState> weak = linked.state_;
+  for (const CancellationToken& t : tokens) {
+    if (t.IsCancellationRequested()) {
+      linked.Cancel();
+      break;
+    }
+    linked.state_->parentLinks.push_back(t.Register([weak] {
+      if (auto s = weak.lock()) s->Cancel();
+    }));
+  }
+  return linked;
+}
+
+void CancellationTokenSource::Cancel() {
+  // Keep the state alive while callbacks run: one of them may drop the last other reference.
+  const std::shared_ptr<detail::CancelState> keep = state_;
+  keep->Cancel();
+}
+
+void CancellationTokenSource::Dispose() {
+  state_->parentLinks.clear();
+  state_->callbacks.clear();
+  state_->disposed = true;
+}
+
+bool CancellationTokenSource::IsCancellationRequested() const { return state_->cancelled; }
+bool CancellationTokenSource::IsDisposed() const { return state_->disposed; }
+
+}  // namespace engine

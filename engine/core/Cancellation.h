@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+
+namespace engine {
+
+// Thrown at a wait whose token was cancelled. Cancellation ends a forgotten task quietly.
+class OperationCanceled : public std::exception {
+ public:
+  const char* what() const noexcept override { return "the operation was canceled"; }
+};
+
+namespace detail {
+struct CancelState;
+}
+
+// Unregisters a cancellation callback when disposed or destroyed.
+class [[nodiscard]] CancellationRegistration {
+ public:
+  CancellationRegistration() = default;
+  CancellationRegistration(std::weak_ptr<detail::CancelState> state, uint64_t id) : state_(std::move(state)), id_(id) {}
+  CancellationRegistration(CancellationRegistration&& o) noexcept;
+  CancellationRegistration& operator=(CancellationRegistration&& o) noexcept;
+  CancellationRegistration(const CancellationRegistration&) = delete;
+  CancellationRegistration& operator=(const CancellationRegistration&) = delete;
+  ~CancellationRegistration() { Dispose(); }
+  void Dispose();
+  // Keeps the callback registered for the token's whole life.
+  void Detach() { state_.reset(); }
+
+ private:
+  std::weak_ptr<detail::CancelState> state_;
+  uint64_t id_ = 0;
+};
+
+class CancellationToken {
+ public:
+  CancellationToken() = default;  // the token that is never cancelled
+  static CancellationToken None() { return {}; }
+
+  bool IsCancellationRequested() const;
+  bool CanBeCanceled() const { return state_ != nullptr; }
+  void ThrowIfCancellationRequested() const {
+    if (IsCancellationRequested()) throw OperationCanceled();
+  }
+  // Runs `callback` when the token is cancelled; at once when it already is.
+  CancellationRegistration Register(std::function<void()> callback) const;
+
+  bool operator==(const CancellationToken& o) const { return state_ == o.state_; }
+
+ private:
+  friend class CancellationTokenSource;
+  explicit CancellationToken(std::shared_ptr<detail::CancelState> s) : state_(std::move(s)) {}
+  std::shared_ptr<detail::CancelState> state_;
+};
+
+// A source of cancellation. Copies refer to the same source (it behaves as a reference type).
+// Cancel runs the registered callbacks synchronously, newest first; waits resume inside Cancel().
+class CancellationTokenSource {
+ public:
+  CancellationTokenSource();
+  static CancellationTokenSource CreateLinkedTokenSource(std::initializer_list<CancellationToken> tokens);
+
+  void Cancel();
+  // Releases the links to parent tokens and the callbacks; the source can no longer be cancelled.
+  void Dispose();
+  bool IsCancellationRequested() const;
+  bool IsDisposed() const;
+  CancellationToken Token() const { return CancellationToken(state_); }
+
+ private:
+  std::shared_ptr<detail::CancelState> state_;
+};
+
+}  // namespace engine

@@ -1,0 +1,41 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectRegistry.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+Transform& Component::transform() const { return gameObject_->transform(); }
+
+bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+
+CancellationToken Component::destroyCancellationToken() {
+  if (!destroyCts_) {
+    destroyCts_.emplace();
+    if (tornDown_) destroyCts_->Cancel();
+  }
+  return destroyCts_->Token();
+}
+
+void Behaviour::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  GameObject& go = gameObject();
+  if (!go.activeInHierarchy() || IsDestroyRequested()) return;
+  ObjectRegistry& registry = Engine::Current().Objects();
+  if (enabled) {
+    if (!registered_) {
+      registry.OnBehaviourActivated(this);
+      OnEnable();
+    }
+  } else if (registered_) {
+    registry.OnBehaviourDeactivated(this);
+    OnDisable();
+  }
+}
+
+bool Behaviour::isActiveAndEnabled() const { return enabled_ && gameObject().activeInHierarchy(); }
+
+}  // namespace engine

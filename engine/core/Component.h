@@ -1,0 +1,96 @@
+#pragma once
+#include <any>
+#include <optional>
+#include <string_view>
+
+#include "engine/core/Cancellation.h"
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+// A part of a game object. Lifecycle hooks, in order: Awake (once, when the object is first active in
+// the hierarchy), OnEnable / OnDisable (Behaviours), Start (once, before the first Update), Update,
+// LateUpdate, OnDestroy. See docs/engine/core.md for the exact rules.
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+
+  template <class T>
+  T* GetComponent() const;
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const;
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const;
+  bool CompareTag(std::string_view tag) const;
+
+  // Cancelled just before OnDestroy runs. Routines that touch this component after a wait hold it.
+  CancellationToken destroyCancellationToken();
+
+  // Called by GameObject::SendMessage. Return true when the message was handled.
+  virtual bool OnMessage(std::string_view name, const std::any& argument) { return false; }
+
+  virtual void OnApplicationPause(bool paused) {}
+  virtual void OnApplicationFocus(bool focused) {}
+  virtual void OnApplicationQuit() {}
+
+  bool IsAwake() const { return awoken_; }
+
+ protected:
+  Component() = default;
+  virtual void Awake() {}
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class ObjectRegistry;
+  GameObject* gameObject_ = nullptr;
+  std::optional<CancellationTokenSource> destroyCts_;
+  bool awoken_ = false;
+  bool tornDown_ = false;
+};
+
+// A component that can be enabled and disabled, and that receives updates.
+class Behaviour : public Component {
+ public:
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+ protected:
+  virtual void OnEnable() {}
+  virtual void OnDisable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+
+ private:
+  friend class GameObject;
+  friend class ObjectRegistry;
+  bool enabled_ = true;
+  bool started_ = false;
+  bool registered_ = false;  // in the registry's update list (enabled and active in hierarchy)
+  int32_t updateIndex_ = -1;
+};
+
+}  // namespace engine
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+template <class T>
+T* Component::GetComponent() const {
+  return gameObject_->GetComponent<T>();
+}
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+  return gameObject_->GetComponentInChildren<T>(includeInactive);
+}
+template <class T>
+T* Component::GetComponentInParent(bool includeInactive) const {
+  return gameObject_->GetComponentInParent<T>(includeInactive);
+}
+}  // namespace engine

@@ -1,0 +1,139 @@
+#pragma once
+#include <any>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+
+class Component;
+class Behaviour;
+class Transform;
+struct SceneData;
+
+// A node of a scene: a name, an active flag, a layer, a tag, a transform and components. It owns its
+// components and its child objects; its scene owns it when it is a root.
+class GameObject final : public Object {
+ public:
+  // A new active object at the root of the active scene (or under `parent`).
+  static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+  ~GameObject() override;
+
+  Transform& transform() const { return *transform_; }
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const { return activeInHierarchy_; }
+  void SetActive(bool active);
+  int layer() const { return layer_; }
+  void SetLayer(int layer) { layer_ = layer; }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+  bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+  SceneData* scene() const { return scene_; }
+
+  // Constructs T with `args` and runs Awake/OnEnable at once when the object is active.
+  template <class T, class... Args>
+  T* AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
+    auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+    T* raw = owned.get();
+    Attach(std::move(owned));
+    return raw;
+  }
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsTornDown(c.get())) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetComponents(std::vector<T*>& out) const {
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsTornDown(c.get())) out.push_back(t);
+    }
+  }
+  template <class T>
+  std::vector<T*> GetComponents() const {
+    std::vector<T*> out;
+    GetComponents(out);
+    return out;
+  }
+  // This object first, then its children depth-first in sibling order.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : children_) {
+      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy_) return;
+    GetComponents(out);
+    for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
+  }
+  template <class T>
+  std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+    std::vector<T*> out;
+    GetComponentsInChildren(out, includeInactive);
+    return out;
+  }
+  // This object first, then its ancestors.
+  template <class T>
+  T* GetComponentInParent(bool includeInactive = false) const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+      if (!includeInactive && !o->activeInHierarchy_) continue;
+      if (T* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Calls OnMessage(name) on every component of this object; returns whether any handled it.
+  bool SendMessage(std::string_view name, const std::any& argument = {});
+  // The same on this object and every descendant.
+  bool BroadcastMessage(std::string_view name, const std::any& argument = {});
+
+  // Keeps this root object (and its children) across scene loads.
+  void DontDestroyOnLoad();
+
+  // Internals shared with Transform and the scene manager.
+  GameObject* parentObject() const { return parent_; }
+  const std::vector<std::unique_ptr<GameObject>>& childObjects() const { return children_; }
+
+ private:
+  friend class Transform;
+  friend class ObjectRegistry;
+  friend class SceneManager;
+  friend class Templates;
+  explicit GameObject(std::string name);
+  void Attach(std::unique_ptr<Component> component);
+  static bool IsTornDown(const Component* c);
+  // Recomputes active-in-hierarchy below here and sends Awake/OnEnable/OnDisable accordingly.
+  void RefreshActive(bool parentActive);
+  void SetSceneRecursive(SceneData* scene);
+  bool ParentActive() const;
+
+  Transform* transform_ = nullptr;
+  GameObject* parent_ = nullptr;
+  SceneData* scene_ = nullptr;
+  std::vector<std::unique_ptr<Component>> components_;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::string tag_ = "Untagged";
+  int layer_ = 0;
+  bool activeSelf_ = true;
+  bool activeInHierarchy_ = false;
+  bool constructing_ = false;  // inside a template builder: Awake and OnEnable wait until it returns
+};
+
+}  // namespace engine
+
+#include "engine/core/Component.h"  // completes Component for the templates above

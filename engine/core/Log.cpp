@@ -1,0 +1,69 @@
+#include "engine/core/Log.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Listener {
+  LogListenerId id;
+  std::shared_ptr<std::function<void(const LogMessage&)>> fn;
+};
+
+struct LogState {
+  std::vector<Listener> listeners;
+  LogListenerId nextId = 1;
+  bool stderrEnabled = true;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+const char* Prefix(LogType type) {
+  switch (type) {
+    case LogType::Warning: return "warning: ";
+    case LogType::Error: return "error: ";
+    default: return "";
+  }
+}
+
+}  // namespace
+
+void Debug::Write(LogType type, std::string_view text, std::string_view stackHint) {
+  LogState& s = State();
+  if (s.stderrEnabled) {
+    std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
+  }
+  if (s.listeners.empty()) return;
+  const LogMessage msg{std::string(text), std::string(stackHint), type};
+  // Copy: listeners may subscribe or unsubscribe while being called.
+  const std::vector<Listener> snapshot = s.listeners;
+  for (const Listener& l : snapshot) (*l.fn)(msg);
+}
+
+void Debug::Log(std::string_view text, std::string_view stackHint) { Write(LogType::Log, text, stackHint); }
+void Debug::LogWarning(std::string_view text, std::string_view stackHint) {
+  Write(LogType::Warning, text, stackHint);
+}
+void Debug::LogError(std::string_view text, std::string_view stackHint) { Write(LogType::Error, text, stackHint); }
+
+LogListenerId Debug::AddListener(std::function<void(const LogMessage&)> listener) {
+  LogState& s = State();
+  const LogListenerId id = s.nextId++;
+  s.listeners.push_back({id, std::make_shared<std::function<void(const LogMessage&)>>(std::move(listener))});
+  return id;
+}
+
+void Debug::RemoveListener(LogListenerId id) {
+  auto& ls = State().listeners;
+  std::erase_if(ls, [id](const Listener& l) { return l.id == id; });
+}
+
+void Debug::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
+bool Debug::StderrEnabled() { return State().stderrEnabled; }
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Behaviour;
+class Component;
+class GameObject;
+
+// The engine's book of live behaviours and pending destroys. It runs Start and Update in the Update
+// phase (order 0), LateUpdate in the LateUpdate phase (order 0), and deferred destroys at the end of
+// the frame (order 0).
+class ObjectRegistry {
+ public:
+  ObjectRegistry();
+  ~ObjectRegistry();
+
+  void RunStartsAndUpdates();
+  void RunLateUpdates();
+  void RunDeferredDestroys(double scaledTime);
+
+  void QueueDestroy(Object* object, double dueTime);
+  void DestroyNow(Object* object);
+  size_t LiveBehaviourCount() const { return live_; }
+
+  // Internal to the object model.
+  void OnBehaviourActivated(Behaviour* b);
+  void OnBehaviourDeactivated(Behaviour* b);
+  // Runs OnDisable/OnDestroy on a whole object tree and frees it (the caller has detached it).
+  void TearDown(GameObject* root);
+  void TearDownComponent(Component* c);
+
+ private:
+  struct Pending {
+    Ref<Object> object;
+    double dueTime;
+  };
+  void Compact();
+
+  std::vector<Behaviour*> updates_;  // slots are nulled on removal and compacted between passes
+  std::vector<Ref<Behaviour>> pendingStart_;
+  std::vector<Pending> pendingDestroy_;
+  size_t live_ = 0;
+  int iterating_ = 0;
+  bool holes_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,183 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+
+namespace engine {
+namespace {
+
+using Owned = std::unique_ptr<GameObject>;
+
+std::vector<Owned>& SiblingList(GameObject& go) {
+  if (GameObject* p = go.parentObject()) return const_cast<std::vector<Owned>&>(p->childObjects());
+  return go.scene()->roots;
+}
+
+size_t IndexIn(const std::vector<Owned>& list, const GameObject* go) {
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].get() == go) return i;
+  }
+  return list.size();
+}
+
+}  // namespace
+
+Transform* Transform::parent() const {
+  GameObject* p = gameObject().parentObject();
+  return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
+  GameObject& go = gameObject();
+  if (newParent == parent()) return;
+  if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+  const Vector3 worldPos = position();
+  const Quaternion worldRot = rotation();
+  const Vector3 worldScale = lossyScale();
+
+  auto& from = SiblingList(go);
+  const size_t index = IndexIn(from, &go);
+  if (index == from.size()) return;
+  Owned owned = std::move(from[index]);
+  from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+
+  if (newParent) {
+    GameObject& p = newParent->gameObject();
+    go.parent_ = &p;
+    go.SetSceneRecursive(p.scene_);
+    p.children_.push_back(std::move(owned));
+  } else {
+    go.parent_ = nullptr;
+    SceneData* scene = go.scene_ ? go.scene_ : &Engine::Current().Scenes().ActiveSceneData();
+    go.SetSceneRecursive(scene);
+    scene->roots.push_back(std::move(owned));
+  }
+
+  if (worldPositionStays) {
+    SetPosition(worldPos);
+    SetRotation(worldRot);
+    const Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
+    const auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
+    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+  }
+  go.RefreshActive(go.ParentActive());
+}
+
+Transform& Transform::root() {
+  Transform* t = this;
+  while (Transform* p = t->parent()) t = p;
+  return *t;
+}
+
+int Transform::childCount() const { return static_cast<int>(gameObject().childObjects().size()); }
+
+Transform* Transform::GetChild(int index) const {
+  const auto& children = gameObject().childObjects();
+  if (index < 0 || static_cast<size_t>(index) >= children.size()) return nullptr;
+  return &children[static_cast<size_t>(index)]->transform();
+}
+
+int Transform::GetSiblingIndex() const {
+  GameObject& go = gameObject();
+  return static_cast<int>(IndexIn(SiblingList(go), &go));
+}
+
+void Transform::SetSiblingIndex(int index) {
+  GameObject& go = gameObject();
+  auto& list = SiblingList(go);
+  const size_t from = IndexIn(list, &go);
+  if (from == list.size()) return;
+  const size_t to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1));
+  if (from == to) return;
+  Owned owned = std::move(list[from]);
+  list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
+  list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList(gameObject()).size()) - 1); }
+
+bool Transform::IsChildOf(const Transform& other) const {
+  for (const Transform* t = this; t; t = t->parent()) {
+    if (t == &other) return true;
+  }
+  return false;
+}
+
+void Transform::DetachChildren() {
+  while (childCount() > 0) GetChild(0)->SetParent(nullptr, true);
+}
+
+Transform* Transform::Find(std::string_view path) const {
+  const Transform* current = this;
+  while (!path.empty()) {
+    const size_t slash = path.find('/');
+    const std::string_view part = path.substr(0, slash);
+    const Transform* next = nullptr;
+    for (const auto& child : current->gameObject().childObjects()) {
+      if (child->name() == part) {
+        next = &child->transform();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    current = next;
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+  }
+  return const_cast<Transform*>(current);
+}
+
+Transform* Transform::FindDeepChild(std::string_view name) const {
+  for (const auto& child : gameObject().childObjects()) {
+    if (child->name() == name) return &child->transform();
+    if (Transform* t = child->transform().FindDeepChild(name)) return t;
+  }
+  return nullptr;
+}
+
+Vector3 Transform::TransformPoint(Vector3 local) const {
+  const Vector3 inParent = localPosition_ + localRotation_ * Vector3::Scale(localScale_, local);
+  const Transform* p = parent();
+  return p ? p->TransformPoint(inParent) : inParent;
+}
+
+Vector3 Transform::InverseTransformPoint(Vector3 world) const {
+  const Transform* p = parent();
+  const Vector3 inParent = p ? p->InverseTransformPoint(world) : world;
+  const Vector3 unrotated = Quaternion::Inverse(localRotation_) * (inParent - localPosition_);
+  const auto div = [](float a, float b) { return b != 0.0f ? a / b : 0.0f; };
+  return {div(unrotated.x, localScale_.x), div(unrotated.y, localScale_.y), div(unrotated.z, localScale_.z)};
+}
+
+Vector3 Transform::TransformVector(Vector3 local) const {
+  return TransformPoint(local) - TransformPoint(Vector3::zero());
+}
+
+Vector3 Transform::position() const {
+  const Transform* p = parent();
+  return p ? p->TransformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::SetPosition(Vector3 world) {
+  const Transform* p = parent();
+  localPosition_ = p ? p->InverseTransformPoint(world) : world;
+}
+
+Quaternion Transform::rotation() const {
+  const Transform* p = parent();
+  return p ? p->rotation() * localRotation_ : localRotation_;
+}
+
+void Transform::SetRotation(Quaternion world) {
+  const Transform* p = parent();
+  localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+}
+
+Vector3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+}
+
+}  // namespace engine
