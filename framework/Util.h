@@ -1,0 +1,251 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
+#include "framework/EnumTable.h"
+
+namespace Tamborel {
+
+// Anything with a size(): the game's lists, arrays, dictionaries and texts.
+template <class C>
+concept Sized = requires(const C& c) {
+  c.size();
+};
+
+// The framework's checks and conversions that every subsystem uses. Distinct from the game's own
+// global `Util`.
+class Util {
+ public:
+  // --- null-or-empty and index checks -------------------------------------------------------------
+  static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
+  static bool IsNullOrEmpty(const char* text) { return text == nullptr || *text == '\0'; }
+  static bool IsNullOrEmpty(const std::string* text) { return text == nullptr || text->empty(); }
+  template <Sized C>
+  static bool IsNullOrEmpty(const C& collection) {
+    return collection.size() == 0;
+  }
+  template <Sized C>
+  static bool IsNullOrEmpty(const C* collection) {
+    return collection == nullptr || collection->size() == 0;
+  }
+
+  template <Sized C>
+  static bool IsValid(const C& collection) {
+    return collection.size() > 0;
+  }
+  template <Sized C>
+  static bool IsValid(const C* collection) {
+    return collection != nullptr && collection->size() > 0;
+  }
+  template <Sized C>
+  static bool IsValid(const C& collection, int index) {
+    return index >= 0 && static_cast<size_t>(index) < collection.size();
+  }
+  template <Sized C>
+  static bool IsValid(const C* collection, int index) {
+    return collection != nullptr && IsValid(*collection, index);
+  }
+
+  static bool OutOfRange(int index, int count) { return index < 0 || index >= count; }
+  template <Sized C>
+  static bool OutOfRange(int index, const C& collection) {
+    return !IsValid(collection, index);
+  }
+  template <Sized C>
+  static bool OutOfRange(int index, const C* collection) {
+    return !IsValid(collection, index);
+  }
+
+  template <Sized C>
+  static bool IsLast(int index, const C& collection) {
+    return static_cast<int64_t>(index) >= static_cast<int64_t>(collection.size()) - 1;
+  }
+
+  static bool IsInner(int value, int min, int max) { return min <= value && value <= max; }
+  static bool IsInner(float value, float min, float max) { return min <= value && value <= max; }
+
+  // --- float to integer -----------------------------------------------------------------------------
+  // Nearest integer, halves to the even neighbour. NaN gives 0; infinities and values beyond the
+  // 32-bit range give the nearest representable end (a plain cast would be undefined behaviour).
+  static int ToIntRound(float value);
+  static int ToIntCeil(float value);
+  static int ToIntFloor(float value);
+
+  // 0 whenever left is 0 (so 0 / 0 is 0); otherwise plain float division.
+  static float DivideByZero(float left, float right) { return left == 0.0f ? 0.0f : left / right; }
+
+  // --- weighted picks ---------------------------------------------------------------------------------
+  // Draws r from 0 to the sum of the weights, both ends included, and walks the non-zero weights
+  // subtracting each; the first index at which r is 0 or less wins. -1 for no weights or all zero.
+  // The first non-zero weight therefore has weight + 1 chances out of sum + 1.
+  static int RandomIndex(const std::vector<int>& weights);
+  static int RandomIndex(const std::vector<int>& weights, engine::RandomGenerator& random);
+  // Float weights: r from 0 to the sum, both ends included.
+  static int RandomIndex(const std::vector<float>& weights);
+  static int RandomIndex(const std::vector<float>& weights, engine::RandomGenerator& random);
+  // Up to `count` distinct indices in draw order; a list shorter than `count` gives all its indices in
+  // ascending order without drawing. `limit` has no effect on the result. The list is not changed.
+  static std::vector<int> RandomIndex(const std::vector<int>& weights, int count, bool limit);
+  static std::vector<int> RandomIndex(const std::vector<int>& weights, int count, bool limit,
+                                      engine::RandomGenerator& random);
+
+  // --- text ----------------------------------------------------------------------------------------
+  // The one shared text builder, emptied. Finish with it before anything else asks for it.
+  static std::string& GetStringBuilder();
+  template <class... Texts>
+  static std::string GetString(const Texts&... texts) {
+    std::string& builder = GetStringBuilder();
+    (builder.append(std::string_view(texts)), ...);
+    return builder;
+  }
+  static std::string_view OrdinalSuffixOf(int n);
+  // Thousands grouping with at most two decimals ("1,234.5"), culture-invariant.
+  static std::string GetCommaThreeDigits(double number);
+  static std::string GetCommaThreeDigits(int64_t number);
+  template <class N>
+  requires std::is_integral_v<N>
+  static std::string GetCommaThreeDigits(N number) {
+    return GetCommaThreeDigits(static_cast<int64_t>(number));
+  }
+  static std::string GetCommaThreeDigits(float number) {
+    return GetCommaThreeDigits(static_cast<double>(number));
+  }
+
+  // The member of E named by the text, ignoring case (digits give that value; flag enumerations also
+  // take a comma-separated union). Empty text gives value 0; an unknown name logs
+  // "Enum Dont Parse // Name : <text>" and gives value 0.
+  template <CatalogueEnum E>
+  static E ParseEnum(std::string_view text) {
+    return static_cast<E>(ParseEnumValue(EnumInfo<E>::Table(), text));
+  }
+  static int32_t ParseEnumValue(const EnumTable& table, std::string_view text);
+
+  // --- time ----------------------------------------------------------------------------------------
+  static bool IsPassTime(float startTime, float duration);
+  static bool IsPassUnscaledTime(float startTime, float duration);
+
+  // --- bits and 16-bit parameter packing -----------------------------------------------------------
+  static bool HasBit(int mask, int bit) { return (mask & bit) != 0; }
+  template <class E>
+  requires std::is_enum_v<E>
+  static bool HasBit(E mask, E bit) { return HasBit(static_cast<int>(mask), static_cast<int>(bit)); }
+  static bool HasBitExact(int mask, int bit) { return (mask & bit) == bit; }
+  template <class E>
+  requires std::is_enum_v<E>
+  static bool HasBitExact(E mask, E bit) {
+    return HasBitExact(static_cast<int>(mask), static_cast<int>(bit));
+  }
+  static int AddBit(int mask, int bit) { return mask | bit; }
+  static int SubBit(int mask, int bit) { return mask & ~bit; }
+  static bool HasLayer(int mask, int layer) {
+    return ((static_cast<uint32_t>(mask) >> (layer & 31)) & 1u) != 0;
+  }
+  // (l << 16) | r; r is not masked, so its bits above 16 reach the upper half.
+  static int GetParam(int l, int r) {
+    return static_cast<int>((static_cast<uint32_t>(l) << 16) | static_cast<uint32_t>(r));
+  }
+  static int GetLParam(int value) { return value >> 16; }
+  static int GetRParam(int value) { return value & 0xFFFF; }
+  static int SetLParam(int packed, int half) {
+    return static_cast<int>((static_cast<uint32_t>(packed) & 0xFFFFu) |
+                            ((static_cast<uint32_t>(half) & 0xFFFFu) << 16));
+  }
+  static int SetRParam(int packed, int half) {
+    return static_cast<int>((static_cast<uint32_t>(packed) & 0xFFFF0000u) | static_cast<uint32_t>(half));
+  }
+
+  // --- copies --------------------------------------------------------------------------------------
+  template <class T>
+  static std::vector<T> ConcatArrays(const std::vector<std::vector<T>>& arrays) {
+    size_t total = 0;
+    for (const auto& array : arrays) total += array.size();
+    std::vector<T> result;
+    result.reserve(total);
+    for (const auto& array : arrays) result.insert(result.end(), array.begin(), array.end());
+    return result;
+  }
+  // A deep copy. Values copy themselves; a shared object is copied into a new one, and an absent one
+  // stays absent.
+  template <class T>
+  requires std::is_copy_constructible_v<T>
+  static T DeepClone(const T& source) { return source; }
+  template <class T>
+  requires std::is_copy_constructible_v<T>
+  static std::shared_ptr<T> DeepClone(const std::shared_ptr<T>& source) {
+    return source ? std::make_shared<T>(*source) : nullptr;
+  }
+  template <class T>
+  requires std::is_copy_assignable_v<T>
+  static void CopyAllTo(const T& source, T& target) { target = source; }
+
+  // --- vectors -------------------------------------------------------------------------------------
+  static engine::Vector2 GetBezier(engine::Vector2 start, engine::Vector2 curve, engine::Vector2 arrive,
+                                   float t);
+  static engine::Vector3 GetBezier(engine::Vector3 start, engine::Vector3 curve, engine::Vector3 arrive,
+                                   float t);
+  static engine::Vector3 GetAddVector(engine::Vector3 v, float x, float y, float z) {
+    return v + engine::Vector3(x, y, z);
+  }
+  static engine::Vector3 RotateX(engine::Vector3 v, float degrees);
+  static engine::Vector3 RotateY(engine::Vector3 v, float degrees);
+  static engine::Vector3 RotateZ(engine::Vector3 v, float degrees);
+  // Unsigned angle in degrees, turned into 360 minus it when the z of forward x direction is negative.
+  static float Vector3AngleWith360(engine::Vector3 forward, engine::Vector3 direction);
+  static float AngleDir(engine::Vector3 forward, engine::Vector3 targetDirection, engine::Vector3 up);
+  static bool IsFront(engine::Vector3 p1, engine::Vector3 p2) { return Vector3AngleWith360(p1, p2) <= 90.0f; }
+
+  // The element with the smallest (strictly smaller wins, so the earlier stays on a tie) distance;
+  // the default of T for an empty sequence.
+  template <class Range, class DistanceFn>
+  static auto GetNear(const Range& sequence, DistanceFn&& distance) {
+    using T = std::decay_t<decltype(*std::begin(sequence))>;
+    T best{};
+    float bestDistance = std::numeric_limits<float>::max();
+    for (const auto& element : sequence) {
+      const float d = distance(element);
+      if (d < bestDistance) {
+        bestDistance = d;
+        best = element;
+      }
+    }
+    return best;
+  }
+  // The element with the largest distance above 0; the default of T when none exceeds 0.
+  template <class Range, class DistanceFn>
+  static auto GetFar(const Range& sequence, DistanceFn&& distance) {
+    using T = std::decay_t<decltype(*std::begin(sequence))>;
+    T best{};
+    float bestDistance = 0.0f;
+    for (const auto& element : sequence) {
+      const float d = distance(element);
+      if (d > bestDistance) {
+        bestDistance = d;
+        best = element;
+      }
+    }
+    return best;
+  }
+};
+
+// Equality and hash of enumeration values by their 32-bit value, for containers keyed by them.
+template <class E>
+requires std::is_enum_v<E>
+struct EnumCompare {
+  bool operator()(E a, E b) const { return static_cast<int32_t>(a) == static_cast<int32_t>(b); }
+  size_t operator()(E value) const {
+    return static_cast<size_t>(static_cast<uint32_t>(static_cast<int32_t>(value)));
+  }
+  bool Equals(E a, E b) const { return (*this)(a, b); }
+  int GetHashCode(E value) const { return static_cast<int32_t>(value); }
+};
+
+}  // namespace Tamborel
