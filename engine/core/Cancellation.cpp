@@ -61,7 +61,9 @@ void CancellationRegistration::Dispose() {
   state_.reset();
 }
 
-bool CancellationToken::IsCancellationRequested() const { return state_ && state_->cancelled; }
+bool CancellationToken::IsCancellationRequested() const {
+  return state_ && state_->cancelled;
+}
 
 CancellationRegistration CancellationToken::Register(std::function<void()> callback) const {
   if (!state_ || state_->disposed) return {};
@@ -104,7 +106,11 @@ void CancellationTokenSource::Dispose() {
   state_->disposed = true;
 }
 
-bool CancellationTokenSource::IsCancellationRequested() const { return state_->cancelled; }
-bool CancellationTokenSource::IsDisposed() const { return state_->disposed; }
+bool CancellationTokenSource::IsCancellationRequested() const {
+  return state_->cancelled;
+}
+bool CancellationTokenSource::IsDisposed() const {
+  return state_->disposed;
+}
 
 }  // namespace engine

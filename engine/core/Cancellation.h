@@ -21,7 +21,8 @@ struct CancelState;
 class [[nodiscard]] CancellationRegistration {
  public:
   CancellationRegistration() = default;
-  CancellationRegistration(std::weak_ptr<detail::CancelState> state, uint64_t id) : state_(std::move(state)), id_(id) {}
+  CancellationRegistration(std::weak_ptr<detail::CancelState> state, uint64_t id)
+      : state_(std::move(state)), id_(id) {}
   CancellationRegistration(CancellationRegistration&& o) noexcept;
   CancellationRegistration& operator=(CancellationRegistration&& o) noexcept;
   CancellationRegistration(const CancellationRegistration&) = delete;

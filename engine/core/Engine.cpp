@@ -15,7 +15,9 @@ Engine* g_current = nullptr;
 size_t g_nextSlot = 0;
 }  // namespace
 
-size_t Engine::NextSlot() { return g_nextSlot++; }
+size_t Engine::NextSlot() {
+  return g_nextSlot++;
+}
 
 Engine::Engine() : objects_(std::make_unique<ObjectRegistry>()), previous_(g_current) {
   g_current = this;
@@ -50,7 +52,9 @@ Engine& Engine::Current() {
   return *g_current;
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() {
+  return g_current != nullptr;
+}
 
 void Engine::Store(size_t slot, std::unique_ptr<EngineService> service) {
   if (slot >= services_.size()) services_.resize(slot + 1, nullptr);

@@ -38,9 +38,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   return go;
 }
 
-bool GameObject::ParentActive() const { return parent_ ? parent_->activeInHierarchy_ : true; }
+bool GameObject::ParentActive() const {
+  return parent_ ? parent_->activeInHierarchy_ : true;
+}
 
-bool GameObject::IsTornDown(const Component* c) { return c->tornDown_; }
+bool GameObject::IsTornDown(const Component* c) {
+  return c->tornDown_;
+}
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
@@ -111,7 +115,8 @@ bool GameObject::SendMessage(std::string_view name, const std::any& argument) {
 
 bool GameObject::BroadcastMessage(std::string_view name, const std::any& argument) {
   bool handled = SendMessage(name, argument);
-  for (size_t i = 0; i < children_.size(); ++i) handled = children_[i]->BroadcastMessage(name, argument) || handled;
+  for (size_t i = 0; i < children_.size(); ++i)
+    handled = children_[i]->BroadcastMessage(name, argument) || handled;
   return handled;
 }
 

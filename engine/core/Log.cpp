@@ -25,9 +25,12 @@ LogState& State() {
 
 const char* Prefix(LogType type) {
   switch (type) {
-    case LogType::Warning: return "warning: ";
-    case LogType::Error: return "error: ";
-    default: return "";
+    case LogType::Warning:
+      return "warning: ";
+    case LogType::Error:
+      return "error: ";
+    default:
+      return "";
   }
 }
 
@@ -45,11 +48,15 @@ void Debug::Write(LogType type, std::string_view text, std::string_view stackHin
   for (const Listener& l : snapshot) (*l.fn)(msg);
 }
 
-void Debug::Log(std::string_view text, std::string_view stackHint) { Write(LogType::Log, text, stackHint); }
+void Debug::Log(std::string_view text, std::string_view stackHint) {
+  Write(LogType::Log, text, stackHint);
+}
 void Debug::LogWarning(std::string_view text, std::string_view stackHint) {
   Write(LogType::Warning, text, stackHint);
 }
-void Debug::LogError(std::string_view text, std::string_view stackHint) { Write(LogType::Error, text, stackHint); }
+void Debug::LogError(std::string_view text, std::string_view stackHint) {
+  Write(LogType::Error, text, stackHint);
+}
 
 LogListenerId Debug::AddListener(std::function<void(const LogMessage&)> listener) {
   LogState& s = State();
@@ -63,7 +70,11 @@ void Debug::RemoveListener(LogListenerId id) {
   std::erase_if(ls, [id](const Listener& l) { return l.id == id; });
 }
 
-void Debug::SetStderrEnabled(bool enabled) { State().stderrEnabled = enabled; }
-bool Debug::StderrEnabled() { return State().stderrEnabled; }
+void Debug::SetStderrEnabled(bool enabled) {
+  State().stderrEnabled = enabled;
+}
+bool Debug::StderrEnabled() {
+  return State().stderrEnabled;
+}
 
 }  // namespace engine

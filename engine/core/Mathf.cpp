@@ -14,8 +14,14 @@ int ClampToInt(float v) {
 }
 }  // namespace
 
-int Mathf::RoundToInt(float v) { return ClampToInt(std::nearbyint(v)); }
-int Mathf::FloorToInt(float v) { return ClampToInt(std::floor(v)); }
-int Mathf::CeilToInt(float v) { return ClampToInt(std::ceil(v)); }
+int Mathf::RoundToInt(float v) {
+  return ClampToInt(std::nearbyint(v));
+}
+int Mathf::FloorToInt(float v) {
+  return ClampToInt(std::floor(v));
+}
+int Mathf::CeilToInt(float v) {
+  return ClampToInt(std::ceil(v));
+}
 
 }  // namespace engine

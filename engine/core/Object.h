@@ -57,8 +57,8 @@ template <class T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT
-  Ref(T* object) { Reset(object); }  // NOLINT: handles are made from raw pointers freely
+  Ref(std::nullptr_t) {}              // NOLINT
+  Ref(T* object) { Reset(object); }   // NOLINT: handles are made from raw pointers freely
   Ref(T& object) { Reset(&object); }  // NOLINT
   Ref(const Ref& o) : life_(o.life_), ptr_(o.ptr_) { Acquire(); }
   Ref(Ref&& o) noexcept : life_(std::exchange(o.life_, nullptr)), ptr_(std::exchange(o.ptr_, nullptr)) {}

@@ -1,6 +1,8 @@
 #include "engine/core/ObjectRegistry.h"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -31,7 +33,6 @@ void ObjectRegistry::OnBehaviourDeactivated(Behaviour* b) {
   }
   b->updateIndex_ = -1;
   --live_;
-  if (iterating_ == 0) Compact();
 }
 
 void ObjectRegistry::Compact() {
@@ -48,6 +49,7 @@ void ObjectRegistry::Compact() {
 }
 
 void ObjectRegistry::RunStartsAndUpdates() {
+  Compact();
   ++iterating_;
   // Start runs before a behaviour's first Update. Behaviours enabled by a Start start in this pass too;
   // those enabled later in the frame start next frame.
@@ -65,7 +67,6 @@ void ObjectRegistry::RunStartsAndUpdates() {
     if (b && b->started_) b->Update();
   }
   --iterating_;
-  if (iterating_ == 0) Compact();
 }
 
 void ObjectRegistry::RunLateUpdates() {
@@ -76,7 +77,6 @@ void ObjectRegistry::RunLateUpdates() {
     if (b && b->started_) b->LateUpdate();
   }
   --iterating_;
-  if (iterating_ == 0) Compact();
 }
 
 void ObjectRegistry::QueueDestroy(Object* object, double dueTime) {
@@ -94,14 +94,55 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
   std::vector<Pending> batch;
   batch.swap(pendingDestroy_);
   std::vector<Pending> later;
+  std::vector<Object*> due;
   for (Pending& p : batch) {
     Object* o = p.object.get();
     if (!o) continue;
     if (p.dueTime > scaledTime) {
       later.push_back(std::move(p));
-      continue;
+    } else {
+      due.push_back(o);
     }
-    DestroyNow(o);
+  }
+  // Take every due object tree out of its sibling list in one pass per list, so destroying many
+  // objects costs linear time rather than a search and an erase each.
+  std::unordered_map<GameObject*, std::unique_ptr<GameObject>> taken;
+  std::unordered_set<GameObject*> targets;
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  for (Object* o : due) {
+    auto* go = dynamic_cast<GameObject*>(o);
+    if (!go || !targets.insert(go).second) continue;
+    auto* list = go->parent_ ? &go->parent_->children_ : (go->scene_ ? &go->scene_->roots : nullptr);
+    if (list && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+  }
+  for (auto* list : lists) {
+    size_t w = 0;
+    for (size_t r = 0; r < list->size(); ++r) {
+      GameObject* go = (*list)[r].get();
+      if (targets.count(go)) {
+        taken.emplace(go, std::move((*list)[r]));
+      } else {
+        if (w != r) (*list)[w] = std::move((*list)[r]);
+        ++w;
+      }
+    }
+    list->resize(w);
+  }
+  std::vector<Ref<Object>> order;
+  order.reserve(due.size());
+  for (Object* o : due) order.emplace_back(o);
+  for (auto& ref : order) {
+    Object* o = ref.get();
+    if (!o) continue;  // went with a parent destroyed earlier in this pass
+    if (auto* go = dynamic_cast<GameObject*>(o)) {
+      auto it = taken.find(go);
+      if (it == taken.end()) continue;
+      std::unique_ptr<GameObject> owned = std::move(it->second);
+      taken.erase(it);
+      TearDown(go);
+    } else {
+      DestroyNow(o);
+    }
   }
   // Destroys queued by OnDestroy callbacks above wait for the next frame.
   for (Pending& p : later) pendingDestroy_.push_back(std::move(p));

@@ -6,16 +6,26 @@ namespace engine {
 
 const char* LoopPhaseName(LoopPhase phase) {
   switch (phase) {
-    case LoopPhase::Time: return "Time";
-    case LoopPhase::Input: return "Input";
-    case LoopPhase::Physics: return "Physics";
-    case LoopPhase::Update: return "Update";
-    case LoopPhase::Animation: return "Animation";
-    case LoopPhase::Navigation: return "Navigation";
-    case LoopPhase::LateUpdate: return "LateUpdate";
-    case LoopPhase::Render: return "Render";
-    case LoopPhase::EndOfFrame: return "EndOfFrame";
-    default: return "?";
+    case LoopPhase::Time:
+      return "Time";
+    case LoopPhase::Input:
+      return "Input";
+    case LoopPhase::Physics:
+      return "Physics";
+    case LoopPhase::Update:
+      return "Update";
+    case LoopPhase::Animation:
+      return "Animation";
+    case LoopPhase::Navigation:
+      return "Navigation";
+    case LoopPhase::LateUpdate:
+      return "LateUpdate";
+    case LoopPhase::Render:
+      return "Render";
+    case LoopPhase::EndOfFrame:
+      return "EndOfFrame";
+    default:
+      return "?";
   }
 }
 
@@ -23,8 +33,8 @@ LoopSystemId PlayerLoop::AddSystem(LoopPhase phase, int order, std::function<voi
   auto& list = phases_[static_cast<size_t>(phase)];
   const LoopSystemId id = nextId_++;
   // Insert after every system of the same or lower order, so ties keep registration order.
-  auto pos = std::upper_bound(list.begin(), list.end(), order,
-                              [](int o, const System& s) { return o < s.order; });
+  auto pos =
+      std::upper_bound(list.begin(), list.end(), order, [](int o, const System& s) { return o < s.order; });
   if (runningDepth_ > 0) {
     // Never reallocate a list that is being iterated: mark and append, sort after the frame.
     list.push_back({id, order, std::move(run)});
@@ -74,7 +84,8 @@ void PlayerLoop::Compact() {
   for (auto& list : phases_) {
     if (dirty_) std::erase_if(list, [](const System& s) { return s.removed; });
     if (pendingSort_) {
-      std::stable_sort(list.begin(), list.end(), [](const System& a, const System& b) { return a.order < b.order; });
+      std::stable_sort(list.begin(), list.end(),
+                       [](const System& a, const System& b) { return a.order < b.order; });
     }
   }
   dirty_ = false;

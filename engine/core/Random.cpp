@@ -33,7 +33,9 @@ float RandomGenerator::value() {
   return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
 }
 
-float RandomGenerator::Range(float min, float max) { return min + (max - min) * value(); }
+float RandomGenerator::Range(float min, float max) {
+  return min + (max - min) * value();
+}
 
 Vector2 RandomGenerator::insideUnitCircle() {
   // Rejection sampling keeps the distribution uniform over the disc.
@@ -53,6 +55,8 @@ RandomGenerator& Random::Source() {
   return source;
 }
 
-void Random::InitState(uint32_t seed) { Source().InitState(seed); }
+void Random::InitState(uint32_t seed) {
+  Source().InitState(seed);
+}
 
 }  // namespace engine

@@ -28,7 +28,8 @@ void AsyncOperation::Complete() {
   for (auto& cb : callbacks) cb();
 }
 
-SceneManager::SceneManager() : persistent_(std::make_unique<SceneData>()), current_(std::make_unique<SceneData>()) {
+SceneManager::SceneManager()
+    : persistent_(std::make_unique<SceneData>()), current_(std::make_unique<SceneData>()) {
   persistent_->name = "DontDestroyOnLoad";
   persistent_->isLoaded = true;
   current_->name = "Untitled";
@@ -40,14 +41,18 @@ SceneManager::~SceneManager() = default;
 
 void SceneManager::RegisterScene(int buildIndex, std::string name, SceneBuilder builder) {
   if (buildIndex < 0) return;
-  if (static_cast<size_t>(buildIndex) >= buildList_.size()) buildList_.resize(static_cast<size_t>(buildIndex) + 1);
+  if (static_cast<size_t>(buildIndex) >= buildList_.size())
+    buildList_.resize(static_cast<size_t>(buildIndex) + 1);
   buildList_[static_cast<size_t>(buildIndex)] = {std::move(name), std::move(builder)};
 }
 
-int SceneManager::sceneCountInBuildSettings() const { return static_cast<int>(buildList_.size()); }
+int SceneManager::sceneCountInBuildSettings() const {
+  return static_cast<int>(buildList_.size());
+}
 
 void SceneManager::LoadScene(int buildIndex) {
-  if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= buildList_.size() || !buildList_[buildIndex].builder) {
+  if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= buildList_.size() ||
+      !buildList_[buildIndex].builder) {
     Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
     return;
   }
@@ -62,7 +67,8 @@ void SceneManager::LoadScene(int buildIndex) {
 
 std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int buildIndex) {
   auto op = std::make_shared<AsyncOperation>();
-  if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= buildList_.size() || !buildList_[buildIndex].builder) {
+  if (buildIndex < 0 || static_cast<size_t>(buildIndex) >= buildList_.size() ||
+      !buildList_[buildIndex].builder) {
     Debug::LogError("Scene with build index " + std::to_string(buildIndex) + " is not in the build list");
     return nullptr;
   }

@@ -13,7 +13,9 @@ namespace {
 struct TemplateStore : EngineService {
   std::map<std::string, std::shared_ptr<GameObjectTemplate>, std::less<>> byName;
 };
-TemplateStore& Store() { return Engine::Current().GetService<TemplateStore>(); }
+TemplateStore& Store() {
+  return Engine::Current().GetService<TemplateStore>();
+}
 }  // namespace
 
 void Templates::Register(std::string name, TemplateBuilder builder) {
@@ -27,7 +29,9 @@ const GameObjectTemplate* Templates::Find(std::string_view name) {
   return it == m.end() ? nullptr : it->second.get();
 }
 
-void Templates::Clear() { Store().byName.clear(); }
+void Templates::Clear() {
+  Store().byName.clear();
+}
 
 struct TemplatePose {
   Vector3 position;

@@ -11,8 +11,8 @@ class Time {
   static float unscaledDeltaTime();  // seconds
   static float timeScale();
   static void SetTimeScale(float scale);  // negative values are clamped to 0
-  static float time();          // scaled seconds since start
-  static float unscaledTime();  // unscaled seconds since start
+  static float time();                    // scaled seconds since start
+  static float unscaledTime();            // unscaled seconds since start
   static double realtimeSinceStartup();
   static int64_t frameCount();
   static int targetFrameRate();

@@ -72,7 +72,9 @@ Transform& Transform::root() {
   return *t;
 }
 
-int Transform::childCount() const { return static_cast<int>(gameObject().childObjects().size()); }
+int Transform::childCount() const {
+  return static_cast<int>(gameObject().childObjects().size());
+}
 
 Transform* Transform::GetChild(int index) const {
   const auto& children = gameObject().childObjects();
@@ -97,7 +99,9 @@ void Transform::SetSiblingIndex(int index) {
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(SiblingList(gameObject()).size()) - 1); }
+void Transform::SetAsLastSibling() {
+  SetSiblingIndex(static_cast<int>(SiblingList(gameObject()).size()) - 1);
+}
 
 bool Transform::IsChildOf(const Transform& other) const {
   for (const Transform* t = this; t; t = t->parent()) {

@@ -37,7 +37,9 @@ struct Vector2 {
     t = Mathf::Clamp01(t);
     return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
   }
-  static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}; }
+  static Vector2 LerpUnclamped(Vector2 a, Vector2 b, float t) {
+    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t};
+  }
   static Vector2 MoveTowards(Vector2 current, Vector2 target, float maxDistanceDelta) {
     const Vector2 d{target.x - current.x, target.y - current.y};
     const float dist = d.magnitude();

@@ -47,8 +47,12 @@ struct Vector3 {
     return current + d / dist * maxDistanceDelta;
   }
   static Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
-  static Vector3 Min(Vector3 a, Vector3 b) { return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)}; }
-  static Vector3 Max(Vector3 a, Vector3 b) { return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)}; }
+  static Vector3 Min(Vector3 a, Vector3 b) {
+    return {Mathf::Min(a.x, b.x), Mathf::Min(a.y, b.y), Mathf::Min(a.z, b.z)};
+  }
+  static Vector3 Max(Vector3 a, Vector3 b) {
+    return {Mathf::Max(a.x, b.x), Mathf::Max(a.y, b.y), Mathf::Max(a.z, b.z)};
+  }
   static Vector3 ClampMagnitude(Vector3 v, float maxLength) {
     const float sq = v.sqrMagnitude();
     if (sq <= maxLength * maxLength) return v;
@@ -86,12 +90,18 @@ struct Vector3Int {
   constexpr Vector3Int() = default;
   constexpr Vector3Int(int x_, int y_, int z_ = 0) : x(x_), y(y_), z(z_) {}
   static constexpr Vector3Int zero() { return {0, 0, 0}; }
-  static Vector3Int FloorToInt(Vector3 v) { return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y), Mathf::FloorToInt(v.z)}; }
-  static Vector3Int RoundToInt(Vector3 v) { return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y), Mathf::RoundToInt(v.z)}; }
+  static Vector3Int FloorToInt(Vector3 v) {
+    return {Mathf::FloorToInt(v.x), Mathf::FloorToInt(v.y), Mathf::FloorToInt(v.z)};
+  }
+  static Vector3Int RoundToInt(Vector3 v) {
+    return {Mathf::RoundToInt(v.x), Mathf::RoundToInt(v.y), Mathf::RoundToInt(v.z)};
+  }
   constexpr Vector3Int operator+(Vector3Int o) const { return {x + o.x, y + o.y, z + o.z}; }
   constexpr Vector3Int operator-(Vector3Int o) const { return {x - o.x, y - o.y, z - o.z}; }
   constexpr bool operator==(const Vector3Int&) const = default;
-  operator Vector3() const { return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)}; }  // NOLINT
+  operator Vector3() const {
+    return {static_cast<float>(x), static_cast<float>(y), static_cast<float>(z)};
+  }  // NOLINT
 };
 
 }  // namespace engine

@@ -22,7 +22,9 @@ class EngineTest : public ::testing::Test {
   engine::Engine& engine() { return *engine_; }
   engine::HeadlessDriver& driver() { return *driver_; }
   void RunFrames(int n) { driver_->RunFrames(n); }
-  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) { return driver_->RunUntil(done, maxFrames); }
+  bool RunUntil(const std::function<bool()>& done, int maxFrames = 600) {
+    return driver_->RunUntil(done, maxFrames);
+  }
 
   // A fresh folder removed after the test.
   const std::filesystem::path& tempDir() const { return tempDir_; }
@@ -34,7 +36,6 @@ class EngineTest : public ::testing::Test {
   void ClearLog() { log_.clear(); }
   // True when some message of the type contains `fragment`.
   bool Logged(engine::LogType type, const std::string& fragment) const;
-
 
  private:
   std::unique_ptr<engine::Engine> engine_;

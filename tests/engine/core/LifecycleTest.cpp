@@ -1,0 +1,216 @@
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Behaviour;
+using engine::GameObject;
+
+std::vector<std::string> g_events;
+
+// Records every lifecycle call as "<name>.<hook>".
+class Recorder : public Behaviour {
+ public:
+  explicit Recorder(std::string tag) : tag_(std::move(tag)) {}
+  std::function<void(Recorder&)> onUpdate;
+
+ protected:
+  void Awake() override { g_events.push_back(tag_ + ".Awake"); }
+  void OnEnable() override { g_events.push_back(tag_ + ".OnEnable"); }
+  void Start() override { g_events.push_back(tag_ + ".Start"); }
+  void Update() override {
+    g_events.push_back(tag_ + ".Update");
+    if (onUpdate) onUpdate(*this);
+  }
+  void LateUpdate() override { g_events.push_back(tag_ + ".LateUpdate"); }
+  void OnDisable() override { g_events.push_back(tag_ + ".OnDisable"); }
+  void OnDestroy() override { g_events.push_back(tag_ + ".OnDestroy"); }
+
+ private:
+  std::string tag_;
+};
+
+class Lifecycle : public wvtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    g_events.clear();
+  }
+  std::vector<std::string> Take() { return std::exchange(g_events, {}); }
+};
+
+using V = std::vector<std::string>;
+
+TEST_F(Lifecycle, OrderFromCreationToDestroy) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<Recorder>("a");
+  EXPECT_EQ(Take(), (V{"a.Awake", "a.OnEnable"}));
+  RunFrames(2);
+  EXPECT_EQ(Take(), (V{"a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"}));
+  engine::Object::Destroy(go);
+  EXPECT_TRUE(Take().empty()) << "Destroy is deferred to the end of the frame";
+  RunFrames(1);
+  EXPECT_EQ(Take(), (V{"a.Update", "a.LateUpdate", "a.OnDisable", "a.OnDestroy"}));
+  RunFrames(1);
+  EXPECT_TRUE(Take().empty());
+}
+
+TEST_F(Lifecycle, SetActiveCascadesThroughChildrenAndDefersAwakeOfInactiveObjects) {
+  GameObject* parent = GameObject::Create("p");
+  GameObject* child = GameObject::Create("c", &parent->transform());
+  child->SetActive(false);
+  child->AddComponent<Recorder>("c");
+  parent->AddComponent<Recorder>("p");
+  EXPECT_EQ(Take(), (V{"p.Awake", "p.OnEnable"})) << "an inactive object's component does not wake";
+
+  child->SetActive(true);
+  EXPECT_EQ(Take(), (V{"c.Awake", "c.OnEnable"}));
+  parent->SetActive(false);
+  EXPECT_EQ(Take(), (V{"p.OnDisable", "c.OnDisable"}));
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  RunFrames(1);
+  EXPECT_TRUE(Take().empty()) << "inactive objects get no updates";
+  parent->SetActive(true);
+  EXPECT_EQ(Take(), (V{"p.OnEnable", "c.OnEnable"})) << "Awake runs once";
+  RunFrames(1);
+  EXPECT_EQ(Take(), (V{"p.Start", "c.Start", "p.Update", "c.Update", "p.LateUpdate", "c.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DisabledBehaviourAwakesButDoesNotStartUntilEnabled) {
+  GameObject* go = GameObject::Create("a");
+  auto* r = go->AddComponent<Recorder>("a");
+  r->SetEnabled(false);
+  Take();
+  RunFrames(1);
+  EXPECT_TRUE(Take().empty());
+  r->SetEnabled(true);
+  RunFrames(1);
+  EXPECT_EQ(Take(), (V{"a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, DestroyDuringUpdateAndComponentsAddedDuringUpdate) {
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  auto* ra = a->AddComponent<Recorder>("a");
+  b->AddComponent<Recorder>("b");
+  RunFrames(1);
+  Take();
+  ra->onUpdate = [b](Recorder& self) {
+    engine::Object::Destroy(b);
+    self.gameObject().AddComponent<Recorder>("late");
+    self.onUpdate = nullptr;
+  };
+  RunFrames(1);
+  // b still updates this frame (its destroy is deferred); the new component waits for the next frame.
+  EXPECT_EQ(Take(), (V{"a.Update", "late.Awake", "late.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate",
+                       "b.OnDisable", "b.OnDestroy"}));
+  RunFrames(1);
+  EXPECT_EQ(Take(), (V{"late.Start", "a.Update", "late.Update", "a.LateUpdate", "late.LateUpdate"}));
+}
+
+TEST_F(Lifecycle, RefTestsFalseAfterDestroyAndDestroyTokenCancels) {
+  GameObject* go = GameObject::Create("a");
+  auto* r = go->AddComponent<Recorder>("a");
+  engine::Ref<GameObject> ref(go);
+  engine::Ref<Recorder> rref(r);
+  engine::Ref<Behaviour> asBase = rref;
+  const engine::CancellationToken token = r->destroyCancellationToken();
+  bool cancelled = false;
+  auto reg = token.Register([&] { cancelled = true; });
+  engine::Object::Destroy(go);
+  EXPECT_TRUE(ref) << "still alive until the end of the frame";
+  RunFrames(1);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(rref);
+  EXPECT_FALSE(asBase);
+  EXPECT_EQ(ref, nullptr);
+  EXPECT_TRUE(cancelled);
+  EXPECT_TRUE(token.IsCancellationRequested());
+}
+
+TEST_F(Lifecycle, DestroyImmediateAndDelayedDestroy) {
+  GameObject* a = GameObject::Create("a");
+  a->AddComponent<Recorder>("a");
+  GameObject* b = GameObject::Create("b");
+  b->AddComponent<Recorder>("b");
+  Take();
+  engine::Ref<GameObject> ra(a), rb(b);
+  engine::Object::DestroyImmediate(a);
+  EXPECT_FALSE(ra);
+  EXPECT_EQ(Take(), (V{"a.OnDisable", "a.OnDestroy"}));
+  engine::Object::Destroy(b, 0.1f);
+  RunFrames(5);  // 5/60 s < 0.1 s
+  EXPECT_TRUE(rb);
+  RunFrames(2);
+  EXPECT_FALSE(rb);
+}
+
+TEST_F(Lifecycle, DestroyingAComponentKeepsTheObject) {
+  GameObject* go = GameObject::Create("a");
+  auto* r = go->AddComponent<Recorder>("a");
+  engine::Object::Destroy(r);
+  RunFrames(1);
+  EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+  EXPECT_NE(go->GetComponent<engine::Transform>(), nullptr);
+}
+
+TEST_F(Lifecycle, TemplatesWakeTheWholeTreeAfterBuilding) {
+  engine::Templates::Register("Unit", [](GameObject& root) {
+    root.AddComponent<Recorder>("root");
+    GameObject* child = GameObject::Create("Gun", &root.transform());
+    child->AddComponent<Recorder>("gun");
+    g_events.push_back("built");
+  });
+  GameObject* go = engine::Templates::Instantiate(*engine::Templates::Find("Unit"), {3, 4, 0});
+  EXPECT_EQ(go->name(), "Unit");
+  EXPECT_EQ(go->transform().position(), (engine::Vector3{3, 4, 0}));
+  EXPECT_EQ(Take(), (V{"built", "root.Awake", "root.OnEnable", "gun.Awake", "gun.OnEnable"}));
+  EXPECT_EQ(engine::Templates::InstantiateByName("Nope"), nullptr);
+  EXPECT_TRUE(Logged(engine::LogType::Error, "Nope"));
+}
+
+class Handler : public engine::Component {
+ public:
+  int calls = 0;
+  bool OnMessage(std::string_view name, const std::any&) override {
+    if (name != "OnAnimationEnd") return false;
+    ++calls;
+    return true;
+  }
+};
+
+TEST_F(Lifecycle, MessagesReachEveryHandlingComponent) {
+  GameObject* go = GameObject::Create("a");
+  auto* h1 = go->AddComponent<Handler>();
+  auto* h2 = go->AddComponent<Handler>();
+  EXPECT_TRUE(go->SendMessage("OnAnimationEnd"));
+  EXPECT_FALSE(go->SendMessage("Other"));
+  EXPECT_EQ(h1->calls, 1);
+  EXPECT_EQ(h2->calls, 1);
+}
+
+class QuitWatcher : public engine::Component {
+ public:
+  std::vector<std::string>* out = nullptr;
+  void OnApplicationPause(bool p) override { out->push_back(p ? "pause" : "resume"); }
+  void OnApplicationFocus(bool f) override { out->push_back(f ? "focus" : "blur"); }
+  void OnApplicationQuit() override { out->push_back("quit"); }
+};
+
+TEST_F(Lifecycle, ApplicationEventsReachComponents) {
+  std::vector<std::string> out;
+  GameObject::Create("a")->AddComponent<QuitWatcher>()->out = &out;
+  engine().SetApplicationPause(true);
+  engine().SetApplicationFocus(false);
+  engine().Quit();
+  EXPECT_EQ(out, (V{"pause", "blur", "quit"}));
+  EXPECT_TRUE(engine().QuitRequested());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include <cmath>
+#include <set>
+
+#include "engine/core/Cancellation.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::Vector2;
+
+TEST(Values, NormalisingATinyVectorGivesZero) {
+  EXPECT_EQ(Vector2(0.000005f, 0).normalized(), Vector2::zero());
+  EXPECT_NEAR(Vector2(3, 4).normalized().x, 0.6f, 1e-6f);
+  EXPECT_EQ(engine::Vector3(0, 0, 0.00001f).normalized(), engine::Vector3::zero());
+}
+
+TEST(Values, AnglesAreDegrees) {
+  EXPECT_NEAR(Vector2::Angle({1, 0}, {0, 1}), 90.0f, 1e-4f);
+  EXPECT_NEAR(Vector2::SignedAngle({1, 0}, {0, -1}), -90.0f, 1e-4f);
+  EXPECT_NEAR(engine::Quaternion::LookRotation2D({-1, 0}).eulerAngles().z, 180.0f, 1e-3f);
+  EXPECT_NEAR(engine::Mathf::DeltaAngle(350, 10), 20.0f, 1e-4f);
+  const engine::Vector3 rotated = engine::Quaternion::Euler(0, 0, 90) * engine::Vector3(1, 0, 0);
+  EXPECT_NEAR(rotated.y, 1.0f, 1e-5f);
+}
+
+TEST(Values, RoundingHalvesToEvenAndClampsOutOfRange) {
+  EXPECT_EQ(engine::Mathf::RoundToInt(2.5f), 2);
+  EXPECT_EQ(engine::Mathf::RoundToInt(3.5f), 4);
+  EXPECT_EQ(engine::Mathf::RoundToInt(-2.5f), -2);
+  EXPECT_EQ(engine::Mathf::RoundToInt(NAN), 0);
+  EXPECT_EQ(engine::Mathf::RoundToInt(1e20f), 2147483647);
+  EXPECT_EQ(engine::Mathf::FloorToInt(-1e20f), -2147483647 - 1);
+}
+
+TEST(Random, SameSeedSameSequenceAndRangeSemantics) {
+  engine::RandomGenerator a(42), b(42);
+  for (int i = 0; i < 100; ++i) EXPECT_EQ(a.NextUInt(), b.NextUInt());
+  engine::RandomGenerator r(7);
+  std::set<int> seen;
+  for (int i = 0; i < 20000; ++i) {
+    const int v = r.Range(0, 3);
+    seen.insert(v);
+    const float f = r.Range(1.0f, 2.0f);
+    ASSERT_GE(f, 1.0f);
+    ASSERT_LE(f, 2.0f);
+    const float u = r.value();
+    ASSERT_GE(u, 0.0f);
+    ASSERT_LE(u, 1.0f);
+    ASSERT_LE(r.insideUnitCircle().sqrMagnitude(), 1.0f);
+  }
+  EXPECT_EQ(seen, (std::set<int>{0, 1, 2})) << "integer max is exclusive";
+  EXPECT_EQ(r.Range(5, 5), 5);
+  EXPECT_EQ(r.Range(5, 2), 5);
+  engine::Random::InitState(9);
+  const int first = engine::Random::Range(0, 1000000);
+  engine::Random::InitState(9);
+  EXPECT_EQ(engine::Random::Range(0, 1000000), first);
+}
+
+TEST(Cancellation, CallbacksRunInsideCancelNewestFirstAndLinkedSourcesFollow) {
+  engine::CancellationTokenSource parent;
+  auto linked = engine::CancellationTokenSource::CreateLinkedTokenSource({parent.Token()});
+  std::vector<int> order;
+  auto r1 = parent.Token().Register([&] { order.push_back(1); });
+  auto r2 = parent.Token().Register([&] { order.push_back(2); });
+  auto r3 = linked.Token().Register([&] { order.push_back(3); });
+  auto removed = parent.Token().Register([&] { order.push_back(99); });
+  removed.Dispose();
+  parent.Cancel();
+  EXPECT_EQ(order, (std::vector<int>{2, 1, 3}));
+  EXPECT_TRUE(linked.IsCancellationRequested());
+  bool late = false;
+  auto r4 = parent.Token().Register([&] { late = true; });
+  EXPECT_TRUE(late) << "registering on a cancelled token runs at once";
+  EXPECT_FALSE(engine::CancellationToken::None().CanBeCanceled());
+}
+
+class Clock : public wvtest::EngineTest {};
+
+TEST_F(Clock, ScaledAndUnscaledTimeAdvancePerFrame) {
+  RunFrames(60);
+  EXPECT_NEAR(engine::Time::time(), 1.0f, 1e-4f);
+  engine::Time::SetTimeScale(0.0f);
+  RunFrames(60);
+  EXPECT_NEAR(engine::Time::time(), 1.0f, 1e-4f);
+  EXPECT_NEAR(engine::Time::unscaledTime(), 2.0f, 1e-4f);
+  EXPECT_EQ(engine::Time::deltaTime(), 0.0f);
+  EXPECT_EQ(engine::Time::frameCount(), 120);
+  engine::Time::SetTimeScale(-3.0f);
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+  engine().RunFrame(5.0f);
+  EXPECT_NEAR(engine::Time::unscaledDeltaTime(), engine::Time::maximumDeltaTime(), 1e-6f)
+      << "long frames are clamped";
+}
+
+TEST_F(Clock, PhasesRunInTheirFixedOrder) {
+  std::vector<std::string> seen;
+  for (int p = 0; p < static_cast<int>(engine::LoopPhase::Count); ++p) {
+    const auto phase = static_cast<engine::LoopPhase>(p);
+    (void)engine().Loop().AddSystem(phase, 50,
+                                    [&seen, phase] { seen.push_back(engine::LoopPhaseName(phase)); });
+  }
+  RunFrames(1);
+  EXPECT_EQ(seen, (std::vector<std::string>{"Time", "Input", "Physics", "Update", "Animation", "Navigation",
+                                            "LateUpdate", "Render", "EndOfFrame"}));
+}
+
+}  // namespace
