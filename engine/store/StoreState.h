@@ -1,0 +1,24 @@
+#pragma once
+// Private to engine/store: the per-engine state behind Storage, PlayerPrefs and SystemInfo.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/store/PrefsStore.h"
+
+namespace engine::store_detail {
+
+class StoreState : public EngineService {
+ public:
+  std::filesystem::path persistentSetting;
+  PrefsStore prefs;  // bound to the persistent folder on first use; saves unsaved changes when destroyed
+  std::string deviceIdOverride;
+  std::string deviceIdCache;
+  std::optional<std::vector<std::filesystem::path>> machineIdFiles;
+};
+
+StoreState& State();
+
+}  // namespace engine::store_detail

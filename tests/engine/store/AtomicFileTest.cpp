@@ -1,0 +1,88 @@
+#include "engine/store/AtomicFile.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "tests/engine/store/StoreTestSupport.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::ReplaceFileAtomically;
+using storetest::Names;
+using storetest::ReadFile;
+using storetest::WriteFile;
+
+class AtomicFileTest : public wvtest::EngineTest {};
+
+TEST_F(AtomicFileTest, CreatesAndReplacesLeavingNoTemporaryFile) {
+  const fs::path file = tempDir() / "wv_opt";
+  ASSERT_TRUE(ReplaceFileAtomically(file, "first"));
+  EXPECT_EQ(ReadFile(file), "first");
+  const std::string binary("a\0b\xff", 4);
+  const engine::WriteResult second = ReplaceFileAtomically(file, binary);
+  EXPECT_TRUE(second.ok);
+  EXPECT_TRUE(second.error.empty());
+  EXPECT_EQ(ReadFile(file), binary);
+  ASSERT_TRUE(ReplaceFileAtomically(file, ""));
+  EXPECT_EQ(fs::file_size(file), 0u);
+  EXPECT_EQ(Names(tempDir()), std::set<std::string>{"wv_opt"});
+  EXPECT_TRUE(Errors().empty());
+}
+
+// Failures that happen even as root: the folder is a regular file, the target is a folder.
+TEST_F(AtomicFileTest, FailureReportsAndLeavesOldStateAlone) {
+  WriteFile(tempDir() / "plain", "not a folder");
+  fs::create_directories(tempDir() / "taken" / "inner");
+  const struct {
+    fs::path target;
+    std::string reason;
+  } cases[] = {
+      {tempDir() / "plain" / "file", "cannot create a temporary file"},
+      {tempDir() / "missing" / "file", "cannot create a temporary file"},
+      {tempDir() / "taken", "renaming the temporary file failed"},
+      {tempDir() / "", "names no file"},
+  };
+  for (const auto& c : cases) {
+    ClearLog();
+    const engine::WriteResult result = ReplaceFileAtomically(c.target, "new");
+    EXPECT_FALSE(result) << c.target;
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    ASSERT_EQ(Errors().size(), 1u) << c.target;
+    EXPECT_EQ(Errors()[0], result.error);
+  }
+  EXPECT_EQ(ReadFile(tempDir() / "plain"), "not a folder");
+  EXPECT_TRUE(fs::is_directory(tempDir() / "taken" / "inner"));
+  EXPECT_EQ(Names(tempDir()), (std::set<std::string>{"plain", "taken"}));
+}
+
+// A write that really fails, as root too: a child process whose file size limit is smaller than the
+// new contents gets EFBIG part-way through the write.
+TEST_F(AtomicFileTest, FailedWriteKeepsOldFileAndRemovesTemporary) {
+  const fs::path file = tempDir() / "wv_dft";
+  WriteFile(file, "old contents");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{4096, 4096};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const engine::WriteResult result = ReplaceFileAtomically(file, std::string(64 * 1024, 'x'));
+    const bool reported =
+        !result && result.error.find("writing the temporary file failed") != std::string::npos;
+    ::_exit(reported ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail or was not reported";
+  EXPECT_EQ(ReadFile(file), "old contents");
+  EXPECT_EQ(Names(tempDir()), std::set<std::string>{"wv_dft"});
+}
+
+}  // namespace
