@@ -6,7 +6,8 @@ namespace engine {
 
 // The persistent data folder, where player data lives. In this order: the setting
 // (SetPersistentDataPath), the environment variable WV_DATA_DIR, "$XDG_DATA_HOME/wv" (when that variable
-// holds an absolute path), "~/.local/share/wv". The folder is created when missing.
+// holds an absolute path), "~/.local/share/wv" (with no home folder at all: "wv-data" in the working
+// folder, with an error). The folder is created when missing.
 // The setting belongs to the current engine.
 class Storage {
  public:
