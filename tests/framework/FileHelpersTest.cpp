@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "framework/IOHelper.h"
+#include "framework/ZipHelper.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Tamborel::IOHelper;
+using Tamborel::ZipHelper;
+
+void WriteText(const fs::path& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+}
+
+std::string ReadText(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class FileHelpersTest : public wvtest::EngineTest {};
+
+TEST_F(FileHelpersTest, ZipPacksTheFolderOwnFilesAndUnzipRestoresThem) {
+  const fs::path source = tempDir() / "source";
+  fs::create_directories(source / "nested");
+  WriteText(source / "a.txt", "alpha");
+  WriteText(source / "b.bin", std::string(100000, 'x'));
+  WriteText(source / "nested" / "skip.txt", "not packed");
+  const fs::path archive = tempDir() / "out.zip";
+
+  ZipHelper::Zip(archive, source);
+  const fs::path target = tempDir() / "target";
+  const Tamborel::UnzipResult result = ZipHelper::UnZip(archive, target);
+
+  EXPECT_EQ(result.extracted, (std::vector<std::string>{"a.txt", "b.bin"}));
+  EXPECT_TRUE(result.refused.empty());
+  EXPECT_EQ(ReadText(target / "a.txt"), "alpha");
+  EXPECT_EQ(ReadText(target / "b.bin"), std::string(100000, 'x'));
+  EXPECT_FALSE(fs::exists(target / "nested"));
+  EXPECT_LT(fs::file_size(archive), 2000u);
+}
+
+TEST_F(FileHelpersTest, UnzipRefusesEntriesThatLeaveTheTargetFolder) {
+  const fs::path archive = tempDir() / "evil.zip";
+  {
+    int code = 0;
+    zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+    ASSERT_NE(zip, nullptr);
+    static const char kEvil[] = "evil";
+    static const char kGood[] = "good";
+    const fs::path absolute = tempDir() / "absolute.txt";
+    for (const std::string& name : {std::string("../evil"), absolute.string(), std::string("dir/../../evil2"),
+                                    std::string("..\\evil3"), std::string("sub/ok.txt")}) {
+      const bool good = name == "sub/ok.txt";
+      zip_source_t* src = zip_source_buffer(zip, good ? kGood : kEvil, 4, 0);
+      ASSERT_GE(zip_file_add(zip, name.c_str(), src, ZIP_FL_OVERWRITE), 0) << name;
+    }
+    ASSERT_EQ(zip_close(zip), 0);
+  }
+
+  const fs::path target = tempDir() / "inside" / "target";
+  const Tamborel::UnzipResult result = ZipHelper::UnZip(archive, target);
+
+  EXPECT_EQ(result.extracted, (std::vector<std::string>{"sub/ok.txt"}));
+  ASSERT_EQ(result.refused.size(), 4u);
+  EXPECT_EQ(result.refused[0], "../evil");
+  EXPECT_EQ(ReadText(target / "sub" / "ok.txt"), "good");
+  EXPECT_FALSE(fs::exists(tempDir() / "inside" / "evil"));
+  EXPECT_FALSE(fs::exists(tempDir() / "evil2"));
+  EXPECT_FALSE(fs::exists(tempDir() / "absolute.txt"));
+  EXPECT_EQ(Errors().size(), 4u);
+  EXPECT_TRUE(Logged(engine::LogType::Error, "refused entry \"../evil\""));
+}
+
+TEST_F(FileHelpersTest, UnzipOfADamagedArchiveThrows) {
+  WriteText(tempDir() / "bad.zip", "this is no archive");
+  EXPECT_THROW(ZipHelper::UnZip(tempDir() / "bad.zip", tempDir() / "t"), Tamborel::ZipError);
+  EXPECT_THROW(ZipHelper::Zip(tempDir() / "x.zip", tempDir() / "missing"), Tamborel::ZipError);
+}
+
+TEST_F(FileHelpersTest, SaveAndLoadKeepValuesAndRefuseOtherTypes) {
+  EXPECT_EQ(IOHelper::GetFileFullPath(Tamborel::ePathType::ResourceSprite, "n"), "Level/n.txt");
+  EXPECT_EQ(IOHelper::GetFileFullPath(Tamborel::ePathType::ResourceFont, "n"), "Level/n.txt");
+  for (const char* bad : {"", ".", "..", "../x", "a/b", "a\\b"}) {
+    EXPECT_THROW(IOHelper::GetFileFullPath(tempDir().string(), bad), std::invalid_argument) << bad;
+  }
+  EXPECT_THROW(IOHelper::GetFileFullPath(tempDir().string(), std::string_view("a\0b", 3)),
+               std::invalid_argument);
+
+  const std::string folder = tempDir().string();
+  std::string text = "kept";
+  EXPECT_FALSE(IOHelper::LoadFile(folder, "settings", text));
+  EXPECT_EQ(text, "kept");
+
+  const std::string stored = "line one\nline two\n\xC3\xA4";
+  IOHelper::SaveFile(folder, "settings", stored);
+  EXPECT_TRUE(IOHelper::IsExist(IOHelper::GetFileFullPath(folder, "settings")));
+  EXPECT_TRUE(IOHelper::LoadFile(folder, "settings", text));
+  EXPECT_EQ(text, stored);
+
+  IOHelper::SaveFile(folder, "number", 2.5f);
+  float number = 0.0f;
+  EXPECT_TRUE(IOHelper::LoadFile(folder, "number", number));
+  EXPECT_EQ(number, 2.5f);
+  int32_t wrongType = 7;
+  EXPECT_THROW(IOHelper::LoadFile(folder, "number", wrongType), std::runtime_error);
+  EXPECT_EQ(wrongType, 7);
+
+  IOHelper::DeleteData(folder, "settings");
+  IOHelper::DeleteData(folder, "settings");  // a missing file is no error
+  EXPECT_FALSE(IOHelper::IsExist(IOHelper::GetFileFullPath(folder, "settings")));
+}
+
+}  // namespace
