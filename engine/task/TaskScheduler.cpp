@@ -121,14 +121,14 @@ WaitNode::~WaitNode() {
   if (scheduler_) scheduler_->Remove(*this);
 }
 
-void WaitNode::Suspend(std::coroutine_handle<> awaiting, WaitQueue queue, double due, LoopPhase phase) {
+void WaitNode::Suspend(TaskScheduler* scheduler, std::coroutine_handle<> awaiting, WaitQueue queue,
+                       double due, LoopPhase phase) {
   handle_ = awaiting;
   queue_ = queue;
   due_ = due;
   phase_ = phase;
   // While the engine shuts down nothing runs any more; the frame stays suspended until its owner
   // destroys it.
-  TaskScheduler* const scheduler = TaskScheduler::Find();
   if (!scheduler) return;
   scheduler->Enqueue(*this);
   if (token_.CanBeCanceled()) registration_ = token_.Register([this] { OnCanceled(); });

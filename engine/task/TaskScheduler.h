@@ -31,8 +31,10 @@ class WaitNode : public detail::ListNode {
   }
 
  protected:
-  // Queues the wait and, when the token can be cancelled, arranges for Cancel() to resume it.
-  void Suspend(std::coroutine_handle<> awaiting, WaitQueue queue, double due, LoopPhase phase);
+  // Queues the wait in `scheduler` (TaskScheduler::Find(); null leaves the frame suspended until its
+  // owner destroys it) and, when the token can be cancelled, arranges for Cancel() to resume it.
+  void Suspend(class TaskScheduler* scheduler, std::coroutine_handle<> awaiting, WaitQueue queue, double due,
+               LoopPhase phase);
   // Polled waits: true when the wait is over. An exception thrown here resumes the wait with it.
   virtual bool Poll() { return false; }
 

@@ -28,23 +28,26 @@ void Wait::await_suspend(std::coroutine_handle<> awaiting) {
   const auto now = [&](WaitQueue q) { return scheduler ? scheduler->ClockNow(q) : 0.0; };
   switch (kind_) {
     case Kind::Scaled:
-      Suspend(awaiting, WaitQueue::Scaled, now(WaitQueue::Scaled) + amount_ / 1000.0, LoopPhase::Update);
+      Suspend(scheduler, awaiting, WaitQueue::Scaled, now(WaitQueue::Scaled) + amount_ / 1000.0,
+              LoopPhase::Update);
       break;
     case Kind::Unscaled:
-      Suspend(awaiting, WaitQueue::Unscaled, now(WaitQueue::Unscaled) + amount_ / 1000.0, LoopPhase::Update);
+      Suspend(scheduler, awaiting, WaitQueue::Unscaled, now(WaitQueue::Unscaled) + amount_ / 1000.0,
+              LoopPhase::Update);
       break;
     case Kind::Realtime:
-      Suspend(awaiting, WaitQueue::Realtime, now(WaitQueue::Realtime) + amount_ / 1000.0, LoopPhase::Update);
+      Suspend(scheduler, awaiting, WaitQueue::Realtime, now(WaitQueue::Realtime) + amount_ / 1000.0,
+              LoopPhase::Update);
       break;
     case Kind::Frames:
-      Suspend(awaiting, WaitQueue::Frame, now(WaitQueue::Frame) + amount_, LoopPhase::Update);
+      Suspend(scheduler, awaiting, WaitQueue::Frame, now(WaitQueue::Frame) + amount_, LoopPhase::Update);
       break;
     case Kind::Yield:
-      Suspend(awaiting, WaitQueue::Yield, 0.0, yieldPhase_);
+      Suspend(scheduler, awaiting, WaitQueue::Yield, 0.0, yieldPhase_);
       break;
     case Kind::Until:
     case Kind::While:
-      Suspend(awaiting, WaitQueue::Poll, 0.0, LoopPhase::Update);
+      Suspend(scheduler, awaiting, WaitQueue::Poll, 0.0, LoopPhase::Update);
       break;
   }
 }

@@ -1,0 +1,76 @@
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/task/Tasks.h"
+
+// Heap allocations so far (AllocationCounter.cpp).
+int64_t AllocationCount();
+
+namespace {
+
+constexpr float kStep = 0.01f;  // 10 ms frames keep the delays below whole frames
+
+engine::Task<> DelayLoop(int firstFrames, int ms) {
+  co_await engine::DelayFrame(firstFrames);
+  for (;;) co_await engine::Delay(ms);
+}
+
+// 100,000 tasks wait on scaled delays of 100 frames, staggered so that 1,000 fall due each frame;
+// each resumed task queues its next delay. One iteration is one whole engine frame.
+void BM_FrameWith100kPendingDelays1kDue(benchmark::State& state) {
+  const int tasks = 100'000;
+  const int period = 100;
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine, kStep);
+  engine::TaskScheduler& scheduler = engine::TaskScheduler::Current();
+  for (int i = 0; i < tasks; ++i) DelayLoop(i % period, period * 10).Forget();
+  driver.RunFrames(period + 1);  // every task now sits in the scaled-delay heap
+  const int64_t allocationsBefore = AllocationCount();
+  for (auto _ : state) driver.RunFrame();
+  state.counters["pending"] = static_cast<double>(scheduler.PendingWaits());
+  state.counters["allocs/frame"] =
+      static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * (tasks / period));
+}
+BENCHMARK(BM_FrameWith100kPendingDelays1kDue)->Unit(benchmark::kMillisecond);
+
+// Every task falls due every frame: the time per item is the cost of resuming one due wait (heap pop,
+// resume, queueing the next delay).
+void BM_ResumeOneDueDelay(benchmark::State& state) {
+  const int tasks = static_cast<int>(state.range(0));
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine, kStep);
+  for (int i = 0; i < tasks; ++i) DelayLoop(0, 10).Forget();
+  driver.RunFrames(2);
+  for (auto _ : state) driver.RunFrame();
+  state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(BM_ResumeOneDueDelay)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
+
+engine::Task<> FrameLoop() {
+  for (;;) co_await engine::NextFrame();
+}
+void BM_ResumeOneNextFrame(benchmark::State& state) {
+  const int tasks = static_cast<int>(state.range(0));
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine, kStep);
+  for (int i = 0; i < tasks; ++i) FrameLoop().Forget();
+  driver.RunFrames(2);
+  for (auto _ : state) driver.RunFrame();
+  state.SetItemsProcessed(state.iterations() * tasks);
+}
+BENCHMARK(BM_ResumeOneNextFrame)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
+// An empty engine frame, the baseline under the figures above.
+void BM_EmptyFrame(benchmark::State& state) {
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine, kStep);
+  engine::TaskScheduler::Current();
+  for (auto _ : state) driver.RunFrame();
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
