@@ -279,6 +279,37 @@ TEST_F(Waits, CancellingOneOfManyDelaysKeepsTheOthersOnTime) {
   EXPECT_EQ(frames, (std::vector<int64_t>{-1, 12, 18, -1, 30, 36}));
 }
 
+// A wait that falls due in the same pass as the one cancelling it is cancelled, not resumed twice.
+TEST_F(Waits, CancelFromInsideATaskPassReachesWaitsOfTheSamePass) {
+  const std::vector<CancelCase> cases = {
+      {"delays due together", [](engine::CancellationToken t) { return engine::Delay(50, t); }},
+      {"yields to one phase",
+       [](engine::CancellationToken t) { return engine::Yield(LoopPhase::LateUpdate, t); }},
+      {"frame waits", [](engine::CancellationToken t) { return engine::DelayFrame(2, t); }},
+  };
+  for (const CancelCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> log;
+    CancellationTokenSource cts;
+    auto first = [](const CancelCase& cc, CancellationTokenSource& other,
+                    std::vector<std::string>& out) -> Task<> {
+      co_await cc.wait({});
+      out.push_back("first resumed");
+      other.Cancel();
+      out.push_back("first after cancel");
+    };
+    auto second = [](const CancelCase& cc, CancellationTokenSource& own,
+                     std::vector<std::string>& out) -> Task<> {
+      const bool completed = co_await cc.wait(own.Token()).SuppressCancellationThrow();
+      out.push_back(completed ? "second completed" : "second canceled");
+    };
+    Task<> a = first(c, cts, log);
+    Task<> b = second(c, cts, log);
+    RunFrames(4);
+    EXPECT_EQ(log, (std::vector<std::string>{"first resumed", "second canceled", "first after cancel"}));
+  }
+}
+
 // --- engine shutdown ---
 
 TEST_F(Waits, EngineShutdownDestroysPendingFramesAndRunsTheirDestructors) {
