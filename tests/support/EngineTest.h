@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/task/Task.h"
 
 namespace wvtest {
 
@@ -43,6 +44,7 @@ class EngineTest : public ::testing::Test {
   std::filesystem::path tempDir_;
   std::vector<engine::LogMessage> log_;
   engine::LogListenerId listener_ = 0;
+  engine::UnobservedExceptionHandler previousHandler_;
 };
 
 }  // namespace wvtest
