@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "engine/core/Engine.h"
+
+class b2World;
+
+namespace engine {
+
+class Collider2D;
+
+// The per-engine 2D physics world, created on first use. Each frame (LoopPhase::Physics, order 0),
+// while the time scale is above 0, it moves every enabled collider's body to its transform, steps the
+// world by the scaled delta time and then delivers the trigger enter/exit events of that step.
+class PhysicsWorld2D final : public EngineService {
+ public:
+  PhysicsWorld2D();
+  ~PhysicsWorld2D() override;
+
+  static PhysicsWorld2D& Get();
+  // One step as the player loop runs it (tests may call it directly).
+  void Step(float dt);
+  int colliderCount() const;
+
+  struct Impl;
+  static void RequestPairSearch(b2World& world);
+  Impl& impl() { return *impl_; }
+
+ private:
+  friend class Collider2D;
+  void Add(Collider2D& collider);
+  void Remove(Collider2D& collider);
+  void Rebuild(Collider2D& collider);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine
