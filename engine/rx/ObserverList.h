@@ -1,0 +1,199 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace engine::detail {
+
+// The shared heart of every reactive source: a reference-counted list of observers. Subscriptions and
+// observables hold a reference, so a subscription may outlive its source and still be disposed safely.
+// Single-threaded: the count is not atomic.
+class ObserverListBase {
+ public:
+  ObserverListBase() = default;
+  ObserverListBase(const ObserverListBase&) = delete;
+  ObserverListBase& operator=(const ObserverListBase&) = delete;
+
+  void AddRef() { ++refs_; }
+  void Release() {
+    if (--refs_ == 0) delete this;
+  }
+  // Ends one observer; unknown or already removed ids are ignored. Safe inside a notification.
+  virtual void Remove(uint64_t id) = 0;
+
+ protected:
+  virtual ~ObserverListBase() = default;
+
+ private:
+  uint32_t refs_ = 0;
+};
+
+// An owning handle to a reference-counted list (or anything derived from ObserverListBase).
+template <class T>
+class ListPtr {
+ public:
+  ListPtr() = default;
+  explicit ListPtr(T* p) : p_(p) {
+    if (p_) p_->AddRef();
+  }
+  ListPtr(const ListPtr& o) : p_(o.p_) {
+    if (p_) p_->AddRef();
+  }
+  ListPtr(ListPtr&& o) noexcept : p_(std::exchange(o.p_, nullptr)) {}
+  ListPtr& operator=(ListPtr o) noexcept {
+    std::swap(p_, o.p_);
+    return *this;
+  }
+  ~ListPtr() {
+    if (p_) p_->Release();
+  }
+  T* get() const { return p_; }
+  T* operator->() const { return p_; }
+  T& operator*() const { return *p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+
+ private:
+  T* p_ = nullptr;
+};
+
+// Observers of values of type T, called in subscription order.
+//
+// Re-entrancy rules: while a notification runs (at any depth), observers added join after the
+// outermost notification ends (they are not called in the running round), removed observers are only
+// marked and skipped, and closing the list stops every running round. The vector that holds the
+// running callbacks is therefore never reallocated or shrunk while one of them executes.
+template <class T>
+class ObserverList : public ObserverListBase {
+ public:
+  using Next = std::function<void(const T&)>;
+  using Done = std::function<void()>;
+
+  bool Closed() const { return closed_; }
+  bool HasObservers() const {
+    for (const Entry& e : entries_) {
+      if (e.active) return true;
+    }
+    for (const Entry& e : pending_) {
+      if (e.active) return true;
+    }
+    return false;
+  }
+
+  // The id of the new observer; 0 (nothing added) once the list is closed.
+  uint64_t Add(Next next, Done done) {
+    if (closed_) return 0;
+    const uint64_t id = nextId_++;
+    (depth_ > 0 ? pending_ : entries_).push_back(Entry{id, std::move(next), std::move(done), true});
+    return id;
+  }
+
+  void Remove(uint64_t id) override {
+    if (id == 0) return;
+    if (depth_ > 0) {
+      if (Entry* e = Find(id)) {
+        e->active = false;
+        dirty_ = true;
+      }
+      return;
+    }
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->id == id) {
+        // Move out first: the callback's destructor may re-enter this list.
+        Entry dead = std::move(*it);
+        entries_.erase(it);
+        return;
+      }
+    }
+  }
+
+  void Notify(const T& value) {
+    if (closed_ || entries_.empty()) return;
+    Round round(*this);
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && !stopped_; ++i) {
+      Entry& e = entries_[i];
+      if (e.active) e.next(value);
+    }
+  }
+
+  // Closes the list: with `complete`, every observer's completion runs first (in order); then every
+  // observer is dropped. Further Adds are refused.
+  void Close(bool complete) {
+    if (closed_) return;
+    closed_ = true;
+    Round round(*this);
+    if (complete) {
+      for (size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (e.active && e.done) e.done();
+      }
+      for (size_t i = 0; i < pending_.size(); ++i) {
+        Entry& e = pending_[i];
+        if (e.active && e.done) e.done();
+      }
+    }
+    for (Entry& e : entries_) e.active = false;
+    for (Entry& e : pending_) e.active = false;
+    dirty_ = true;
+    stopped_ = true;
+  }
+
+ private:
+  struct Entry {
+    uint64_t id;
+    Next next;
+    Done done;
+    bool active;
+  };
+
+  // Keeps the list alive and counts the notification depth; the outermost round tidies up.
+  class Round {
+   public:
+    explicit Round(ObserverList& list) : list_(list) {
+      list_.AddRef();
+      ++list_.depth_;
+    }
+    ~Round() {
+      if (--list_.depth_ == 0) list_.Tidy();
+      list_.Release();  // may delete the list: nothing touches it afterwards
+    }
+
+   private:
+    ObserverList& list_;
+  };
+
+  Entry* Find(uint64_t id) {
+    for (Entry& e : entries_) {
+      if (e.id == id) return &e;
+    }
+    for (Entry& e : pending_) {
+      if (e.id == id) return &e;
+    }
+    return nullptr;
+  }
+
+  void Tidy() {
+    stopped_ = false;
+    if (!dirty_ && pending_.empty()) return;
+    dirty_ = false;
+    std::vector<Entry> dead;
+    std::vector<Entry> kept;
+    kept.reserve(entries_.size() + pending_.size());
+    for (Entry& e : entries_) (e.active ? kept : dead).push_back(std::move(e));
+    for (Entry& e : pending_) (e.active ? kept : dead).push_back(std::move(e));
+    entries_ = std::move(kept);
+    pending_.clear();
+    // `dead` goes last, once the list is consistent again.
+  }
+
+  std::vector<Entry> entries_;
+  std::vector<Entry> pending_;
+  uint64_t nextId_ = 1;
+  int depth_ = 0;
+  bool dirty_ = false;
+  bool stopped_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace engine::detail
