@@ -13,6 +13,12 @@
 #include "engine/core/Vector3.h"
 #include "framework/EnumTable.h"
 
+namespace engine {
+class Component;
+class GameObject;
+class Transform;
+}  // namespace engine
+
 namespace Tamborel {
 
 // Anything with a size(): the game's lists, arrays, dictionaries and texts.
@@ -202,6 +208,28 @@ class Util {
   static float Vector3AngleWith360(engine::Vector3 forward, engine::Vector3 direction);
   static float AngleDir(engine::Vector3 forward, engine::Vector3 targetDirection, engine::Vector3 up);
   static bool IsFront(engine::Vector3 p1, engine::Vector3 p2) { return Vector3AngleWith360(p1, p2) <= 90.0f; }
+
+  // --- engine objects (absent arguments are ignored) ------------------------------------------------
+  static void SetActive(engine::GameObject* object, bool active);
+  static void SetActive(engine::Component* component, bool active);
+  static void SetParentActive(engine::GameObject* object, bool active);
+  static void SetParentActive(engine::Component* component, bool active);
+  // The object and every descendant, depth first.
+  static void SetActiveRecursively(engine::GameObject* object, bool active);
+  static void SetLayer(engine::GameObject* object, int layer);
+  // "/root/child/object": each ancestor from the root down, then the object, each after a "/".
+  static std::string GetPathFromEngineObject(const engine::GameObject* object);
+  // Whether pivot is child itself or one of its ancestors.
+  static bool IsDirectLine(const engine::Transform* child, const engine::Transform* pivot);
+  // The first descendant with the name, depth first (a child before its own children); not the
+  // transform itself.
+  static engine::Transform* FindChild(const engine::Transform* transform, std::string_view name);
+  // Parents under parent keeping local values, scale one, and every "(Clone)" removed from the name.
+  static void SetInstancingObject(engine::GameObject* object, engine::Transform* parent);
+  static void CopyTransform(const engine::Transform* source, engine::Transform* destination);
+  static void Destroy(engine::GameObject* object, float delaySeconds = 0.0f);
+  // right * x + up * y + forward * z with the transform's world axes.
+  static engine::Vector3 GetOffset(const engine::Transform& transform, engine::Vector3 offset);
 
   // The element with the smallest (strictly smaller wins, so the earlier stays on a tie) distance;
   // the default of T for an empty sequence.
