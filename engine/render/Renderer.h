@@ -1,0 +1,58 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Bounds.h"
+#include "engine/core/Component.h"
+#include "engine/render/Material.h"
+
+namespace engine {
+
+class Camera;
+class Graphics2D;
+
+// Base of everything the render system draws in the world. Renderers are drawn by sorting layer
+// (SortingLayer order), then sorting order, then farther z first; an enclosing SortingGroup draws its
+// renderers together at the group's layer and order.
+class Renderer : public Behaviour {
+ public:
+  int sortingLayerID() const { return sortingLayerId_; }
+  void SetSortingLayerID(int id) { sortingLayerId_ = id; }
+  std::string sortingLayerName() const;
+  void SetSortingLayerName(std::string_view name);
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+  // The renderer's own material: a copy of the shared one made on first use, so changes stay local.
+  const std::shared_ptr<Material>& material();
+  const std::shared_ptr<Material>& sharedMaterial() const { return material_; }
+  void SetSharedMaterial(std::shared_ptr<Material> m);
+  void SetMaterial(std::shared_ptr<Material> m) { SetSharedMaterial(std::move(m)); }
+
+  // Per-renderer overrides of material values.
+  void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
+  void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
+  const MaterialPropertyBlock& propertyBlock() const { return block_; }
+
+  // World-space box of what is drawn, for culling (an empty box is never culled).
+  virtual Bounds bounds() const { return {}; }
+  virtual void Draw(Graphics2D& g, const Camera& camera) = 0;
+
+  // Set by the render system.
+  int registryIndex = -1;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  std::shared_ptr<Material> material_ = Material::Default();
+  bool ownsMaterial_ = false;
+  MaterialPropertyBlock block_;
+  int sortingLayerId_ = 0;
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine

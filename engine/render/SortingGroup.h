@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/core/Component.h"
+
+namespace engine {
+
+// Draws every renderer below its object as one unit at the group's layer and order; inside, the
+// renderers keep their own layers and orders. With nested groups the outermost one places the unit.
+class SortingGroup : public Behaviour {
+ public:
+  int sortingLayerID() const { return sortingLayerId_; }
+  void SetSortingLayerID(int id) { sortingLayerId_ = id; }
+  std::string sortingLayerName() const;
+  void SetSortingLayerName(std::string_view name);
+  int sortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+ private:
+  int sortingLayerId_ = 0;
+  int sortingOrder_ = 0;
+};
+
+}  // namespace engine
