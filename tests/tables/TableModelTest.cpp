@@ -1,0 +1,123 @@
+#include <fstream>
+
+#include "engine/res/Resources.h"
+#include "tables/TableAsset.h"
+#include "tables/TableDefineData.h"
+#include "tables/generated/TableAccess_TableDefine.h"
+#include "tables/generated/TableDefine.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace Tamborel::Table;
+
+SerializeTableSchema DefineSchema(std::vector<std::vector<std::string>> rows) {
+  SerializeTableSchema s;
+  s.sheetName = "Define";
+  const auto column = [](std::string name, BasicFieldType type, bool isList) {
+    FieldInfo f;
+    f.name = std::move(name);
+    f.type = type;
+    f.isList = isList;
+    return f;
+  };
+  const FieldInfo key = column("key", BasicFieldType::String, false);
+  const FieldInfo val = column("val", BasicFieldType::Float, true);
+  const FieldInfo str = column("strVal", BasicFieldType::String, true);
+  s.fieldInfos = {key, val, str};
+  int n = 3;
+  for (auto& r : rows) s.rows.push_back({std::move(r), n++});
+  return s;
+}
+
+TEST(TableImport, DuplicatesAndBadRowsAreReportedAndTheRestKept) {
+  TableDefine table;
+  const ImportReport report = table.ImportWithReport(DefineSchema({
+      {"A", "1,2", "x"},
+      {"B", "1", "y", "extra"},  // one data cell more than the row class has fields
+      {"A", "9", "z"},           // duplicate key: the first row stays
+      {"C", "2.5,q", ""},        // a bad list entry is dropped and reported
+  }));
+  EXPECT_FALSE(report.ok);
+  EXPECT_EQ(table.Count(), 2);
+  EXPECT_EQ(table.GetKeys(), (std::vector<std::string>{"A", "C"})) << "rows after a bad row are still taken";
+  EXPECT_EQ(table.GetData("A")->val(), (std::vector<float>{1, 2}));
+  EXPECT_EQ(table.GetData("C")->val(), (std::vector<float>{2.5f}));
+  ASSERT_EQ(report.problems.size(), 3u);
+  EXPECT_NE(report.problems[0].find("row 4"), std::string::npos);
+  EXPECT_NE(report.problems[1].find("already taken"), std::string::npos);
+  EXPECT_NE(report.problems[2].find("column \"val\""), std::string::npos);
+}
+
+TEST(TableImport, MissingColumnFailsEveryRow) {
+  TableDefine table;
+  SerializeTableSchema s = DefineSchema({{"A", "1", "x"}});
+  s.fieldInfos[2].name = "other";
+  EXPECT_FALSE(table.Import(s));
+  EXPECT_EQ(table.Count(), 0);
+}
+
+TEST(TableAssetFormat, RoundTripKeepsOrderAndValuesAndBadAssetsAreReported) {
+  TableDefine table;
+  ASSERT_TRUE(table.Import(DefineSchema({{"Z", "3", "c"}, {"A", "1,2", "a,b"}})));
+  const std::string text = WriteTableAsset(table);
+  TableDefine back;
+  std::string error;
+  ASSERT_TRUE(ReadTableAsset(text, "TableDefine.json", back, error)) << error;
+  EXPECT_EQ(back.sheetName, "Define");
+  EXPECT_EQ(back.GetKeys(), (std::vector<std::string>{"Z", "A"}));
+  EXPECT_EQ(back.GetData("A")->strVal(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(WriteTableAsset(back), text);
+
+  EXPECT_FALSE(ReadTableAsset("{\"_tableDatas\":{\"values\":[{\"_key\":\"A\",\"_val\":\"no\"}]}}", "T.json",
+                              back, error));
+  EXPECT_NE(error.find("T.json"), std::string::npos);
+  EXPECT_NE(error.find("_val"), std::string::npos);
+  EXPECT_EQ(back.Count(), 0);
+  EXPECT_FALSE(ReadTableAsset("{oops", "T.json", back, error));
+}
+
+class TableLoading : public wvtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    TableCache::ResetAll();
+    engine::Resources::SetRoot(tempDir());
+  }
+  void TearDown() override {
+    TableCache::ResetAll();
+    EngineTest::TearDown();
+  }
+  void WriteDefine(std::vector<std::vector<std::string>> rows) {
+    TableDefine table;
+    ASSERT_TRUE(table.Import(DefineSchema(std::move(rows))));
+    std::ofstream(tempDir() / "TableDefine.json") << WriteTableAsset(table);
+  }
+};
+
+TEST_F(TableLoading, MissingAssetIsLookedForAgainAtEveryCallWithoutMessages) {
+  EXPECT_EQ(TableAccess::GetTableDefineData("A"), nullptr);
+  EXPECT_EQ(TableAccess::GetTableDefineDictionary(), nullptr);
+  EXPECT_TRUE(Errors().empty());
+  WriteDefine({{"A", "2.5", "x"}});
+  ASSERT_NE(TableAccess::GetTableDefineData("A"), nullptr);
+  EXPECT_EQ(TableAccess::GetTableDefineData("A")->IntValue(), 2);
+}
+
+TEST_F(TableLoading, LookupsAreExactAndTheDictionaryIsTheSameObject) {
+  WriteDefine({{"ENERGY_DATA", "3.5,1", "s"}, {"NEG", "-2.5", ""}});
+  EXPECT_EQ(TableAccess::GetTableDefineData(""), nullptr);
+  EXPECT_NE(TableAccess::GetTableDefine(), nullptr) << "an empty key still loads the table";
+  EXPECT_EQ(TableAccess::GetTableDefineData("energy_data"), nullptr);
+  EXPECT_EQ(TableAccess::GetTableDefineData(" ENERGY_DATA"), nullptr);
+  const auto* row = TableAccess::GetTableDefineData("ENERGY_DATA");
+  ASSERT_NE(row, nullptr);
+  EXPECT_EQ(row->IntValue(), 4);
+  EXPECT_FLOAT_EQ(row->Value(), 3.5f);
+  EXPECT_EQ(row->StrValue(), "s");
+  EXPECT_EQ(TableAccess::GetTableDefineData("NEG")->IntValue(), -2);
+  EXPECT_EQ(TableAccess::GetTableDefineDictionary(), TableAccess::TableDefineDictionary());
+  EXPECT_EQ(TableAccess::GetTableDefineDictionary()->begin()->first, "ENERGY_DATA");
+}
+
+}  // namespace
