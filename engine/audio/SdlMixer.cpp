@@ -1,0 +1,92 @@
+#include "engine/audio/SdlMixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine::sdlmixer {
+namespace {
+
+enum class State { Closed, Decoding, Playback };
+State g_state = State::Closed;
+bool g_exitHook = false;
+
+void CloseAll() {
+  if (g_state == State::Closed) return;
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  g_state = State::Closed;
+}
+
+// One attempt with whatever driver SDL picks now. On failure everything opened is closed again.
+bool TryOpen(int bufferFrames, std::string& error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    error = SDL_GetError();
+    return false;
+  }
+  // No format changes allowed: SDL converts to the device, and clips stay in one format.
+  if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, bufferFrames, nullptr,
+                          0) != 0) {
+    error = Mix_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+  }
+  Mix_Init(MIX_INIT_OGG);
+  return true;
+}
+
+bool OpenOnDummy(int bufferFrames, std::string& error) {
+  // The environment variable would win over a normal-priority hint; the dummy driver must win here.
+  SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  const bool ok = TryOpen(bufferFrames, error);
+  SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+  return ok;
+}
+
+OpenResult Opened(State state) {
+  g_state = state;
+  if (!g_exitHook) {
+    g_exitHook = true;
+    std::atexit(CloseAll);
+  }
+  OpenResult result;
+  result.ok = true;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  result.driver = driver ? driver : "";
+  return result;
+}
+
+}  // namespace
+
+OpenResult OpenForDecoding() {
+  if (g_state != State::Closed) return Opened(g_state);
+  OpenResult result;
+  if (!OpenOnDummy(1024, result.error)) return result;
+  return Opened(State::Decoding);
+}
+
+OpenResult OpenForPlayback(int bufferFrames) {
+  if (g_state == State::Playback) return Opened(State::Playback);
+  CloseAll();
+  std::string firstError;
+  if (TryOpen(bufferFrames, firstError)) return Opened(State::Playback);
+  OpenResult result;
+  std::string dummyError;
+  if (!OpenOnDummy(bufferFrames, dummyError)) {
+    result.error = firstError + "; dummy driver: " + dummyError;
+    return result;
+  }
+  result = Opened(State::Playback);
+  result.fellBack = true;
+  result.error = firstError;
+  return result;
+}
+
+void ClosePlayback() {
+  if (g_state == State::Playback) CloseAll();
+}
+
+}  // namespace engine::sdlmixer
