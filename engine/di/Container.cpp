@@ -1,0 +1,125 @@
+#include "engine/di/Container.h"
+
+#include <exception>
+#include <string>
+#include <utility>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+ContainerBuilder::~ContainerBuilder() = default;
+
+void ContainerBuilder::RegisterBuildCallback(std::function<void(IObjectResolver&)> callback) {
+  buildCallbacks_.push_back(std::move(callback));
+}
+
+std::unique_ptr<Container> ContainerBuilder::Build() {
+  return Container::Build(std::move(*this), nullptr);
+}
+
+std::unique_ptr<Container> Container::Build(ContainerBuilder builder, Container* parent) {
+  std::unique_ptr<Container> container(new Container());
+  container->parent_ = parent;
+  container->registrations_ = std::move(builder.registrations_);
+  for (const auto& r : container->registrations_) {
+    if (!r->explicitKeys) r->keys = {{r->implType, r->selfCast}};
+    for (const auto& [key, cast] : r->keys) container->bindings_[key].push_back(Binding{r.get(), cast});
+  }
+  if (parent) parent->children_.push_back(container.get());
+  // The container exists (and is linked) before its callbacks run: they resolve from it.
+  for (const auto& callback : builder.buildCallbacks_) callback(*container);
+  return container;
+}
+
+std::unique_ptr<Container> Container::CreateScope(const std::function<void(ContainerBuilder&)>& configure) {
+  if (disposed_) throw ResolveError("cannot create a child scope of a disposed scope");
+  ContainerBuilder builder;
+  if (configure) configure(builder);
+  return Build(std::move(builder), this);
+}
+
+Container::~Container() {
+  Dispose();
+}
+
+void Container::Dispose() {
+  if (disposed_) return;
+  disposed_ = true;
+  while (!children_.empty()) children_.back()->Dispose();  // each removes itself
+  while (!created_.empty()) {
+    detail::Registration* const r = created_.back();
+    created_.pop_back();
+    void* const object = std::exchange(r->instance, nullptr);
+    try {
+      r->destroy(object);
+    } catch (const std::exception& e) {
+      Debug::LogError("disposing a " + detail::TypeName(*r->implType.info) +
+                      " of a scope failed: " + e.what());
+    }
+  }
+  bindings_.clear();
+  registrations_.clear();  // lets go of shared instances
+  if (parent_) {
+    auto& siblings = parent_->children_;
+    for (auto it = siblings.begin(); it != siblings.end(); ++it) {
+      if (*it == this) {
+        siblings.erase(it);
+        break;
+      }
+    }
+    parent_ = nullptr;
+  }
+}
+
+void* Container::Materialize(detail::Registration& r) {
+  if (!r.create) {
+    if (r.tracksLife && !r.life) return nullptr;
+    return r.instance;
+  }
+  if (r.instance) return r.instance;
+  if (r.creating) {
+    throw ResolveError("circular dependency while making " + detail::TypeName(*r.implType.info));
+  }
+  r.creating = true;
+  try {
+    r.instance = r.create(*this);
+  } catch (...) {
+    r.creating = false;
+    throw;
+  }
+  r.creating = false;
+  created_.push_back(&r);
+  // Injected after it is stored, so that what it resolves may resolve it back.
+  if (r.inject) r.inject(r.instance, *this);
+  return r.instance;
+}
+
+IObjectResolver::Lookup Container::Find(const detail::TypeKey& type) {
+  if (disposed_) return {nullptr, Status::Disposed};
+  for (Container* scope = this; scope; scope = scope->parent_) {
+    const auto it = scope->bindings_.find(type);
+    if (it == scope->bindings_.end()) continue;
+    const Binding& binding = it->second.back();
+    void* const self = scope->Materialize(*binding.registration);
+    if (!self) return {nullptr, Status::Destroyed};
+    return {binding.cast(self), Status::Found};
+  }
+  return {nullptr, Status::Missing};
+}
+
+void Container::FindAll(const detail::TypeKey& type, std::vector<void*>& out) {
+  if (disposed_) return;
+  for (Container* scope = this; scope; scope = scope->parent_) {
+    const auto it = scope->bindings_.find(type);
+    if (it == scope->bindings_.end()) continue;
+    // Copy: making a singleton may not add bindings, but keep the walk independent of the map anyway.
+    const std::vector<Binding> bindings = it->second;
+    for (const Binding& binding : bindings) {
+      if (void* const self = scope->Materialize(*binding.registration)) out.push_back(binding.cast(self));
+    }
+    return;
+  }
+}
+
+}  // namespace engine
