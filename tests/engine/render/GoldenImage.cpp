@@ -5,8 +5,10 @@
 namespace wvtest {
 namespace {
 std::filesystem::path GoldenDir() {
-  const char* src = std::getenv("WV_SOURCE_DIR");
-  return std::filesystem::path(src ? src : ".") / "tests" / "golden";
+  if (const char* src = std::getenv("WV_SOURCE_DIR"); src && *src) {
+    return std::filesystem::path(src) / "tests" / "golden";
+  }
+  return WV_GOLDEN_DIR;
 }
 }  // namespace
 
