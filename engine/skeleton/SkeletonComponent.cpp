@@ -1,0 +1,83 @@
+#include "engine/skeleton/SkeletonComponent.h"
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/skeleton/SkeletonSystem.h"
+
+namespace engine {
+
+SkeletonComponent::~SkeletonComponent() {
+  if (!Engine::HasCurrent()) return;
+  if (SkeletonSystem* system = Engine::Current().FindService<SkeletonSystem>()) system->Remove(this);
+}
+
+void SkeletonComponent::Awake() {
+  if (data_ && !skeleton_) Initialize(false);
+}
+
+void SkeletonComponent::OnEnable() {
+  Engine::Current().GetService<SkeletonSystem>().Add(this);
+}
+
+void SkeletonComponent::OnDisable() {
+  if (SkeletonSystem* system = Engine::Current().FindService<SkeletonSystem>()) system->Remove(this);
+}
+
+void SkeletonComponent::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+  data_ = std::move(data);
+  Initialize(true);
+}
+
+void SkeletonComponent::Initialize(bool overwrite) {
+  if (!overwrite && skeleton_ && skeleton_->dataPtr() == data_) return;
+  if (!data_) {
+    if (state_) state_->Dispose();
+    skeleton_.reset();
+    ++generation_;
+    return;
+  }
+  if (state_) {
+    state_->Reset(data_);
+  } else {
+    state_ = std::make_unique<AnimationState>(data_);
+  }
+  skeleton_ = std::make_unique<Skeleton>(data_);
+  ++generation_;
+}
+
+float SkeletonComponent::FrameDelta() const {
+  return Time::deltaTime();
+}
+
+void SkeletonComponent::UpdateAnimation(float deltaSeconds) {
+  if (!skeleton_) return;
+  state_->Update(deltaSeconds * timeScale_);
+  ApplyState();
+}
+
+void SkeletonComponent::ApplyState() {
+  // A handler run by Update may have rebuilt or cleared this component.
+  if (!skeleton_) return;
+  state_->Apply(*skeleton_);
+  skeleton_->UpdateWorldTransform();
+}
+
+Affine2D SkeletonComponent::SkeletonToWorld() const {
+  const Transform& t = transform();
+  const Vector3 origin = t.TransformPoint(Vector3(0, 0, 0));
+  const Vector3 ex = t.TransformPoint(Vector3(1, 0, 0)) - origin;
+  const Vector3 ey = t.TransformPoint(Vector3(0, 1, 0)) - origin;
+  return {ex.x, ey.x, ex.y, ey.y, origin.x, origin.y};
+}
+
+Vector3 SkeletonComponent::BoneWorldPoint(const Bone& bone) const {
+  return transform().TransformPoint(Vector3(bone.worldX(), bone.worldY(), 0));
+}
+
+std::vector<SkeletonPrimitive> SkeletonComponent::BuildPrimitives() const {
+  std::vector<SkeletonPrimitive> out;
+  if (skeleton_) BuildSkeletonPrimitives(*skeleton_, SkeletonToWorld(), fill(), out);
+  return out;
+}
+
+}  // namespace engine

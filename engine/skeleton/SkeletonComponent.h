@@ -1,0 +1,71 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonPrimitives.h"
+
+namespace engine {
+
+// What the world and UI skeleton components share: a data asset, the skeleton and animation state
+// built from it, and a per-frame update in LoopPhase::Animation (SkeletonSystem): the state advances
+// by the frame's delta x timeScale(), is applied, and the bones' world transforms are recomputed.
+class SkeletonComponent : public Behaviour {
+ public:
+  ~SkeletonComponent() override;
+
+  // Swaps the data asset and rebuilds (Initialize(true)): entries of the old state and their handlers
+  // are dropped. Null clears the component.
+  void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+  const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
+
+  // Builds the skeleton (setup pose) and an empty animation state from the data asset. Without
+  // overwrite a component that is already built for that data is left as it is. With overwrite every
+  // entry of the old state is dropped together with its handlers, which never fire again.
+  void Initialize(bool overwrite);
+  bool valid() const { return skeleton_ != nullptr; }
+  // Null while there is no data. Do not keep these pointers past the current call: Initialize
+  // replaces the skeleton.
+  Skeleton* skeleton() { return skeleton_.get(); }
+  const Skeleton* skeleton() const { return skeleton_.get(); }
+  AnimationState* animationState() { return skeleton_ ? state_.get() : nullptr; }
+  // Changes on every rebuild, so that followers know to look their bone up again.
+  uint64_t generation() const { return generation_; }
+
+  // Multiplies the delta time of this component (the state has its own time scale as well).
+  float timeScale() const { return timeScale_; }
+  void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
+
+  // One step: advance the state, apply it, update world transforms. The system calls it every frame.
+  void UpdateAnimation(float deltaSeconds);
+  // Applies the state as it is (no time passes) and updates world transforms.
+  void ApplyState();
+
+  // Skeleton space -> world space (through this object's transform).
+  Affine2D SkeletonToWorld() const;
+  Vector3 BoneWorldPoint(const Bone& bone) const;
+  // The visible attachments in world space, back to front.
+  std::vector<SkeletonPrimitive> BuildPrimitives() const;
+  virtual FillTint fill() const { return {}; }
+
+  // Seconds of the frame this component advances by (scaled time; the UI variant may use unscaled).
+  virtual float FrameDelta() const;
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  std::shared_ptr<const SkeletonData> data_;
+  std::unique_ptr<Skeleton> skeleton_;
+  std::unique_ptr<AnimationState> state_;  // kept across rebuilds: a handler may rebuild mid-delivery
+  float timeScale_ = 1;
+  uint64_t generation_ = 0;
+};
+
+}  // namespace engine
