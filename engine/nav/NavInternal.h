@@ -1,0 +1,76 @@
+#pragma once
+// Private to engine/nav: the navigation system service over Detour and DetourCrowd.
+#include <DetourCrowd.h>
+#include <DetourNavMesh.h>
+#include <DetourNavMeshQuery.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/nav/NavMesh.h"
+
+namespace engine {
+
+class NavMeshAgent;
+class NavMeshObstacle;
+
+inline void ToRecast(Vector3 p, float* out) {
+  out[0] = p.x;
+  out[1] = 0.0f;
+  out[2] = p.y;
+}
+inline Vector3 FromRecast(const float* p, float z = 0.0f) {
+  return {p[0], p[2], z};
+}
+
+class NavSystem final : public EngineService {
+ public:
+  static constexpr int kMaxAgents = 1024;
+  static constexpr float kAttachDistance = 2.0f;
+
+  struct Instance {
+    int id = 0;
+    std::shared_ptr<const NavMeshData> data;
+    dtNavMesh* mesh = nullptr;
+    dtNavMeshQuery* query = nullptr;
+    dtCrowd* crowd = nullptr;
+    std::vector<int> priority;  // by crowd index; obstacles count as -1 (always win)
+    ~Instance();
+  };
+
+  NavSystem();
+  ~NavSystem() override;
+  static NavSystem& Get();
+  static NavSystem* Find();
+
+  int Add(std::shared_ptr<const NavMeshData> data);
+  void Remove(int id);
+  void RemoveAll();
+  Instance* Get(int id);
+  const std::vector<std::unique_ptr<Instance>>& instances() const { return instances_; }
+
+  void Register(NavMeshAgent& agent);
+  void Unregister(NavMeshAgent& agent);
+  void Register(NavMeshObstacle& obstacle);
+  void Unregister(NavMeshObstacle& obstacle);
+  bool Attach(NavMeshAgent& agent);
+  void Detach(NavMeshAgent& agent);
+  bool Attach(NavMeshObstacle& obstacle);
+  void Detach(NavMeshObstacle& obstacle);
+  void PushParams(NavMeshAgent& agent);
+  void Update(float dt);
+
+  // Nearest polygon within `halfExtent` in the plane; false when none.
+  static bool Nearest(const Instance& in, const float* pos, float halfExtent, const dtQueryFilter& filter,
+                      dtPolyRef& ref, float* nearest);
+
+ private:
+  std::vector<std::unique_ptr<Instance>> instances_;
+  std::vector<NavMeshAgent*> agents_;
+  std::vector<NavMeshObstacle*> obstacles_;
+  int nextId_ = 1;
+  LoopSystemId system_ = 0;
+};
+
+}  // namespace engine

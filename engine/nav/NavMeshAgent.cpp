@@ -1,0 +1,459 @@
+#include "engine/nav/NavMeshAgent.h"
+
+#include <DetourCommon.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavInternal.h"
+
+namespace engine {
+
+namespace {
+
+constexpr int kMaxCorners = 256;
+
+void Erase(std::vector<NavMeshAgent*>& v, NavMeshAgent* a) {
+  v.erase(std::remove(v.begin(), v.end(), a), v.end());
+}
+void Erase(std::vector<NavMeshObstacle*>& v, NavMeshObstacle* o) {
+  v.erase(std::remove(v.begin(), v.end(), o), v.end());
+}
+
+dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, bool avoid) {
+  dtCrowdAgentParams p{};
+  p.radius = std::max(a.radius(), 0.01f);
+  p.height = std::max(a.height(), 0.01f);
+  p.maxAcceleration = std::max(a.acceleration(), 0.0f);
+  p.maxSpeed = a.isStopped() || a.arrived() ? 0.0f : std::max(a.speed(), 0.0f);
+  p.collisionQueryRange = p.radius * 12.0f;
+  p.pathOptimizationRange = p.radius * 30.0f;
+  p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+  if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  p.obstacleAvoidanceType = 0;
+  p.separationWeight = 2.0f;
+  return p;
+}
+
+dtCrowdAgentParams ParamsOf(const NavMeshObstacle& o) {
+  dtCrowdAgentParams p{};
+  p.radius = std::max(o.EffectiveRadius(), 0.01f);
+  p.height = 2.0f;
+  p.maxAcceleration = 0.0f;
+  p.maxSpeed = 0.0f;
+  p.collisionQueryRange = p.radius * 4.0f;
+  p.pathOptimizationRange = 0.0f;
+  p.updateFlags = 0;
+  return p;
+}
+
+Vector3 Position2D(const Transform& t) {
+  return t.position();
+}
+
+}  // namespace
+
+// ---- NavSystem: data and membership ----
+
+NavSystem::NavSystem() {
+  system_ = Engine::Current().Loop().AddSystem(LoopPhase::Navigation, 0, [this] {
+    const float dt = Time::deltaTime();
+    if (dt > 0.0f) Update(dt);
+  });
+}
+
+NavSystem::~NavSystem() {
+  if (Engine::HasCurrent()) Engine::Current().Loop().RemoveSystem(system_);
+  for (NavMeshAgent* a : agents_) a->slot() = {};
+  for (NavMeshObstacle* o : obstacles_) o->slot() = {};
+}
+
+void NavSystem::Remove(int id) {
+  const auto it =
+      std::find_if(instances_.begin(), instances_.end(), [id](const auto& in) { return in->id == id; });
+  if (it == instances_.end()) return;
+  // Agents on the removed data stay where they are, off the mesh.
+  for (NavMeshAgent* a : agents_) {
+    if (a->slot().instance == id) a->slot() = {};
+  }
+  for (NavMeshObstacle* o : obstacles_) {
+    if (o->slot().instance == id) o->slot() = {};
+  }
+  instances_.erase(it);
+}
+
+void NavSystem::RemoveAll() {
+  while (!instances_.empty()) Remove(instances_.back()->id);
+}
+
+void NavSystem::Register(NavMeshAgent& a) {
+  if (std::find(agents_.begin(), agents_.end(), &a) == agents_.end()) agents_.push_back(&a);
+  Attach(a);
+}
+void NavSystem::Unregister(NavMeshAgent& a) {
+  Detach(a);
+  Erase(agents_, &a);
+}
+void NavSystem::Register(NavMeshObstacle& o) {
+  if (std::find(obstacles_.begin(), obstacles_.end(), &o) == obstacles_.end()) obstacles_.push_back(&o);
+  Attach(o);
+}
+void NavSystem::Unregister(NavMeshObstacle& o) {
+  Detach(o);
+  Erase(obstacles_, &o);
+}
+
+bool NavSystem::Attach(NavMeshAgent& a) {
+  if (a.slot_.instance != 0) return true;
+  float pos[3];
+  ToRecast(Position2D(a.transform()), pos);
+  Instance* best = nullptr;
+  float bestPos[3] = {0, 0, 0};
+  float bestDist = INFINITY;
+  for (auto& in : instances_) {
+    if (in->data->agentTypeID() != a.agentTypeID_) continue;
+    dtPolyRef ref;
+    float nearest[3];
+    if (!Nearest(*in, pos, kAttachDistance, *in->crowd->getFilter(0), ref, nearest)) continue;
+    const float d = dtVdist2D(pos, nearest);
+    if (d <= kAttachDistance && d < bestDist) {
+      best = in.get();
+      bestDist = d;
+      dtVcopy(bestPos, nearest);
+    }
+  }
+  if (!best) return false;
+  a.avoiding_ = true;
+  const dtCrowdAgentParams params = ParamsOf(a, true);
+  const int index = best->crowd->addAgent(bestPos, &params);
+  if (index < 0) return false;
+  best->priority[index] = a.avoidancePriority_;
+  a.slot_ = {best->id, index};
+  const Vector3 old = a.transform().position();
+  a.lastWritten_ = {bestPos[0], bestPos[2], old.z};
+  a.transform().SetPosition(a.lastWritten_);
+  if (a.hasTarget_ && !a.arrived_) a.SetDestination(a.destination_);
+  return true;
+}
+
+void NavSystem::Detach(NavMeshAgent& a) {
+  if (Instance* in = Get(a.slot_.instance)) in->crowd->removeAgent(a.slot_.index);
+  a.slot_ = {};
+}
+
+bool NavSystem::Attach(NavMeshObstacle& o) {
+  if (o.slot().instance != 0) return true;
+  float pos[3];
+  ToRecast(o.transform().position(), pos);
+  for (auto& in : instances_) {
+    dtPolyRef ref;
+    float nearest[3];
+    if (!Nearest(*in, pos, kAttachDistance + o.EffectiveRadius(), *in->crowd->getFilter(0), ref, nearest))
+      continue;
+    const dtCrowdAgentParams params = ParamsOf(o);
+    const int index = in->crowd->addAgent(pos, &params);
+    if (index < 0) continue;
+    in->priority[index] = -1;
+    // Obstacles join every data set they lie on; the slot keeps the first, the rest are found by owner.
+    if (o.slot().instance == 0) o.slot() = {in->id, index};
+    in->crowd->getEditableAgent(index)->params.userData = &o;
+  }
+  return o.slot().instance != 0;
+}
+
+void NavSystem::Detach(NavMeshObstacle& o) {
+  for (auto& in : instances_) {
+    for (int i = 0; i < in->crowd->getAgentCount(); ++i) {
+      const dtCrowdAgent* ag = in->crowd->getAgent(i);
+      if (ag->active && ag->params.userData == &o) in->crowd->removeAgent(i);
+    }
+  }
+  o.slot() = {};
+}
+
+void NavSystem::PushParams(NavMeshAgent& a) {
+  Instance* in = Get(a.slot_.instance);
+  if (!in) return;
+  const dtCrowdAgentParams params = ParamsOf(a, a.avoiding_);
+  in->crowd->updateAgentParameters(a.slot_.index, &params);
+  in->priority[a.slot_.index] = a.avoidancePriority_;
+}
+
+void NavSystem::Update(float dt) {
+  // Agents whose transform was moved by someone else continue from there.
+  for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) {
+    if (a->slot_.instance == 0) {
+      continue;
+    }
+    const Vector3 p = a->transform().position();
+    if (p.x != a->lastWritten_.x || p.y != a->lastWritten_.y) {
+      Detach(*a);
+      Attach(*a);
+    }
+  }
+  // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
+  // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
+  for (NavMeshAgent* a : agents_) {
+    Instance* in = Get(a->slot_.instance);
+    if (!in) continue;
+    const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
+    bool avoid = false;
+    for (int j = 0; j < ag->nneis && !avoid; ++j)
+      avoid = in->priority[ag->neis[j].idx] <= a->avoidancePriority_;
+    if (avoid != a->avoiding_) {
+      a->avoiding_ = avoid;
+      PushParams(*a);
+    }
+  }
+  for (auto& in : instances_) in->crowd->update(dt, nullptr);
+  // Obstacles do not get pushed.
+  for (NavMeshObstacle* o : obstacles_) {
+    float pos[3];
+    ToRecast(o->transform().position(), pos);
+    for (auto& in : instances_) {
+      for (int i = 0; i < in->crowd->getAgentCount(); ++i) {
+        dtCrowdAgent* ag = in->crowd->getEditableAgent(i);
+        if (!ag->active || ag->params.userData != o) continue;
+        ag->npos[0] = pos[0];
+        ag->npos[2] = pos[2];
+        dtVset(ag->vel, 0, 0, 0);
+      }
+    }
+  }
+  for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) {
+    Instance* in = Get(a->slot_.instance);
+    if (!in) continue;
+    const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
+    const Vector3 old = a->transform().position();
+    a->lastWritten_ = {ag->npos[0], ag->npos[2], old.z};
+    a->transform().SetPosition(a->lastWritten_);
+    if (a->hasTarget_ && !a->arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
+        a->remainingDistance() <= std::max(a->stoppingDistance_, 0.05f)) {
+      a->arrived_ = true;
+      PushParams(*a);
+    }
+  }
+}
+
+// ---- NavMeshAgent ----
+
+NavMeshAgent::~NavMeshAgent() {
+  if (NavSystem* sys = NavSystem::Find()) sys->Unregister(*this);
+}
+
+void NavMeshAgent::OnEnable() {
+  NavSystem::Get().Register(*this);
+}
+void NavMeshAgent::OnDisable() {
+  if (NavSystem* sys = NavSystem::Find()) sys->Unregister(*this);
+}
+
+void NavMeshAgent::PushParams() {
+  if (NavSystem* sys = NavSystem::Find()) sys->PushParams(*this);
+}
+
+void NavMeshAgent::SetAgentTypeID(int id) {
+  if (id == agentTypeID_) return;
+  agentTypeID_ = id;
+  if (NavSystem* sys = NavSystem::Find(); sys && slot_.instance != 0) {
+    sys->Detach(*this);
+    sys->Attach(*this);
+  }
+}
+void NavMeshAgent::SetRadius(float radius) {
+  radius_ = radius;
+  PushParams();
+}
+void NavMeshAgent::SetSpeed(float speed) {
+  speed_ = speed;
+  PushParams();
+}
+void NavMeshAgent::SetAcceleration(float acceleration) {
+  acceleration_ = acceleration;
+  PushParams();
+}
+void NavMeshAgent::SetAvoidancePriority(int priority) {
+  avoidancePriority_ = std::clamp(priority, 0, 99);
+  PushParams();
+}
+void NavMeshAgent::SetIsStopped(bool stopped) {
+  isStopped_ = stopped;
+  PushParams();
+}
+
+bool NavMeshAgent::isOnNavMesh() const {
+  NavSystem* sys = NavSystem::Find();
+  return isActiveAndEnabled() && sys && sys->Get(slot_.instance);
+}
+
+bool NavMeshAgent::SetDestination(Vector3 target) {
+  destination_ = target;
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (!in) return false;
+  float t[3], nearest[3];
+  ToRecast(target, t);
+  dtPolyRef ref;
+  if (!NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest)) {
+    in->crowd->resetMoveTarget(slot_.index);
+    hasTarget_ = false;
+    return false;
+  }
+  destination_ = {nearest[0], nearest[2], target.z};
+  hasTarget_ = in->crowd->requestMoveTarget(slot_.index, ref, nearest);
+  arrived_ = false;
+  PushParams();
+  return hasTarget_;
+}
+
+NavMeshPathStatus NavMeshAgent::pathStatus() const {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (!in || !hasTarget_) return NavMeshPathStatus::PathComplete;
+  const dtCrowdAgent* ag = in->crowd->getAgent(slot_.index);
+  if (ag->targetState == DT_CROWDAGENT_TARGET_FAILED) return NavMeshPathStatus::PathInvalid;
+  return ag->partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+}
+
+bool NavMeshAgent::pathPending() const {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (!in || !hasTarget_) return false;
+  const unsigned char s = in->crowd->getAgent(slot_.index)->targetState;
+  return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+bool NavMeshAgent::hasPath() const {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  return in && hasTarget_ && !arrived_ &&
+         in->crowd->getAgent(slot_.index)->targetState == DT_CROWDAGENT_TARGET_VALID;
+}
+
+NavMeshPath NavMeshAgent::path() const {
+  NavMeshPath out;
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (!in || !hasTarget_) return out;
+  const dtCrowdAgent* ag = in->crowd->getAgent(slot_.index);
+  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return out;
+  float corners[kMaxCorners * 3];
+  int n = 0;
+  if (dtStatusFailed(in->query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
+                                                 ag->corridor.getPathCount(), corners, nullptr, nullptr, &n,
+                                                 kMaxCorners))) {
+    return out;
+  }
+  for (int i = 0; i < n; ++i) out.corners_.push_back(FromRecast(&corners[i * 3]));
+  out.status_ = ag->partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
+  return out;
+}
+
+float NavMeshAgent::remainingDistance() const {
+  if (!hasTarget_) return 0.0f;
+  if (pathPending()) return INFINITY;
+  const NavMeshPath p = path();
+  if (p.corners().empty()) return arrived_ ? 0.0f : INFINITY;
+  float total = 0.0f;
+  const Vector3 here = nextPosition();
+  Vector2 prev{here.x, here.y};
+  for (const Vector3& c : p.corners()) {
+    total += Vector2::Distance(prev, {c.x, c.y});
+    prev = {c.x, c.y};
+  }
+  return total;
+}
+
+void NavMeshAgent::ResetPath() {
+  hasTarget_ = false;
+  arrived_ = false;
+  NavSystem* sys = NavSystem::Find();
+  if (NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr)
+    in->crowd->resetMoveTarget(slot_.index);
+  PushParams();
+}
+
+bool NavMeshAgent::Warp(Vector3 position) {
+  NavSystem* sys = NavSystem::Find();
+  if (!sys || !isActiveAndEnabled()) return false;
+  sys->Detach(*this);
+  const Vector3 old = transform().position();
+  transform().SetPosition({position.x, position.y, old.z});
+  lastWritten_ = transform().position();
+  const bool hadTarget = hasTarget_ && !arrived_;
+  hasTarget_ = hadTarget;
+  return sys->Attach(*this);
+}
+
+void NavMeshAgent::Move(Vector3 offset) {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (!in) return;
+  dtCrowdAgent* ag = in->crowd->getEditableAgent(slot_.index);
+  const float target[3] = {ag->npos[0] + offset.x, ag->npos[1], ag->npos[2] + offset.y};
+  if (ag->corridor.movePosition(target, in->query, in->crowd->getFilter(0)))
+    dtVcopy(ag->npos, ag->corridor.getPos());
+  const Vector3 old = transform().position();
+  lastWritten_ = {ag->npos[0], ag->npos[2], old.z};
+  transform().SetPosition(lastWritten_);
+}
+
+Vector3 NavMeshAgent::steeringTarget() const {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (!in) return transform().position();
+  const dtCrowdAgent* ag = in->crowd->getAgent(slot_.index);
+  if (ag->ncorners > 0) return FromRecast(ag->cornerVerts);
+  return FromRecast(ag->npos);
+}
+
+Vector3 NavMeshAgent::velocity() const {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (!in) return {};
+  return FromRecast(in->crowd->getAgent(slot_.index)->vel);
+}
+
+Vector3 NavMeshAgent::nextPosition() const {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (!in) return transform().position();
+  return FromRecast(in->crowd->getAgent(slot_.index)->npos, transform().position().z);
+}
+
+// ---- NavMeshObstacle ----
+
+NavMeshObstacle::~NavMeshObstacle() {
+  if (NavSystem* sys = NavSystem::Find()) sys->Unregister(*this);
+}
+void NavMeshObstacle::OnEnable() {
+  NavSystem::Get().Register(*this);
+}
+void NavMeshObstacle::OnDisable() {
+  if (NavSystem* sys = NavSystem::Find()) sys->Unregister(*this);
+}
+float NavMeshObstacle::EffectiveRadius() const {
+  if (shape_ == Shape::Capsule) return radius_;
+  return 0.5f * std::sqrt(size_.x * size_.x + size_.y * size_.y);
+}
+void NavMeshObstacle::SetShape(Shape shape) {
+  shape_ = shape;
+  if (NavSystem* sys = NavSystem::Find(); sys && isActiveAndEnabled()) {
+    sys->Detach(*this);
+    sys->Attach(*this);
+  }
+}
+void NavMeshObstacle::SetRadius(float radius) {
+  radius_ = radius;
+  SetShape(shape_);
+}
+void NavMeshObstacle::SetSize(Vector3 size) {
+  size_ = size;
+  SetShape(shape_);
+}
+
+}  // namespace engine

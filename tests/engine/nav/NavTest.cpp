@@ -1,0 +1,235 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+
+// A 30 x 30 floor with a 10 x 10 hole in the middle (10..20 on both axes).
+const char* const kFloorWithHole = R"({
+  "name": "floor", "cellSize": 0.3, "agentRadius": 0.5,
+  "polygons": [ { "outer": [[0,0],[30,0],[30,30],[0,30]],
+                  "holes": [ [[10,10],[10,20],[20,20],[20,10]] ] } ]
+})";
+// The same outline without the hole, for flying agents.
+const char* const kAir = R"({
+  "name": "floor_air", "agentTypeID": 1, "cellSize": 0.3,
+  "polygons": [ { "outer": [[0,0],[30,0],[30,30],[0,30]], "area": "Walkable" } ]
+})";
+
+bool InHole(Vector3 p) {
+  return p.x > 10.0f && p.x < 20.0f && p.y > 10.0f && p.y < 20.0f;
+}
+
+class Navigation : public wvtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string error;
+    floor = NavMeshData::FromJson(kFloorWithHole, &error);
+    ASSERT_TRUE(floor) << error;
+  }
+  NavMeshAgent* Agent(const char* name, Vector3 at, int type = 0) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition(at);
+    auto* a = go->AddComponent<NavMeshAgent>();
+    a->SetAgentTypeID(type);
+    return a;
+  }
+  std::shared_ptr<const NavMeshData> floor;
+};
+
+TEST_F(Navigation, PathsGoRoundTheHoleAndSamplingSnapsToItsEdge) {
+  NavMesh::AddNavMeshData(floor);
+  NavMeshPath path;
+  ASSERT_TRUE(NavMesh::CalculatePath({5, 15, 0}, {25, 15, 0}, NavMesh::AllAreas, path));
+  EXPECT_EQ(path.status(), NavMeshPathStatus::PathComplete);
+  ASSERT_GE(path.corners().size(), 3u);
+  float length = 0.0f;
+  for (size_t i = 0; i < path.corners().size(); ++i) {
+    EXPECT_FALSE(InHole(path.corners()[i]));
+    if (i == 0) continue;
+    length += Vector3::Distance(path.corners()[i - 1], path.corners()[i]);
+    // No segment crosses the hole: its midpoint lies outside too.
+    EXPECT_FALSE(InHole((path.corners()[i - 1] + path.corners()[i]) * 0.5f));
+  }
+  EXPECT_GT(length, 21.0f);
+  EXPECT_NEAR(path.corners().back().x, 25.0f, 0.3f);
+
+  NavMeshHit hit;
+  EXPECT_FALSE(NavMesh::SamplePosition({15, 15, 0}, hit, 2.0f, NavMesh::AllAreas));  // inside the hole
+  ASSERT_TRUE(NavMesh::SamplePosition({10.2f, 15, 0}, hit, 2.0f, NavMesh::WalkableMask()));
+  EXPECT_LT(hit.position.x, 10.0f - 0.2f);  // the edge, less the agent radius
+  EXPECT_GT(hit.position.x, 9.0f);
+  EXPECT_NEAR(hit.position.y, 15.0f, 0.1f);
+  EXPECT_EQ(hit.position.z, 0.0f);
+  EXPECT_EQ(hit.mask, NavMesh::WalkableMask());
+  EXPECT_FALSE(NavMesh::SamplePosition({10.2f, 15, 0}, hit, 2.0f, 1 << 0));          // "Not Walkable" only
+  EXPECT_FALSE(NavMesh::SamplePosition({-5, 15, 0}, hit, 2.0f, NavMesh::AllAreas));  // too far
+
+  ASSERT_TRUE(NavMesh::Raycast({5, 15, 0}, {25, 15, 0}, hit, NavMesh::AllAreas));
+  EXPECT_NEAR(hit.position.x, 9.5f, 0.4f);
+  EXPECT_FALSE(NavMesh::Raycast({5, 5, 0}, {25, 5, 0}, hit, NavMesh::AllAreas));
+  EXPECT_EQ(NavMesh::GetAreaFromName("Walkable"), 1);
+  EXPECT_EQ(NavMesh::GetAreaFromName("Lava"), -1);
+}
+
+TEST_F(Navigation, MalformedSourcesAreRefusedWithAMessage) {
+  for (const char* bad :
+       {"not json", "[]", R"({"polygons": 3})", R"({"polygons": [{"outer": [[0,0],[1,1]]}]})",
+        R"({"polygons": [{"outer": [[0,0],[1,"a"],[1,1]]}]})",
+        R"({"polygons": [{"outer": [[0,0],[5,0],[5,5]], "area": "Lava"}]})",
+        R"({"cellSize": 0.05, "polygons": [{"outer": [[0,0],[1000,0],[1000,1000]]}]})",
+        R"({"cellSize": 0, "polygons": [{"outer": [[0,0],[5,0],[5,5]]}]})",
+        R"({"polygons": [{"outer": [[0,0],[0.5,0],[0.5,0.5]]}]})"}) {
+    std::string error;
+    EXPECT_FALSE(NavMeshData::FromJson(bad, &error)) << bad;
+    EXPECT_FALSE(error.empty()) << bad;
+  }
+}
+
+TEST_F(Navigation, DataComesAndGoesWhileAgentsExist) {
+  NavMeshAgent* ground = Agent("ground", {5, 5, 3});
+  NavMeshAgent* flyer = Agent("flyer", {15, 15, 0}, 1);  // over the hole: only the air mesh holds it
+  EXPECT_FALSE(ground->isOnNavMesh());
+  const NavMeshDataInstance g = NavMesh::AddNavMeshData(floor);
+  const NavMeshDataInstance air = NavMesh::AddNavMeshData(NavMeshData::FromJson(kAir));
+  EXPECT_EQ(NavMesh::dataCount(), 2);
+  EXPECT_TRUE(ground->isOnNavMesh());
+  EXPECT_TRUE(flyer->isOnNavMesh());
+  EXPECT_EQ(ground->transform().position().z, 3.0f);  // z is left alone
+  ASSERT_TRUE(ground->SetDestination({25, 5, 0}));
+  RunFrames(30);
+  const Vector3 midway = ground->transform().position();
+  EXPECT_GT(midway.x, 5.5f);
+  NavMesh::RemoveNavMeshData(g);
+  EXPECT_FALSE(g.valid());
+  EXPECT_TRUE(air.valid());
+  EXPECT_FALSE(ground->isOnNavMesh());
+  EXPECT_TRUE(flyer->isOnNavMesh());
+  RunFrames(10);
+  EXPECT_EQ(ground->transform().position().x, midway.x);  // off the mesh it stays put
+  EXPECT_FALSE(ground->SetDestination({25, 5, 0}));
+  NavMesh::AddNavMeshData(floor);  // back on: the agent attaches again and carries on
+  EXPECT_TRUE(ground->isOnNavMesh());
+  ASSERT_TRUE(ground->SetDestination({25, 5, 0}));
+  EXPECT_TRUE(RunUntil([&] { return !ground->pathPending() && !ground->hasPath(); }, 900));
+  EXPECT_NEAR(ground->transform().position().x, 25.0f, 0.3f);
+  EXPECT_LT(ground->remainingDistance(), 0.3f);
+  NavMesh::RemoveAllNavMeshData();
+  EXPECT_EQ(NavMesh::dataCount(), 0);
+  EXPECT_FALSE(flyer->isOnNavMesh());
+}
+
+TEST_F(Navigation, AgentWalksRoundTheHoleToItsDestination) {
+  NavMesh::AddNavMeshData(floor);
+  NavMeshAgent* a = Agent("a", {5, 15, 0});
+  a->SetSpeed(6.0f);
+  a->SetStoppingDistance(0.5f);
+  ASSERT_TRUE(a->SetDestination({25, 15, 0}));
+  RunFrames(1);
+  EXPECT_FALSE(a->pathPending());
+  EXPECT_TRUE(a->hasPath());
+  EXPECT_EQ(a->pathStatus(), NavMeshPathStatus::PathComplete);
+  EXPECT_GT(a->remainingDistance(), 20.0f);
+  EXPECT_GE(a->path().corners().size(), 3u);
+  bool everInHole = false;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        everInHole = everInHole || InHole(a->transform().position());
+        return !a->hasPath();
+      },
+      900));
+  EXPECT_FALSE(everInHole);
+  EXPECT_LT(Vector3::Distance(a->transform().position(), {25, 15, 0}), 0.6f);
+  EXPECT_EQ(a->transform().rotation().w, 1.0f);  // never rotated
+}
+
+TEST_F(Navigation, LowerPriorityValueKeepsItsLineWhenCrossing) {
+  NavMesh::AddNavMeshData(floor);
+  // Head-on along y = 5 (below the hole): the priority-1 agent should barely leave the line.
+  NavMeshAgent* boss = Agent("boss", {2, 5, 0});
+  NavMeshAgent* crowd = Agent("crowd", {28, 5, 0});
+  boss->SetAvoidancePriority(1);
+  crowd->SetAvoidancePriority(90);
+  ASSERT_TRUE(boss->SetDestination({28, 5, 0}));
+  ASSERT_TRUE(crowd->SetDestination({2, 5, 0}));
+  float bossOff = 0.0f, crowdOff = 0.0f, closest = 1e9f;
+  for (int i = 0; i < 600; ++i) {
+    RunFrames(1);
+    bossOff = std::max(bossOff, std::fabs(boss->transform().position().y - 5.0f));
+    crowdOff = std::max(crowdOff, std::fabs(crowd->transform().position().y - 5.0f));
+    closest =
+        std::min(closest, Vector3::Distance(boss->transform().position(), crowd->transform().position()));
+  }
+  EXPECT_LT(bossOff, 0.35f);
+  EXPECT_GT(crowdOff, 0.6f);
+  EXPECT_GT(closest, 0.7f);  // they did not walk through each other
+  EXPECT_GT(boss->transform().position().x, 27.0f);
+  EXPECT_LT(crowd->transform().position().x, 3.0f);
+}
+
+TEST_F(Navigation, WarpAndMoveStayOnTheSurface) {
+  NavMesh::AddNavMeshData(floor);
+  NavMeshAgent* a = Agent("a", {5, 5, 0});
+  ASSERT_TRUE(a->Warp({25, 25, 0}));
+  EXPECT_NEAR(a->transform().position().x, 25.0f, 0.01f);
+  EXPECT_TRUE(a->isOnNavMesh());
+  EXPECT_FALSE(a->Warp({15, 15, 0}));  // the middle of the hole is more than 2 from any walkable point
+  EXPECT_FALSE(a->isOnNavMesh());
+  ASSERT_TRUE(a->Warp({5, 15, 0}));
+  a->Move({2, 0, 0});
+  EXPECT_NEAR(a->transform().position().x, 7.0f, 0.01f);
+  a->Move({10, 0, 0});  // into the hole: stopped at its eroded edge
+  EXPECT_NEAR(a->transform().position().x, 9.5f, 0.35f);
+  RunFrames(5);  // no destination: it stays
+  EXPECT_NEAR(a->transform().position().x, 9.5f, 0.35f);
+  // Moving the transform by hand re-places the agent there.
+  a->transform().SetPosition({5, 25, 0});
+  RunFrames(1);
+  EXPECT_NEAR(a->nextPosition().y, 25.0f, 0.01f);
+}
+
+TEST_F(Navigation, StoppedAgentHoldsAndObstaclesSwitchOnAndOff) {
+  NavMesh::AddNavMeshData(floor);
+  NavMeshAgent* a = Agent("a", {2, 5, 0});
+  ASSERT_TRUE(a->SetDestination({28, 5, 0}));
+  a->SetIsStopped(true);
+  RunFrames(30);
+  EXPECT_LT(a->transform().position().x, 2.3f);
+  EXPECT_TRUE(a->hasPath());
+  GameObject* rock = GameObject::Create("rock");
+  rock->transform().SetPosition({15, 5, 0});
+  auto* obstacle = rock->AddComponent<NavMeshObstacle>();
+  obstacle->SetRadius(1.0f);
+  a->SetIsStopped(false);
+  float off = 0.0f;
+  RunUntil(
+      [&] {
+        off = std::max(off, std::fabs(a->transform().position().y - 5.0f));
+        return !a->hasPath();
+      },
+      900);
+  EXPECT_GT(off, 0.8f);  // went round the rock
+  obstacle->SetEnabled(false);
+  ASSERT_TRUE(a->SetDestination({2, 5, 0}));
+  off = 0.0f;
+  RunUntil(
+      [&] {
+        off = std::max(off, std::fabs(a->transform().position().y - 5.0f));
+        return !a->hasPath();
+      },
+      900);
+  EXPECT_LT(off, 0.3f);  // straight through where the rock was
+  a->ResetPath();
+  EXPECT_FALSE(a->hasPath());
+}
+
+}  // namespace
