@@ -43,8 +43,9 @@ function(wv_test name)
   file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${srcs})
   target_link_libraries(${name} PRIVATE ${T_LIBS} wv_test_support GTest::gtest_main GTest::gmock)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;WV_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  # The environment the tests need (SDL drivers, source and content folders) is set by
+  # scripts/run-tests.sh: gtest_discover_tests cannot carry a list-valued ENVIRONMENT property.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
 
 # wv_bench(NAME LIBS ...): one Google Benchmark executable of every .cpp in the current folder.

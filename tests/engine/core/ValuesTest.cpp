@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "engine/core/AnimationCurve.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
@@ -108,4 +109,18 @@ TEST_F(Clock, PhasesRunInTheirFixedOrder) {
                                             "LateUpdate", "Render", "EndOfFrame"}));
 }
 
+}  // namespace
+
+namespace {
+TEST(Curves, LinearAndFlatTangentCurves) {
+  const auto linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  EXPECT_NEAR(linear.Evaluate(0.25f), 0.25f, 1e-6f);
+  EXPECT_EQ(linear.Evaluate(-1.0f), 0.0f);
+  EXPECT_EQ(linear.Evaluate(2.0f), 1.0f);
+  // Flat tangents: the curve passes through its keys and overshoots between 0.5 and 1.
+  const engine::AnimationCurve overshoot({{0, 0, 0, 0}, {0.5f, 2, 0, 0}, {1, 1, 0, 0}});
+  EXPECT_NEAR(overshoot.Evaluate(0.5f), 2.0f, 1e-6f);
+  EXPECT_NEAR(overshoot.Evaluate(0.25f), 1.0f, 1e-6f);
+  EXPECT_GT(overshoot.Evaluate(0.75f), 1.0f);
+}
 }  // namespace
