@@ -70,10 +70,11 @@ int NavSystem::Add(std::shared_ptr<const NavMeshData> data) {
   }
   dtObstacleAvoidanceParams oa;
   std::memcpy(&oa, in->crowd->getObstacleAvoidanceParams(0), sizeof(oa));
+  // Medium sampling quality: a crowd of a few hundred fits a frame with room to spare.
   oa.velBias = 0.5f;
-  oa.adaptiveDivs = 7;
+  oa.adaptiveDivs = 5;
   oa.adaptiveRings = 2;
-  oa.adaptiveDepth = 5;
+  oa.adaptiveDepth = 2;
   in->crowd->setObstacleAvoidanceParams(0, &oa);
   in->priority.assign(kMaxAgents, 50);
   in->id = nextId_++;

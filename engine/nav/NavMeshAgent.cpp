@@ -230,10 +230,19 @@ void NavSystem::Update(float dt) {
     const Vector3 old = a->transform().position();
     a->lastWritten_ = {ag->npos[0], ag->npos[2], old.z};
     a->transform().SetPosition(a->lastWritten_);
-    if (a->hasTarget_ && !a->arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID &&
-        a->remainingDistance() <= std::max(a->stoppingDistance_, 0.05f)) {
-      a->arrived_ = true;
-      PushParams(*a);
+    if (a->hasTarget_ && !a->arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
+        (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
+      // The crowd's corner list reaches the end: its length is the remaining distance.
+      float left = 0.0f;
+      const float* prev = ag->npos;
+      for (int k = 0; k < ag->ncorners; ++k) {
+        left += dtVdist2D(prev, &ag->cornerVerts[k * 3]);
+        prev = &ag->cornerVerts[k * 3];
+      }
+      if (left <= std::max(a->stoppingDistance_, 0.05f)) {
+        a->arrived_ = true;
+        PushParams(*a);
+      }
     }
   }
 }
