@@ -2,6 +2,8 @@
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics2D.h"
 #include "engine/skeleton/SkeletonSystem.h"
 
 namespace engine {
@@ -78,6 +80,40 @@ std::vector<SkeletonPrimitive> SkeletonComponent::BuildPrimitives() const {
   std::vector<SkeletonPrimitive> out;
   if (skeleton_) BuildSkeletonPrimitives(*skeleton_, SkeletonToWorld(), fill(), out);
   return out;
+}
+
+FillTint SkeletonComponent::fill() const {
+  const MaterialPropertyBlock* block = propertyBlock().isEmpty() ? nullptr : &propertyBlock();
+  const Material& material = *sharedMaterial();
+  return {material.ResolveFloat(kFillPhase, block), material.ResolveColor(kFillColor, block)};
+}
+
+void SkeletonComponent::Draw(Graphics2D& g, const Camera& camera) {
+  if (!skeleton_) return;
+  std::vector<SkeletonPrimitive>& shapes = drawScratch_;
+  shapes.clear();
+  BuildSkeletonPrimitives(*skeleton_, SkeletonToWorld(), fill(), shapes);
+  const float pixelsPerUnit = 1.0f / camera.worldUnitsPerPixel();
+  std::vector<Vector2>& points = pointScratch_;
+  for (const SkeletonPrimitive& p : shapes) {
+    points.clear();
+    for (const Vector2 w : p.points) points.push_back(camera.WorldToDevicePoint(Vector3(w.x, w.y, 0)));
+    switch (p.shape) {
+      case PrimitiveShape::Circle:
+        g.FillCircle(points[0], p.radius * pixelsPerUnit, p.color);
+        break;
+      case PrimitiveShape::Box:
+      case PrimitiveShape::Sprite:  // drawn as its tinted box: no image lookup for skeleton sprites yet
+      case PrimitiveShape::Polygon:
+        g.FillPolygon(points.data(), static_cast<int>(points.size()), p.color);
+        break;
+      case PrimitiveShape::Line: {
+        const float width = p.width * pixelsPerUnit;
+        g.DrawPolyline(points.data(), 2, width, width, p.color, p.color);
+        break;
+      }
+    }
+  }
 }
 
 }  // namespace engine

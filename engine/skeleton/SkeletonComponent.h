@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Vector3.h"
+#include "engine/render/Renderer.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonPrimitives.h"
@@ -14,7 +15,9 @@ namespace engine {
 // What the world and UI skeleton components share: a data asset, the skeleton and animation state
 // built from it, and a per-frame update in LoopPhase::Animation (SkeletonSystem): the state advances
 // by the frame's delta x timeScale(), is applied, and the bones' world transforms are recomputed.
-class SkeletonComponent : public Behaviour {
+// As a Renderer it is drawn in its sorting layer and order; the property block (or material) values
+// "_FillPhase" and "_FillColor" tint it (the elite glow).
+class SkeletonComponent : public Renderer {
  public:
   ~SkeletonComponent() override;
 
@@ -50,7 +53,12 @@ class SkeletonComponent : public Behaviour {
   Vector3 BoneWorldPoint(const Bone& bone) const;
   // The visible attachments in world space, back to front.
   std::vector<SkeletonPrimitive> BuildPrimitives() const;
-  virtual FillTint fill() const { return {}; }
+  FillTint fill() const;
+
+  static constexpr const char* kFillPhase = "_FillPhase";
+  static constexpr const char* kFillColor = "_FillColor";
+
+  void Draw(Graphics2D& g, const Camera& camera) override;
 
   // Seconds of the frame this component advances by (scaled time; the UI variant may use unscaled).
   virtual float FrameDelta() const;
@@ -66,6 +74,8 @@ class SkeletonComponent : public Behaviour {
   std::unique_ptr<AnimationState> state_;  // kept across rebuilds: a handler may rebuild mid-delivery
   float timeScale_ = 1;
   uint64_t generation_ = 0;
+  std::vector<SkeletonPrimitive> drawScratch_;
+  std::vector<Vector2> pointScratch_;
 };
 
 }  // namespace engine

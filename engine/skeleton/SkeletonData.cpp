@@ -195,6 +195,17 @@ class SkeletonDataParser {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) Fail(where, "\"vertices\" must be finite");
         att.points.push_back(p);
       }
+      // Drawn as a triangle fan, which is only right for convex outlines.
+      float sign = 0;
+      const size_t n = att.points.size();
+      for (size_t k = 0; k < n; ++k) {
+        const Vector2 e1 = att.points[(k + 1) % n] - att.points[k];
+        const Vector2 e2 = att.points[(k + 2) % n] - att.points[(k + 1) % n];
+        const float cross = e1.x * e2.y - e1.y * e2.x;
+        if (cross == 0) continue;
+        if (sign != 0 && (cross > 0) != (sign > 0)) Fail(where, "a polygon must be convex");
+        sign = cross;
+      }
     } else if (type == "line") {
       att.type = AttachmentType::Line;
       att.points = {{ReadFloat(a, "x1", 0, where), ReadFloat(a, "y1", 0, where)},
