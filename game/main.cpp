@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -9,6 +10,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
+#include "engine/platform/Backends.h"
+#include "engine/res/Resources.h"
+#include "engine/store/Storage.h"
 
 namespace {
 
@@ -16,9 +20,9 @@ struct Options {
   bool headless = false;
   int frames = -1;
   uint32_t seed = 0;
-  bool seedGiven = false;
   std::string dataDir;
   std::string contentDir;
+  std::string screenshot;
 };
 
 void RegisterScenes(engine::SceneManager& scenes) {
@@ -39,6 +43,7 @@ int main(int argc, char** argv) {
   app.add_option("--seed", opt.seed, "seed of the random source");
   app.add_option("--data-dir", opt.dataDir, "folder of saves and settings");
   app.add_option("--content-dir", opt.contentDir, "folder of the game's content");
+  app.add_option("--screenshot", opt.screenshot, "write the last frame as PNG to this file");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -48,18 +53,36 @@ int main(int argc, char** argv) {
     std::fputs(app.help().c_str(), stderr);
     return 2;
   }
-  opt.seedGiven = app.count("--seed") > 0;
 
   engine::Engine engine;
   engine::Random::InitState(opt.seed);
+  if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
+  if (!opt.contentDir.empty()) engine::Resources::SetRoot(opt.contentDir);
   RegisterScenes(engine.Scenes());
   engine.Scenes().LoadScene(0);
 
-  engine::HeadlessDriver driver(engine);
-  if (opt.frames >= 0) {
-    driver.RunFrames(opt.frames);
+  engine::RunResult result;
+  if (opt.headless) {
+    engine::HeadlessOptions headless;
+    // Without a frame count a headless run has nothing to end it but the game quitting.
+    headless.frames = opt.frames >= 0 ? opt.frames : std::numeric_limits<int>::max();
+    headless.screenshot = opt.screenshot;
+    result = engine::RunHeadless(engine, headless);
   } else {
-    while (!engine.QuitRequested()) driver.RunFrame();
+    engine::WindowOptions window;
+    window.maxFrames = opt.frames;
+    window.screenshot = opt.screenshot;
+    window.headlessFallback.frames = opt.frames >= 0 ? opt.frames : 600;
+    window.headlessFallback.screenshot = opt.screenshot;
+    result = engine::RunWindowed(engine, window);
+  }
+  if (result.outcome == engine::RunOutcome::Failed) {
+    engine::Debug::LogError("wv could not start: " + result.message);
+    return 1;
+  }
+  if (!opt.screenshot.empty() && !result.screenshotWritten) {
+    engine::Debug::LogError("the screenshot was not written: " + opt.screenshot);
+    return 1;
   }
   engine.Quit();
   return 0;
