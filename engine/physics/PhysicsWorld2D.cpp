@@ -147,6 +147,9 @@ Vector2 Scale2(const Transform& t) {
   return {s.x, s.y};
 }
 float AngleRad(const Transform& t) {
+  const Quaternion q = t.rotation();
+  // A pure z rotation (the usual 2D case) needs no full Euler conversion.
+  if (q.x == 0.0f && q.y == 0.0f) return 2.0f * std::atan2(q.z, q.w);
   return t.eulerAngles().z * Mathf::Deg2Rad;
 }
 
