@@ -1,0 +1,55 @@
+#pragma once
+#include <deque>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+// A ribbon behind a moving object: a point is kept whenever the object has moved `minVertexDistance`,
+// and points older than `time` seconds (scaled) fade away. Widths and colours run from the head
+// (start) to the tail (end). Clear() drops every point, for objects reused from a pool.
+class TrailRenderer : public Renderer {
+ public:
+  float time() const { return time_; }
+  void SetTime(float seconds) { time_ = seconds; }
+  float minVertexDistance() const { return minVertexDistance_; }
+  void SetMinVertexDistance(float d) { minVertexDistance_ = d; }
+  bool emitting() const { return emitting_; }
+  void SetEmitting(bool e) { emitting_ = e; }
+  float startWidth() const { return startWidth_; }
+  void SetStartWidth(float w) { startWidth_ = w; }
+  float endWidth() const { return endWidth_; }
+  void SetEndWidth(float w) { endWidth_ = w; }
+  Color startColor() const { return startColor_; }
+  void SetStartColor(Color c) { startColor_ = c; }
+  Color endColor() const { return endColor_; }
+  void SetEndColor(Color c) { endColor_ = c; }
+
+  void Clear() { points_.clear(); }
+  int positionCount() const { return static_cast<int>(points_.size()); }
+  Vector3 GetPosition(int index) const;
+
+  Bounds bounds() const override;
+  void Draw(Graphics2D& g, const Camera& camera) override;
+
+ protected:
+  void LateUpdate() override;
+
+ private:
+  struct Point {
+    Vector3 position;
+    double born;
+  };
+  void Expire(double now);
+  std::deque<Point> points_;  // oldest first
+  std::vector<Vector2> scratch_;
+  float time_ = 5.0f;
+  float minVertexDistance_ = 0.1f;
+  bool emitting_ = true;
+  float startWidth_ = 0.2f, endWidth_ = 0.0f;
+  Color startColor_ = Color::white(), endColor_ = Color(1, 1, 1, 0);
+};
+
+}  // namespace engine
