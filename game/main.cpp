@@ -9,6 +9,7 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Backends.h"
 #include "engine/res/Resources.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  // The window build plays sound through the mixer (which falls back to a dummy driver without a
+  // sound device); headless runs keep every source's state on the silent device.
+  engine::AudioSettings::SetDeviceKind(opt.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer);
   engine::Engine engine;
   engine::Random::InitState(opt.seed);
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);

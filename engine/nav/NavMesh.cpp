@@ -26,7 +26,7 @@ bool TypeMatches(const NavSystem::Instance& in, int agentTypeID) {
   return agentTypeID < 0 || in.data->agentTypeID() == agentTypeID;
 }
 
-const char* const kAreaNames[] = {"Not Walkable", "Walkable", "Jump"};
+const char* const kAreaNames[] = {"Walkable", "Not Walkable", "Jump"};
 
 }  // namespace
 
@@ -158,7 +158,7 @@ bool NavMesh::SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxD
     hit.position = FromRecast(nearest);
     hit.normal = {0, 0, -1};
     hit.distance = d;
-    hit.mask = 1 << area;
+    hit.mask = 1 << (area - 1);
     hit.hit = true;
   }
   return hit.hit;
@@ -233,7 +233,7 @@ bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaM
     if (npolys > 0) {
       unsigned char area = 0;
       in->mesh->getPolyArea(polys[npolys - 1], &area);
-      hit.mask = 1 << area;
+      hit.mask = 1 << (area - 1);
     }
     return blocked;
   }

@@ -54,7 +54,7 @@ class NavMeshData {
   struct Polygon {
     std::vector<Vector2> outer;
     std::vector<std::vector<Vector2>> holes;
-    int area = 1;
+    int area = 1;  // build id: the area index plus one (1 is "Walkable")
   };
   struct Source {
     std::string name;
@@ -104,9 +104,10 @@ class NavMesh {
   static void RemoveAllNavMeshData();
   static int dataCount();
 
-  // Areas: 0 "Not Walkable", 1 "Walkable", 2 "Jump"; at most 16 areas. -1 for an unknown name.
+  // Areas: 0 "Walkable", 1 "Not Walkable", 2 "Jump"; at most 16 areas. -1 for an unknown name.
+  // The walkable area's mask is 1, the literal the game's queries pass.
   static int GetAreaFromName(std::string_view name);
-  static int WalkableMask() { return 1 << 1; }
+  static int WalkableMask() { return 1 << 0; }
 
   // The nearest point of the mesh within `maxDistance` (in the plane) on the areas of `areaMask`.
   static bool SamplePosition(Vector3 sourcePosition, NavMeshHit& hit, float maxDistance, int areaMask);

@@ -223,12 +223,12 @@ std::shared_ptr<const NavMeshData> NavMeshData::Build(const Source& source, std:
     Fail(error, "navigation mesh has too many vertices for one tile");
     return nullptr;
   }
-  // Detour's default filter needs non-zero flags: each polygon's flag is its area's bit, so an area
-  // mask is also an include-flags mask.
+  // Detour's default filter needs non-zero flags: each polygon's flag is its area's bit (build id minus
+  // one), so an area mask is also an include-flags mask.
   for (int i = 0; i < r.pmesh->npolys; ++i) {
     const unsigned char area = r.pmesh->areas[i] == RC_WALKABLE_AREA ? 1 : r.pmesh->areas[i];
     r.pmesh->areas[i] = area;
-    r.pmesh->flags[i] = static_cast<unsigned short>(1u << area);
+    r.pmesh->flags[i] = static_cast<unsigned short>(1u << (area - 1));
   }
   dtNavMeshCreateParams params{};
   params.verts = r.pmesh->verts;
@@ -329,11 +329,12 @@ std::shared_ptr<const NavMeshData> NavMeshData::FromJson(std::string_view text, 
     }
     if (pj.contains("area")) {
       const int area = pj["area"].is_string() ? NavMesh::GetAreaFromName(pj["area"].get<std::string>()) : -1;
-      if (area < 1) {
+      if (area < 0 || area == 1) {
         Fail(error, "unknown or unwalkable area name");
         return nullptr;
       }
-      poly.area = area;
+      // Recast keeps 0 for "no area", so build ids are the area index plus one.
+      poly.area = area + 1;
     }
     source.polygons.push_back(std::move(poly));
   }

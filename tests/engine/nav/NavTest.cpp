@@ -71,13 +71,14 @@ TEST_F(Navigation, PathsGoRoundTheHoleAndSamplingSnapsToItsEdge) {
   EXPECT_NEAR(hit.position.y, 15.0f, 0.1f);
   EXPECT_EQ(hit.position.z, 0.0f);
   EXPECT_EQ(hit.mask, NavMesh::WalkableMask());
-  EXPECT_FALSE(NavMesh::SamplePosition({10.2f, 15, 0}, hit, 2.0f, 1 << 0));          // "Not Walkable" only
+  EXPECT_FALSE(NavMesh::SamplePosition({10.2f, 15, 0}, hit, 2.0f, 1 << 1));          // "Not Walkable" only
   EXPECT_FALSE(NavMesh::SamplePosition({-5, 15, 0}, hit, 2.0f, NavMesh::AllAreas));  // too far
 
   ASSERT_TRUE(NavMesh::Raycast({5, 15, 0}, {25, 15, 0}, hit, NavMesh::AllAreas));
   EXPECT_NEAR(hit.position.x, 9.5f, 0.4f);
   EXPECT_FALSE(NavMesh::Raycast({5, 5, 0}, {25, 5, 0}, hit, NavMesh::AllAreas));
-  EXPECT_EQ(NavMesh::GetAreaFromName("Walkable"), 1);
+  EXPECT_EQ(NavMesh::GetAreaFromName("Walkable"), 0);
+  EXPECT_EQ(NavMesh::WalkableMask(), 1);
   EXPECT_EQ(NavMesh::GetAreaFromName("Lava"), -1);
 }
 
