@@ -69,6 +69,9 @@ class WindowSession {
 
   // False and `why` when there is no display to open a window on.
   bool Open(std::string& why) {
+    // A game may sleep the screen like any window; this also keeps SDL from reaching for the desktop
+    // bus to inhibit the screen saver.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       why = SDL_GetError();
       return false;
