@@ -65,6 +65,28 @@ class WindowProbe : public engine::Behaviour {
   }
 };
 
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    const char* old = std::getenv(name);
+    had_ = old != nullptr;
+    if (had_) old_ = old;
+    setenv(name, value, 1);
+  }
+  ~ScopedEnv() {
+    if (had_)
+      setenv(name_, old_.c_str(), 1);
+    else
+      unsetenv(name_);
+  }
+
+ private:
+  const char* name_;
+  std::string old_;
+  bool had_ = false;
+};
+
 class BackendsTest : public wvtest::EngineTest {};
 
 TEST_F(BackendsTest, HeadlessRunsTheFramesAndWritesTheLastOne) {
@@ -102,6 +124,8 @@ TEST_F(BackendsTest, HeadlessWithTheNullDeviceKeepsNoPixels) {
 }
 
 TEST_F(BackendsTest, WindowSendsFocusPauseInputAndCloseToTheGame) {
+  // SDL's display-less driver: a real window without a screen.
+  const ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
   engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
   auto* probe = engine::GameObject::Create("probe")->AddComponent<WindowProbe>();
   engine::Time::SetMaximumDeltaTime(0.005f);  // below any real frame (frames are capped at 60 per second)
@@ -126,9 +150,7 @@ TEST_F(BackendsTest, WindowSendsFocusPauseInputAndCloseToTheGame) {
 }
 
 TEST_F(BackendsTest, WithoutADisplayItSaysSoAndRunsHeadless) {
-  const char* old = std::getenv("SDL_VIDEODRIVER");
-  const std::string saved = old ? old : "";
-  setenv("SDL_VIDEODRIVER", "no-such-display", 1);
+  const ScopedEnv driver("SDL_VIDEODRIVER", "no-such-display");
   engine::WindowOptions options;
   options.headlessFallback.frames = 3;
   options.headlessFallback.width = 64;
