@@ -18,11 +18,13 @@ void SkeletonComponent::Awake() {
 }
 
 void SkeletonComponent::OnEnable() {
+  Renderer::OnEnable();
   Engine::Current().GetService<SkeletonSystem>().Add(this);
 }
 
 void SkeletonComponent::OnDisable() {
   if (SkeletonSystem* system = Engine::Current().FindService<SkeletonSystem>()) system->Remove(this);
+  Renderer::OnDisable();
 }
 
 void SkeletonComponent::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {

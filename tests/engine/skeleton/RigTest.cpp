@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/res/Resources.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "tests/engine/render/GoldenImage.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::SkeletonData;
+
+class RigTest : public wvtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SkeletonData::RegisterResourceLoader();
+  }
+  static std::shared_ptr<SkeletonData> Rig(const char* name) {
+    auto data = engine::Resources::Load<SkeletonData>(std::string("Skeleton/") + name);
+    EXPECT_TRUE(data) << name;
+    return data;
+  }
+};
+
+TEST_F(RigTest, RigsHaveWhatTheUnitsPlay) {
+  struct Need {
+    const char* rig;
+    std::vector<const char*> animations, bones, events, skins;
+  };
+  const Need needs[] = {
+      {"shooter",
+       {"idle", "move", "attack", "attack_up", "attack_down", "skill", "die", "reload"},
+       {"aim", "gun_point", "gun"},
+       {"shoot", "skill"},
+       {}},
+      {"weapon", {"idle", "attack"}, {"gun_point"}, {}, {"gun00", "gun01", "gun02", "gun03"}},
+      {"monster", {"idle", "move", "attack", "die"}, {"gun_point"}, {}, {}},
+  };
+  for (const Need& need : needs) {
+    const auto data = Rig(need.rig);
+    ASSERT_TRUE(data);
+    for (const char* a : need.animations) EXPECT_TRUE(data->FindAnimation(a)) << need.rig << " " << a;
+    for (const char* b : need.bones) EXPECT_TRUE(data->FindBone(b)) << need.rig << " " << b;
+    for (const char* e : need.events) EXPECT_TRUE(data->FindEvent(e)) << need.rig << " " << e;
+    for (const char* s : need.skins) EXPECT_TRUE(data->FindSkin(s)) << need.rig << " " << s;
+    // Every attack shoots at least once; the skill casts at its "skill" event.
+    for (const engine::Animation& a : data->animations()) {
+      if (a.name.find("attack") != std::string::npos && std::string(need.rig) != "weapon") {
+        EXPECT_FALSE(a.events.empty()) << need.rig << " " << a.name;
+      }
+    }
+  }
+  const auto shooter = Rig("shooter");
+  const engine::Animation* skill = shooter->FindAnimation("skill");
+  ASSERT_EQ(skill->events.size(), 1u);
+  EXPECT_EQ(skill->events[0].name(), "skill");
+  EXPECT_TRUE(Errors().empty());
+}
+
+// The shooter with a rifle in three poses (idle, the shot's muzzle flash, dead), drawn offscreen by
+// the render system the way the game draws it.
+TEST_F(RigTest, ShooterInThreePosesMatchesTheGoldenImage) {
+  std::string error;
+  auto device = engine::SdlRenderDevice::CreateOffscreen(300, 120, &error);
+  ASSERT_TRUE(device) << error;
+  engine::RenderSystem::Get().SetDevice(std::move(device));
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0, 0.55f, -10});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(0.75f);
+  camera->SetBackgroundColor(engine::Color(0.78f, 0.82f, 0.74f, 1));
+
+  const auto body = Rig("shooter");
+  const auto weaponData = Rig("weapon");
+  ASSERT_TRUE(body && weaponData);
+  const char* poses[] = {"idle", "attack", "die"};
+  const float times[] = {0.3f, 0.07f, 0.8f};
+  const float xs[] = {-1.0f, 0.15f, 0.8f};
+  for (int i = 0; i < 3; ++i) {
+    auto* unit = engine::GameObject::Create(poses[i]);
+    unit->transform().SetPosition({xs[i], 0, 0});
+    auto* view = unit->AddComponent<engine::SkeletonAnimation>();
+    view->SetSkeletonData(body);
+    view->SetSortingOrder(20);
+    auto* weaponObject = engine::GameObject::Create("weapon");
+    auto* weapon = weaponObject->AddComponent<engine::SkeletonAnimation>();
+    weapon->SetSkeletonData(weaponData);
+    weapon->SetSortingOrder(21);
+    weapon->skeleton()->SetSkin("gun01");
+    weapon->skeleton()->SetSlotsToSetupPose();
+    auto* follower = weaponObject->AddComponent<engine::BoneFollower>();
+    follower->SetSkeleton(view);
+    ASSERT_TRUE(follower->SetBone("gun"));
+    auto entry = view->animationState()->SetAnimation(0, poses[i], false);
+    ASSERT_TRUE(entry);
+    entry->SetTrackTime(times[i]);
+    if (std::string(poses[i]) == "attack") {
+      weapon->animationState()->SetAnimation(0, "attack", false)->SetTrackTime(times[i]);
+    } else if (std::string(poses[i]) == "die") {
+      weaponObject->SetActive(false);  // the view hides the weapon of a dead unit
+    }
+  }
+  engine::Time::SetTimeScale(0);  // hold the poses
+  RunFrames(2);
+  const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(wvtest::MatchesGolden(*frame, "skeleton_shooter_poses"));
+}
+
+}  // namespace
