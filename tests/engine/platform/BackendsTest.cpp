@@ -156,10 +156,6 @@ TEST_F(BackendsTest, WithoutADisplayItSaysSoAndRunsHeadless) {
   options.headlessFallback.width = 64;
   options.headlessFallback.height = 64;
   const auto result = engine::RunWindowed(engine(), options);
-  if (old)
-    setenv("SDL_VIDEODRIVER", saved.c_str(), 1);
-  else
-    unsetenv("SDL_VIDEODRIVER");
   EXPECT_EQ(result.outcome, RunOutcome::NoDisplay);
   EXPECT_EQ(result.frames, 3);
   EXPECT_NE(result.message.find("no display available"), std::string::npos);
