@@ -1,0 +1,251 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+namespace {
+
+// A looping clip passes at most this many loops per update (events fire in each).
+constexpr int kMaxLoopsPerUpdate = 1000;
+constexpr float kSnap = 1e-5f;
+
+// The enabled animators of one engine, advanced in LoopPhase::Animation after the tweens.
+class AnimatorService final : public EngineService {
+ public:
+  AnimatorService() : engine_(Engine::Current()) {
+    system_ = engine_.Loop().AddSystem(LoopPhase::Animation, 10, [this] { Step(); });
+  }
+  ~AnimatorService() override { engine_.Loop().RemoveSystem(system_); }
+
+  void Add(Animator* animator) { animators_.emplace_back(animator); }
+  void Remove(Animator* animator) {
+    for (Ref<Animator>& a : animators_) {
+      if (a.get() == animator) a = nullptr;
+    }
+    holes_ = true;
+  }
+
+ private:
+  void Step() {
+    const float scaled = Time::deltaTime();
+    const float unscaled = Time::unscaledDeltaTime();
+    const size_t n = animators_.size();  // animators enabled during the pass start next frame
+    for (size_t i = 0; i < n; ++i) {
+      Animator* a = animators_[i].get();
+      if (!a || !a->isActiveAndEnabled()) continue;
+      a->Advance(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
+    }
+    if (holes_) {
+      std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+      holes_ = false;
+    }
+  }
+
+  Engine& engine_;
+  LoopSystemId system_ = 0;
+  std::vector<Ref<Animator>> animators_;
+  bool holes_ = false;
+};
+
+}  // namespace
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  layers_.clear();
+  if (!controller) return;
+  for (size_t l = 0; l < controller->layers().size(); ++l) {
+    const AnimatorController::Layer& source = controller->layers()[l];
+    for (const AnimatorController::State& state : source.states) {
+      AddState(state.name, state.clip, static_cast<int>(l), state.speed);
+    }
+    Layer& layer = layers_[l];
+    for (size_t s = 0; s < layer.states.size(); ++s) {
+      if (layer.states[s].name == source.defaultState) layer.defaultState = static_cast<int>(s);
+    }
+    layer.current = layer.defaultState;
+  }
+}
+
+Animator::Layer& Animator::LayerAt(int layer) {
+  if (static_cast<size_t>(layer) >= layers_.size()) layers_.resize(static_cast<size_t>(layer) + 1);
+  return layers_[static_cast<size_t>(layer)];
+}
+
+void Animator::AddState(std::string_view state, std::shared_ptr<const AnimationClip> clip, int layer,
+                        float speed) {
+  if (layer < 0 || !clip) return;
+  Layer& l = LayerAt(layer);
+  l.states.push_back(State{std::string(state), std::move(clip), speed > 0.0f ? speed : 0.0f});
+  if (l.current < 0) {
+    l.current = l.defaultState;
+    l.time = 0.0f;
+    l.fresh = true;
+    l.bound = false;
+  }
+}
+
+bool Animator::HasState(int layer, std::string_view state) const {
+  if (layer < 0 || static_cast<size_t>(layer) >= layers_.size()) return false;
+  const auto& states = layers_[static_cast<size_t>(layer)].states;
+  return std::any_of(states.begin(), states.end(), [&](const State& s) { return s.name == state; });
+}
+
+void Animator::Play(std::string_view state, int layer, float normalizedTime) {
+  for (size_t l = 0; l < layers_.size(); ++l) {
+    if (layer >= 0 && static_cast<size_t>(layer) != l) continue;
+    Layer& target = layers_[l];
+    for (size_t s = 0; s < target.states.size(); ++s) {
+      if (target.states[s].name != state) continue;
+      const int index = static_cast<int>(s);
+      if (normalizedTime == kKeepTime && target.current == index) return;
+      const float length = target.states[s].clip->length();
+      const float from =
+          (normalizedTime == kKeepTime || !std::isfinite(normalizedTime)) ? 0.0f : normalizedTime;
+      target.current = index;
+      target.time = std::max(from, 0.0f) * length;
+      target.fresh = true;
+      target.bound = false;
+      ++target.playSerial;
+      return;
+    }
+  }
+  Debug::LogWarning("Animator on \"" + gameObject().name() + "\": no state \"" + std::string(state) + "\"" +
+                    (layer >= 0 ? " on layer " + std::to_string(layer) : ""));
+}
+
+AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
+  AnimatorStateInfo info;
+  if (layer < 0 || static_cast<size_t>(layer) >= layers_.size()) return info;
+  const Layer& l = layers_[static_cast<size_t>(layer)];
+  if (l.current < 0 || static_cast<size_t>(l.current) >= l.states.size()) return info;
+  const State& s = l.states[static_cast<size_t>(l.current)];
+  info.name = s.name;
+  info.length = s.clip->length();
+  info.loop = s.clip->loop();
+  info.normalizedTime = info.length > 0.0f ? l.time / info.length : 1.0f;
+  return info;
+}
+
+void Animator::Bind(Layer& layer) {
+  layer.bindings.clear();
+  layer.bound = true;
+  const AnimationClip& clip = *layer.states[static_cast<size_t>(layer.current)].clip;
+  for (const AnimationClip::CurveData& curve : clip.curves()) {
+    Transform* node = curve.path.empty() ? &transform() : transform().Find(curve.path);
+    AnimatorBindings::Setter setter =
+        node ? AnimatorBindings::Bind(curve.property, node->gameObject()) : nullptr;
+    if (!setter) {
+      Debug::LogWarning("Animator on \"" + gameObject().name() + "\": clip \"" + clip.name() +
+                        "\" animates \"" + curve.property + "\" of \"" + curve.path +
+                        "\", which is missing there");
+      continue;
+    }
+    layer.bindings.push_back(Binding{&curve, std::move(setter)});
+  }
+}
+
+void Animator::Sample(Layer& layer) {
+  const AnimationClip& clip = *layer.states[static_cast<size_t>(layer.current)].clip;
+  const float length = clip.length();
+  float t = layer.time;
+  if (clip.loop() && length > 0.0f) {
+    t = std::fmod(t, length);
+  } else {
+    t = std::min(t, length);
+  }
+  float values[4];
+  for (const Binding& b : layer.bindings) {
+    b.curve->Sample(t, values);
+    b.setter(values, b.curve->components);
+  }
+}
+
+bool Animator::FireEvents(Layer& layer, float from, float to) {
+  const State& state = layer.states[static_cast<size_t>(layer.current)];
+  const std::shared_ptr<const AnimationClip> clip = state.clip;  // kept while handlers run
+  if (clip->events().empty()) return true;
+  const uint64_t serial = layer.playSerial;
+  const Ref<Animator> self(this);
+  const float length = clip->length();
+  // Fires the events whose clip time lies in (lo, hi], or [lo, hi] when `inclusive`.
+  const auto fireRange = [&](float lo, float hi, bool inclusive) {
+    for (const AnimationClip::Event& e : clip->events()) {
+      if (e.time > hi) break;
+      if (e.time < lo || (!inclusive && e.time == lo)) continue;
+      gameObject().SendMessage(e.function, e.argument);
+      if (!self || !isActiveAndEnabled() || layer.playSerial != serial) return false;
+    }
+    return true;
+  };
+  if (!clip->loop() || length <= 0.0f) {
+    if (from > length || (from == length && !layer.fresh)) return true;
+    return fireRange(from, std::min(to, length), layer.fresh);
+  }
+  // A looping clip: each pass over the clip fires its events again.
+  int pass = static_cast<int>(std::floor(from / length));
+  const int lastPass = static_cast<int>(std::floor(to / length));
+  for (int guard = 0; pass <= lastPass && guard < kMaxLoopsPerUpdate; ++pass, ++guard) {
+    const float passStart = static_cast<float>(pass) * length;
+    const float lo = std::max(from - passStart, 0.0f);
+    const float hi = std::min(to - passStart, length);
+    // A pass entered in this update includes its time 0 (so an update ending exactly on a boundary
+    // fires the next pass's time-0 events, and the following update starts just after them).
+    const bool entered = passStart > from || layer.fresh;
+    if (!fireRange(lo, hi, entered)) return false;
+  }
+  return true;
+}
+
+void Animator::Advance(float deltaSeconds) {
+  const Ref<Animator> self(this);
+  for (size_t l = 0; l < layers_.size(); ++l) {
+    Layer& layer = layers_[l];
+    if (layer.current < 0 || static_cast<size_t>(layer.current) >= layer.states.size()) continue;
+    const State& state = layer.states[static_cast<size_t>(layer.current)];
+    if (!layer.bound) Bind(layer);
+    const float from = layer.time;
+    const float delta = std::max(deltaSeconds, 0.0f) * speed_ * state.speed;
+    float to = from + delta;
+    // Frame steps summed in float fall just short of round lengths (96 steps of 1/60 s make less
+    // than 1.6 s); the end of a clip and its end event should not wait a frame for that.
+    const float length = state.clip->length();
+    if (!state.clip->loop() && to < length && length - to < kSnap) to = length;
+    const uint64_t serial = layer.playSerial;
+    layer.time = to;
+    Sample(layer);
+    if (!self || !isActiveAndEnabled()) return;
+    if (!FireEvents(layer, from, to)) {
+      if (!self || !isActiveAndEnabled()) return;
+      continue;  // a handler played another state: it starts in the next update
+    }
+    if (layer.playSerial == serial) layer.fresh = false;
+  }
+}
+
+void Animator::ResetToDefaults() {
+  for (Layer& layer : layers_) {
+    layer.current = layer.states.empty() ? -1 : layer.defaultState;
+    layer.time = 0.0f;
+    layer.fresh = true;
+    layer.bound = false;
+    ++layer.playSerial;
+  }
+}
+
+void Animator::OnEnable() {
+  Engine::Current().GetService<AnimatorService>().Add(this);
+}
+
+void Animator::OnDisable() {
+  if (AnimatorService* service = Engine::Current().FindService<AnimatorService>()) service->Remove(this);
+  ResetToDefaults();
+}
+
+}  // namespace engine

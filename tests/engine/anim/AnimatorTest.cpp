@@ -1,0 +1,271 @@
+#include <gtest/gtest.h>
+
+#include <any>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/res/Resources.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::AnimationClip;
+using engine::Animator;
+using engine::AnimatorController;
+using engine::Resources;
+
+// Records the messages that clip events send, with the frame they arrived in.
+class Recorder : public engine::Component {
+ public:
+  struct Call {
+    std::string name;
+    std::string argument;
+    int64_t frame;
+  };
+  std::vector<Call> calls;
+  std::function<void(std::string_view)> onCall;
+
+  bool OnMessage(std::string_view name, const std::any& argument) override {
+    std::string text;
+    if (const int* i = std::any_cast<int>(&argument)) text = std::to_string(*i);
+    if (const std::string* s = std::any_cast<std::string>(&argument)) text = *s;
+    calls.push_back({std::string(name), text, engine::Time::frameCount()});
+    if (onCall) onCall(name);
+    return true;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (const Call& c : calls) out.push_back(c.name + (c.argument.empty() ? "" : ":" + c.argument));
+    return out;
+  }
+};
+
+class Animating : public wvtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::RegisterAnimationLoaders();
+    root = engine::GameObject::Create("Notice");
+    body = engine::GameObject::Create("Body", &root->transform());
+    badge = engine::GameObject::Create("Badge", &body->transform());
+    recorder = root->AddComponent<Recorder>();
+    animator = root->AddComponent<Animator>();
+    controller = Resources::Load<AnimatorController>("Anim/TestNotice");
+    ASSERT_NE(controller, nullptr);
+    animator->SetController(controller);
+  }
+  std::shared_ptr<AnimationClip> ParseClip(const std::string& json) {
+    std::string error;
+    auto clip = AnimationClip::Parse(json, "mem.json", error);
+    EXPECT_NE(clip, nullptr) << error;
+    return clip;
+  }
+
+  engine::GameObject* root = nullptr;
+  engine::GameObject* body = nullptr;
+  engine::GameObject* badge = nullptr;
+  Recorder* recorder = nullptr;
+  Animator* animator = nullptr;
+  std::shared_ptr<AnimatorController> controller;
+};
+
+TEST_F(Animating, LoadsClipsAndControllerFromContent) {
+  const auto clip = Resources::Load<AnimationClip>("Anim/TestNoticeAction");
+  ASSERT_NE(clip, nullptr);
+  EXPECT_FLOAT_EQ(clip->length(), 1.6f);
+  EXPECT_FALSE(clip->loop());
+  ASSERT_EQ(clip->curves().size(), 3u);
+  EXPECT_EQ(clip->curves()[1].path, "Body");
+  EXPECT_EQ(clip->events().back().function, "OnEnd");
+  ASSERT_EQ(controller->layers().size(), 1u);
+  EXPECT_EQ(controller->layers()[0].states.size(), 3u);
+  EXPECT_EQ(controller->layers()[0].states[1].clip, clip);           // one cached clip shared by states
+  EXPECT_EQ(animator->GetCurrentAnimatorStateInfo(0).name, "idle");  // the default state
+  EXPECT_TRUE(animator->HasState(0, "actionFast"));
+  EXPECT_FALSE(animator->HasState(1, "idle"));
+}
+
+TEST_F(Animating, EventsFireOnceAtTheirFrame) {
+  animator->Play("action");
+  const int64_t start = engine::Time::frameCount();
+  RunFrames(40);
+  // 0.51 s and 0.55 s of 1/60 s frames: the 31st and the 33rd frame.
+  ASSERT_EQ(recorder->Names(), (std::vector<std::string>{"OnShown:1", "OnShown:2"}));
+  EXPECT_EQ(recorder->calls[0].frame - start, 31);
+  EXPECT_EQ(recorder->calls[1].frame - start, 33);
+  RunFrames(56);  // 1.6 s: the end event, in the frame that reaches the end
+  EXPECT_EQ(recorder->Names().back(), "OnEnd");
+  EXPECT_EQ(recorder->calls.back().frame - start, 96);
+  RunFrames(60);  // the clip holds its end: nothing fires again
+  EXPECT_EQ(recorder->calls.size(), 3u);
+  EXPECT_GT(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+}
+
+TEST_F(Animating, AFrameThatStepsOverEventsFiresEachOnceInOrder) {
+  animator->Play("action");
+  driver().SetStep(0.3f);
+  RunFrames(1);
+  EXPECT_TRUE(recorder->calls.empty());
+  RunFrames(1);  // 0.6 s: both shown events at once
+  EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"OnShown:1", "OnShown:2"}));
+  RunFrames(10);
+  EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"OnShown:1", "OnShown:2", "OnEnd"}));
+}
+
+TEST_F(Animating, LoopingStateFiresItsEventsEveryPass) {
+  RunFrames(1);  // the default idle: its time-0 event fires in the first update
+  EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"OnLoopStart"}));
+  driver().SetStep(0.25f);
+  RunFrames(8);  // to 2.0166 s: two more passes
+  EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"OnLoopStart", "OnTick:tock", "OnLoopStart",
+                                                         "OnTick:tock", "OnLoopStart"}));
+  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 2.0167f, 1e-3f);
+}
+
+TEST_F(Animating, EndEventPlaysTheIdleState) {
+  // The notice's pattern: the clip's last event returns it to "idle".
+  recorder->onCall = [&](std::string_view name) {
+    if (name == "OnEnd") animator->Play("idle");
+  };
+  animator->Play("action");
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("action"));  // at once
+  ASSERT_TRUE(RunUntil([&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("idle"); }, 200));
+  RunFrames(1);
+  EXPECT_EQ(recorder->Names().back(), "OnLoopStart");
+}
+
+TEST_F(Animating, PoseFollowsTheCurves) {
+  animator->Play("action", 0, 0.0f);
+  RunFrames(6);  // 0.1 s
+  const float t = 0.1f / 0.2f;
+  const float hermite = 3 * t * t - 2 * t * t * t;  // flat tangents: ease in and out
+  EXPECT_NEAR(root->transform().localScale().x, 1.2f * hermite, 1e-3f);
+  EXPECT_NEAR(body->transform().localPosition().y, -75.0f, 1e-2f);  // linear
+  EXPECT_FALSE(badge->activeSelf());                                // constant: held until 0.25 s
+  RunFrames(12);                                                    // 0.3 s
+  EXPECT_TRUE(badge->activeSelf());
+  EXPECT_NEAR(root->transform().localScale().x, 1.0f, 1e-4f);
+  // Play from a normalised time.
+  animator->Play("action", 0, 0.125f);  // 0.2 s
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.125f);
+  RunFrames(1);
+  EXPECT_NEAR(body->transform().localPosition().y, -100.0f + 100.0f * (0.2f + 1.0f / 60.0f) / 0.4f, 1e-2f);
+}
+
+TEST_F(Animating, PlayKeepsARunningStateUnlessATimeIsGiven) {
+  animator->Play("action");
+  RunFrames(12);
+  const float before = animator->GetCurrentAnimatorStateInfo(0).normalizedTime;
+  animator->Play("action");
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, before);
+  animator->Play("action", 0, 0.0f);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  animator->Play("missing");
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "no state \"missing\""));
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("action"));
+}
+
+TEST_F(Animating, SpeedAndUpdateMode) {
+  animator->Play("actionFast");  // state speed 2
+  animator->SetSpeed(1.5f);
+  RunFrames(10);
+  EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 10.0f / 60.0f * 3.0f / 1.6f, 1e-4f);
+
+  engine::Time::SetTimeScale(0.0f);
+  animator->SetSpeed(1.0f);
+  animator->Play("action", 0, 0.0f);
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);  // scaled: held
+  animator->SetUpdateMode(engine::AnimatorUpdateMode::UnscaledTime);
+  RunFrames(40);
+  EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"OnShown:1", "OnShown:2"}));  // plays while paused
+}
+
+TEST_F(Animating, DisablingReturnsToTheDefaultState) {
+  animator->Play("action");
+  RunFrames(10);
+  root->SetActive(false);
+  RunFrames(10);
+  EXPECT_TRUE(animator->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+  root->SetActive(true);
+  RunFrames(1);  // idle from its start again
+  animator->Play("action");
+  RunFrames(40);  // and the action from its start: its events fire again
+  EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"OnLoopStart", "OnShown:1", "OnShown:2"}));
+}
+
+TEST_F(Animating, PropertyBindingExtensionPoint) {
+  // What the UI module does for its canvas groups: a named property bound to a component.
+  class Fader : public engine::Component {
+   public:
+    float alpha = 1.0f;
+  };
+  engine::AnimatorBindings::Register("testFaderAlpha",
+                                     [](engine::GameObject& go) -> engine::AnimatorBindings::Setter {
+                                       Fader* fader = go.GetComponent<Fader>();
+                                       if (!fader) return {};
+                                       return [ref = engine::Ref<Fader>(fader)](const float* v, int) {
+                                         if (ref) ref->alpha = v[0];
+                                       };
+                                     });
+  Fader* fader = body->AddComponent<Fader>();
+  auto clip = ParseClip(R"({"curves": [{"path": "Body", "property": "testFaderAlpha",
+      "keys": [{"time": 0, "value": 0}, {"time": 1, "value": 1}]},
+      {"path": "Nowhere", "property": "scale", "keys": [{"time": 0, "value": [1, 1, 1]}]}]})");
+  animator->AddState("fade", clip);
+  animator->Play("fade");
+  RunFrames(15);
+  EXPECT_NEAR(fader->alpha, 0.25f, 1e-4f);
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "\"Nowhere\""));  // a missing child is reported, not fatal
+}
+
+TEST_F(Animating, MalformedClipsAreReportedWithFileAndPlace) {
+  struct Case {
+    const char* json;
+    const char* place;
+  };
+  const Case cases[] = {
+      {"{not json", "line 1"},
+      {"[]", "document"},
+      {R"({"curves": [{"keys": [{"time": 0, "value": 1}]}]})", "curves[0].property"},
+      {R"({"curves": [{"property": "scale", "keys": []}]})", "curves[0].keys"},
+      {R"({"curves": [{"property": "scale", "keys": [{"time": 1, "value": 1}, {"time": 0.5, "value": 2}]}]})",
+       "curves[0].keys[1].time"},
+      {R"({"curves": [{"property": "scale", "keys": [{"time": 0, "value": [1, 2]}, {"time": 1, "value": 2}]}]})",
+       "curves[0].keys[1].value"},
+      {R"({"curves": [{"property": "scale", "keys": [{"time": 0, "value": [1, 2, 3, 4, 5]}]}]})",
+       "curves[0].keys[0].value"},
+      {R"({"curves": [{"property": "scale", "interpolation": "cubic", "keys": [{"time": 0, "value": 1}]}]})",
+       "curves[0].interpolation"},
+      {R"({"events": [{"time": -1, "function": "OnEnd"}]})", "events[0].time"},
+      {R"({"events": [{"time": 1, "function": ""}]})", "events[0].function"},
+      {R"({"events": [{"time": 1, "function": "F", "int": 1, "string": "x"}]})", "events[0]"},
+      {R"({"length": 0.5, "events": [{"time": 1, "function": "F"}]})", "length"},
+  };
+  Resources::SetRoot(tempDir());
+  std::filesystem::create_directories(tempDir() / "Anim");
+  int index = 0;
+  for (const Case& c : cases) {
+    const std::string name = "Bad" + std::to_string(index++);
+    std::ofstream(tempDir() / "Anim" / (name + ".json")) << c.json;
+    ClearLog();
+    EXPECT_EQ(Resources::Load<AnimationClip>("Anim/" + name), nullptr) << c.json;
+    ASSERT_EQ(Errors().size(), 1u) << c.json;
+    EXPECT_NE(Errors()[0].find(name + ".json"), std::string::npos) << Errors()[0];
+    EXPECT_NE(Errors()[0].find(c.place), std::string::npos) << Errors()[0];
+  }
+  // A controller whose clip is missing fails as a whole, naming the state.
+  std::ofstream(tempDir() / "Anim" / "BadController.json")
+      << R"({"layers": [{"states": [{"name": "idle", "clip": "Anim/Nope"}]}]})";
+  ClearLog();
+  EXPECT_EQ(Resources::Load<AnimatorController>("Anim/BadController"), nullptr);
+  EXPECT_TRUE(Logged(engine::LogType::Error, "layers[0].states[0].clip"));
+}
+
+}  // namespace
