@@ -198,7 +198,6 @@ void AnimationState::ClearTrack(int track) {
   if (!current) return;
   ClearQueued(current);
   ReleaseChain(track, current);
-  Drain();
 }
 
 void AnimationState::ClearTracks() {
