@@ -202,8 +202,7 @@ TEST_F(ResourcesTest, RootResolutionOrder) {
   EXPECT_EQ(Resources::Root(), fs::path("/from/env"));
   const ScopedEnv empty("WV_CONTENT_DIR", "");
   // No content/ next to a test binary: the source tree's folder.
-  const fs::path sourceRoot = fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path();
-  EXPECT_EQ(Resources::Root(), sourceRoot / "content");
+  EXPECT_EQ(Resources::Root(), fs::path(WV_TEST_SOURCE_CONTENT_DIR));
 }
 
 }  // namespace
