@@ -9,10 +9,12 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Backends.h"
 #include "engine/res/Resources.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "engine/store/Storage.h"
 
 namespace {
@@ -25,6 +27,12 @@ struct Options {
   std::string contentDir;
   std::string screenshot;
 };
+
+// Loaders of the asset kinds whose modules do not register themselves on first use.
+void RegisterLoaders() {
+  engine::SkeletonData::RegisterResourceLoader();
+  engine::RegisterAnimationLoaders();
+}
 
 void RegisterScenes(engine::SceneManager& scenes) {
   // Boot, title, lobby and battle. Their content grows with the game's subsystems.
@@ -62,6 +70,7 @@ int main(int argc, char** argv) {
   engine::Random::InitState(opt.seed);
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
   if (!opt.contentDir.empty()) engine::Resources::SetRoot(opt.contentDir);
+  RegisterLoaders();
   RegisterScenes(engine.Scenes());
   engine.Scenes().LoadScene(0);
 
