@@ -3,9 +3,12 @@
 // shuffles and the dictionary's plain random pick draw from per-class generators seeded from the
 // engine's random source on first use; the plain random picks of arrays and lists draw from the
 // engine's random source itself.
+#include <charconv>
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Quaternion.h"
@@ -13,6 +16,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "framework/EnumTable.h"
+
+namespace engine {
+class Collider2D;
+}  // namespace engine
 
 namespace Tamborel {
 
@@ -35,6 +43,38 @@ void ShuffleWith(Container& items, engine::RandomGenerator& random) {
     --n;
     std::swap(items[static_cast<size_t>(n)], items[static_cast<size_t>(k)]);
   }
+}
+
+// Appends the text form of value; false (nothing appended) for an absent value. Pointer-like values
+// give the text of what they point at; numbers their shortest round-trip form; catalogue enumerations
+// their name; other types their ToString().
+template <class T>
+bool AppendText(const T& value, std::vector<std::string>& out) {
+  if constexpr (std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+    if (!value) return false;
+    out.emplace_back(value);
+  } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+    out.emplace_back(std::string_view(value));
+  } else if constexpr (std::is_same_v<T, bool>) {
+    out.emplace_back(value ? "true" : "false");
+  } else if constexpr (std::is_arithmetic_v<T>) {
+    char buffer[64];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.emplace_back(buffer, result.ptr);
+  } else if constexpr (CatalogueEnum<T>) {
+    out.push_back(EnumName(value));
+  } else if constexpr (requires { value.ToString(); }) {
+    out.emplace_back(value.ToString());
+  } else if constexpr (requires {
+                         static_cast<bool>(value);
+                         *value;
+                       }) {
+    if (!value) return false;
+    return AppendText(*value, out);
+  } else {
+    static_assert(sizeof(T) == 0, "ToStringList needs a text form of the element type");
+  }
+  return true;
 }
 }  // namespace extensions_detail
 
@@ -112,6 +152,16 @@ class ListExtensions {
     Cut(working, max);
     return working;
   }
+  // The text form of each element in order, up to (not including) the first absent one.
+  template <class T>
+  static std::vector<std::string> ToStringList(const std::vector<T>& list) {
+    std::vector<std::string> texts;
+    texts.reserve(list.size());
+    for (const T& item : list) {
+      if (!extensions_detail::AppendText(item, texts)) break;
+    }
+    return texts;
+  }
   template <class S, class T>
   static std::vector<T>& Cast(const std::vector<S>& source, std::vector<T>& target) {
     target.clear();
@@ -155,6 +205,13 @@ class ArrayExtensions {
       if (predicate(item)) return true;
     }
     return false;
+  }
+  template <class A, class Action>
+  static void For(const A& array, const Action& action) {
+    if constexpr (std::is_constructible_v<bool, const Action&>) {
+      if (!action) return;
+    }
+    for (size_t i = 0; i < array.size(); ++i) action(static_cast<int>(i), array[i]);
   }
   template <class A>
   static auto Random(const A& array) {
@@ -269,6 +326,9 @@ class Vector3Extensions {
     const float length = engine::Vector2(v.x, v.y).magnitude();
     return length > 1e-5f ? engine::Vector3(v.x / length, v.y / length, 0.0f) : engine::Vector3::zero();
   }
+  // 0 for a null collider; a circle's radius times the size of its transform's world x scale; for other
+  // shapes half the larger of the width and height of its world bounds.
+  static float Radius(const engine::Collider2D* collider);
 };
 
 class Vector2Extensions {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/store/Storage.h"
 #include "framework/Util.h"
 
 namespace Tamborel {
@@ -16,13 +17,6 @@ namespace fs = std::filesystem;
 
 // The first line of every stored file names the type of the value that follows it.
 constexpr std::string_view kHeaderPrefix = "wv-value ";
-
-std::string PersistentDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return (fs::path(xdg) / "wv").string();
-  if (const char* home = std::getenv("HOME"); home && *home)
-    return (fs::path(home) / ".local/share/wv").string();
-  return "wv-data";
-}
 
 template <class N>
 N ParseNumber(const std::string& payload, const std::string& path) {
@@ -42,7 +36,7 @@ std::string IOHelper::GetDirectoryPath(ePathType type) {
     case ePathType::ResourceFont:
       return "Level";
   }
-  return PersistentDataPath();
+  return engine::Storage::PersistentDataPath();
 }
 
 bool IOHelper::IsValidFileName(std::string_view fileName) {

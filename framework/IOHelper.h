@@ -15,8 +15,8 @@ enum class ePathType : int32_t { ResourceSprite = 0, ResourceFont = 1 };
 // settings text this way.
 class IOHelper {
  public:
-  // "Level" (relative to the working folder) for both members; the persistent data folder for any
-  // other value.
+  // "Level" (relative to the working folder) for both members; the engine's persistent data folder
+  // (created when missing) for any other value.
   static std::string GetDirectoryPath(ePathType type);
   // folder + "/" + fileName + ".txt". The file name must be one plain name: empty names, "." and "..",
   // and names holding '/', '\\' or NUL are refused with std::invalid_argument.

@@ -15,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/res/Resources.h"
 #include "framework/TypeName.h"
 
 namespace Tamborel {
@@ -132,7 +133,8 @@ class ScriptableObjectSingleton {
   // Loads again to see whether the asset exists; keeps nothing and calls no hook.
   static bool IsValid() { return Load() != nullptr; }
 
-  // How the asset of T is loaded by name; the resources module installs its loader here.
+  // How the asset of T is loaded by name. Without one set here the engine's resources load it, when they
+  // have a loader for T (otherwise nothing is loaded and only the missing-asset error above is logged).
   using Loader = std::function<std::shared_ptr<T>(const std::string& name)>;
   static void SetLoader(Loader loader) { LoaderSlot() = std::move(loader); }
   // Forgets the loaded asset (the next Instance loads again). For tests and asset reloads.
@@ -144,7 +146,10 @@ class ScriptableObjectSingleton {
  private:
   static std::shared_ptr<T> Load() {
     const Loader& loader = LoaderSlot();
-    return loader ? loader(ShortTypeName<T>()) : nullptr;
+    if (loader) return loader(ShortTypeName<T>());
+    if (engine::Engine::HasCurrent() && engine::Resources::HasLoader<T>())
+      return engine::Resources::Load<T>(ShortTypeName<T>());
+    return nullptr;
   }
   static std::shared_ptr<T>& instance() {
     static std::shared_ptr<T> loaded;

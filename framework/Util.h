@@ -6,17 +6,19 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
+#include "engine/core/Transform.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "framework/EnumTable.h"
 
 namespace engine {
-class Component;
-class GameObject;
-class Transform;
+struct GameObjectTemplate;
 }  // namespace engine
 
 namespace Tamborel {
@@ -69,6 +71,16 @@ class Util {
   template <Sized C>
   static bool OutOfRange(int index, const C* collection) {
     return !IsValid(collection, index);
+  }
+  // The index y * (x + 1), tested as the two-argument form does; an index beyond 32 bits is out of range.
+  template <Sized C>
+  static bool OutOfRange(int x, int y, const C& collection) {
+    const int64_t index = static_cast<int64_t>(y) * (static_cast<int64_t>(x) + 1);
+    return index < 0 || index >= static_cast<int64_t>(collection.size());
+  }
+  template <Sized C>
+  static bool OutOfRange(int x, int y, const C* collection) {
+    return collection == nullptr || OutOfRange(x, y, *collection);
   }
 
   template <Sized C>
@@ -230,10 +242,63 @@ class Util {
   static void Destroy(engine::GameObject* object, float delaySeconds = 0.0f);
   // right * x + up * y + forward * z with the transform's world axes.
   static engine::Vector3 GetOffset(const engine::Transform& transform, engine::Vector3 offset);
+  // The object found by path: "/a/b" starts at a root of the loaded scenes, "a/b" may start at any
+  // depth (the path must match the end of the object's own path). Active objects only; null when none.
+  static engine::GameObject* GetEngineObjectFromPath(std::string_view path);
+
+  // --- templates from the resources (errors go to the error log) -----------------------------------
+  // The template registered at the path; null with "Resources.Load() is failed !! / fullName = <path>".
+  static std::shared_ptr<const engine::GameObjectTemplate> LoadTemplate(std::string_view fullName);
+  // A new instance of the template at the path; null with "fullName is invalid !!" for an empty path.
+  static engine::GameObject* LoadInstantiate(std::string_view fullName);
+  // The T on the root of a new instance of the template at the path. A path with no template, or a
+  // template whose root has no T, gives null without a message (an instance without a T is destroyed
+  // again at once).
+  template <class T>
+  requires std::is_base_of_v<engine::Component, T>
+  static T* LoadInstantiate(std::string_view fullName) {
+    engine::GameObject* instance = InstantiateQuietly(fullName);
+    if (!instance) return nullptr;
+    if (T* found = instance->GetComponent<T>()) return found;
+    engine::Object::DestroyImmediate(instance);
+    return nullptr;
+  }
+  // A new instance at position zero with no rotation; null for a null template (no message), and
+  // "Object.Instantiate() is failed !!" when no instance came out.
+  static engine::GameObject* Clone(const engine::GameObjectTemplate* original);
+  // A new instance at the world pose; its transform.
+  static engine::Transform* Clone(const engine::GameObjectTemplate* original, engine::Vector3 position,
+                                  engine::Quaternion rotation = engine::Quaternion::identity());
+
+  // --- the main camera ----------------------------------------------------------------------------
+  // side * x + world up * y + flat * z, where flat is the horizontal (y dropped) direction from the
+  // main camera to the transform and side is flat x world up, both normalised (zero when shorter than
+  // 1e-5 or when there is no main camera).
+  static engine::Vector3 GetScreenOffset(const engine::Transform& transform, engine::Vector3 offset);
+  // Whether the bounds of the object's 2-D collider, moved by offset, lie wholly outside the main
+  // camera's view volume. inner scales the volume about the camera: x its half width, y its half height,
+  // z its near and far distances. False when it cannot tell: no object, no enabled collider, or no main
+  // camera.
+  static bool IsOutofView2D(const engine::GameObject* object, engine::Vector3 offset, engine::Vector3 inner);
+
+  // --- free spawn directions (2-D physics in the x-y plane) --------------------------------------
+  // Headings are counted counter-clockwise from the transform's up, heading h pointing at
+  // (-sin h, cos h): the transform's own facing is its z rotation. For each whole degree i of 1..360 a
+  // ray of `radius` units is cast from the transform's position at the transform's world heading + i
+  // against the layers of the mask. The result is the runs of consecutive free degrees as (start, end),
+  // end being the next degree whose ray hits (360 for a run still open there), in degree order. Empty
+  // for a null transform.
+  static std::vector<std::pair<int, int>> GetPossibleMobSpawnDegree(const engine::Transform* transform,
+                                                                    float radius, uint32_t layerMask);
+  // A point radiusHundredths / 100 units from the transform at a free heading, drawn by the width of the
+  // free runs; the zero vector for a null transform or when every heading is blocked.
+  static engine::Vector3 GetRandomSpawnPosition(const engine::Transform* transform, float radiusHundredths,
+                                                uint32_t layerMask);
 
   // The element with the smallest (strictly smaller wins, so the earlier stays on a tie) distance;
   // the default of T for an empty sequence.
   template <class Range, class DistanceFn>
+  requires std::is_invocable_r_v<float, DistanceFn&, decltype(*std::begin(std::declval<const Range&>()))>
   static auto GetNear(const Range& sequence, DistanceFn&& distance) {
     using T = std::decay_t<decltype(*std::begin(sequence))>;
     T best{};
@@ -249,6 +314,7 @@ class Util {
   }
   // The element with the largest distance above 0; the default of T when none exceeds 0.
   template <class Range, class DistanceFn>
+  requires std::is_invocable_r_v<float, DistanceFn&, decltype(*std::begin(std::declval<const Range&>()))>
   static auto GetFar(const Range& sequence, DistanceFn&& distance) {
     using T = std::decay_t<decltype(*std::begin(sequence))>;
     T best{};
@@ -261,6 +327,55 @@ class Util {
       }
     }
     return best;
+  }
+
+  // The component (a pointer or engine::Ref) nearest to or farthest from the transform's position:
+  // straight-line distance, or the absolute difference of x or y only. Absent components are skipped;
+  // a null transform gives null.
+  template <class Range>
+  static auto GetNear(const engine::Transform* transform, const Range& components) {
+    return Nearest(transform, components, Straight, true);
+  }
+  template <class Range>
+  static auto GetFar(const engine::Transform* transform, const Range& components) {
+    return Nearest(transform, components, Straight, false);
+  }
+  template <class Range>
+  static auto GetNearX(const engine::Transform* transform, const Range& components) {
+    return Nearest(transform, components, AlongX, true);
+  }
+  template <class Range>
+  static auto GetFarX(const engine::Transform* transform, const Range& components) {
+    return Nearest(transform, components, AlongX, false);
+  }
+  template <class Range>
+  static auto GetNearY(const engine::Transform* transform, const Range& components) {
+    return Nearest(transform, components, AlongY, true);
+  }
+  template <class Range>
+  static auto GetFarY(const engine::Transform* transform, const Range& components) {
+    return Nearest(transform, components, AlongY, false);
+  }
+
+ private:
+  static engine::GameObject* InstantiateQuietly(std::string_view fullName);
+
+  static float Straight(engine::Vector3 a, engine::Vector3 b) { return engine::Vector3::Distance(a, b); }
+  static float AlongX(engine::Vector3 a, engine::Vector3 b) { return a.x > b.x ? a.x - b.x : b.x - a.x; }
+  static float AlongY(engine::Vector3 a, engine::Vector3 b) { return a.y > b.y ? a.y - b.y : b.y - a.y; }
+
+  template <class Range>
+  static auto Nearest(const engine::Transform* transform, const Range& components,
+                      float (*measure)(engine::Vector3, engine::Vector3), bool nearest) {
+    using T = std::decay_t<decltype(*std::begin(components))>;
+    if (!transform) return T{};
+    const engine::Vector3 from = transform->position();
+    // An absent component never wins: farther than anything for the near search, 0 for the far one.
+    const auto distance = [&](const T& component) {
+      if (!component) return nearest ? std::numeric_limits<float>::max() : 0.0f;
+      return measure(from, component->transform().position());
+    };
+    return nearest ? GetNear(components, distance) : GetFar(components, distance);
   }
 };
 

@@ -1,4 +1,6 @@
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "framework/Util.h"
 
@@ -81,6 +83,45 @@ void Util::Destroy(engine::GameObject* object, float delaySeconds) {
 
 engine::Vector3 Util::GetOffset(const engine::Transform& transform, engine::Vector3 offset) {
   return transform.right() * offset.x + transform.up() * offset.y + transform.forward() * offset.z;
+}
+
+namespace {
+
+// Whether the names from `object` up its ancestors equal the path's names read from the end; with
+// `anchored` the path must also start at the root.
+bool PathMatches(const engine::GameObject& object, std::string_view path, bool anchored) {
+  const engine::GameObject* current = &object;
+  while (true) {
+    const size_t slash = path.rfind('/');
+    const std::string_view last = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    if (!current || current->name() != last) return false;
+    if (slash == std::string_view::npos) return !anchored || current->parentObject() == nullptr;
+    path = path.substr(0, slash);
+    current = current->parentObject();
+  }
+}
+
+engine::GameObject* FindByPath(engine::GameObject& object, std::string_view path, bool anchored) {
+  if (!object.activeInHierarchy()) return nullptr;
+  if (PathMatches(object, path, anchored)) return &object;
+  for (const auto& child : object.childObjects()) {
+    if (engine::GameObject* found = FindByPath(*child, path, anchored)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+engine::GameObject* Util::GetEngineObjectFromPath(std::string_view path) {
+  if (!engine::Engine::HasCurrent()) return nullptr;
+  const bool anchored = !path.empty() && path.front() == '/';
+  if (anchored) path.remove_prefix(1);
+  if (path.empty()) return nullptr;
+  engine::GameObject* found = nullptr;
+  engine::Engine::Current().Scenes().ForEachRoot([&](engine::GameObject& root) {
+    if (!found) found = FindByPath(root, path, anchored);
+  });
+  return found;
 }
 
 }  // namespace Tamborel
