@@ -16,7 +16,17 @@ namespace {
 uint64_t Biased16(int v) {
   return static_cast<uint64_t>(std::clamp(v, -32768, 32767) + 32768);
 }
+// Layer values by id, refreshed once per sorting pass: renderers look them up thousands of times.
+std::vector<uint8_t> g_layerValues;
+void RefreshLayerValues() {
+  g_layerValues.clear();
+  for (int id = 0; id < 64; ++id) {
+    g_layerValues.push_back(static_cast<uint8_t>(std::clamp(SortingLayer::GetLayerValueFromID(id), 0, 255)));
+  }
+}
 uint64_t Layer8(int layerId) {
+  if (layerId >= 0 && layerId < static_cast<int>(g_layerValues.size()))
+    return g_layerValues[static_cast<size_t>(layerId)];
   return static_cast<uint64_t>(std::clamp(SortingLayer::GetLayerValueFromID(layerId), 0, 255));
 }
 
@@ -26,14 +36,6 @@ uint32_t FarFirst(float z) {
   uint32_t bits;
   std::memcpy(&bits, &v, sizeof bits);
   return (bits & 0x80000000u) ? ~bits : bits | 0x80000000u;
-}
-
-SortingGroup* OutermostGroup(const Renderer& r) {
-  SortingGroup* found = nullptr;
-  for (Transform* t = &r.transform(); t; t = t->parent()) {
-    if (auto* g = t->gameObject().GetComponent<SortingGroup>(); g && g->enabled()) found = g;
-  }
-  return found;
 }
 
 bool Outside(const Bounds& b, const Rect& view) {
@@ -85,7 +87,19 @@ void RenderSystem::Unregister(Renderer* r) {
   renderers_[static_cast<size_t>(i)]->registryIndex = i;
   renderers_.pop_back();
   r->registryIndex = -1;
-  std::replace(sorted_.begin(), sorted_.end(), r, static_cast<Renderer*>(nullptr));
+  // While drawing, the entry is blanked so the loop skips it; otherwise the list is stale anyway.
+  if (rendering_)
+    std::replace(sorted_.begin(), sorted_.end(), r, static_cast<Renderer*>(nullptr));
+  else
+    sorted_.clear();
+}
+
+void RenderSystem::RegisterGroup(SortingGroup* g) {
+  if (std::find(groups_.begin(), groups_.end(), g) == groups_.end()) groups_.push_back(g);
+}
+
+void RenderSystem::UnregisterGroup(SortingGroup* g) {
+  groups_.erase(std::remove(groups_.begin(), groups_.end(), g), groups_.end());
 }
 
 void RenderSystem::RegisterCamera(Camera* c) {
@@ -96,31 +110,64 @@ void RenderSystem::UnregisterCamera(Camera* c) {
   cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), c), cameras_.end());
 }
 
+void RenderSystem::AddSortEntry(Renderer* r) {
+  if (r->collectStamp_ == collectStamp_) return;
+  r->collectStamp_ = collectStamp_;
+  // Only enabled renderers of active objects are registered (OnEnable/OnDisable keep the list).
+  // The outermost enclosing group decides the renderer's place.
+  const GroupRef* group = nullptr;
+  if (!groupIndex_.empty()) {
+    for (const GameObject* o = &r->gameObject(); o; o = o->parentObject()) {
+      const auto it = std::lower_bound(groupIndex_.begin(), groupIndex_.end(), o,
+                                       [](const GroupRef& g, const GameObject* x) { return g.object < x; });
+      if (it != groupIndex_.end() && it->object == o) group = &*it;
+    }
+  }
+  const uint64_t own = (Layer8(r->sortingLayerID()) << 16) | Biased16(r->sortingOrder());
+  const uint64_t z = FarFirst(r->transform().position().z);
+  // Key, most significant first: place (layer value 8 bits, order 16), group rank (16; 0 = none),
+  // own place inside the group (24), far-first z (32), instance id (32: creation order on ties).
+  const uint64_t low = (z << 32) | static_cast<uint32_t>(r->GetInstanceID());
+  uint64_t high;
+  if (group) {
+    const uint64_t place =
+        (Layer8(group->group->sortingLayerID()) << 16) | Biased16(group->group->sortingOrder());
+    high = (place << 40) | (static_cast<uint64_t>(group->rank) << 24) | own;
+  } else {
+    high = own << 40;
+  }
+  sortScratch_.push_back({(static_cast<unsigned __int128>(high) << 64) | low, r});
+}
+
 const std::vector<Renderer*>& RenderSystem::CollectSorted() {
   sortScratch_.clear();
-  for (Renderer* r : renderers_) {
-    if (!r->isActiveAndEnabled()) continue;
-    const SortingGroup* group = OutermostGroup(*r);
-    const uint64_t own = (Layer8(r->sortingLayerID()) << 16) | Biased16(r->sortingOrder());
-    uint64_t primary, secondary;
-    const uint32_t z = FarFirst(r->transform().position().z);
-    if (group) {
-      // The group's place, then the group itself (so its members stay together), then inside it.
-      const uint64_t place = (Layer8(group->sortingLayerID()) << 16) | Biased16(group->sortingOrder());
-      primary = (place << 32) | static_cast<uint32_t>(group->GetInstanceID());
-      secondary = (own << 32) | z;
-    } else {
-      primary = own << 32;
-      secondary = z;
-    }
-    // Instance ids grow with creation, which keeps ties in creation order.
-    sortScratch_.push_back({primary, secondary, static_cast<uint32_t>(r->GetInstanceID()), r});
+  RefreshLayerValues();
+  // The enabled groups by object, for a quick look-up while walking up from each renderer.
+  groupIndex_.clear();
+  uint32_t rank = 0;
+  for (const SortingGroup* g : groups_) {
+    if (!g->isActiveAndEnabled()) continue;
+    rank = std::min<uint32_t>(rank + 1, 0xFFFF);
+    groupIndex_.push_back({&g->gameObject(), g, rank});
   }
-  std::sort(sortScratch_.begin(), sortScratch_.end(), [](const SortEntry& a, const SortEntry& b) {
-    if (a.primary != b.primary) return a.primary < b.primary;
-    if (a.secondary != b.secondary) return a.secondary < b.secondary;
-    return a.sequence < b.sequence;
-  });
+  std::sort(groupIndex_.begin(), groupIndex_.end(),
+            [](const GroupRef& a, const GroupRef& b) { return a.object < b.object; });
+  // Last frame's order goes in first: the order rarely changes between frames, and sorting
+  // nearly sorted input is much cheaper.
+  ++collectStamp_;
+  size_t carried = 0;
+  for (Renderer* r : sorted_) {
+    if (r && r->registryIndex >= 0 && r->collectStamp_ != collectStamp_) {
+      AddSortEntry(r);
+      ++carried;
+    }
+  }
+  // Every registered renderer came from last frame's list: nobody new to add.
+  if (carried != renderers_.size()) {
+    for (Renderer* r : renderers_) AddSortEntry(r);
+  }
+  std::sort(sortScratch_.begin(), sortScratch_.end(),
+            [](const SortEntry& a, const SortEntry& b) { return a.key < b.key; });
   sorted_.clear();
   for (const auto& e : sortScratch_) sorted_.push_back(e.renderer);
   return sorted_;
@@ -139,6 +186,7 @@ void RenderSystem::Render() {
       !cams.empty() && cams.front()->clearsBackground() ? cams.front()->backgroundColor() : Color::black();
   device_->BeginFrame(clear);
   CollectSorted();
+  rendering_ = true;
   for (Camera* cam : cams) {
     const Rect px = cam->pixelRect();
     const float screenH = static_cast<float>(device_->size().y);
@@ -155,6 +203,7 @@ void RenderSystem::Render() {
     }
     graphics_.PopClip();
   }
+  rendering_ = false;
   const auto overlays = overlays_;  // an overlay may add or remove overlays
   for (const auto& o : overlays) o.draw(graphics_);
   device_->EndFrame();

@@ -12,7 +12,9 @@
 namespace engine {
 
 class Camera;
+class GameObject;
 class Renderer;
+class SortingGroup;
 
 // The per-engine drawing state: the device, the enabled cameras and renderers. In LoopPhase::Render
 // (order 0) it clears the device, draws every camera (by depth) with its renderers sorted, then the
@@ -47,6 +49,8 @@ class RenderSystem : public EngineService {
   // Kept by the components themselves.
   void Register(Renderer* r);
   void Unregister(Renderer* r);
+  void RegisterGroup(SortingGroup* g);
+  void UnregisterGroup(SortingGroup* g);
   void RegisterCamera(Camera* c);
   void UnregisterCamera(Camera* c);
   const std::vector<Camera*>& cameras() const { return cameras_; }
@@ -59,16 +63,24 @@ class RenderSystem : public EngineService {
     Overlay draw;
   };
   struct SortEntry {
-    uint64_t primary;
-    uint64_t secondary;
-    uint32_t sequence;
+    unsigned __int128 key;
     Renderer* renderer;
   };
+  void AddSortEntry(Renderer* r);
 
   std::unique_ptr<RenderDevice> device_;
   Graphics2D graphics_;
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
+  struct GroupRef {
+    const GameObject* object;
+    const SortingGroup* group;
+    uint32_t rank;
+  };
+  std::vector<SortingGroup*> groups_;
+  std::vector<GroupRef> groupIndex_;  // enabled groups by object, for this pass
+  uint64_t collectStamp_ = 0;
+  bool rendering_ = false;
   std::vector<OverlayEntry> overlays_;
   std::vector<SortEntry> sortScratch_;
   std::vector<Renderer*> sorted_;

@@ -48,6 +48,8 @@ class Renderer : public Behaviour {
   void OnDestroy() override;
 
  private:
+  friend class RenderSystem;
+  uint64_t collectStamp_ = 0;  // the render system's sorting pass that saw it last
   std::shared_ptr<Material> material_ = Material::Default();
   bool ownsMaterial_ = false;
   MaterialPropertyBlock block_;

@@ -17,6 +17,10 @@ class SortingGroup : public Behaviour {
   int sortingOrder() const { return sortingOrder_; }
   void SetSortingOrder(int order) { sortingOrder_ = order; }
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   int sortingLayerId_ = 0;
   int sortingOrder_ = 0;

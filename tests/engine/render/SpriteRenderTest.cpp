@@ -72,6 +72,23 @@ TEST_F(SpriteRenderTest, LayersOrdersAndGroupsDecideWhatIsOnTop) {
   EXPECT_EQ(PixelAt(*again, {-1.5f, -2.25f, 0}), Color32(Color::blue()));
 }
 
+TEST_F(SpriteRenderTest, TheOutermostSortingGroupPlacesNestedOnes) {
+  const auto sq = Square(64);
+  auto* outer = engine::GameObject::Create("outer");
+  outer->AddComponent<engine::SortingGroup>()->SetSortingOrder(10);
+  auto* inner = engine::GameObject::Create("inner", &outer->transform());
+  inner->AddComponent<engine::SortingGroup>()->SetSortingOrder(99);
+  AddSprite("deep", sq, {0, 0, 0}, Color::blue(), &inner->transform())->SetSortingOrder(500);
+  AddSprite("loose", sq, {0, 0, 0}, Color::green())->SetSortingOrder(50);
+  EXPECT_EQ(PixelAt(*Frame(), {0, 0, 0}), Color32(Color::green()));
+  // Switching the outer group off leaves the inner one in charge: 99 is above 50.
+  outer->GetComponent<engine::SortingGroup>()->SetEnabled(false);
+  EXPECT_EQ(PixelAt(*Frame(), {0, 0, 0}), Color32(Color::blue()));
+  // A renderer destroyed mid-game leaves the draw list cleanly.
+  engine::Object::DestroyImmediate(inner);
+  EXPECT_EQ(PixelAt(*Frame(), {0, 0, 0}), Color32(Color::green()));
+}
+
 TEST_F(SpriteRenderTest, RotatedFlippedTintedSprite) {
   const auto arrow = Shape(R"({"name":"arrow","shape":"triangle","width":64,"height":96,"fill":"#FFFFFF",
                                "outline":{"color":"#202020","width":3},"pixelsPerUnit":32,"pivot":[0.5,0]})");
