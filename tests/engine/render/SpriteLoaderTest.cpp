@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/render/RenderResources.h"
 #include "engine/render/SpriteLoader.h"
+#include "engine/res/Resources.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -125,6 +127,27 @@ TEST_F(SpriteFileTest, LoadsPngDirectlyAndFromADescription) {
 
   EXPECT_EQ(SpriteLoader::LoadFile(tempDir() / "none.json", &error), nullptr);
   EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SpriteFileTest, SpritesLoadByResourcePath) {
+  engine::RegisterRenderResourceLoaders();
+  engine::Resources::SetRoot(tempDir());
+  std::filesystem::create_directories(tempDir() / "Sprites");
+  std::ofstream(tempDir() / "Sprites" / "coin.json")
+      << R"({"name":"coin","shape":"circle","width":16,"height":16})";
+  auto sprite = engine::Resources::Load<engine::Sprite>("Sprites/coin");
+  ASSERT_TRUE(sprite);
+  EXPECT_EQ(sprite->name(), "coin");
+  EXPECT_EQ(engine::Resources::Load<engine::SpriteAtlas>("Sprites/coin")->spriteCount(), 1);
+  EXPECT_EQ(engine::Resources::Load<engine::Sprite>("Sprites/none"), nullptr);
+  std::ofstream(tempDir() / "Sprites" / "bad.json") << R"({"shape":"star"})";
+  EXPECT_EQ(engine::Resources::Load<engine::Sprite>("Sprites/bad"), nullptr);
+  EXPECT_TRUE(Logged(engine::LogType::Error, "unknown shape"));
+  engine::Resources::SetRoot({});
 }
 
 }  // namespace

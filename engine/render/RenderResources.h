@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+// Lets Resources::Load find sprites, atlases and textures by resource path ("Sprites/coin" is
+// Sprites/coin.json or Sprites/coin.png below the resource root). Call once at start-up.
+void RegisterRenderResourceLoaders();
+
+}  // namespace engine
