@@ -93,6 +93,7 @@ class WindowSession {
     }
     Debug::Log(std::string("window ") + std::to_string(options_.width) + "x" +
                std::to_string(options_.height) + " with the " + device->name() + " renderer");
+    device->SetKeepFrameCopy(!options_.screenshot.empty());
     RenderSystem::Get().SetDevice(std::move(device));
     return true;
   }

@@ -73,6 +73,7 @@ void SdlRenderDevice::BeginFrame(Color clear) {
 }
 
 void SdlRenderDevice::EndFrame() {
+  if (keepFrameCopy_ && !surface_) frameCopy_ = ReadBack();
   SDL_RenderPresent(renderer_);
   // Uploads of textures nobody holds any more are dropped now and then, not on every frame.
   if (++frames_ % 120 == 0) {
@@ -153,6 +154,11 @@ void SdlRenderDevice::SetClip(const Rect* clip) {
 }
 
 std::shared_ptr<Texture> SdlRenderDevice::ReadPixels() {
+  if (keepFrameCopy_ && !surface_ && frameCopy_) return frameCopy_;
+  return ReadBack();
+}
+
+std::shared_ptr<Texture> SdlRenderDevice::ReadBack() {
   const Vector2Int s = size();
   SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, s.x, s.y, 32, SDL_PIXELFORMAT_RGBA32);
   if (!copy) return nullptr;

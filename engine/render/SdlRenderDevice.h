@@ -40,10 +40,14 @@ class SdlRenderDevice final : public RenderDevice {
   // Offscreen only: a new surface size (the window form follows its window).
   bool Resize(int width, int height);
   bool offscreen() const { return surface_ != nullptr; }
+  // A window's back buffer is undefined once presented: with this set, every frame is copied just
+  // before it is presented, and ReadPixels returns that copy (for screenshots of a windowed run).
+  void SetKeepFrameCopy(bool keep) { keepFrameCopy_ = keep; }
 
  private:
   SdlRenderDevice(SDL_Renderer* renderer, SDL_Surface* surface);
   SDL_Texture* Upload(const Texture& texture);
+  std::shared_ptr<Texture> ReadBack();
   void DropTextures();
 
   struct Uploaded {
@@ -57,6 +61,8 @@ class SdlRenderDevice final : public RenderDevice {
   std::unordered_map<uint64_t, Uploaded> textures_;
   std::vector<unsigned char> scratch_;  // SDL vertices for DrawGeometry
   uint64_t frames_ = 0;
+  bool keepFrameCopy_ = false;
+  std::shared_ptr<Texture> frameCopy_;
 };
 
 }  // namespace engine

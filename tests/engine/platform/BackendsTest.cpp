@@ -126,7 +126,7 @@ TEST_F(BackendsTest, HeadlessWithTheNullDeviceKeepsNoPixels) {
 TEST_F(BackendsTest, WindowSendsFocusPauseInputAndCloseToTheGame) {
   // SDL's display-less driver: a real window without a screen.
   const ScopedEnv driver("SDL_VIDEODRIVER", "dummy");
-  engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+  const auto* cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
   auto* probe = engine::GameObject::Create("probe")->AddComponent<WindowProbe>();
   engine::Time::SetMaximumDeltaTime(0.005f);  // below any real frame (frames are capped at 60 per second)
   engine::WindowOptions options;
@@ -138,6 +138,10 @@ TEST_F(BackendsTest, WindowSendsFocusPauseInputAndCloseToTheGame) {
   ASSERT_EQ(result.outcome, RunOutcome::Quit) << result.message;
   EXPECT_EQ(result.frames, 6);
   EXPECT_TRUE(result.screenshotWritten);
+  const auto shot = engine::Texture::LoadPng(options.screenshot);
+  ASSERT_TRUE(shot);
+  EXPECT_EQ(shot->width(), 270);
+  EXPECT_EQ(shot->GetPixel(10, 10), engine::Color32(cam->backgroundColor()));
   EXPECT_EQ(probe->heard, (std::vector<std::string>{"blur", "focus", "pause", "resume", "quit"}));
   // Real frame times, clamped to the maximum step.
   for (size_t i = 1; i < probe->steps.size(); ++i) EXPECT_FLOAT_EQ(probe->steps[i], 0.005f) << i;
