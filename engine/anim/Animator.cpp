@@ -58,6 +58,7 @@ class AnimatorService final : public EngineService {
 }  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+  ++layout_;
   layers_.clear();
   if (!controller) return;
   for (size_t l = 0; l < controller->layers().size(); ++l) {
@@ -81,6 +82,7 @@ Animator::Layer& Animator::LayerAt(int layer) {
 void Animator::AddState(std::string_view state, std::shared_ptr<const AnimationClip> clip, int layer,
                         float speed) {
   if (layer < 0 || !clip) return;
+  ++layout_;
   Layer& l = LayerAt(layer);
   l.states.push_back(State{std::string(state), std::move(clip), speed > 0.0f ? speed : 0.0f});
   if (l.current < 0) {
@@ -172,6 +174,7 @@ bool Animator::FireEvents(Layer& layer, float from, float to) {
   const std::shared_ptr<const AnimationClip> clip = state.clip;  // kept while handlers run
   if (clip->events().empty()) return true;
   const uint64_t serial = layer.playSerial;
+  const uint64_t layout = layout_;
   const Ref<Animator> self(this);
   const float length = clip->length();
   // Fires the events whose clip time lies in (lo, hi], or [lo, hi] when `inclusive`.
@@ -180,7 +183,8 @@ bool Animator::FireEvents(Layer& layer, float from, float to) {
       if (e.time > hi) break;
       if (e.time < lo || (!inclusive && e.time == lo)) continue;
       gameObject().SendMessage(e.function, e.argument);
-      if (!self || !isActiveAndEnabled() || layer.playSerial != serial) return false;
+      // `layer` is not touched again once a handler may have moved it.
+      if (!self || !isActiveAndEnabled() || layout_ != layout || layer.playSerial != serial) return false;
     }
     return true;
   };
@@ -218,11 +222,13 @@ void Animator::Advance(float deltaSeconds) {
     const float length = state.clip->length();
     if (!state.clip->loop() && to < length && length - to < kSnap) to = length;
     const uint64_t serial = layer.playSerial;
+    const uint64_t layout = layout_;
     layer.time = to;
     Sample(layer);
     if (!self || !isActiveAndEnabled()) return;
     if (!FireEvents(layer, from, to)) {
-      if (!self || !isActiveAndEnabled()) return;
+      // A handler replaced the layers: the new ones start in the next update.
+      if (!self || !isActiveAndEnabled() || layout_ != layout) return;
       continue;  // a handler played another state: it starts in the next update
     }
     if (layer.playSerial == serial) layer.fresh = false;

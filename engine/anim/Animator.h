@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <limits>
 #include <memory>
 #include <string>
@@ -85,6 +86,9 @@ class Animator : public Behaviour {
   void ResetToDefaults();
 
   std::vector<Layer> layers_;
+  // Counts changes that may move or drop layers (new controller, new state), so that an update can
+  // tell when an event handler did so under it.
+  uint64_t layout_ = 0;
   float speed_ = 1.0f;
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
 };

@@ -139,6 +139,43 @@ TEST_F(Animating, EndEventPlaysTheIdleState) {
   EXPECT_EQ(recorder->Names().back(), "OnLoopStart");
 }
 
+TEST_F(Animating, EventHandlersMayRebuildTheLayers) {
+  // A handler that adds a layer or swaps the controller reallocates the layers the update is walking;
+  // the update stops there and the new layout plays from the next one.
+  const struct {
+    const char* name;
+    std::function<void(Animator&)> change;
+    int layers;
+  } cases[] = {
+      {"new layer",
+       [](Animator& a) {
+         for (int layer = 1; layer < 8; ++layer)
+           a.AddState("extra", Resources::Load<AnimationClip>("Anim/TestNoticeIdle"), layer);
+       },
+       8},
+      {"new controller", [this](Animator& a) { a.SetController(controller); }, 1},
+      {"no controller", [](Animator& a) { a.SetController(nullptr); }, 0},
+  };
+  for (const auto& c : cases) {
+    animator->SetController(controller);
+    recorder->calls.clear();
+    bool changed = false;
+    recorder->onCall = [&](std::string_view name) {
+      if (name != "OnLoopStart" || changed) return;
+      changed = true;
+      c.change(*animator);
+    };
+    RunFrames(3);
+    EXPECT_TRUE(changed) << c.name;
+    EXPECT_EQ(animator->layerCount(), c.layers) << c.name;
+    // The swapped-in controller starts its idle again: its time-0 event fires once more.
+    if (c.layers == 1) {
+      EXPECT_EQ(recorder->Names().size(), 2u) << c.name;
+    }
+  }
+  recorder->onCall = nullptr;
+}
+
 TEST_F(Animating, PoseFollowsTheCurves) {
   animator->Play("action", 0, 0.0f);
   RunFrames(6);  // 0.1 s
