@@ -166,8 +166,11 @@ const std::vector<Renderer*>& RenderSystem::CollectSorted() {
   if (carried != renderers_.size()) {
     for (Renderer* r : renderers_) AddSortEntry(r);
   }
-  std::sort(sortScratch_.begin(), sortScratch_.end(),
-            [](const SortEntry& a, const SortEntry& b) { return a.key < b.key; });
+  const auto byKey = [](const SortEntry& a, const SortEntry& b) { return a.key < b.key; };
+  // Most frames change nothing: checking is one pass, sorting many.
+  if (!std::is_sorted(sortScratch_.begin(), sortScratch_.end(), byKey)) {
+    std::sort(sortScratch_.begin(), sortScratch_.end(), byKey);
+  }
   sorted_.clear();
   for (const auto& e : sortScratch_) sorted_.push_back(e.renderer);
   return sorted_;
