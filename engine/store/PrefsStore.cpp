@@ -46,6 +46,22 @@ bool FloatFromJson(const Json& j, float& out) {
   return true;
 }
 
+// Only integers an int32 can hold. Unsigned values above the int64 range must not be read as int64
+// (which wraps them to negatives).
+bool Int32FromJson(const Json& j, int32_t& out) {
+  if (!j.is_number_integer()) return false;
+  if (j.is_number_unsigned()) {
+    const uint64_t u = j.get<uint64_t>();
+    if (u > static_cast<uint64_t>(std::numeric_limits<int32_t>::max())) return false;
+    out = static_cast<int32_t>(u);
+    return true;
+  }
+  const int64_t v = j.get<int64_t>();
+  if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return false;
+  out = static_cast<int32_t>(v);
+  return true;
+}
+
 // Reads the whole document; on a problem returns false and says why.
 bool ParseStore(const std::string& text, PrefsStore::Values& values, std::string& why) {
   const Json doc = Json::parse(text, nullptr, false);
@@ -57,8 +73,9 @@ bool ParseStore(const std::string& text, PrefsStore::Values& values, std::string
     why = "no \"values\" object";
     return false;
   }
+  int32_t format = 0;
   if (const auto version = doc.find("version");
-      version == doc.end() || !version->is_number_integer() || version->get<int64_t>() != kFormatVersion) {
+      version == doc.end() || !Int32FromJson(*version, format) || format != kFormatVersion) {
     why = "unknown format version";
     return false;
   }
@@ -70,10 +87,8 @@ bool ParseStore(const std::string& text, PrefsStore::Values& values, std::string
     const auto only = entry.begin();
     const std::string& type = only.key();
     const Json& value = only.value();
-    if (type == "int" && value.is_number_integer() &&
-        value.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-        value.get<int64_t>() <= std::numeric_limits<int32_t>::max()) {
-      values.insert_or_assign(key, static_cast<int32_t>(value.get<int64_t>()));
+    if (int32_t i = 0; type == "int" && Int32FromJson(value, i)) {
+      values.insert_or_assign(key, i);
     } else if (float f = 0; type == "float" && FloatFromJson(value, f)) {
       values.insert_or_assign(key, f);
     } else if (type == "string" && value.is_string()) {

@@ -116,6 +116,7 @@ TEST_F(StorageTest, DamagedPrefsFileIsKeptAsideAndStoreStartsEmpty) {
       "{\"version\": 2, \"values\": {}}",
       "{\"version\": 1, \"values\": {\"a\": {\"int\": \"one\"}}}",
       "{\"version\": 1, \"values\": {\"a\": {\"int\": 4294967296}}}",
+      "{\"version\": 1, \"values\": {\"a\": {\"int\": 18446744073709551615}}}",  // not -1
       "{\"version\": 1, \"values\": {\"a\": {\"float\": 1e300}}}",
       "{\"version\": 1, \"values\": {\"a\": {\"int\": 1, \"float\": 2}}}",
   };
