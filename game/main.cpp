@@ -5,17 +5,18 @@
 #include <limits>
 #include <string>
 
+#include "engine/anim/AnimatorController.h"
+#include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/anim/AnimatorController.h"
-#include "engine/audio/AudioSettings.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Backends.h"
 #include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/store/Storage.h"
+#include "game/ServiceOverlay.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ int main(int argc, char** argv) {
 
   // The window build plays sound through the mixer (which falls back to a dummy driver without a
   // sound device); headless runs keep every source's state on the silent device.
-  engine::AudioSettings::SetDeviceKind(opt.headless ? engine::AudioDeviceKind::Silent : engine::AudioDeviceKind::Mixer);
+  engine::AudioSettings::SetDeviceKind(opt.headless ? engine::AudioDeviceKind::Silent
+                                                    : engine::AudioDeviceKind::Mixer);
   engine::Engine engine;
   engine::Random::InitState(opt.seed);
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
     headless.screenshot = opt.screenshot;
     result = engine::RunHeadless(engine, headless);
   } else {
+    wv::InstallServiceOverlay();
     engine::WindowOptions window;
     window.maxFrames = opt.frames;
     window.screenshot = opt.screenshot;
