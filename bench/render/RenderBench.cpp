@@ -86,7 +86,7 @@ void BM_Sort5000Renderers(benchmark::State& state) {
   Debug::SetStderrEnabled(false);
   Engine engine;
   Random::InitState(2);
-  const char* layers[] = {"Default", "Character", "Effect", "UI"};
+  const char* layers[] = {"Default", "Character", "UI", "Character"};
   std::vector<Transform*> groups;
   std::vector<SpriteRenderer*> all;
   for (int g = 0; g < 100; ++g) {

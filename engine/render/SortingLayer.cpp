@@ -10,12 +10,11 @@ struct LayerEntry {
 };
 // Draw order; ids are assigned once and never reused, so stored ids stay valid when layers are added.
 std::vector<LayerEntry>& Layers() {
-  static std::vector<LayerEntry> layers{
-      {"Background", 1}, {"Default", 0}, {"Character", 2}, {"Effect", 3}, {"UI", 4}};
+  static std::vector<LayerEntry> layers{{"Default", 0}, {"Character", 1}, {"UI", 2}};
   return layers;
 }
 int& NextId() {
-  static int next = 5;
+  static int next = 3;
   return next;
 }
 }  // namespace

@@ -7,7 +7,7 @@ namespace engine {
 
 // Named draw layers. A renderer names its layer by id (stable) or by name; layers draw in the order of
 // their value (position in the list), and inside a layer by sorting order.
-// Built-in, in draw order: "Background", "Default" (id 0), "Character", "Effect", "UI".
+// Built-in, in draw order: "Default" (id 0), "Character", "UI"; the game may add more.
 class SortingLayer {
  public:
   // Id of the layer of that name; 0 ("Default") for an unknown name.

@@ -16,8 +16,6 @@ class SpriteRenderTest : public wvtest::RenderTest {};
 TEST(SortingLayerNames, BuiltInOrderAndUnknownNames) {
   EXPECT_EQ(engine::SortingLayer::NameToID("Default"), 0);
   EXPECT_EQ(engine::SortingLayer::IDToName(engine::SortingLayer::NameToID("Character")), "Character");
-  EXPECT_LT(engine::SortingLayer::GetLayerValueFromName("Background"),
-            engine::SortingLayer::GetLayerValueFromName("Default"));
   EXPECT_LT(engine::SortingLayer::GetLayerValueFromName("Default"),
             engine::SortingLayer::GetLayerValueFromName("Character"));
   EXPECT_LT(engine::SortingLayer::GetLayerValueFromName("Character"),
