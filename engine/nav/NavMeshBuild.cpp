@@ -2,6 +2,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -155,6 +156,14 @@ std::shared_ptr<const NavMeshData> NavMeshData::Build(const Source& source, std:
   cfg.detailSampleDist = 6.0f * cfg.cs;
   cfg.detailSampleMaxError = cfg.ch;
   const float margin = 2.0f * cfg.cs;
+  // Counted in double first: a span near the float range overflows to infinity in float, and the grid
+  // size Recast computes from it overflows int (a negative size that passes the check below).
+  const double cellsX = (static_cast<double>(hi.x) - lo.x + 2.0 * margin) / cfg.cs;
+  const double cellsY = (static_cast<double>(hi.y) - lo.y + 2.0 * margin) / cfg.cs;
+  if (!(cellsX <= kMaxGridCells) || !(cellsY <= kMaxGridCells)) {
+    Fail(error, "navigation area too large for its cell size");
+    return nullptr;
+  }
   cfg.bmin[0] = lo.x - margin;
   cfg.bmin[1] = -1.0f;  // a flat map still needs some height
   cfg.bmin[2] = lo.y - margin;
@@ -295,7 +304,10 @@ std::shared_ptr<const NavMeshData> NavMeshData::FromJson(std::string_view text, 
   };
   if (j.contains("name") && j["name"].is_string()) source.name = j["name"].get<std::string>();
   if (j.contains("agentTypeID")) {
-    if (!j["agentTypeID"].is_number_integer()) {
+    const nlohmann::json& id = j["agentTypeID"];
+    // Range-checked as int64 so that a larger number is refused rather than wrapped to another id.
+    if (!id.is_number_integer() || (id.is_number_unsigned() && id.get<uint64_t>() > INT32_MAX) ||
+        id.get<int64_t>() < INT32_MIN || id.get<int64_t>() > INT32_MAX) {
       Fail(error, "\"agentTypeID\" must be an integer");
       return nullptr;
     }

@@ -89,6 +89,10 @@ TEST_F(Navigation, MalformedSourcesAreRefusedWithAMessage) {
         R"({"polygons": [{"outer": [[0,0],[5,0],[5,5]], "area": "Lava"}]})",
         R"({"cellSize": 0.05, "polygons": [{"outer": [[0,0],[1000,0],[1000,1000]]}]})",
         R"({"cellSize": 0, "polygons": [{"outer": [[0,0],[5,0],[5,5]]}]})",
+        // A span no grid size can count (it overflows float, then int).
+        R"({"polygons": [{"outer": [[-3e38,-3e38],[3e38,-3e38],[3e38,3e38]]}]})",
+        R"({"polygons": [{"outer": [[-1e30,0],[1e30,0],[0,1e30]]}]})",
+        R"({"agentTypeID": 4294967296, "polygons": [{"outer": [[0,0],[5,0],[5,5]]}]})",
         R"({"polygons": [{"outer": [[0,0],[0.5,0],[0.5,0.5]]}]})"}) {
     std::string error;
     EXPECT_FALSE(NavMeshData::FromJson(bad, &error)) << bad;
