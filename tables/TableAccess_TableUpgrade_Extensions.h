@@ -1,14 +1,14 @@
-// ===================================
-// Tamborel Code Gen
-// OverWrite : False
-// ===================================
 #pragma once
+#include <string>
+
 #include "tables/generated/TableAccess_TableUpgrade.h"
 
 namespace Tamborel::Table {
 namespace TableAccess {
 
-// Hand-written lookups of TableUpgrade go here.
+// The next merge step after `shooterKey` in the first upgrade chain (UpgradeGroup order) that holds
+// it; null for the last step of a chain, for a shooter in no chain, or when a table is missing.
+const TableUpgradeData* GetNextUpgradeData(const std::string& shooterKey);
 
 }  // namespace TableAccess
 }  // namespace Tamborel::Table

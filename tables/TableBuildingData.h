@@ -1,8 +1,6 @@
-// ===================================
-// Tamborel Code Gen
-// OverWrite : False
-// ===================================
 #pragma once
+#include <string>
+
 #include "tables/generated/BaseTableBuildingData.h"
 
 namespace Tamborel::Table {
@@ -10,6 +8,9 @@ namespace Tamborel::Table {
 class TableBuildingData : public BaseTableBuildingData {
  public:
   void Initialize() override { BaseTableBuildingData::Initialize(); }
+
+  // The skeleton asset's name, under the name the building view reads it by.
+  const std::string& spine() const { return skeleton(); }
 };
 
 }  // namespace Tamborel::Table

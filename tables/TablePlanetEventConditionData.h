@@ -1,7 +1,3 @@
-// ===================================
-// Tamborel Code Gen
-// OverWrite : False
-// ===================================
 #pragma once
 #include "tables/generated/BaseTablePlanetEventConditionData.h"
 
@@ -10,6 +6,9 @@ namespace Tamborel::Table {
 class TablePlanetEventConditionData : public BaseTablePlanetEventConditionData {
  public:
   void Initialize() override { BaseTablePlanetEventConditionData::Initialize(); }
+
+  // Whether the condition counts only the listed keys (its first key is not empty).
+  bool HasTarget() const { return !targetKeys().empty() && !targetKeys().front().empty(); }
 };
 
 }  // namespace Tamborel::Table

@@ -1,7 +1,3 @@
-// ===================================
-// Tamborel Code Gen
-// OverWrite : False
-// ===================================
 #pragma once
 #include "tables/generated/BaseTableRangeData.h"
 
@@ -9,7 +5,13 @@ namespace Tamborel::Table {
 
 class TableRangeData : public BaseTableRangeData {
  public:
-  void Initialize() override { BaseTableRangeData::Initialize(); }
+  void Initialize() override {
+    BaseTableRangeData::Initialize();
+    DirType = static_cast<::DirType>(dirBit());
+  }
+
+  // How the area's origin moves (`dirBit` as flags).
+  ::DirType DirType = ::DirType::None;
 };
 
 }  // namespace Tamborel::Table

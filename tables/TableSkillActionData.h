@@ -1,15 +1,16 @@
-// ===================================
-// Tamborel Code Gen
-// OverWrite : False
-// ===================================
 #pragma once
 #include "tables/generated/BaseTableSkillActionData.h"
 
 namespace Tamborel::Table {
 
+class TableTargetData;
+
 class TableSkillActionData : public BaseTableSkillActionData {
  public:
-  void Initialize() override { BaseTableSkillActionData::Initialize(); }
+  void Initialize() override;
+
+  // The Target row named by `target`, resolved when the table loads; null for none.
+  const TableTargetData* TargetData = nullptr;
 };
 
 }  // namespace Tamborel::Table

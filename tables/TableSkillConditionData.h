@@ -1,7 +1,3 @@
-// ===================================
-// Tamborel Code Gen
-// OverWrite : False
-// ===================================
 #pragma once
 #include "tables/generated/BaseTableSkillConditionData.h"
 
@@ -9,7 +5,8 @@ namespace Tamborel::Table {
 
 class TableSkillConditionData : public BaseTableSkillConditionData {
  public:
-  void Initialize() override { BaseTableSkillConditionData::Initialize(); }
+  // Reports condition lists of unequal length.
+  void Initialize() override;
 };
 
 }  // namespace Tamborel::Table

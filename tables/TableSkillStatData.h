@@ -1,7 +1,3 @@
-// ===================================
-// Tamborel Code Gen
-// OverWrite : False
-// ===================================
 #pragma once
 #include "tables/generated/BaseTableSkillStatData.h"
 
@@ -9,7 +5,10 @@ namespace Tamborel::Table {
 
 class TableSkillStatData : public BaseTableSkillStatData {
  public:
-  void Initialize() override { BaseTableSkillStatData::Initialize(); }
+  void Initialize() override;
+
+  // `addValue` read as a decimal number; 0 when it is a row key or no number.
+  float NumberValue = 0.0f;
 };
 
 }  // namespace Tamborel::Table
