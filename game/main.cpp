@@ -13,6 +13,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Backends.h"
+#include "engine/render/RenderResources.h"
 #include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/store/Storage.h"
@@ -31,6 +32,7 @@ struct Options {
 
 // Loaders of the asset kinds whose modules do not register themselves on first use.
 void RegisterLoaders() {
+  engine::RegisterRenderResourceLoaders();
   engine::SkeletonData::RegisterResourceLoader();
   engine::RegisterAnimationLoaders();
 }
