@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/res/JsonAsset.h"
 
@@ -170,8 +171,12 @@ std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text, const
       event.function = fn->get<std::string>();
       int arguments = 0;
       if (const auto a = ej.find("int"); a != ej.end()) {
-        if (!a->is_number_integer()) return fail(where + ".int", "expected an integer");
-        event.argument = a->get<int>();
+        // Range-checked as int64 so that a larger number is refused rather than wrapped.
+        if (!a->is_number_integer() || (a->is_number_unsigned() && a->get<uint64_t>() > INT32_MAX) ||
+            a->get<int64_t>() < INT32_MIN || a->get<int64_t>() > INT32_MAX) {
+          return fail(where + ".int", "expected an integer of the int range");
+        }
+        event.argument = static_cast<int>(a->get<int64_t>());
         ++arguments;
       }
       if (const auto a = ej.find("float"); a != ej.end()) {

@@ -283,6 +283,7 @@ TEST_F(Animating, MalformedClipsAreReportedWithFileAndPlace) {
       {R"({"events": [{"time": -1, "function": "OnEnd"}]})", "events[0].time"},
       {R"({"events": [{"time": 1, "function": ""}]})", "events[0].function"},
       {R"({"events": [{"time": 1, "function": "F", "int": 1, "string": "x"}]})", "events[0]"},
+      {R"({"events": [{"time": 1, "function": "F", "int": 4294967297}]})", "events[0].int"},
       {R"({"length": 0.5, "events": [{"time": 1, "function": "F"}]})", "length"},
   };
   Resources::SetRoot(tempDir());
