@@ -672,7 +672,7 @@ bool CodeGen::CodeGenTableAccessIndex(const fs::path& folder, const std::vector<
   for (const TableNames& t : tables) {
     if (!CheckClassName("the table class", t.tableClass, report)) return false;
     includes.push_back(IncludeOf("", HeaderName("TableAccess_" + t.tableClass + "_Extensions")));
-    includes.push_back(IncludeOf("", HeaderName(t.rowClass)));
+    includes.push_back(Gen(HeaderName(t.tableClass)));
     includes.push_back(Gen(HeaderName("TableAccess_" + t.tableClass)));
   }
   CodeGenBase(includes, true);

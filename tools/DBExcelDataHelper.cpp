@@ -103,9 +103,13 @@ class Package {
       Fail("not a workbook archive", &error);
     }
     const zip_int64_t entries = zip_get_num_entries(archive_, 0);
-    if (entries < 0 || static_cast<uint64_t>(entries) > limits_.maxEntries)
+    if (entries < 0 || static_cast<uint64_t>(entries) > limits_.maxEntries) {
+      // The destructor does not run for a constructor that throws.
+      zip_discard(archive_);
+      archive_ = nullptr;
       throw WorkbookError(name_ + ": the archive has more than " + std::to_string(limits_.maxEntries) +
                           " entries");
+    }
   }
   ~Package() {
     if (archive_) zip_discard(archive_);

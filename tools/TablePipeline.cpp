@@ -105,7 +105,11 @@ std::vector<SheetSource> ReadSheets(const fs::path& folder, std::vector<std::str
   for (const auto& entry : fs::directory_iterator(folder)) {
     const std::string ext = Lower(entry.path().extension().string());
     // Lock files of an open workbook start with "~$".
-    if (entry.is_regular_file() && (ext == ".csv" || ext == ".xlsx") &&
+    const std::string stem = entry.path().stem().string();
+    // A CSV sheet whose name is ignored is not even read: drafts may be in any state.
+    const bool ignoredCsv =
+        ext == ".csv" && (stem.find('&') != std::string::npos || stem.find("IGNORE_") != std::string::npos);
+    if (entry.is_regular_file() && (ext == ".csv" || ext == ".xlsx") && !ignoredCsv &&
         !entry.path().filename().string().starts_with("~$"))
       files.push_back(entry.path());
   }
