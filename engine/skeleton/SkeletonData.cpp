@@ -42,6 +42,10 @@ int ReadInt(const Json& object, const char* key, int fallback, const std::string
   const auto it = object.find(key);
   if (it == object.end()) return fallback;
   if (!it->is_number_integer()) Fail(where, std::string("\"") + key + "\" must be an integer");
+  // An unsigned number above the int64 range would wrap when read as int64.
+  if (it->is_number_unsigned() && it->get<uint64_t>() > INT32_MAX) {
+    Fail(where, std::string("\"") + key + "\" is out of range");
+  }
   const auto v = it->get<int64_t>();
   if (v < INT32_MIN || v > INT32_MAX) Fail(where, std::string("\"") + key + "\" is out of range");
   return static_cast<int>(v);

@@ -75,6 +75,8 @@ TEST(SkeletonDataTest, BadDataGivesNoAssetAndSaysWhere) {
       {R"({"bones": [{"name": "a"}], "animations": {"x": {"events": [{"time": 0, "name": "boom"}]}}})",
        "event \"boom\" is not declared"},
       {R"({"bones": [{"name": "a"}], "events": {"e": {"int": 1.5}}})", "\"int\" must be an integer"},
+      {R"({"bones": [{"name": "a"}], "events": {"e": {"int": 18446744073709551615}}})",
+       "\"int\" is out of range"},
       {R"({"bones": [{"name": "a"}], "animations": {"x": {"duration": 0.1, "bones": {"a": {"rotate": [{"time": 0.5}]}}}}})",
        "shorter than its last key"},
       {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [{"time": 0, "curve": "bezier"}]}}}}})",
