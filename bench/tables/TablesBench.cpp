@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/Engine.h"
 #include "engine/res/Resources.h"
 #include "tables/TableAsset.h"
 #include "tables/generated/TableAccess.h"
@@ -27,6 +28,7 @@ const fs::path& ShippedAssets() {
 
 // Loading and initialising all 59 shipped tables from their assets.
 void BM_LoadAllShippedTables(benchmark::State& state) {
+  engine::Engine engine;
   engine::Resources::SetRoot(ShippedAssets());
   for (auto _ : state) {
     state.PauseTiming();
@@ -42,6 +44,7 @@ BENCHMARK(BM_LoadAllShippedTables)->Unit(benchmark::kMillisecond);
 
 // A row lookup by key on a loaded table (no allocation: the key is built outside the loop).
 void BM_RowLookup(benchmark::State& state) {
+  engine::Engine engine;
   engine::Resources::SetRoot(ShippedAssets());
   TableCache::ResetAll();
   const std::string key = "Monster0002";
