@@ -33,12 +33,14 @@ Engine::~Engine() {
   scenes_->DestroyAll();
   // Deferred destroys queued by OnDestroy callbacks above target objects that are gone already.
   objects_->RunDeferredDestroys(1e300);
-  for (auto it = owned_.rbegin(); it != owned_.rend(); ++it) {
-    const auto slot = std::find(services_.begin(), services_.end(), it->get());
-    it->reset();
+  // Newest first. A destructor that reaches for a service made anew appends it, and it goes next.
+  while (!owned_.empty()) {
+    std::unique_ptr<EngineService> service = std::move(owned_.back());
+    owned_.pop_back();
+    const auto slot = std::find(services_.begin(), services_.end(), service.get());
     if (slot != services_.end()) *slot = nullptr;
+    service.reset();
   }
-  owned_.clear();
   scenes_.reset();
   objects_.reset();
   g_current = previous_;

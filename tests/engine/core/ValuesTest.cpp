@@ -124,3 +124,24 @@ TEST(Curves, LinearAndFlatTangentCurves) {
   EXPECT_GT(overshoot.Evaluate(0.75f), 1.0f);
 }
 }  // namespace
+
+namespace {
+int g_lateServiceDestroyed = 0;
+struct LateService : engine::EngineService {
+  ~LateService() override { ++g_lateServiceDestroyed; }
+};
+struct ReachingService : engine::EngineService {
+  // A destructor that reaches for a service that is already gone makes it anew during shutdown.
+  ~ReachingService() override { engine::Engine::Current().GetService<LateService>(); }
+};
+
+TEST(EngineShutdown, ServicesMadeDuringShutdownAreDestroyedToo) {
+  g_lateServiceDestroyed = 0;
+  {
+    engine::Engine engine;
+    engine.GetService<LateService>();
+    engine.GetService<ReachingService>();
+  }
+  EXPECT_EQ(g_lateServiceDestroyed, 2);
+}
+}  // namespace
