@@ -139,8 +139,8 @@ TEST(EngineShutdown, ServicesMadeDuringShutdownAreDestroyedToo) {
   g_lateServiceDestroyed = 0;
   {
     engine::Engine engine;
-    engine.GetService<LateService>();
     engine.GetService<ReachingService>();
+    engine.GetService<LateService>();  // newer, so destroyed first
   }
   EXPECT_EQ(g_lateServiceDestroyed, 2);
 }
