@@ -121,3 +121,37 @@ TEST_F(TableLoading, LookupsAreExactAndTheDictionaryIsTheSameObject) {
 }
 
 }  // namespace
+
+namespace {
+TEST(TableAssetFormat, ReaderRefusesBrokenTextWithAPlaceAndKeepsNothing) {
+  using namespace Tamborel::Table;
+  TableDefine table;
+  std::string error;
+  const struct {
+    const char* text;
+    const char* fragment;
+  } cases[] = {
+      {"{\"sheetName\":\"D\",\n \"_tableDatas\":{\"values\":[{\"_key\":\"A\",}]}}", "line 2"},
+      {"{\"_tableDatas\":{\"values\":[{\"_key\":\"A\",\"_val\":[1e999]}]}}", ""},
+      {"{\"_tableDatas\":{\"values\":[{\"_key\":\"A\"},{\"_key\":\"A\"}]}}", "repeats a key"},
+      {"{\"_tableDatas\":{\"values\":[{\"_key\":\"\\ud800\"}]}}", "surrogate"},
+      {"{\"sheetName\":\"D\"} trailing", "after the document"},
+      {"[", "expected '{'"},
+  };
+  for (const auto& c : cases) {
+    const bool ok = ReadTableAsset(c.text, "T.json", table, error);
+    if (std::string(c.fragment).empty()) continue;  // accepted or refused, never a crash
+    EXPECT_FALSE(ok) << c.text;
+    EXPECT_NE(error.find(c.fragment), std::string::npos) << error;
+    EXPECT_EQ(table.Count(), 0);
+  }
+  ASSERT_TRUE(
+      ReadTableAsset("{\"sheetName\":\"D\",\"x\":[{}],\"_tableDatas\":{\"keys\":[\"A\"],\"values\":[{\"_"
+                     "key\":\"A\\u00e9\",\"_val\":[2,2.5e0],\"_strVal\":[\"q\\\"\"]}]}}",
+                     "T.json", table, error))
+      << error;
+  EXPECT_EQ(table.GetKeys(), (std::vector<std::string>{"A\xc3\xa9"}));
+  EXPECT_EQ(table.GetData("A\xc3\xa9")->val(), (std::vector<float>{2, 2.5f}));
+  EXPECT_EQ(table.GetData("A\xc3\xa9")->strVal(), (std::vector<std::string>{"q\""}));
+}
+}  // namespace
