@@ -17,7 +17,9 @@
 #include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/store/Storage.h"
+#include "engine/ui/UIAnimatorBindings.h"
 #include "game/ServiceOverlay.h"
+#include "tables/TableAccess_TableDefine_Extensions.h"
 
 namespace {
 
@@ -35,6 +37,7 @@ void RegisterLoaders() {
   engine::RegisterRenderResourceLoaders();
   engine::SkeletonData::RegisterResourceLoader();
   engine::RegisterAnimationLoaders();
+  engine::RegisterUIAnimatorBindings();
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
@@ -75,6 +78,8 @@ int main(int argc, char** argv) {
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
   if (!opt.contentDir.empty()) engine::Resources::SetRoot(opt.contentDir);
   RegisterLoaders();
+  // The tuning values' readers do not check their rows: a missing key or a short list is reported here.
+  Tamborel::Table::TableAccess::CheckDefineTable();
   RegisterScenes(engine.Scenes());
   engine.Scenes().LoadScene(0);
 
