@@ -8,6 +8,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 
@@ -38,9 +39,11 @@ class Component : public Object {
   virtual void OnApplicationQuit() {}
 
   bool IsAwake() const { return awoken_; }
+  // The component as a Behaviour, or null (without a dynamic_cast).
+  Behaviour* AsBehaviour();
 
  protected:
-  Component() = default;
+  Component() { kind_ = Kind::Component; }
   virtual void Awake() {}
   virtual void OnDestroy() {}
 
@@ -56,6 +59,7 @@ class Component : public Object {
 // A component that can be enabled and disabled, and that receives updates.
 class Behaviour : public Component {
  public:
+  Behaviour() { kind_ = Kind::Behaviour; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool isActiveAndEnabled() const;
@@ -81,6 +85,9 @@ class Behaviour : public Component {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+inline Behaviour* Component::AsBehaviour() {
+  return kind_ == Kind::Behaviour ? static_cast<Behaviour*>(this) : nullptr;
+}
 template <class T>
 T* Component::GetComponent() const {
   return gameObject_->GetComponent<T>();

@@ -9,6 +9,8 @@
 namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
+  kind_ = Kind::GameObject;
+  components_.reserve(4);  // the transform and the few components most objects get
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
   transform_ = t.get();
@@ -53,7 +55,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (!activeInHierarchy_) return;
   c->awoken_ = true;
   c->Awake();
-  auto* b = dynamic_cast<Behaviour*>(c);
+  auto* b = c->AsBehaviour();
   if (b && b->enabled_ && !b->registered_ && activeInHierarchy_ && !c->tornDown_) {
     Engine::Current().Objects().OnBehaviourActivated(b);
     b->OnEnable();
@@ -81,7 +83,7 @@ void GameObject::RefreshActive(bool parentActive) {
         c->awoken_ = true;
         c->Awake();
       }
-      auto* b = dynamic_cast<Behaviour*>(c);
+      auto* b = c->AsBehaviour();
       if (b && b->enabled_ && !b->registered_ && activeInHierarchy_ && !c->tornDown_) {
         registry.OnBehaviourActivated(b);
         b->OnEnable();
@@ -89,7 +91,7 @@ void GameObject::RefreshActive(bool parentActive) {
     }
   } else {
     for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
-      auto* b = dynamic_cast<Behaviour*>(components_[i].get());
+      auto* b = components_[i]->AsBehaviour();
       if (b && b->registered_) {
         registry.OnBehaviourDeactivated(b);
         b->OnDisable();

@@ -132,6 +132,10 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool constructing_ = false;  // inside a template builder: Awake and OnEnable wait until it returns
+  // Book-keeping of one deferred-destroy pass: the pass that found this object due, and where its
+  // ownership was moved.
+  uint64_t destroyPass_ = 0;
+  size_t takenIndex_ = 0;
 };
 
 }  // namespace engine

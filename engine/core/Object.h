@@ -41,9 +41,14 @@ class Object {
 
   detail::LifeBlock* Life();
 
+  // What an object is, kept as a byte so the object model's hot paths need no dynamic_cast.
+  enum class Kind : uint8_t { Plain, GameObject, Component, Behaviour, Transform };
+  Kind kind() const { return kind_; }
+
  protected:
   friend class ObjectRegistry;
   bool destroyRequested_ = false;
+  Kind kind_ = Kind::Plain;
 
  private:
   std::string name_;

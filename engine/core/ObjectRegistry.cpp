@@ -1,8 +1,6 @@
 #include "engine/core/ObjectRegistry.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -12,6 +10,8 @@
 #include "engine/core/Transform.h"
 
 namespace engine {
+
+using Kind = Object::Kind;
 
 ObjectRegistry::ObjectRegistry() = default;
 ObjectRegistry::~ObjectRegistry() = default;
@@ -81,7 +81,7 @@ void ObjectRegistry::RunLateUpdates() {
 
 void ObjectRegistry::QueueDestroy(Object* object, double dueTime) {
   if (object->destroyRequested_) return;
-  if (dynamic_cast<Transform*>(object)) {
+  if (object->kind() == Kind::Transform) {
     Debug::LogError("Destroying a transform is not allowed; destroy its game object instead.");
     return;
   }
@@ -105,13 +105,15 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
     }
   }
   // Take every due object tree out of its sibling list in one pass per list, so destroying many
-  // objects costs linear time rather than a search and an erase each.
-  std::unordered_map<GameObject*, std::unique_ptr<GameObject>> taken;
-  std::unordered_set<GameObject*> targets;
+  // objects costs linear time rather than a search and an erase each. Due objects are marked with this
+  // pass's number instead of being kept in a set.
+  const uint64_t pass = ++destroyPass_;
+  std::vector<std::unique_ptr<GameObject>> taken;
   std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
   for (Object* o : due) {
-    auto* go = dynamic_cast<GameObject*>(o);
-    if (!go || !targets.insert(go).second) continue;
+    auto* go = o->kind() == Kind::GameObject ? static_cast<GameObject*>(o) : nullptr;
+    if (!go || go->destroyPass_ == pass) continue;
+    go->destroyPass_ = pass;
     auto* list = go->parent_ ? &go->parent_->children_ : (go->scene_ ? &go->scene_->roots : nullptr);
     if (list && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
   }
@@ -119,8 +121,9 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
     size_t w = 0;
     for (size_t r = 0; r < list->size(); ++r) {
       GameObject* go = (*list)[r].get();
-      if (targets.count(go)) {
-        taken.emplace(go, std::move((*list)[r]));
+      if (go->destroyPass_ == pass) {
+        go->takenIndex_ = taken.size();
+        taken.push_back(std::move((*list)[r]));
       } else {
         if (w != r) (*list)[w] = std::move((*list)[r]);
         ++w;
@@ -134,11 +137,11 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
   for (auto& ref : order) {
     Object* o = ref.get();
     if (!o) continue;  // went with a parent destroyed earlier in this pass
-    if (auto* go = dynamic_cast<GameObject*>(o)) {
-      auto it = taken.find(go);
-      if (it == taken.end()) continue;
-      std::unique_ptr<GameObject> owned = std::move(it->second);
-      taken.erase(it);
+    if (o->kind() == Kind::GameObject) {
+      auto* go = static_cast<GameObject*>(o);
+      if (go->destroyPass_ != pass || go->takenIndex_ >= taken.size() || taken[go->takenIndex_].get() != go)
+        continue;
+      std::unique_ptr<GameObject> owned = std::move(taken[go->takenIndex_]);
       TearDown(go);
     } else {
       DestroyNow(o);
@@ -149,7 +152,8 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
 }
 
 void ObjectRegistry::DestroyNow(Object* object) {
-  if (auto* go = dynamic_cast<GameObject*>(object)) {
+  if (object->kind() == Kind::GameObject) {
+    auto* go = static_cast<GameObject*>(object);
     // Take ownership out of the hierarchy first so callbacks can no longer reach it by traversal.
     std::unique_ptr<GameObject> owned;
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
@@ -170,8 +174,9 @@ void ObjectRegistry::DestroyNow(Object* object) {
     TearDown(go);
     return;  // `owned` frees the tree here
   }
-  if (auto* c = dynamic_cast<Component*>(object)) {
-    if (dynamic_cast<Transform*>(c)) {
+  if (object->kind() != Kind::Plain) {
+    auto* c = static_cast<Component*>(object);
+    if (c->kind() == Kind::Transform) {
       Debug::LogError("Destroying a transform is not allowed; destroy its game object instead.");
       return;
     }
@@ -191,6 +196,21 @@ void ObjectRegistry::DestroyNow(Object* object) {
 }
 
 void ObjectRegistry::TearDown(GameObject* root) {
+  if (root->children_.empty()) {
+    // A single object (the common case): no traversal list.
+    root->destroyRequested_ = true;
+    root->RefreshActive(false);
+    for (size_t k = 0; k < root->components_.size(); ++k) {
+      Component* c = root->components_[k].get();
+      if (c->tornDown_) continue;
+      c->tornDown_ = true;
+      c->destroyRequested_ = true;
+      if (c->destroyCts_) c->destroyCts_->Cancel();
+      if (c->awoken_) c->OnDestroy();
+    }
+    if (root->children_.empty()) return;
+    // OnDestroy added children: tear them down like any tree.
+  }
   // 1. Disable the whole tree (OnDisable top-down) and keep it from re-activating.
   std::vector<GameObject*> order;
   order.push_back(root);
@@ -225,7 +245,7 @@ void ObjectRegistry::TearDown(GameObject* root) {
 void ObjectRegistry::TearDownComponent(Component* c) {
   if (c->tornDown_) return;
   c->destroyRequested_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(c); b && b->registered_) {
+  if (auto* b = c->AsBehaviour(); b && b->registered_) {
     OnBehaviourDeactivated(b);
     b->OnDisable();
   }

@@ -45,6 +45,7 @@ class ObjectRegistry {
   size_t live_ = 0;
   int iterating_ = 0;
   bool holes_ = false;
+  uint64_t destroyPass_ = 0;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@ namespace engine {
 // (children in sibling order). World values are computed from the chain of parents on demand.
 class Transform : public Component {
  public:
+  Transform() { kind_ = Kind::Transform; }
   Transform* parent() const;
   // Moves this object under `parent` (null: to the root of its scene). With `worldPositionStays` the
   // world pose is kept, otherwise the local values are.
