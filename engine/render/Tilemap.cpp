@@ -84,8 +84,18 @@ void Tilemap::RemoveTilesChangedListener(ListenerId id) {
 }
 
 void Tilemap::NotifyChanged() {
+  if (auto* collider = GetComponent<TilemapCollider2D>()) collider->Refresh();
   const auto listeners = listeners_;  // a listener may remove itself
   for (const auto& [id, fn] : listeners) fn();
+}
+
+void Tilemap::GetColliderCells(std::vector<Vector2Int>& cells) const {
+  cells.clear();
+  cells.reserve(cells_.size());
+  for (const auto& [k, c] : cells_) {
+    const Vector3Int cell = CellOf(k);
+    cells.push_back({cell.x, cell.y});
+  }
 }
 
 Bounds Tilemap::bounds() const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Vector3.h"
+#include "engine/physics/TilemapCollider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Tile.h"
 
@@ -16,9 +17,9 @@ namespace engine {
 // [y, y+1) * cellSize; its sprite is drawn with its pivot at the cell's anchor (the centre by default).
 // Each cell has its own colour on top of the tile's and the map's colour.
 //
-// The physics tile-map collider listens with AddTilesChangedListener and rebuilds its shapes from
-// GetUsedCells / GetCellWorldRect when tiles are set or removed.
-class Tilemap : public Renderer {
+// The map is the cell source of a physics tile-map collider on the same object: every occupied cell
+// is solid, and the collider is refreshed whenever tiles are set or removed.
+class Tilemap : public Renderer, public ITilemapCellSource {
  public:
   using ListenerId = uint64_t;
 
@@ -48,6 +49,10 @@ class Tilemap : public Renderer {
   Vector3 GetCellCenterWorld(Vector3Int cell) const;
   // The cell's area in world x/y (ignoring rotation of the map).
   Rect GetCellWorldRect(Vector3Int cell) const;
+
+  // The collider's cells: every occupied cell.
+  void GetColliderCells(std::vector<Vector2Int>& cells) const override;
+  Vector2 GetCellSize() const override { return {cellSize_.x, cellSize_.y}; }
 
   ListenerId AddTilesChangedListener(std::function<void()> listener);
   void RemoveTilesChangedListener(ListenerId id);
