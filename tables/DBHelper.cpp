@@ -202,6 +202,32 @@ std::string DBHelper::GetterNameFor(BasicFieldType type) {
   return name.empty() ? std::string("Undefined") : std::string(name);
 }
 
+bool DBHelper::IsScriptColummEquls(std::span<const FieldDecl> fields,
+                                   const std::map<int, FieldInfo>& fieldDic) {
+  size_t live = 0;
+  for (const auto& [c, info] : fieldDic) {
+    if (!info.skip) ++live;
+  }
+  if (live != fields.size() + 1) return false;
+  size_t index = 0;
+  for (const auto& [c, info] : fieldDic) {
+    if (info.skip) continue;
+    if (index >= fields.size() && info.name != "key") return false;
+    if (info.name == "key") continue;
+    const FieldDecl& field = fields[index];
+    if (field.name.find(info.name) == std::string_view::npos) return false;
+    // The declared C++ type carries the element type's name and, for lists, "vector".
+    if ((info.isList || info.is2DList) && field.typeName.find("vector") == std::string_view::npos)
+      return false;
+    FieldInfo element = info;
+    element.isList = false;
+    element.is2DList = false;
+    if (field.typeName.find(GetVariableTypeFor(element)) == std::string_view::npos) return false;
+    ++index;
+  }
+  return true;
+}
+
 // --- text forms ---
 
 std::vector<std::string_view> DBHelper::SplitComma(std::string_view text) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "engine/core/Vector4.h"
 #include "framework/EnumTable.h"
 #include "tables/FieldInfo.h"
+#include "tables/ITableData.h"
 #include "tables/TableRowCells.h"
 
 namespace Tamborel::Table {
@@ -36,6 +38,16 @@ class DBHelper {
   static std::string GetVariableTypeFor(const FieldInfo& info);
   // The getter family name of a type ("Int", "String", "Enum").
   static std::string GetterNameFor(BasicFieldType type);
+  // Whether the generated row class still matches the sheet's column descriptors (by column index):
+  // the same number of columns besides the key, and, in order, each field named after its column, a
+  // list where the column is one, and of the column's element type.
+  static bool IsScriptColummEquls(std::span<const FieldDecl> fields,
+                                  const std::map<int, FieldInfo>& fieldDic);
+  template <class T>
+  static bool IsScriptColummEquls(const std::map<int, FieldInfo>& fieldDic) {
+    const T row;
+    return IsScriptColummEquls(row.DeclaredFields(), fieldDic);
+  }
 
   // --- text forms ---
   // Split at ',' with empty pieces dropped (pieces are not trimmed).

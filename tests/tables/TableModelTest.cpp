@@ -155,3 +155,33 @@ TEST(TableAssetFormat, ReaderRefusesBrokenTextWithAPlaceAndKeepsNothing) {
   EXPECT_EQ(table.GetData("A\xc3\xa9")->strVal(), (std::vector<std::string>{"q\""}));
 }
 }  // namespace
+
+#include "tables/DBHelper.h"
+#include "tables/TableManager.h"
+
+namespace {
+using namespace Tamborel::Table;
+
+TEST(TableSchema, ScriptColumnsMatchTheSheetOrNot) {
+  const DBHelper::Grid grid = {{0, {"DB_FIELD_NAMES", "val", "strVal", "memo"}},
+                               {1, {"DB_FIELD_TYPES", "list_float", "list_string", ""}}};
+  EXPECT_TRUE(DBHelper::IsScriptColummEquls<TableDefineData>(DBHelper::CreateFieldInfos(grid)));
+  const DBHelper::Grid wrongType = {{0, {"DB_FIELD_NAMES", "val", "strVal"}},
+                                    {1, {"DB_FIELD_TYPES", "list_int", "list_string"}}};
+  EXPECT_FALSE(DBHelper::IsScriptColummEquls<TableDefineData>(DBHelper::CreateFieldInfos(wrongType)));
+  const DBHelper::Grid extra = {{0, {"DB_FIELD_NAMES", "val", "strVal", "more"}},
+                                {1, {"DB_FIELD_TYPES", "list_float", "list_string", "int"}}};
+  EXPECT_FALSE(DBHelper::IsScriptColummEquls<TableDefineData>(DBHelper::CreateFieldInfos(extra)));
+}
+
+TEST(TableSchema, ManagerFindsTablesByRegistryKeyAndClassName) {
+  TableManager manager;
+  EXPECT_EQ(TableManager::RegistryKey("TableUnit"), "Unit");
+  EXPECT_EQ(TableManager::RegistryKey("TablePlanetTable"), "Planet");
+  manager.tables.insert_or_assign("Define", std::make_shared<TableDefine>());
+  EXPECT_NE(manager.GetSchema<TableDefine>(), nullptr);
+  EXPECT_NE(TableManager::GetType("TableDefine"), nullptr);
+  EXPECT_NE(TableManager::GetType("Tamborel::Table::TableUnit"), nullptr);
+  EXPECT_EQ(TableManager::GetType("TableNope"), nullptr);
+}
+}  // namespace
