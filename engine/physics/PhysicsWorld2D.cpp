@@ -55,6 +55,8 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
     world.SetContactListener(this);
     world.SetContactFilter(this);
     world.SetAllowSleeping(false);
+    // Every fixture is a sensor: there is nothing for continuous collision to do.
+    world.SetContinuousPhysics(false);
   }
 
   bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
