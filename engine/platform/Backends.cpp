@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSettings.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -171,6 +172,11 @@ class WindowSession {
           break;
         case SDL_WINDOWEVENT:
           OnWindowEvent(e.window.event, input);
+          break;
+        case SDL_AUDIODEVICEADDED:
+        case SDL_AUDIODEVICEREMOVED:
+          // Output devices only; the audio module reopens its device and tells its listeners.
+          if (e.adevice.iscapture == 0) AudioSettings::NotifyOutputDeviceChanged();
           break;
         default:
           break;
