@@ -10,7 +10,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/render/SpriteRenderer.h"
-#include "tests/engine/render/GoldenImage.h"
+#include "tests/support/golden/GoldenImage.h"
 #include "tests/support/EngineTest.h"
 
 namespace wvtest {

@@ -12,7 +12,7 @@
 #include "engine/res/Resources.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "tests/engine/render/GoldenImage.h"
+#include "tests/support/golden/GoldenImage.h"
 #include "tests/support/EngineTest.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/render/SpriteLoader.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/engine/render/GoldenImage.h"
+#include "tests/support/golden/GoldenImage.h"
 #include "tests/engine/ui/UITest.h"
 
 namespace {

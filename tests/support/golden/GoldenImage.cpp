@@ -1,4 +1,4 @@
-#include "tests/engine/render/GoldenImage.h"
+#include "tests/support/golden/GoldenImage.h"
 
 #include <cstdlib>
 
