@@ -27,7 +27,7 @@ test: build-asan
 	bash scripts/run-tests.sh build/asan
 
 bench: build-release
-	@for b in build/release/bench/bench_*; do echo "== $$b"; "$$b"; done
+	@for b in build/release/bench/bench_*; do echo "== $$b"; SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} "$$b"; done
 
 clean:
 	rm -rf build
