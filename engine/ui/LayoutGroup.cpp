@@ -137,6 +137,11 @@ void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos) {
   SetChildAlongAxis(child, axis, pos, size);
 }
 
+void LayoutGroup::PlaceChild(RectTransform& child, const Rect& own, Vector2 anchorMin, Vector2 anchorMax,
+                             Vector2 sizeDelta, Vector2 anchoredPosition) {
+  child.PlaceWithin(&own, anchorMin, anchorMax, sizeDelta, anchoredPosition);
+}
+
 Vector2 LayoutGroup::PreferredSizeOf(const RectTransform& child) {
   const GameObject& o = child.gameObject();
   if (auto* g = o.GetComponent<LayoutGroup>(); g && g->isActiveAndEnabled()) return g->preferredSize();
@@ -280,7 +285,8 @@ void GridLayoutGroup::SetCells() {
   const auto children = rectChildren();
   const int n = static_cast<int>(children.size());
   if (n == 0) return;
-  const Vector2 size = rectTransform().rect().size();
+  const Rect own = rectTransform().rect();
+  const Vector2 size = own.size();
   int countX = 1, countY = 1;
   if (constraint_ == Constraint::FixedColumnCount) {
     countX = constraintCount_;
@@ -327,8 +333,8 @@ void GridLayoutGroup::SetCells() {
     const Vector2 pivot = c.pivot();
     const float px = start.x + (cellSize_.x + spacing_.x) * x;
     const float py = start.y + (cellSize_.y + spacing_.y) * y;
-    c.SetPlacement({0, 1}, {0, 1}, cellSize_,
-                   {px + cellSize_.x * pivot.x, -py - cellSize_.y * (1.0f - pivot.y)});
+    PlaceChild(c, own, {0, 1}, {0, 1}, cellSize_,
+               {px + cellSize_.x * pivot.x, -py - cellSize_.y * (1.0f - pivot.y)});
   }
 }
 

@@ -8,6 +8,7 @@
 namespace engine {
 
 class RectTransform;
+struct Rect;
 
 struct RectOffset {
   int left = 0, right = 0, top = 0, bottom = 0;
@@ -77,6 +78,10 @@ class LayoutGroup : public Behaviour {
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
   static void SetChildAlongAxis(RectTransform& child, int axis, float pos);
   static Vector2 PreferredSizeOf(const RectTransform& child);
+  // RectTransform::SetPlacement for a child of this layout, with this layout's rect (`own`) already
+  // known: a pass over many children then looks it up once instead of once per child.
+  static void PlaceChild(RectTransform& child, const Rect& own, Vector2 anchorMin, Vector2 anchorMax,
+                         Vector2 sizeDelta, Vector2 anchoredPosition);
   // The work of Rebuild: the input and placement steps of both axes.
   virtual void Apply();
 

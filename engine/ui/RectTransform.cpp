@@ -33,13 +33,22 @@ Vector2 RectTransform::ReferencePoint() const {
   const RectTransform* p = parentRect();
   if (!p) return {};
   const Rect pr = p->rect();
+  return ReferencePointIn(&pr);
+}
+
+Vector2 RectTransform::ReferencePointIn(const Rect* parent) const {
+  if (!parent) return {};
   const Vector2 anchor{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
                        anchorMin_.y + (anchorMax_.y - anchorMin_.y) * pivot_.y};
-  return {pr.x + pr.width * anchor.x, pr.y + pr.height * anchor.y};
+  return {parent->x + parent->width * anchor.x, parent->y + parent->height * anchor.y};
 }
 
 void RectTransform::Write() {
-  const Vector2 p = ReferencePoint() + anchoredPosition_;
+  WriteAt(ReferencePoint());
+}
+
+void RectTransform::WriteAt(Vector2 referencePoint) {
+  const Vector2 p = referencePoint + anchoredPosition_;
   Transform& t = transform();
   t.SetLocalPosition({p.x, p.y, t.localPosition().z});
   written_ = p;
@@ -130,7 +139,15 @@ void RectTransform::SetOffsetMax(Vector2 v) {
 
 void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
                                  Vector2 anchoredPosition) {
-  Sync();
+  const RectTransform* p = parentRect();
+  const Rect parent = p ? p->rect() : Rect{};
+  PlaceWithin(p ? &parent : nullptr, anchorMin, anchorMax, sizeDelta, anchoredPosition);
+}
+
+void RectTransform::PlaceWithin(const Rect* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
+                                Vector2 anchoredPosition) {
+  // No Sync first: every field it could change (the anchored position, the written position, the
+  // Transform's x and y) is overwritten below, so a Transform move in between is replaced either way.
   const bool resized =
       !(anchorMin.x == anchorMin_.x && anchorMin.y == anchorMin_.y && anchorMax.x == anchorMax_.x &&
         anchorMax.y == anchorMax_.y && sizeDelta.x == sizeDelta_.x && sizeDelta.y == sizeDelta_.y);
@@ -138,7 +155,7 @@ void RectTransform::SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 s
   anchorMax_ = anchorMax;
   sizeDelta_ = sizeDelta;
   anchoredPosition_ = anchoredPosition;
-  Write();
+  WriteAt(ReferencePointIn(parent));
   if (resized) Changed();
 }
 

@@ -56,8 +56,17 @@ class RectTransform : public Component {
   void Awake() override;
 
  private:
+  // Layout groups place many children of one parent in a pass and hand the parent's rect in once.
+  friend class LayoutGroup;
+
   Vector2 ReferencePoint() const;
+  // The same point inside a known parent rect (null: no parent rect transform, the origin).
+  Vector2 ReferencePointIn(const Rect* parent) const;
+  // SetPlacement's work with the parent's rect already known (null when there is none).
+  void PlaceWithin(const Rect* parent, Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta,
+                   Vector2 anchoredPosition);
   void Write();
+  void WriteAt(Vector2 referencePoint);
   void Changed();
 
   Vector2 anchorMin_{0.5f, 0.5f};

@@ -232,4 +232,49 @@ TEST_F(RectLayoutTest, NestedLayoutsRebuildParentFirstInOneFrame) {
   ExpectNear(item->rect().size(), {120, 250});
 }
 
+TEST_F(GridTest, CellsArePlacedInsideTheGridsOwnRectAfterAResize) {
+  // The grid's pivot at its lower right puts its rect's origin away from (0, 0), so a cell placed
+  // against the wrong rect lands elsewhere; the local positions are read before anything syncs them.
+  MakeGrid(6);
+  grid->rectTransform().SetPivot({1, 0});
+  grid->SetConstraint(GridLayoutGroup::Constraint::FixedColumnCount);
+  grid->SetConstraintCount(3);
+  items[4]->SetPivot({1, 1});
+  struct Step {
+    Vector2 gridSize;
+    Vector2 cell4Local;  // the grid's top-left corner (-w, h) plus cell 4's slot (130, 65), pivot top-right
+  } steps[] = {{{500, 500}, {-500 + 230, 500 - 65}}, {{800, 300}, {-800 + 230, 300 - 65}}};
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.gridSize.x);
+    grid->rectTransform().SetSizeDelta(step.gridSize);
+    grid->Rebuild();
+    ExpectNear(Vector2(items[4]->transform().localPosition()), step.cell4Local);
+    ExpectNear(items[4]->anchoredPosition(), {130 + 100, -65});
+    ExpectNear(CellTopLeft(4), {130, 65});
+    ExpectNear(CellTopLeft(0), {20, 10});
+  }
+}
+
+TEST_F(GridTest, PlacementReplacesAMoveMadeThroughTheTransform) {
+  MakeGrid(2);
+  grid->Rebuild();
+  const Vector3 slot = items[1]->transform().localPosition();
+  const Vector2 anchored = items[1]->anchoredPosition();
+  items[1]->transform().SetLocalPosition(slot + Vector3{30, -40, 0});
+  grid->SetLayoutDirty();
+  grid->Rebuild();
+  ExpectNear(Vector2(items[1]->transform().localPosition()), Vector2(slot));
+  ExpectNear(items[1]->anchoredPosition(), anchored);
+  RunFrames(1);
+  ExpectNear(items[1]->anchoredPosition(), anchored);
+
+  // The same through SetPlacement on an element with no layout over it.
+  RectTransform* free = Element("free", Root());
+  free->transform().SetLocalPosition({300, 300, 2});
+  free->SetPlacement({0, 0}, {0, 0}, {50, 50}, {10, 20});
+  // the canvas rect's lower-left corner is (-540, -960)
+  EXPECT_EQ(free->transform().localPosition(), Vector3(-530, -940, 2));
+  EXPECT_EQ(free->anchoredPosition(), Vector2(10, 20));
+}
+
 }  // namespace
