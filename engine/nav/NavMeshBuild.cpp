@@ -68,13 +68,11 @@ struct RecastParts {
   rcCompactHeightfield* chf = nullptr;
   rcContourSet* cset = nullptr;
   rcPolyMesh* pmesh = nullptr;
-  rcPolyMeshDetail* dmesh = nullptr;
   ~RecastParts() {
     rcFreeHeightField(solid);
     rcFreeCompactHeightfield(chf);
     rcFreeContourSet(cset);
     rcFreePolyMesh(pmesh);
-    rcFreePolyMeshDetail(dmesh);
   }
 };
 
@@ -88,6 +86,37 @@ bool Finite(Vector2 p) {
 }
 
 constexpr int kMaxGridCells = 4096;  // per side: bad input must not ask for gigabytes
+
+// Every source vertex lies on y = 0, so each column of the heightfield holds at most one span and all
+// spans share one top. On such a field Recast's three span filters reduce to one rule: a walkable span
+// with a 4-neighbour column that is empty (or off the grid) is a ledge, and becomes unwalkable; nothing
+// is low-hanging (no span lies below another) and nothing is too low (the space above is open). This
+// applies that rule with a look at each column and its four neighbours and returns true, or returns
+// false, changing nothing, when the field is not of that shape (then the caller runs Recast's filters).
+bool FilterSingleLayerLedges(rcHeightfield& hf, int walkableHeight) {
+  // Recast's filters measure the open space above a span up to this height.
+  constexpr int kOpenTop = 0xffff;
+  const int w = hf.width, h = hf.height;
+  int top = -1;
+  for (int i = 0; i < w * h; ++i) {
+    const rcSpan* sp = hf.spans[i];
+    if (!sp) continue;
+    if (sp->next || (top >= 0 && static_cast<int>(sp->smax) != top)) return false;
+    top = static_cast<int>(sp->smax);
+  }
+  if (top < 0 || kOpenTop - top <= walkableHeight) return false;
+  // Marking as we go is safe: the rule looks at which columns hold a span, not at their areas.
+  for (int y = 0; y < h; ++y) {
+    for (int x = 0; x < w; ++x) {
+      rcSpan* sp = hf.spans[x + y * w];
+      if (!sp || sp->area == RC_NULL_AREA) continue;
+      const bool ledge = x == 0 || y == 0 || x == w - 1 || y == h - 1 || !hf.spans[x - 1 + y * w] ||
+                         !hf.spans[x + 1 + y * w] || !hf.spans[x + (y - 1) * w] || !hf.spans[x + (y + 1) * w];
+      if (ledge) sp->area = RC_NULL_AREA;
+    }
+  }
+  return true;
+}
 
 }  // namespace
 
@@ -153,8 +182,6 @@ std::shared_ptr<const NavMeshData> NavMeshData::Build(const Source& source, std:
   cfg.minRegionArea = 8 * 8;
   cfg.mergeRegionArea = 20 * 20;
   cfg.maxVertsPerPoly = 6;
-  cfg.detailSampleDist = 6.0f * cfg.cs;
-  cfg.detailSampleMaxError = cfg.ch;
   const float margin = 2.0f * cfg.cs;
   // Counted in double first: a span near the float range overflows to infinity in float, and the grid
   // size Recast computes from it overflows int (a negative size that passes the check below).
@@ -186,9 +213,11 @@ std::shared_ptr<const NavMeshData> NavMeshData::Build(const Source& source, std:
     Fail(error, "rasterising the walkable area failed");
     return nullptr;
   }
-  rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
-  rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
-  rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
+  if (!FilterSingleLayerLedges(*r.solid, cfg.walkableHeight)) {
+    rcFilterLowHangingWalkableObstacles(&ctx, cfg.walkableClimb, *r.solid);
+    rcFilterLedgeSpans(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid);
+    rcFilterWalkableLowHeightSpans(&ctx, cfg.walkableHeight, *r.solid);
+  }
   r.chf = rcAllocCompactHeightfield();
   if (!r.chf || !rcBuildCompactHeightfield(&ctx, cfg.walkableHeight, cfg.walkableClimb, *r.solid, *r.chf)) {
     Fail(error, "building the compact heightfield failed");
@@ -215,12 +244,9 @@ std::shared_ptr<const NavMeshData> NavMeshData::Build(const Source& source, std:
   }
   r.cset = rcAllocContourSet();
   r.pmesh = rcAllocPolyMesh();
-  r.dmesh = rcAllocPolyMeshDetail();
-  if (!r.cset || !r.pmesh || !r.dmesh ||
+  if (!r.cset || !r.pmesh ||
       !rcBuildContours(&ctx, *r.chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *r.cset) ||
-      !rcBuildPolyMesh(&ctx, *r.cset, cfg.maxVertsPerPoly, *r.pmesh) ||
-      !rcBuildPolyMeshDetail(&ctx, *r.pmesh, *r.chf, cfg.detailSampleDist, cfg.detailSampleMaxError,
-                             *r.dmesh)) {
+      !rcBuildPolyMesh(&ctx, *r.cset, cfg.maxVertsPerPoly, *r.pmesh)) {
     Fail(error, "building the polygon mesh failed");
     return nullptr;
   }
@@ -247,11 +273,9 @@ std::shared_ptr<const NavMeshData> NavMeshData::Build(const Source& source, std:
   params.polyFlags = r.pmesh->flags;
   params.polyCount = r.pmesh->npolys;
   params.nvp = r.pmesh->nvp;
-  params.detailMeshes = r.dmesh->meshes;
-  params.detailVerts = r.dmesh->verts;
-  params.detailVertsCount = r.dmesh->nverts;
-  params.detailTris = r.dmesh->tris;
-  params.detailTriCount = r.dmesh->ntris;
+  // No height detail: the map is flat, so a detail mesh sampled from the heightfield adds no vertex
+  // and only re-triangulates each polygon; Detour fans the polygons itself when none is given, and every
+  // query here works in the plane.
   params.walkableHeight = s.agentHeight;
   params.walkableRadius = s.agentRadius;
   params.walkableClimb = s.agentClimb;

@@ -237,4 +237,26 @@ TEST_F(Navigation, StoppedAgentHoldsAndObstaclesSwitchOnAndOff) {
   EXPECT_FALSE(a->hasPath());
 }
 
+TEST_F(Navigation, WalkableEdgesSitWhereTheAgentFits) {
+  // The agent radius is two 0.3 cells. The map's outer rim loses its last cell first (a drop off the map
+  // is a ledge); a hole takes every cell whose centre lies inside it, here the ones straddling 10 and 20.
+  // Probes from just outside each edge.
+  NavMesh::AddNavMeshData(floor);
+  struct Case {
+    const char* edge;
+    Vector3 from, expected;
+  } cases[] = {
+      {"outer left", {-0.5f, 5, 0}, {0.9f, 5, 0}},   {"outer right", {30.5f, 5, 0}, {29.1f, 5, 0}},
+      {"outer bottom", {5, -0.5f, 0}, {5, 0.9f, 0}}, {"outer top", {5, 30.5f, 0}, {5, 29.1f, 0}},
+      {"hole left", {10.2f, 15, 0}, {9.3f, 15, 0}},  {"hole top", {15, 19.8f, 0}, {15, 20.7f, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.edge);
+    NavMeshHit hit;
+    ASSERT_TRUE(NavMesh::SamplePosition(c.from, hit, 2.0f, NavMesh::AllAreas));
+    EXPECT_NEAR(hit.position.x, c.expected.x, 0.02f);
+    EXPECT_NEAR(hit.position.y, c.expected.y, 0.02f);
+  }
+}
+
 }  // namespace
