@@ -1,5 +1,5 @@
 // 2,000 moving trigger circles and 500 circle queries per frame, through the engine's physics layer and
-// through Box2D directly (the same world setup the layer uses), side by side.
+// through a raw Box2D world set up for the same sensors, side by side.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 

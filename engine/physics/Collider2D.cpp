@@ -13,9 +13,8 @@
 namespace engine {
 
 namespace {
-b2Body* BodyOf(const Collider2D& c, void* body) {
-  (void)c;
-  return static_cast<b2Body*>(body);
+const Body2D* BodyOf(void* body) {
+  return static_cast<const Body2D*>(body);
 }
 float Cross(Vector2 o, Vector2 a, Vector2 b) {
   return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
@@ -112,11 +111,7 @@ Collider2D::~Collider2D() {
 
 void Collider2D::SetIsTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
-  isTrigger_ = trigger;
-  if (auto* body = BodyOf(*this, body_)) {
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-    PhysicsWorld2D::RequestPairSearch(*body->GetWorld());
-  }
+  isTrigger_ = trigger;  // the next step pairs the collider by its new kind
 }
 
 void Collider2D::SetOffset(Vector2 offset) {
@@ -137,16 +132,16 @@ void Collider2D::ShapeChanged() {
 }
 
 bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
-  const b2Body* body = BodyOf(*this, body_);
+  const Body2D* body = BodyOf(body_);
   if (!body) return false;
-  for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-    if (f->TestPoint(ToB2(worldPoint))) return true;
+  for (const ShapeProxy2D& p : body->proxies) {
+    if (p.shape->TestPoint(body->xf, ToB2(worldPoint))) return true;
   }
   return false;
 }
 
 Vector2 Collider2D::ClosestPoint(Vector2 worldPoint) const {
-  const b2Body* body = BodyOf(*this, body_);
+  const Body2D* body = BodyOf(body_);
   if (!body) return worldPoint;
   b2CircleShape point;
   point.m_radius = 0.0f;
@@ -154,12 +149,12 @@ Vector2 Collider2D::ClosestPoint(Vector2 worldPoint) const {
   identity.SetIdentity();
   float best = std::numeric_limits<float>::max();
   Vector2 bestPoint = worldPoint;
-  for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+  for (const ShapeProxy2D& p : body->proxies) {
     b2DistanceInput in;
     in.proxyA.Set(&point, 0);
-    in.proxyB.Set(f->GetShape(), 0);
+    in.proxyB.Set(p.shape, 0);
     in.transformA = b2Transform(ToB2(worldPoint), b2Rot(0.0f));
-    in.transformB = body->GetTransform();
+    in.transformB = body->xf;
     in.useRadii = true;
     b2SimplexCache cache;
     cache.count = 0;
@@ -175,16 +170,15 @@ Vector2 Collider2D::ClosestPoint(Vector2 worldPoint) const {
 }
 
 Bounds Collider2D::bounds() const {
-  const b2Body* body = BodyOf(*this, body_);
-  if (!body || !body->GetFixtureList()) {
+  const Body2D* body = BodyOf(body_);
+  if (!body || body->proxies.empty()) {
     const Vector3 p = transform().position();
     return Bounds({p.x, p.y, 0.0f}, {0, 0, 0});
   }
   b2AABB total;
   bool first = true;
-  for (const b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-    b2AABB box;
-    f->GetShape()->ComputeAABB(&box, body->GetTransform(), 0);
+  for (const ShapeProxy2D& p : body->proxies) {
+    const b2AABB& box = p.aabb;
     if (first) {
       total = box;
       first = false;

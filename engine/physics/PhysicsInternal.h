@@ -3,6 +3,7 @@
 #include <box2d/b2_distance.h>
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Vector2.h"
@@ -11,7 +12,7 @@ namespace engine {
 
 class Collider2D;
 
-// Collects the shapes a collider builds; the world turns them into fixtures.
+// Collects the shapes a collider builds; the world turns each into a broad-phase proxy.
 struct ShapeBuilder2D {
   std::vector<b2CircleShape> circles;
   std::vector<b2PolygonShape> polygons;
@@ -26,8 +27,62 @@ inline b2Vec2 ToB2(Vector2 v) {
 inline Vector2 FromB2(b2Vec2 v) {
   return {v.x, v.y};
 }
-inline Collider2D* ColliderOf(const b2Fixture* f) {
-  return reinterpret_cast<Collider2D*>(const_cast<b2Fixture*>(f)->GetBody()->GetUserData().pointer);
+struct Body2D;
+
+// One shape of a body as a proxy of the world's broad-phase tree (the tree's user data points here).
+struct ShapeProxy2D {
+  ShapeProxy2D(Body2D* owner, const b2Shape* placed, bool circle)
+      : body(owner), shape(placed), isCircle(circle) {}
+  Body2D* body = nullptr;
+  const b2Shape* shape = nullptr;
+  bool isCircle = false;
+  int32_t proxyId = b2_nullNode;
+  b2AABB aabb;          // exact bounds at the body's transform
+  b2Vec2 center{0, 0};  // a circle's world centre at the body's transform
+  float radius = 0.0f;  // a circle's radius
+  // The other bodies' proxies whose tree boxes overlap this one's. The boxes change only when the tree
+  // re-inserts a proxy, and each re-insertion refreshes the lists of that proxy and its neighbours, so
+  // the pair search never walks the tree.
+  std::vector<ShapeProxy2D*> near;
+  uint32_t mark = 0;  // scratch of the list refresh
+
+  // Refreshes the world placement after the body's transform changed.
+  void Place(const b2Transform& xf) {
+    shape->ComputeAABB(&aabb, xf, 0);
+    if (isCircle) {
+      const auto& circle = static_cast<const b2CircleShape&>(*shape);
+      center = b2Mul(xf, circle.m_p);
+      radius = circle.m_radius;
+    }
+  }
+};
+
+// Where a collider's shapes are: its object's position and z rotation at the last step (or enable),
+// with the shapes built for the scale it had then. Owned by the physics world while enabled.
+struct Body2D {
+  Collider2D* collider = nullptr;
+  // Read from the collider and its object at each step, so the pair search touches nothing else.
+  uint32_t ageRank = 0;
+  int32_t index = 0;
+  int layer = 0;
+  bool trigger = false;
+  b2Vec2 position{0.0f, 0.0f};
+  float angle = 0.0f;
+  b2Transform xf;
+  ShapeBuilder2D shapes;
+  std::vector<ShapeProxy2D> proxies;  // sized once per build: the tree keeps pointers into it
+};
+
+// Box2D's overlap test (touching counts), with the common circle-circle case done directly by the same
+// arithmetic Box2D's distance routine uses for two points.
+inline bool ShapesOverlap(const ShapeProxy2D& a, const b2Transform& xa, const ShapeProxy2D& b,
+                          const b2Transform& xb) {
+  if (a.isCircle && b.isCircle) {
+    const float distance = b2Distance(a.center, b.center);
+    const float radii = a.radius + b.radius;
+    return !(distance > radii && distance > b2_epsilon) || distance - radii < 10.0f * b2_epsilon;
+  }
+  return b2TestOverlap(a.shape, 0, b.shape, 0, xa, xb);
 }
 
 // Splits a simple polygon (either winding) into triangles by ear clipping; returns index triples.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -17,9 +16,23 @@ namespace engine {
 
 namespace {
 
+// Instance ids count down from 0: this rank counts up with the collider's age order (older first).
+uint32_t AgeRank(const Collider2D& c) {
+  return static_cast<uint32_t>(c.GetInstanceID()) ^ 0x7fffffffu;
+}
+
+// Orders pairs by their older collider, then by their newer one; the pair's event order.
 uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
-  const auto x = static_cast<uint32_t>(a.GetInstanceID()), y = static_cast<uint32_t>(b.GetInstanceID());
+  const uint32_t x = AgeRank(a), y = AgeRank(b);
   return x < y ? (uint64_t{x} << 32) | y : (uint64_t{y} << 32) | x;
+}
+
+void UnlinkProxy(std::vector<ShapeProxy2D*>& list, const ShapeProxy2D* p) {
+  const auto it = std::find(list.begin(), list.end(), p);
+  if (it != list.end()) {
+    *it = list.back();
+    list.pop_back();
+  }
 }
 
 void Unlink(std::vector<Collider2D*>& list, const Collider2D* c) {
@@ -36,38 +49,45 @@ struct TriggerEvent {
   bool enter;
 };
 
+// A touching collider pair; `a` is the older collider (made first) and hears its events first.
+struct TouchingPair {
+  uint64_t key;
+  Collider2D* a;  // null once a collider of the pair left the world (the pair ended then)
+  Collider2D* b;
+};
+
+bool KeyLess(const TouchingPair& x, const TouchingPair& y) {
+  return x.key < y.key;
+}
+
 }  // namespace
 
-struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
-  b2World world{b2Vec2(0.0f, 0.0f)};
+// Colliders only ever overlap (no solid pushes another), so there is no b2World and no solver here:
+// each collider's shapes are proxies in Box2D's broad-phase tree (b2DynamicTree), every shape keeps
+// the list of other bodies' shapes whose tree boxes overlap its own (refreshed when the tree re-inserts
+// it), each step confirms the triggers' neighbours with Box2D's exact overlap test, and the step's
+// touching pairs are compared with the previous step's to produce the enter and exit events. The
+// queries walk the same tree.
+struct PhysicsWorld2D::Impl {
+  b2DynamicTree tree;
   std::vector<Collider2D*> colliders;
-  std::unordered_map<uint64_t, int> contactCounts;  // touching fixture pairs per collider pair
+  std::vector<TouchingPair> touching;  // sorted by key: the pairs as of the last step
+  std::vector<uint64_t> touchingKeys;  // their keys, for the search
+  std::vector<uint32_t> seen;          // per touching pair: the last step that found it
+  std::vector<TouchingPair> began;     // scratch of a step: pairs found that were not touching
+  std::vector<TouchingPair> merged;    // scratch of a step: the new touching list
+  uint32_t pairStamp = 0;
+  uint32_t mark = 0;                       // of the neighbour list refresh
+  std::vector<ShapeProxy2D*> nearScratch;  // scratch of the neighbour list refresh
   std::vector<TriggerEvent> events;
-  std::vector<std::pair<Ref<Collider2D>, Ref<Collider2D>>> recheck;  // pairs whose fixtures were rebuilt
   std::array<uint32_t, 32> matrix;
   uint32_t stamp = 1;
   bool hitTriggers = true;
-  bool ignoreEnds = false;
   LoopSystemId system = 0;
 
-  Impl() {
-    matrix.fill(~0u);
-    world.SetContactListener(this);
-    world.SetContactFilter(this);
-    world.SetAllowSleeping(false);
-    // Every fixture is a sensor: there is nothing for continuous collision to do.
-    world.SetContinuousPhysics(false);
-  }
+  Impl() { matrix.fill(~0u); }
 
-  bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
-    const Collider2D* a = ColliderOf(fa);
-    const Collider2D* b = ColliderOf(fb);
-    if (a == b || (!a->isTrigger() && !b->isTrigger())) return false;
-    const int la = a->gameObject().layer() & 31, lb = b->gameObject().layer() & 31;
-    return ((matrix[la] >> lb) & 1u) != 0;
-  }
-  void BeginContact(b2Contact* contact) override;
-  void EndContact(b2Contact* contact) override;
+  static Body2D* BodyOf(const Collider2D& c) { return static_cast<Body2D*>(c.body_); }
   uint32_t NextStamp() {
     if (++stamp == 0) {
       for (Collider2D* c : colliders) c->queryStamp_ = 0;
@@ -75,15 +95,34 @@ struct PhysicsWorld2D::Impl : b2ContactListener, b2ContactFilter {
     }
     return stamp;
   }
-  // Marks `c` as seen by the current query; false when it already was (shapes made of several fixtures).
+  // Marks `c` as seen by the current query; false when it already was (shapes made of several parts).
   bool FirstSighting(Collider2D& c) {
     if (c.queryStamp_ == stamp) return false;
     c.queryStamp_ = stamp;
     return true;
   }
+  void CreateProxies(Body2D& body);
+  void RefreshNear(ShapeProxy2D& p);
+  uint32_t NextMark() {
+    if (++mark == 0) {
+      for (Collider2D* c : colliders) {
+        for (ShapeProxy2D& p : BodyOf(*c)->proxies) p.mark = 0;
+      }
+      mark = 1;
+    }
+    return mark;
+  }
+  void Consider(const Body2D& self, const ShapeProxy2D& mine, const ShapeProxy2D& theirs);
+  void DestroyProxies(Body2D& body);
+  void MoveBody(Body2D& body, b2Vec2 position, float angle);
+  void FindTouchingPairs();
+  void CompareWithLastStep();
+  // The pair (a, b) stops being listed as touching (both sides' lists too); false when it was not.
+  bool ForgetPair(Collider2D& a, Collider2D& b);
 };
 
 namespace {
+
 // Every component of `go` that handles triggers gets `other`. Handlers may destroy or disable anything,
 // so the list is taken first and each entry is checked before its call.
 void Deliver(GameObject& go, Collider2D& other, bool enter) {
@@ -111,6 +150,17 @@ void DeliverPair(Collider2D& a, Collider2D& b, bool enter) {
   Deliver(a.gameObject(), b, enter);
   if (ra && rb) Deliver(b.gameObject(), a, enter);
 }
+
+Vector2 Scale2(const Transform& t) {
+  const Vector3 s = t.lossyScale();
+  return {s.x, s.y};
+}
+float AngleRad(const Transform& t) {
+  const Quaternion q = t.rotation();
+  // A pure z rotation (the usual 2D case) needs no full Euler conversion; no rotation needs nothing.
+  if (q.x == 0.0f && q.y == 0.0f) return q.z == 0.0f ? 0.0f : 2.0f * std::atan2(q.z, q.w);
+  return t.eulerAngles().z * Mathf::Deg2Rad;
+}
 }  // namespace
 
 PhysicsWorld2D::PhysicsWorld2D() : impl_(std::make_unique<Impl>()) {
@@ -123,6 +173,7 @@ PhysicsWorld2D::~PhysicsWorld2D() {
   if (Engine::HasCurrent()) Engine::Current().Loop().RemoveSystem(impl_->system);
   // Colliders still alive (none after a normal shutdown) forget their bodies before the world goes.
   for (Collider2D* c : impl_->colliders) {
+    delete Impl::BodyOf(*c);
     c->body_ = nullptr;
     c->worldIndex_ = -1;
     c->touching_.clear();
@@ -130,9 +181,8 @@ PhysicsWorld2D::~PhysicsWorld2D() {
 }
 
 void PhysicsWorld2D::RequestPairSearch(b2World& world) {
-  // Refiltered pairs are otherwise only looked for at the end of the next step, a frame late. Moving a
-  // body in place makes the world search for new pairs at the start of the next step.
-  if (b2Body* body = world.GetBodyList()) body->SetTransform(body->GetPosition(), body->GetAngle());
+  // Pairs are searched afresh at every step, so there is nothing to request; kept for callers.
+  (void)world;
 }
 
 PhysicsWorld2D& PhysicsWorld2D::Get() {
@@ -143,70 +193,110 @@ int PhysicsWorld2D::colliderCount() const {
   return static_cast<int>(impl_->colliders.size());
 }
 
-namespace {
-Vector2 Scale2(const Transform& t) {
-  const Vector3 s = t.lossyScale();
-  return {s.x, s.y};
-}
-float AngleRad(const Transform& t) {
-  const Quaternion q = t.rotation();
-  // A pure z rotation (the usual 2D case) needs no full Euler conversion.
-  if (q.x == 0.0f && q.y == 0.0f) return 2.0f * std::atan2(q.z, q.w);
-  return t.eulerAngles().z * Mathf::Deg2Rad;
+void PhysicsWorld2D::Impl::CreateProxies(Body2D& body) {
+  body.proxies.clear();
+  body.proxies.reserve(body.shapes.circles.size() + body.shapes.polygons.size());
+  for (const auto& s : body.shapes.circles) body.proxies.emplace_back(&body, &s, true);
+  for (const auto& s : body.shapes.polygons) body.proxies.emplace_back(&body, &s, false);
+  for (ShapeProxy2D& p : body.proxies) {
+    p.Place(body.xf);
+    p.proxyId = tree.CreateProxy(p.aabb, &p);
+  }
+  for (ShapeProxy2D& p : body.proxies) RefreshNear(p);
 }
 
-void CreateFixtures(b2Body* body, const Collider2D& c, const ShapeBuilder2D& shapes) {
-  b2FixtureDef fd;
-  fd.isSensor = true;  // colliders never push each other: transforms are the truth
-  fd.density = 0.0f;
-  for (const auto& s : shapes.circles) {
-    fd.shape = &s;
-    body->CreateFixture(&fd);
+void PhysicsWorld2D::Impl::RefreshNear(ShapeProxy2D& p) {
+  struct Search {
+    const b2DynamicTree* tree;
+    ShapeProxy2D* self;
+    std::vector<ShapeProxy2D*>* out;
+    bool QueryCallback(int32_t proxyId) {
+      auto* other = static_cast<ShapeProxy2D*>(tree->GetUserData(proxyId));
+      if (other->body != self->body) out->push_back(other);
+      return true;
+    }
+  };
+  nearScratch.clear();
+  Search search{&tree, &p, &nearScratch};
+  tree.Query(&search, tree.GetFatAABB(p.proxyId));
+  // Neighbours that are no longer near forget p; new ones learn of it.
+  const uint32_t fresh = NextMark();
+  for (ShapeProxy2D* q : nearScratch) q->mark = fresh;
+  for (ShapeProxy2D* q : p.near) {
+    if (q->mark != fresh) UnlinkProxy(q->near, &p);
   }
-  for (const auto& s : shapes.polygons) {
-    fd.shape = &s;
-    body->CreateFixture(&fd);
+  const uint32_t old = NextMark();
+  for (ShapeProxy2D* q : p.near) q->mark = old;
+  for (ShapeProxy2D* q : nearScratch) {
+    if (q->mark != old) q->near.push_back(&p);
   }
-  (void)c;
+  p.near.swap(nearScratch);
 }
-}  // namespace
+
+void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
+  for (ShapeProxy2D& p : body.proxies) {
+    for (ShapeProxy2D* q : p.near) UnlinkProxy(q->near, &p);
+    tree.DestroyProxy(p.proxyId);
+  }
+  body.proxies.clear();
+}
+
+void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) {
+  // The displacement lets the tree stretch the proxy's box ahead of the motion, so steady movers are
+  // re-inserted less often.
+  const b2Vec2 displacement = position - body.position;
+  body.position = position;
+  if (angle != body.angle) {
+    body.angle = angle;
+    body.xf.q.Set(angle);
+  }
+  body.xf.p = position;
+  for (ShapeProxy2D& p : body.proxies) {
+    p.Place(body.xf);
+    if (tree.MoveProxy(p.proxyId, p.aabb, displacement)) RefreshNear(p);
+  }
+}
 
 void PhysicsWorld2D::Add(Collider2D& c) {
   if (c.body_) return;
   const Transform& t = c.transform();
   const Vector3 p = t.position();
-  b2BodyDef bd;
-  bd.type = b2_dynamicBody;  // contacts need a dynamic body on one side
-  bd.allowSleep = false;
-  bd.fixedRotation = true;
-  bd.gravityScale = 0.0f;
-  bd.position = {p.x, p.y};
-  bd.angle = AngleRad(t);
-  bd.userData.pointer = reinterpret_cast<uintptr_t>(&c);
-  b2Body* body = impl_->world.CreateBody(&bd);
-  c.body_ = body;
+  auto body = std::make_unique<Body2D>();
+  body->collider = &c;
+  body->ageRank = AgeRank(c);
+  body->position = {p.x, p.y};
+  body->angle = AngleRad(t);
+  body->xf.Set(body->position, body->angle);
   c.bodyScale_ = Scale2(t);
-  ShapeBuilder2D shapes;
-  c.BuildShapes(shapes, c.bodyScale_);
-  CreateFixtures(body, c, shapes);
+  c.BuildShapes(body->shapes, c.bodyScale_);
+  impl_->CreateProxies(*body);
+  c.body_ = body.release();
   c.worldIndex_ = static_cast<int32_t>(impl_->colliders.size());
   impl_->colliders.push_back(&c);
 }
 
+bool PhysicsWorld2D::Impl::ForgetPair(Collider2D& a, Collider2D& b) {
+  const TouchingPair probe{PairKey(a, b), nullptr, nullptr};
+  const auto it = std::lower_bound(touching.begin(), touching.end(), probe, KeyLess);
+  Unlink(a.touching_, &b);
+  Unlink(b.touching_, &a);
+  if (it == touching.end() || it->key != probe.key || !it->a) return false;
+  // The entry keeps its place (the keys and stamps beside it stay valid) and goes at the next step.
+  it->a = it->b = nullptr;
+  return true;
+}
+
 void PhysicsWorld2D::Remove(Collider2D& c) {
-  auto* body = static_cast<b2Body*>(c.body_);
+  Body2D* body = Impl::BodyOf(c);
   if (!body) return;
-  // Forget every touching pair first so that the end-contacts DestroyBody reports are not counted.
   std::vector<Ref<Collider2D>> partners;
-  for (Collider2D* other : c.touching_) {
-    impl_->contactCounts.erase(PairKey(c, *other));
-    Unlink(other->touching_, &c);
+  const std::vector<Collider2D*> others = c.touching_;
+  for (Collider2D* other : others) {
     partners.emplace_back(other);
+    impl_->ForgetPair(c, *other);
   }
-  c.touching_.clear();
-  impl_->ignoreEnds = true;
-  impl_->world.DestroyBody(body);
-  impl_->ignoreEnds = false;
+  impl_->DestroyProxies(*body);
+  delete body;
   c.body_ = nullptr;
   const int32_t index = c.worldIndex_;
   impl_->colliders[index] = impl_->colliders.back();
@@ -221,72 +311,110 @@ void PhysicsWorld2D::Remove(Collider2D& c) {
 }
 
 void PhysicsWorld2D::Rebuild(Collider2D& c) {
-  auto* body = static_cast<b2Body*>(c.body_);
+  Body2D* body = Impl::BodyOf(c);
   if (!body) return;
   // The pairs stay touching through the rebuild; the next step tells which of them still do.
-  for (Collider2D* other : c.touching_) {
-    impl_->contactCounts.erase(PairKey(c, *other));
-    impl_->recheck.emplace_back(Ref<Collider2D>(c), Ref<Collider2D>(other));
-  }
-  impl_->ignoreEnds = true;
-  while (b2Fixture* f = body->GetFixtureList()) body->DestroyFixture(f);
-  impl_->ignoreEnds = false;
+  impl_->DestroyProxies(*body);
+  body->shapes = ShapeBuilder2D{};
   c.bodyScale_ = Scale2(c.transform());
-  ShapeBuilder2D shapes;
-  c.BuildShapes(shapes, c.bodyScale_);
-  CreateFixtures(body, c, shapes);
+  c.BuildShapes(body->shapes, c.bodyScale_);
+  impl_->CreateProxies(*body);
 }
 
-void PhysicsWorld2D::Impl::BeginContact(b2Contact* contact) {
-  Collider2D* a = ColliderOf(contact->GetFixtureA());
-  Collider2D* b = ColliderOf(contact->GetFixtureB());
-  if (++contactCounts[PairKey(*a, *b)] != 1) return;
-  if (std::find(a->touching_.begin(), a->touching_.end(), b) != a->touching_.end()) return;  // rebuilt
-  a->touching_.push_back(b);
-  b->touching_.push_back(a);
-  events.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), true});
+void PhysicsWorld2D::Impl::Consider(const Body2D& self, const ShapeProxy2D& mine,
+                                    const ShapeProxy2D& theirs) {
+  const Body2D& other = *theirs.body;
+  // A pair of two triggers is looked at from one side only.
+  if (other.trigger && other.index < self.index) return;
+  if (((matrix[self.layer] >> other.layer) & 1u) == 0) return;
+  if (!ShapesOverlap(mine, self.xf, theirs, other.xf)) return;
+  const bool selfFirst = self.ageRank < other.ageRank;
+  const uint64_t key = selfFirst ? (uint64_t{self.ageRank} << 32) | other.ageRank
+                                 : (uint64_t{other.ageRank} << 32) | self.ageRank;
+  const auto it = std::lower_bound(touchingKeys.begin(), touchingKeys.end(), key);
+  const size_t at = static_cast<size_t>(it - touchingKeys.begin());
+  if (it != touchingKeys.end() && *it == key && touching[at].a) {
+    seen[at] = pairStamp;
+  } else {
+    began.push_back(
+        {key, selfFirst ? self.collider : other.collider, selfFirst ? other.collider : self.collider});
+  }
 }
 
-void PhysicsWorld2D::Impl::EndContact(b2Contact* contact) {
-  if (ignoreEnds) return;
-  Collider2D* a = ColliderOf(contact->GetFixtureA());
-  Collider2D* b = ColliderOf(contact->GetFixtureB());
-  const auto it = contactCounts.find(PairKey(*a, *b));
-  if (it == contactCounts.end()) return;
-  if (--it->second > 0) return;
-  contactCounts.erase(it);
-  Unlink(a->touching_, b);
-  Unlink(b->touching_, a);
-  events.push_back({Ref<Collider2D>(a), Ref<Collider2D>(b), false});
+void PhysicsWorld2D::Impl::FindTouchingPairs() {
+  if (++pairStamp == 0) {
+    std::fill(seen.begin(), seen.end(), 0u);
+    pairStamp = 1;
+  }
+  began.clear();
+  // Only a trigger makes a pair, so only triggers look at their neighbours.
+  for (Collider2D* c : colliders) {
+    const Body2D& body = *BodyOf(*c);
+    if (!body.trigger) continue;
+    for (const ShapeProxy2D& mine : body.proxies) {
+      for (const ShapeProxy2D* theirs : mine.near) Consider(body, mine, *theirs);
+    }
+  }
+  std::sort(began.begin(), began.end(), KeyLess);
+  // Colliders of several shapes may touch through more than one of them.
+  began.erase(std::unique(began.begin(), began.end(),
+                          [](const TouchingPair& x, const TouchingPair& y) { return x.key == y.key; }),
+              began.end());
+}
+
+void PhysicsWorld2D::Impl::CompareWithLastStep() {
+  bool changed = !began.empty();
+  for (size_t i = 0; i < touching.size() && !changed; ++i) changed = !touching[i].a || seen[i] != pairStamp;
+  if (!changed) return;
+  // Both lists are sorted by key: one merge gives the step's events in key order and the new list.
+  merged.clear();
+  size_t i = 0, j = 0;
+  while (i < touching.size() || j < began.size()) {
+    if (i < touching.size() && !touching[i].a) {
+      ++i;  // left the world since the last step; its exit was delivered then
+    } else if (j == began.size() || (i < touching.size() && touching[i].key < began[j].key)) {
+      const TouchingPair& pair = touching[i];
+      if (seen[i++] == pairStamp) {
+        merged.push_back(pair);
+        continue;
+      }
+      Unlink(pair.a->touching_, pair.b);
+      Unlink(pair.b->touching_, pair.a);
+      events.push_back({Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), false});
+    } else {
+      const TouchingPair& pair = began[j++];
+      pair.a->touching_.push_back(pair.b);
+      pair.b->touching_.push_back(pair.a);
+      events.push_back({Ref<Collider2D>(pair.a), Ref<Collider2D>(pair.b), true});
+      merged.push_back(pair);
+    }
+  }
+  touching.swap(merged);
+  touchingKeys.resize(touching.size());
+  for (size_t k = 0; k < touching.size(); ++k) touchingKeys[k] = touching[k].key;
+  seen.assign(touching.size(), 0u);
 }
 
 void PhysicsWorld2D::Step(float dt) {
+  (void)dt;  // nothing integrates: the transforms are the truth
   Impl& m = *impl_;
   // Bodies follow their transforms; a changed scale rebuilds the shapes.
   for (size_t i = 0; i < m.colliders.size(); ++i) {
     Collider2D& c = *m.colliders[i];
-    auto* body = static_cast<b2Body*>(c.body_);
+    Body2D& body = *Impl::BodyOf(c);
     const Transform& t = c.transform();
     const Vector3 p = t.position();
     const float angle = AngleRad(t);
     const b2Vec2 target{p.x, p.y};
-    if (body->GetPosition() != target || body->GetAngle() != angle) body->SetTransform(target, angle);
-    body->SetLinearVelocity({0.0f, 0.0f});
+    if (body.position != target || body.angle != angle) m.MoveBody(body, target, angle);
     const Vector2 s = Scale2(t);
     if (std::fabs(s.x - c.bodyScale_.x) > 1e-6f || std::fabs(s.y - c.bodyScale_.y) > 1e-6f) Rebuild(c);
+    body.index = static_cast<int32_t>(i);
+    body.layer = c.gameObject().layer() & 31;
+    body.trigger = c.isTrigger();
   }
-  m.world.Step(std::max(dt, 1e-6f), 1, 1);
-  // Rebuilt pairs that no longer touch end now.
-  for (auto& [ra, rb] : m.recheck) {
-    Collider2D* a = ra.get();
-    Collider2D* b = rb.get();
-    if (!a || !b || m.contactCounts.count(PairKey(*a, *b))) continue;
-    if (std::find(a->touching_.begin(), a->touching_.end(), b) == a->touching_.end()) continue;
-    Unlink(a->touching_, b);
-    Unlink(b->touching_, a);
-    m.events.push_back({ra, rb, false});
-  }
-  m.recheck.clear();
+  m.FindTouchingPairs();
+  m.CompareWithLastStep();
   std::vector<TriggerEvent> pending;
   pending.swap(m.events);
   for (const TriggerEvent& e : pending) {
@@ -316,31 +444,31 @@ int OverlapShape(const b2Shape& probe, const b2Transform& xf, const ContactFilte
   m.NextStamp();
   b2AABB box;
   probe.ComputeAABB(&box, xf, 0);
-  struct Callback : b2QueryCallback {
+  struct Search {
     PhysicsWorld2D::Impl* m;
-    const b2Shape* probe;
+    ShapeProxy2D probe;
     const b2Transform* xf;
     const ContactFilter2D* filter;
     std::span<Ref<Collider2D>> results;
     size_t capacity;
     size_t count = 0;
-    bool ReportFixture(b2Fixture* f) override {
-      Collider2D* c = ColliderOf(f);
-      if (!filter->Passes(c->gameObject().layer(), c->isTrigger())) return true;
-      if (!b2TestOverlap(probe, 0, f->GetShape(), 0, *xf, f->GetBody()->GetTransform())) return true;
+    bool QueryCallback(int32_t proxyId) {
+      const auto& theirs = *static_cast<const ShapeProxy2D*>(m->tree.GetUserData(proxyId));
+      Collider2D* c = theirs.body->collider;
+      // The same decision as filter->Passes, with the exact test before the object's layer is read.
+      if (c->isTrigger() && !filter->useTriggers) return true;
+      if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
+      if (filter->useLayerMask && !filter->layerMask.Contains(c->gameObject().layer())) return true;
       if (!m->FirstSighting(*c)) return true;
       results[count++] = c;
       return count < capacity;
     }
-  } cb;
-  cb.m = &m;
-  cb.probe = &probe;
-  cb.xf = &xf;
-  cb.filter = &filter;
-  cb.results = results;
-  cb.capacity = capacity;
-  m.world.QueryAABB(&cb, box);
-  return static_cast<int>(cb.count);
+  } search{&m,      ShapeProxy2D(nullptr, &probe, probe.GetType() == b2Shape::e_circle),
+           &xf,     &filter,
+           results, capacity};
+  search.probe.Place(xf);
+  m.tree.Query(&search, box);
+  return static_cast<int>(search.count);
 }
 
 ContactFilter2D MaskFilter(uint32_t layerMask, bool triggers) {
@@ -359,28 +487,26 @@ int PointQuery(Vector2 point, const ContactFilter2D& filter, std::span<Ref<Colli
   b2AABB box;
   box.lowerBound = p;
   box.upperBound = p;
-  struct Callback : b2QueryCallback {
+  struct Search {
     PhysicsWorld2D::Impl* m;
     b2Vec2 p;
     const ContactFilter2D* filter;
     std::span<Ref<Collider2D>> results;
     size_t capacity;
     size_t count = 0;
-    bool ReportFixture(b2Fixture* f) override {
-      Collider2D* c = ColliderOf(f);
-      if (!filter->Passes(c->gameObject().layer(), c->isTrigger()) || !f->TestPoint(p)) return true;
+    bool QueryCallback(int32_t proxyId) {
+      const auto& theirs = *static_cast<const ShapeProxy2D*>(m->tree.GetUserData(proxyId));
+      Collider2D* c = theirs.body->collider;
+      if (!filter->Passes(c->gameObject().layer(), c->isTrigger()) ||
+          !theirs.shape->TestPoint(theirs.body->xf, p))
+        return true;
       if (!m->FirstSighting(*c)) return true;
       results[count++] = c;
       return count < capacity;
     }
-  } cb;
-  cb.m = &m;
-  cb.p = p;
-  cb.filter = &filter;
-  cb.results = results;
-  cb.capacity = capacity;
-  m.world.QueryAABB(&cb, box);
-  return static_cast<int>(cb.count);
+  } search{&m, p, &filter, results, capacity};
+  m.tree.Query(&search, box);
+  return static_cast<int>(search.count);
 }
 
 }  // namespace
@@ -396,7 +522,9 @@ int Physics2D::OverlapCircle(Vector2 point, float radius, const ContactFilter2D&
                              std::span<Ref<Collider2D>> results) {
   b2CircleShape probe;
   probe.m_radius = std::max(radius, 0.0f);
-  b2Transform xf(ToB2(point), b2Rot(0.0f));
+  b2Transform xf;
+  xf.SetIdentity();
+  xf.p = ToB2(point);
   return OverlapShape(probe, xf, filter, results, false);
 }
 
@@ -404,7 +532,9 @@ Collider2D* Physics2D::OverlapCircle(Vector2 point, float radius, uint32_t layer
   Ref<Collider2D> one;
   b2CircleShape probe;
   probe.m_radius = std::max(radius, 0.0f);
-  b2Transform xf(ToB2(point), b2Rot(0.0f));
+  b2Transform xf;
+  xf.SetIdentity();
+  xf.p = ToB2(point);
   return OverlapShape(probe, xf, MaskFilter(layerMask, World().hitTriggers), {&one, 1}, true) ? one.get()
                                                                                               : nullptr;
 }
@@ -446,27 +576,34 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, const ContactFilter2D&
     hits.push_back(h);
   }
   if (dir.sqrMagnitude() > 0.0f && distance > 0.0f) {
-    struct Callback : b2RayCastCallback {
+    struct Search {
+      const b2DynamicTree* tree;
       const ContactFilter2D* filter;
       std::vector<RaycastHit2D>* hits;
       float distance;
-      float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = ColliderOf(f);
+      float RayCastCallback(const b2RayCastInput& input, int32_t proxyId) {
+        const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
+        Collider2D* c = theirs.body->collider;
         if (!filter->Passes(c->gameObject().layer(), c->isTrigger())) return -1.0f;
+        b2RayCastOutput out;
+        if (!theirs.shape->RayCast(&out, input, theirs.body->xf, 0)) return input.maxFraction;
         RaycastHit2D h;
         h.collider = c;
-        h.point = FromB2(point);
-        h.normal = FromB2(normal);
-        h.fraction = fraction;
-        h.distance = fraction * distance;
+        h.point = FromB2((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
+        h.normal = FromB2(out.normal);
+        h.fraction = out.fraction;
+        h.distance = out.fraction * distance;
         hits->push_back(h);
-        return 1.0f;
+        return 1.0f;  // every hit, not only the nearest
       }
-    } cb;
-    cb.filter = &filter;
-    cb.hits = &hits;
-    cb.distance = distance;
-    World().world.RayCast(&cb, ToB2(origin), ToB2(origin + dir * distance));
+    };
+    auto& m = World();
+    Search search{&m.tree, &filter, &hits, distance};
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + dir * distance);
+    input.maxFraction = 1.0f;
+    m.tree.RayCast(&search, input);
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
@@ -496,11 +633,7 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     m.matrix[layer1] |= b2;
     m.matrix[layer2] |= b1;
   }
-  // Existing contacts of now-ignored pairs end at the next step.
-  for (b2Body* body = m.world.GetBodyList(); body; body = body->GetNext()) {
-    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
-  }
-  PhysicsWorld2D::RequestPairSearch(m.world);
+  // Touching pairs the matrix now separates end at the next step.
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
