@@ -180,11 +180,6 @@ PhysicsWorld2D::~PhysicsWorld2D() {
   }
 }
 
-void PhysicsWorld2D::RequestPairSearch(b2World& world) {
-  // Pairs are searched afresh at every step, so there is nothing to request; kept for callers.
-  (void)world;
-}
-
 PhysicsWorld2D& PhysicsWorld2D::Get() {
   return Engine::Current().GetService<PhysicsWorld2D>();
 }

@@ -3,7 +3,6 @@
 
 #include "engine/core/Engine.h"
 
-class b2World;
 
 namespace engine {
 
@@ -23,7 +22,6 @@ class PhysicsWorld2D final : public EngineService {
   int colliderCount() const;
 
   struct Impl;
-  static void RequestPairSearch(b2World& world);
   Impl& impl() { return *impl_; }
 
  private:
