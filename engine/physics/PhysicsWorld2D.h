@@ -3,14 +3,14 @@
 
 #include "engine/core/Engine.h"
 
-
 namespace engine {
 
 class Collider2D;
 
 // The per-engine 2D physics world, created on first use. Each frame (LoopPhase::Physics, order 0),
-// while the time scale is above 0, it moves every enabled collider's body to its transform, steps the
-// world by the scaled delta time and then delivers the trigger enter/exit events of that step.
+// while the time scale is above 0, it moves every enabled collider's shapes to its transform in the
+// broad-phase tree, finds the trigger pairs that touch, and then delivers the enter/exit events of
+// that step.
 class PhysicsWorld2D final : public EngineService {
  public:
   PhysicsWorld2D();
