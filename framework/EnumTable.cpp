@@ -1,27 +1,13 @@
 #include "framework/EnumTable.h"
 
+#include "framework/TextCompare.h"
+
 #include <algorithm>
 #include <charconv>
 #include <vector>
 
 namespace Tamborel {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
-  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-  return text;
-}
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
-    if (lower(a[i]) != lower(b[i])) return false;
-  }
-  return true;
-}
 
 std::optional<int32_t> ParseNumber(std::string_view text) {
   if (text.empty()) return std::nullopt;
@@ -70,10 +56,10 @@ std::string EnumTable::Name(int32_t value) const {
 }
 
 std::optional<int32_t> EnumTable::Parse(std::string_view text) const {
-  text = Trim(text);
+  text = TrimSpaces(text);
   if (text.empty()) return std::nullopt;
   const auto parseOne = [this](std::string_view part) -> std::optional<int32_t> {
-    part = Trim(part);
+    part = TrimSpaces(part);
     if (part.empty()) return std::nullopt;
     if (const std::optional<int32_t> number = ParseNumber(part)) return number;
     for (const EnumEntry& entry : entries) {

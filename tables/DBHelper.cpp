@@ -1,5 +1,7 @@
 #include "tables/DBHelper.h"
 
+#include "framework/TextCompare.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -12,18 +14,6 @@ namespace {
 constexpr std::string_view kNames = "DB_FIELD_NAMES";
 constexpr std::string_view kTypes = "DB_FIELD_TYPES";
 constexpr std::string_view kIgnore = "DB_IGNORE";
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool IEquals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 std::string RemoveAll(std::string text, std::string_view token) {
   for (size_t pos; (pos = text.find(token)) != std::string::npos;) text.erase(pos, token.size());
@@ -257,7 +247,7 @@ std::vector<std::vector<std::string_view>> DBHelper::SplitBrackets(std::string_v
 }
 
 std::optional<int64_t> DBHelper::ParseInteger(std::string_view text) {
-  text = Trim(text);
+  text = TrimSpaces(text);
   if (!text.empty() && text.front() == '+') {
     text.remove_prefix(1);
     if (!text.empty() && (text.front() == '-' || text.front() == '+')) return std::nullopt;
@@ -270,7 +260,7 @@ std::optional<int64_t> DBHelper::ParseInteger(std::string_view text) {
 }
 
 std::optional<uint64_t> DBHelper::ParseUnsigned(std::string_view text) {
-  text = Trim(text);
+  text = TrimSpaces(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty() || text.front() == '-') return std::nullopt;
   uint64_t v = 0;
@@ -280,7 +270,7 @@ std::optional<uint64_t> DBHelper::ParseUnsigned(std::string_view text) {
 }
 
 std::optional<double> DBHelper::ParseReal(std::string_view text) {
-  text = Trim(text);
+  text = TrimSpaces(text);
   if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   if (text.empty()) return std::nullopt;
   // Invariant number format: '.' decimal point, ',' group separator.
@@ -305,9 +295,9 @@ std::optional<double> DBHelper::ParseReal(std::string_view text) {
 }
 
 std::optional<bool> DBHelper::ParseBoolWord(std::string_view text) {
-  text = Trim(text);
-  if (IEquals(text, "true")) return true;
-  if (IEquals(text, "false")) return false;
+  text = TrimSpaces(text);
+  if (EqualsIgnoreCase(text, "true")) return true;
+  if (EqualsIgnoreCase(text, "false")) return false;
   return std::nullopt;
 }
 
@@ -382,35 +372,35 @@ std::string DBHelper::GetString(CellRef cell, const std::string&) {
 int32_t DBHelper::GetInt(CellRef cell, int32_t) {
   const std::string_view t = TextOf(cell);
   if (auto v = ToInt<int32_t>(t)) return *v;
-  if (!Trim(t).empty()) cell.Report(Quote(t) + " is not a whole number; 0 is used");
+  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not a whole number; 0 is used");
   return 0;
 }
 
 int64_t DBHelper::GetLong(CellRef cell, int64_t) {
   const std::string_view t = TextOf(cell);
   if (auto v = ParseInteger(t)) return *v;
-  if (!Trim(t).empty()) cell.Report(Quote(t) + " is not a whole number; 0 is used");
+  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not a whole number; 0 is used");
   return 0;
 }
 
 uint64_t DBHelper::GetULong(CellRef cell, uint64_t) {
   const std::string_view t = TextOf(cell);
   if (auto v = ParseUnsigned(t)) return *v;
-  if (!Trim(t).empty()) cell.Report(Quote(t) + " is not an unsigned whole number; 0 is used");
+  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not an unsigned whole number; 0 is used");
   return 0;
 }
 
 float DBHelper::GetFloat(CellRef cell, float) {
   const std::string_view t = TextOf(cell);
   if (auto v = ToFloat(t)) return *v;
-  if (!Trim(t).empty()) cell.Report(Quote(t) + " is not a number; 0 is used");
+  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not a number; 0 is used");
   return 0.0f;
 }
 
 double DBHelper::GetDouble(CellRef cell, double) {
   const std::string_view t = TextOf(cell);
   if (auto v = ParseReal(t)) return *v;
-  if (!Trim(t).empty()) cell.Report(Quote(t) + " is not a number; 0 is used");
+  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not a number; 0 is used");
   return 0.0;
 }
 
@@ -418,7 +408,7 @@ bool DBHelper::GetBool(CellRef cell, bool) {
   const std::string_view t = TextOf(cell);
   if (auto v = ToInt<int32_t>(t)) return *v != 0;
   if (auto w = ParseBoolWord(t)) return *w;
-  if (!Trim(t).empty()) cell.Report(Quote(t) + " is neither a number nor true/false; false is used");
+  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is neither a number nor true/false; false is used");
   return false;
 }
 
@@ -456,7 +446,7 @@ std::string DBHelper::GetAssetPath(CellRef cell, const std::string& current) {
 
 int32_t DBHelper::ReadEnum(CellRef cell, const EnumTable& table) {
   const std::string_view t = TextOf(cell);
-  if (Trim(t).empty()) return 0;
+  if (TrimSpaces(t).empty()) return 0;
   if (auto v = table.Parse(t)) return *v;
   cell.Report("Enum Dont Parse // Name : " + std::string(t) + " (" + std::string(table.typeName) +
               "); the zero value is used");
@@ -478,7 +468,7 @@ std::vector<int32_t> DBHelper::ReadEnumList(CellRef cell, const EnumTable& table
 }
 
 void DBHelper::ReportTwoD(CellRef cell) {
-  if (!Trim(TextOf(cell)).empty())
+  if (!TrimSpaces(TextOf(cell)).empty())
     cell.Report("two-dimensional lists have no text form; the list is left empty");
 }
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "framework/TextCompare.h"
 #include "tables/BasicFieldType.h"
 #include "tables/ITable.h"
 #include "tables/TableRowCells.h"
@@ -31,15 +32,6 @@ constexpr TypeName kTypes[] = {
     {"AudioClip", BasicFieldType::AudioClip},
 };
 
-bool IEquals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-
 std::string Where(std::string_view sheet, int row) {
   return "sheet \"" + std::string(sheet) + "\", row " + std::to_string(row);
 }
@@ -55,7 +47,7 @@ std::string_view BasicFieldTypeName(BasicFieldType type) {
 
 std::optional<BasicFieldType> ParseBasicFieldType(std::string_view name) {
   for (const auto& t : kTypes) {
-    if (IEquals(t.name, name)) return t.value;
+    if (EqualsIgnoreCase(t.name, name)) return t.value;
   }
   return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "tools/DBExcelDataHelper.h"
 
+#include "framework/TextCompare.h"
+
 #include <zip.h>
 
 #include <algorithm>
@@ -21,18 +23,6 @@ namespace {
 
 constexpr int kMaxRows = 1'048'576;
 constexpr int kMaxColumns = 16'384;
-
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
-  while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
-  return s;
-}
-
-bool IEquals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-         });
-}
 
 bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
@@ -283,7 +273,7 @@ bool ParseCellRef(std::string_view ref, int& row, int& column) {
 // A stored number as the "General" format shows it: integers without a point, others with up to 15
 // significant digits (so 0.1 + 0.2 shows 0.3).
 std::string DisplayNumber(std::string_view stored) {
-  stored = Trim(stored);
+  stored = TrimSpaces(stored);
   double value = 0;
   const auto [ptr, ec] = std::from_chars(stored.data(), stored.data() + stored.size(), value);
   if (ec != std::errc() || ptr != stored.data() + stored.size() || !std::isfinite(value))
@@ -336,7 +326,7 @@ SheetCells ReadWorksheet(const std::string& xml, const std::vector<std::string>&
       std::string text;
       if (type == "s") {
         size_t index = 0;
-        const std::string_view trimmed = Trim(value);
+        const std::string_view trimmed = TrimSpaces(value);
         const auto [ptr, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), index);
         if (ec != std::errc() || ptr != trimmed.data() + trimmed.size() || index >= shared.size())
           throw WorkbookError(where + ": the cell " + std::string(ref) +
@@ -345,7 +335,7 @@ SheetCells ReadWorksheet(const std::string& xml, const std::vector<std::string>&
       } else if (type == "inlineStr") {
         text = RichText(Child(c, "is"));
       } else if (type == "b") {
-        text = Trim(value) == "1" ? "TRUE" : (value.empty() ? "" : "FALSE");
+        text = TrimSpaces(value) == "1" ? "TRUE" : (value.empty() ? "" : "FALSE");
       } else if (type == "str" || type == "e" || type == "d") {
         text = std::string(value);
       } else {
@@ -401,7 +391,7 @@ std::vector<std::pair<std::string, SheetCells>> ReadXlsx(const fs::path& file, c
 }
 
 bool IsCsv(const fs::path& p) {
-  return IEquals(p.extension().string(), ".csv");
+  return EqualsIgnoreCase(p.extension().string(), ".csv");
 }
 
 }  // namespace
@@ -492,8 +482,8 @@ std::optional<CellAddress> DBExcelDataHelper::GetRowForSheet(std::string_view sh
   const SheetCells* cells = GetSheetData(sheetName);
   if (!cells) return std::nullopt;
   for (int r = 0; r < cells->rows && cells->columns > 0; ++r) {
-    const std::string_view text = Trim(cells->At(r, 0));
-    if (!text.empty() && IEquals(text, token)) return CellAddress{r + 1, 0};
+    const std::string_view text = TrimSpaces(cells->At(r, 0));
+    if (!text.empty() && EqualsIgnoreCase(text, token)) return CellAddress{r + 1, 0};
   }
   throw WorkbookError("sheet \"" + std::string(sheetName) + "\": no cell of column A reads \"" +
                       std::string(token) + "\"");
