@@ -16,6 +16,8 @@ struct FieldError {
   std::string what;
 };
 
+struct NodeMember;
+
 // A parsed value. Nodes are reused from row to row, so after the first rows reading allocates little.
 struct Node {
   enum class Kind { Null, Bool, Number, String, Array, Object };
@@ -28,16 +30,24 @@ struct Node {
   double number = 0;
   std::string text;
   std::vector<Node> items;                            // array items (first `count` are live)
-  std::vector<std::pair<std::string, Node>> members;  // object members (first `count` are live)
+  std::vector<NodeMember> members;  // object members (first `count` are live)
   size_t count = 0;
 
-  const Node* Member(std::string_view name) const {
-    for (size_t i = 0; i < count; ++i) {
-      if (members[i].first == name) return &members[i].second;
-    }
-    return nullptr;
-  }
+  const Node* Member(std::string_view name) const;
 };
+
+// A named member of an object node (std::pair cannot hold the still incomplete Node).
+struct NodeMember {
+  std::string first;
+  Node second;
+};
+
+const Node* Node::Member(std::string_view name) const {
+  for (size_t i = 0; i < count; ++i) {
+    if (members[i].first == name) return &members[i].second;
+  }
+  return nullptr;
+}
 
 class Parser {
  public:

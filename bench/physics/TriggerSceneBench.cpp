@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kBodies = 2000;
 constexpr int kQueries = 500;
-constexpr float kArea = 100.0f;
 constexpr float kDt = 1.0f / 60.0f;
 
 // Deterministic motion: each body runs a circle of its own phase.
