@@ -27,8 +27,8 @@ class AnalyticsTest : public wvtest::EngineTest {
   }
   LogManager* Start(bool tutorialDone) {
     LogManager* manager = LogManager::Instance();
-    manager->SetPlayerFacts({[tutorialDone] { return tutorialDone; }, [] { return 12; }, [] { return 3005; },
-                             [] { return 2; }});
+    manager->SetPlayerFacts(
+        {[tutorialDone] { return tutorialDone; }, [] { return 12; }, [] { return 3005; }, [] { return 2; }});
     AnalyticsServiceManager::Instance();
     manager->Initialize();
     return manager;

@@ -34,12 +34,14 @@ TEST_F(ConsoleTest, ParsesNamesIgnoringCaseWithTheQuestionMarkForm) {
     const char* line;
     int index;
   };
-  for (const Case& k : {Case{"help", 0}, Case{"HELP", 0}, Case{"HELP?", 0}, Case{"HELPX", -1}, Case{" HELP", -1},
-                        Case{"HELP? more", -1}, Case{"zk_show_timestamp yes", 5}, Case{"", -1}})
+  for (const Case& k :
+       {Case{"help", 0}, Case{"HELP", 0}, Case{"HELP?", 0}, Case{"HELPX", -1}, Case{" HELP", -1},
+        Case{"HELP? more", -1}, Case{"zk_show_timestamp yes", 5}, Case{"", -1}})
     EXPECT_EQ(c->GetIndexCommand(k.line), k.index) << k.line;
 
   std::vector<std::string> seen;
-  Console::AddCommand("Echo", Parlin::Command::OneStringArg([&](const std::string& a) { seen.push_back(a); }));
+  Console::AddCommand("Echo",
+                      Parlin::Command::OneStringArg([&](const std::string& a) { seen.push_back(a); }));
   Console::RunCommand("echo?");
   Console::RunCommand("ECHO hello world");
   EXPECT_EQ(seen, (std::vector<std::string>{"?", "hello world"}));
