@@ -1,11 +1,19 @@
 #include "userdata/UserDataDefault.h"
 
-#include "app/Clock.h"
+#include "app/TimeManager.h"
 #include "userdata/JsonConverterHelper.h"
 #include "userdata/UserDataManager.h"
 
 using JsonConverterHelper::Read;
 using JsonConverterHelper::Write;
+
+namespace {
+
+int64_t NowSeconds() {
+  return TimeManager::Instance()->Now().Value();
+}
+
+}  // namespace
 
 UserDataDefault::UserDataDefault() {
   _fileName = UserDataManager::FileName(UserDataType::Default);
@@ -15,7 +23,7 @@ void UserDataDefault::InitData() {
   UserDataBase::InitData();
   _dataVersion = DATA_VERSION;
   _dailyReward = false;
-  _lastPlayTime = Clock::GetNow();
+  _lastPlayTime = NowSeconds();
 }
 
 void UserDataDefault::SaveData() {
@@ -27,7 +35,7 @@ void UserDataDefault::SaveData() {
 void UserDataDefault::ResetData(ResetType resetType) {
   if (resetType != ResetType::Day) return;
   _dailyReward = false;
-  _lastPlayTime = Clock::GetNow();
+  _lastPlayTime = NowSeconds();
 }
 
 void UserDataDefault::WriteJson(nlohmann::ordered_json& out) const {

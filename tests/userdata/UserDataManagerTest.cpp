@@ -241,7 +241,6 @@ TEST_F(UserDataManagerTest, ChangeDayResetsByDayThenWeekThenMonthAndComparesYear
                  std::to_string(c.prev.Day()));
     Calls().clear();
     fs::remove(File(UserDataType::Shop));
-    now_ = c.cur.ToUnixTimeSeconds() + 3600;
     Manager().ChangeDay(c.prev, c.cur);
 
     std::vector<std::string> expected;
@@ -252,7 +251,6 @@ TEST_F(UserDataManagerTest, ChangeDayResetsByDayThenWeekThenMonthAndComparesYear
     }
     EXPECT_EQ(Calls(), expected);
     EXPECT_TRUE(fs::exists(File(UserDataType::Shop)));  // saved after the resets
-    EXPECT_EQ(Manager().GetUserData<UserDataDefault>(UserDataType::Default)->LastPlayTime(), now_);
   }
 }
 

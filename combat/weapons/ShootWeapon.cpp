@@ -1,0 +1,17 @@
+#include "combat/weapons/ShootWeapon.h"
+
+#include "actors/IActorViewModel.h"
+#include "tables/TableWeaponData.h"
+
+ShootWeapon::ShootWeapon(const std::string& key, ActorViewModelWeak owner, int ammo)
+    : BaseWeapon(key, std::move(owner), ammo) {
+  // A full magazine of the row's size, before any modifier.
+  if (WeaponData() != nullptr) SetCurrentAmmo(WeaponData()->ammo());
+}
+
+void ShootWeapon::UseSkill(float value) {
+  if (CurrentAmmo() == 0) return;
+  BaseWeapon::UseSkill(value);
+  SetCurrentAmmo(CurrentAmmo() - 1);
+  // The firing sound of the weapon's kind at the muzzle joins when the sound service lands.
+}
