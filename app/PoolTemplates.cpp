@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/WorldUIText.h"
 
 namespace {
 
@@ -32,12 +33,12 @@ const std::shared_ptr<engine::Sprite>& PlaceholderSprite() {
 
 // A screen-UI view: a tinted panel with its name as a label.
 void BuildUIView(engine::GameObject& root) {
-  engine::RectTransform* rect = engine::RectTransform::Of(root);
+  engine::RectTransform* rect = root.AddComponent<engine::RectTransform>();
   rect->SetSizeDelta({300, 120});
   auto* image = root.AddComponent<engine::Image>();
   image->SetColor(FamilyColor(root.name()));
   engine::GameObject* label = engine::GameObject::Create("Label", &root.transform());
-  engine::RectTransform::Of(*label)->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  label->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* text = label->AddComponent<engine::Text>();
   text->SetText(root.name());
   text->SetFontSize(28);
@@ -48,7 +49,7 @@ void BuildUIView(engine::GameObject& root) {
 
 // A world-space widget: a bar or circle image, or a text.
 void BuildWorldUIView(engine::GameObject& root) {
-  engine::RectTransform* rect = engine::RectTransform::Of(root);
+  engine::RectTransform* rect = root.AddComponent<engine::RectTransform>();
   rect->SetSizeDelta({1.2f, 0.18f});
   auto* image = root.AddComponent<engine::Image>();
   image->SetColor({0.35f, 0.85f, 0.45f, 1.0f});
@@ -81,6 +82,7 @@ void RegisterPoolTemplates() {
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);
+  RegisterWorldUITextTemplates();
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::WorldUI)) {
     if (d.Name().rfind("WorldUI_Text", 0) == 0) continue;  // the world texts register their own views
     RegisterIfAbsent(d.Name(), BuildWorldUIView);

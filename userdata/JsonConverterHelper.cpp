@@ -2,10 +2,6 @@
 
 namespace JsonConverterHelper {
 
-std::string Dump(const Json& json) {
-  return json.dump(-1, ' ', false, nlohmann::detail::error_handler_t::replace);
-}
-
 Json Parse(std::string_view text) {
   // The parser skips a leading UTF-8 byte-order mark by itself.
   try {

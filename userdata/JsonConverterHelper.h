@@ -11,8 +11,10 @@
 // - Read(in, key, member) populates: an absent key leaves the member alone, and so does a plain
 //   member whose value in the text is its type's default; lists are appended to; dictionary entries
 //   replace entries of the same key. A value that does not fit its member throws SaveFormatError.
-// A nested saved record is any type with `void WriteJson(Json&) const` and `void PopulateJson(const
-// Json&)`; it is written as a JSON object.
+// A nested saved record is any type with `void WriteJson(JsonWriter&) const` and `void
+// PopulateJson(const Json&)`; it is written as a JSON object.
+//
+// Text is written by JsonWriter as compact JSON (no spaces) and read with the JSON library.
 #include <charconv>
 #include <cstdint>
 #include <limits>
@@ -28,6 +30,7 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/EnumTable.h"
 #include "framework/OrderedDictionary.h"
+#include "userdata/JsonWriter.h"
 
 namespace JsonConverterHelper {
 
@@ -39,9 +42,7 @@ class SaveFormatError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The one set of writing and reading options: compact text (no spaces), invalid UTF-8 in strings
-// replaced rather than refused, a leading byte-order mark accepted when reading.
-std::string Dump(const Json& json);
+// Parses a save text (a leading byte-order mark is accepted); throws SaveFormatError.
 Json Parse(std::string_view text);
 
 namespace detail {
@@ -77,7 +78,7 @@ struct IsPointer<std::optional<T>> : std::true_type {
 };
 
 template <class T>
-concept SavedRecord = requires(const T& t, T& m, Json& out, const Json& in) {
+concept SavedRecord = requires(const T& t, T& m, JsonWriter& out, const Json& in) {
   t.WriteJson(out);
   m.PopulateJson(in);
 };
@@ -150,15 +151,15 @@ bool IsDefault(const T& value) {
 }
 
 template <class T>
-Json ToJson(const T& value);
+void WriteValue(JsonWriter& out, const T& value);
 template <class T>
 void FromJson(const Json& json, T& out);
 
 // Reactive values travel as their bare value; reading sets the held value.
 struct ReactivePropertyJsonConverter {
   template <class T>
-  static Json WriteJson(const engine::ReadOnlyReactiveProperty<T>& property) {
-    return ToJson(property.Value());
+  static void WriteJson(JsonWriter& out, const engine::ReadOnlyReactiveProperty<T>& property) {
+    WriteValue(out, property.Value());
   }
   template <class T>
   static void ReadJson(const Json& json, engine::ReactiveProperty<T>& property) {
@@ -173,32 +174,47 @@ struct ReactivePropertyJsonConverter {
 };
 
 template <class T>
-Json ToJson(const T& value) {
-  if constexpr (std::is_same_v<T, bool> || std::is_arithmetic_v<T> || std::is_same_v<T, std::string>) {
-    return Json(value);
+void WriteValue(JsonWriter& out, const T& value) {
+  if constexpr (std::is_same_v<T, bool>) {
+    out.Bool(value);
+  } else if constexpr (std::is_integral_v<T> && std::is_signed_v<T>) {
+    out.Int(value);
+  } else if constexpr (std::is_integral_v<T>) {
+    out.UInt(value);
+  } else if constexpr (std::is_floating_point_v<T>) {
+    out.Double(value);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    out.String(value);
   } else if constexpr (std::is_enum_v<T>) {
-    return Json(static_cast<std::underlying_type_t<T>>(value));
+    out.Int(static_cast<int64_t>(static_cast<std::underlying_type_t<T>>(value)));
   } else if constexpr (detail::IsReactive<T>::value) {
-    return ReactivePropertyJsonConverter::WriteJson(value.AsReadOnly());
+    ReactivePropertyJsonConverter::WriteJson(out, value.AsReadOnly());
   } else if constexpr (detail::IsVector<T>::value) {
-    Json array = Json::array();
-    array.get_ref<Json::array_t&>().reserve(value.size());
-    for (const auto& element : value) array.push_back(ToJson(element));
-    return array;
+    out.BeginArray();
+    for (const auto& element : value) WriteValue(out, element);
+    out.EndArray();
   } else if constexpr (detail::IsDictionary<T>::value) {
-    Json object = Json::object();
-    // The dictionary's keys are unique, so entries are appended without the library's look-up.
-    auto& entries = object.get_ref<Json::object_t&>();
-    entries.reserve(value.size());
-    for (const auto& [key, element] : value) entries.emplace_back(detail::KeyText(key), ToJson(element));
-    return object;
+    out.BeginObject();
+    for (const auto& [key, element] : value) {
+      if constexpr (std::is_same_v<typename T::key_type, std::string>) {
+        out.Key(key);
+      } else {
+        out.Key(detail::KeyText(key));
+      }
+      WriteValue(out, element);
+    }
+    out.EndObject();
   } else if constexpr (detail::IsPointer<T>::value) {
-    return value ? ToJson(*value) : Json(nullptr);
+    if (value) {
+      WriteValue(out, *value);
+    } else {
+      out.Null();
+    }
   } else {
     static_assert(detail::SavedRecord<T>, "no JSON form for this member type");
-    Json object = Json::object();
-    value.WriteJson(object);
-    return object;
+    out.BeginObject();
+    value.WriteJson(out);
+    out.EndObject();
   }
 }
 
@@ -267,9 +283,10 @@ void FromJson(const Json& json, T& out) {
 
 // Writes a saved member under its key, unless it holds its type's default.
 template <class T>
-void Write(Json& out, std::string_view key, const T& member) {
+void Write(JsonWriter& out, std::string_view key, const T& member) {
   if (IsDefault(member)) return;
-  out.get_ref<Json::object_t&>().emplace_back(std::string(key), ToJson(member));
+  out.Key(key);
+  WriteValue(out, member);
 }
 
 // Populates a saved member from its key, when the key is there (see the rules above).

@@ -62,9 +62,11 @@ void UserDataBase::Inject(engine::IObjectResolver& resolver) {
 }
 
 std::string UserDataBase::ToJsonText() const {
-  JsonConverterHelper::Json json = JsonConverterHelper::Json::object();
-  WriteJson(json);
-  return JsonConverterHelper::Dump(json);
+  JsonConverterHelper::JsonWriter out;
+  out.BeginObject();
+  WriteJson(out);
+  out.EndObject();
+  return out.Take();
 }
 
 void UserDataBase::PopulateFromJsonText(const std::string& text) {

@@ -8,6 +8,9 @@
 namespace engine {
 class IObjectResolver;
 }
+namespace JsonConverterHelper {
+class JsonWriter;
+}
 
 // The base of the six user-data objects: loading and saving through the save-file codec, and the
 // injection that runs StartData.
@@ -43,7 +46,8 @@ class UserDataBase : public IUserData, public engine::IInjectable {
   // Hook for table-derived state; runs before loading and at the start of InitData.
   virtual void SetTableData() {}
 
-  virtual void WriteJson(nlohmann::ordered_json& out) const = 0;
+  // Writes the saved members (inside the object's braces).
+  virtual void WriteJson(JsonConverterHelper::JsonWriter& out) const = 0;
   virtual void PopulateJson(const nlohmann::ordered_json& in) = 0;
 
   // The encrypted write of this object, without the newer-save guard (for overrides that make their

@@ -38,7 +38,7 @@ void UserDataDefault::ResetData(ResetType resetType) {
   _lastPlayTime = NowSeconds();
 }
 
-void UserDataDefault::WriteJson(nlohmann::ordered_json& out) const {
+void UserDataDefault::WriteJson(JsonConverterHelper::JsonWriter& out) const {
   Write(out, "DV", _dataVersion);
   Write(out, "LPT", _lastPlayTime);
   Write(out, "DR", _dailyReward);

@@ -28,7 +28,7 @@ class UserDataDefault : public UserDataBase {
   bool DailyReward() const { return _dailyReward; }
 
  protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
+  void WriteJson(JsonConverterHelper::JsonWriter& out) const override;
   void PopulateJson(const nlohmann::ordered_json& in) override;
 
  private:

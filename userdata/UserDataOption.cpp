@@ -34,7 +34,7 @@ void UserDataOption::ToggleHaptic() {
   SaveData();
 }
 
-void UserDataOption::WriteJson(nlohmann::ordered_json& out) const {
+void UserDataOption::WriteJson(JsonConverterHelper::JsonWriter& out) const {
   Write(out, "L", _language);
   Write(out, "B", _bgm);
   Write(out, "S", _sfx);

@@ -24,7 +24,7 @@ class UserDataOption : public UserDataBase {
   void ToggleHaptic();
 
  protected:
-  void WriteJson(nlohmann::ordered_json& out) const override;
+  void WriteJson(JsonConverterHelper::JsonWriter& out) const override;
   void PopulateJson(const nlohmann::ordered_json& in) override;
 
  private:

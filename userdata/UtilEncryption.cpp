@@ -34,6 +34,13 @@ struct CipherDeleter {
 };
 using CipherPtr = std::unique_ptr<EVP_CIPHER_CTX, CipherDeleter>;
 
+// Fetched once: looking the algorithm up on every call costs more than encrypting a save.
+const EVP_CIPHER* Aes256Cbc() {
+  static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-256-CBC", nullptr);
+  if (cipher == nullptr) throw UtilEncryption::Error("AES-256-CBC is not available");
+  return cipher;
+}
+
 CipherPtr NewCipher() {
   CipherPtr ctx(EVP_CIPHER_CTX_new());
   if (!ctx) throw UtilEncryption::Error("cannot create a cipher context");
@@ -93,7 +100,7 @@ std::string UtilEncryption::Encrypt(std::string_view jsonText) {
   const CipherPtr ctx = NewCipher();
   int written = 0;
   int finalWritten = 0;
-  if (EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, cache.key.data(), out) != 1 ||
+  if (EVP_EncryptInit_ex(ctx.get(), Aes256Cbc(), nullptr, cache.key.data(), out) != 1 ||
       EVP_EncryptUpdate(ctx.get(), out + kBlockSize, &written,
                         reinterpret_cast<const unsigned char*>(jsonText.data()),
                         static_cast<int>(jsonText.size())) != 1 ||
@@ -116,7 +123,7 @@ std::string UtilEncryption::Decrypt(std::string_view loadData) {
   const CipherPtr ctx = NewCipher();
   int written = 0;
   int finalWritten = 0;
-  if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, cache.key.data(), in) != 1 ||
+  if (EVP_DecryptInit_ex(ctx.get(), Aes256Cbc(), nullptr, cache.key.data(), in) != 1 ||
       EVP_DecryptUpdate(ctx.get(), out, &written, in + kBlockSize,
                         static_cast<int>(bytes.size() - kBlockSize)) != 1)
     throw Error("decryption failed");
@@ -127,25 +134,24 @@ std::string UtilEncryption::Decrypt(std::string_view loadData) {
 }
 
 std::string UtilEncryption::ToBase64(std::string_view bytes) {
-  std::string text;
-  text.reserve((bytes.size() + 2) / 3 * 4);
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  char* out = text.data();
   size_t i = 0;
-  for (; i + 3 <= bytes.size(); i += 3) {
+  for (; i + 3 <= bytes.size(); i += 3, out += 4) {
     const uint32_t v = (uint32_t{in[i]} << 16) | (uint32_t{in[i + 1]} << 8) | in[i + 2];
-    text += kAlphabet[(v >> 18) & 63];
-    text += kAlphabet[(v >> 12) & 63];
-    text += kAlphabet[(v >> 6) & 63];
-    text += kAlphabet[v & 63];
+    out[0] = kAlphabet[(v >> 18) & 63];
+    out[1] = kAlphabet[(v >> 12) & 63];
+    out[2] = kAlphabet[(v >> 6) & 63];
+    out[3] = kAlphabet[v & 63];
   }
   const size_t rest = bytes.size() - i;
   if (rest > 0) {
     uint32_t v = uint32_t{in[i]} << 16;
     if (rest == 2) v |= uint32_t{in[i + 1]} << 8;
-    text += kAlphabet[(v >> 18) & 63];
-    text += kAlphabet[(v >> 12) & 63];
-    text += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
-    text += '=';
+    out[0] = kAlphabet[(v >> 18) & 63];
+    out[1] = kAlphabet[(v >> 12) & 63];
+    if (rest == 2) out[2] = kAlphabet[(v >> 6) & 63];
   }
   return text;
 }

@@ -18,7 +18,7 @@ using JsonConverterHelper::Write;
 struct Record {
   int32_t level = 0;
   std::string name;
-  void WriteJson(Json& out) const {
+  void WriteJson(JsonConverterHelper::JsonWriter& out) const {
     Write(out, "LV", level);
     Write(out, "N", name);
   }
@@ -45,7 +45,7 @@ class Sample : public UserDataBase {
   Tamborel::OrderedDictionary<int32_t, int32_t> byCode;
 
  protected:
-  void WriteJson(Json& out) const override {
+  void WriteJson(JsonConverterHelper::JsonWriter& out) const override {
     Write(out, "P", plain);
     Write(out, "T", time);
     Write(out, "F", flag);
@@ -89,7 +89,7 @@ TEST_F(SaveCodecTest, DefaultsAreLeftOutButReactiveValuesAndCollectionsAreWritte
   full.plain = 7;
   full.time = 1'700'000'000'123;
   full.flag = true;
-  full.text = "é";
+  full.text = "é\"\n\x01\xff";  // escapes, and a byte that is not UTF-8
   full.grade = GradeType::Legend;
   full.level.SetValue(3);
   full.locks = {LockContentType::Recruit, LockContentType::Patrol};
@@ -100,12 +100,13 @@ TEST_F(SaveCodecTest, DefaultsAreLeftOutButReactiveValuesAndCollectionsAreWritte
   full.byCode.insert_or_assign(1003, 5);
   const std::string text = full.ToJsonText();
   EXPECT_EQ(text,
-            R"({"P":7,"T":1700000000123,"F":true,"X":"é","G":4,"UL":3,"ON":false,"LCL":[1,7],)"
+            R"({"P":7,"T":1700000000123,"F":true,"X":"é\"\n\u0001�","G":4,"UL":3,"ON":false,"LCL":[1,7],)"
             R"("RD":{"Energy":30,"DrawCost":1},"REC":{"u1":{"LV":2,"N":"a"},"u2":{}},"BC":{"1003":5}})");
 
   Sample back;
   back.PopulateFromJsonText(text);
   EXPECT_EQ(back.ToJsonText(), text);
+  EXPECT_EQ(back.text, "é\"\n\x01\xEF\xBF\xBD");
   EXPECT_EQ(back.resources.at(ResourceType::Energy).Value(), 30);
   EXPECT_EQ(back.records.at("u1").name, "a");
 }

@@ -45,7 +45,7 @@ class StandIn : public UserDataBase {
   static inline bool failInit = false;
 
  protected:
-  void WriteJson(JsonConverterHelper::Json& out) const override {
+  void WriteJson(JsonConverterHelper::JsonWriter& out) const override {
     JsonConverterHelper::Write(out, "C", count);
   }
   void PopulateJson(const JsonConverterHelper::Json& in) override {
