@@ -2,6 +2,7 @@
 
 #include "actors/IActorViewModel.h"
 #include "actors/UnitManager.h"
+#include "app/TimeManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
@@ -30,8 +31,7 @@ ActorFactory::~ActorFactory() {
   if (_btCts) {
     engine::CancellationTokenSource cts = *_btCts;
     _btCts.reset();
-    cts.Cancel();
-    cts.Dispose();
+    TimeManager::StopTimer(cts);
   }
 }
 
@@ -70,16 +70,17 @@ void ActorFactory::ExecuteBt() {
     // A second loop would tick every tree twice per step.
     return;
   }
-  _btCts.emplace();
+  _btCts = TimeManager::GetCancellationTokenSource();
   RunBt(_btCts->Token()).Forget();
 }
 
 void ActorFactory::StopBt() {
   if (!_btCts) return;
+  // Forgotten before it is cancelled: the loop resumes inside the cancel and must find itself
+  // stopped already.
   engine::CancellationTokenSource cts = *_btCts;
   _btCts.reset();
-  cts.Cancel();
-  cts.Dispose();
+  TimeManager::StopTimer(cts);
   for (int i = 0; i < _actorView.Count(); ++i) {
     if (const ActorViewModelPtr viewModel = ViewModelOf(_actorView[i])) viewModel->Idle();
   }

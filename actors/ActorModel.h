@@ -9,12 +9,19 @@
 // Init(key) then runs the overridable InitStat and InitReactiveProperties (C++ dispatches no
 // override from a base constructor). Creators call Init once, right after construction; a later
 // Init replaces the stat maps and every reactive value with fresh ones.
-class ActorModel : public IActorModel {
+class ActorModel : public virtual IActorModel {
  public:
   explicit ActorModel(::Team team) : _team(team) {}
   ~ActorModel() override = default;
 
   void Init(const std::string& key);
+  // Both phases at once: the usual way to make a model.
+  template <class Model, class... Args>
+  static std::shared_ptr<Model> Create(const std::string& key, Args&&... args) {
+    auto model = std::make_shared<Model>(std::forward<Args>(args)...);
+    model->Init(key);
+    return model;
+  }
 
   ::UnitType UnitType() const override { return _unitType; }
   ::Team Team() const override { return _team; }
@@ -47,6 +54,8 @@ class ActorModel : public IActorModel {
   void SetWeaponKey(std::string weaponKey) { _weaponKey = std::move(weaponKey); }
   void SetCurHp(std::shared_ptr<engine::ReactiveProperty<int>> curHp) { _curHp = std::move(curHp); }
   void SetCurMp(std::shared_ptr<engine::ReactiveProperty<float>> curMp) { _curMp = std::move(curMp); }
+  // False while the first InitStat runs (before the reactive values exist).
+  bool HasReactiveProperties() const { return _power != nullptr; }
 
  private:
   ::UnitType _unitType = ::UnitType::None;

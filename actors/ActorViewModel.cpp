@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/TimeManager.h"
 #include "combat/ISkill.h"
 #include "combat/IWeapon.h"
 #include "combat/weapons/WeaponFactory.h"
@@ -12,10 +13,13 @@
 using Tamborel::Util;
 
 ActorViewModel::ActorViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr<IActorFactory> actorFactory)
-    : _actorModel(std::move(model)), _actorFactory(std::move(actorFactory)), _actorCts(std::in_place) {}
+    : _actorModel(std::move(model)),
+      _actorFactory(std::move(actorFactory)),
+      _actorCts(TimeManager::GetCancellationTokenSource()) {}
 
 ActorViewModel::~ActorViewModel() {
-  if (_actorCts) _actorCts->Dispose();
+  // Routines still bound to the actor end now; they find the actor gone and touch nothing.
+  if (_actorCts) TimeManager::StopTimer(*_actorCts);
 }
 
 ActorState ActorViewModel::State() const {
@@ -182,6 +186,5 @@ void ActorViewModel::Destroy() {
   if (!_actorCts) return;
   engine::CancellationTokenSource cts = *_actorCts;
   _actorCts.reset();
-  cts.Cancel();
-  cts.Dispose();
+  TimeManager::StopTimer(cts);
 }

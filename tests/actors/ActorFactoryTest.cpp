@@ -2,6 +2,9 @@
 
 #include "actors/ActorFactory.h"
 #include "actors/UnitManager.h"
+#include "app/Pool.h"
+#include "app/PoolManager.h"
+#include "engine/core/Templates.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "tests/actors/ActorTestSupport.h"
@@ -46,36 +49,15 @@ class TestView : public engine::Behaviour, public IActorView {
   uint32_t _generation = 0;
 };
 
-// The views of the test factories: released views are handed out again, newest first.
-struct ViewPool {
-  std::vector<engine::Ref<TestView>> idle;
-  int made = 0;
-  ActorViewRef Take() {
-    if (!idle.empty()) {
-      engine::Ref<TestView> view = idle.back();
-      idle.pop_back();
-      return ActorViewRef(view.get());
-    }
-    ++made;
-    return ActorViewRef(engine::GameObject::Create("TestView")->AddComponent<TestView>());
-  }
-  void Release(const ActorViewRef& view) {
-    auto* testView = dynamic_cast<TestView*>(view.get());
-    for (const auto& held : idle) {
-      if (held.get() == testView) return;
-    }
-    idle.emplace_back(testView);
-  }
-};
-
 // A factory like the monster factory: dead views fade out and then go back to the pool.
 class TestFactory : public ActorFactory {
  public:
-  TestFactory(engine::IObjectResolver* container, ViewPool& pool) : ActorFactory(container), _pool(pool) {}
+  explicit TestFactory(engine::IObjectResolver* container) : ActorFactory(container) {}
 
   ActorViewRef Create(const std::string& key, engine::Vector2 pos) override {
     ActorFactory::Create(key, pos);
     ActorViewRef view = TakeView("TestView", {pos.x, pos.y, 0.0f});
+    if (!view) return nullptr;
     auto actor = MakeActor(::Team::Enemy, 100, weak_from_this());
     actors.push_back(actor);
     actor.viewModel->SetPosition(pos);
@@ -105,17 +87,12 @@ class TestFactory : public ActorFactory {
   float fadeTime = 1.0f;
   std::vector<TestActor> actors;
 
- protected:
-  ActorViewRef TakeView(const std::string&, engine::Vector3) override { return _pool.Take(); }
-  void ReleaseView(const ActorViewRef& view) override { _pool.Release(view); }
-
  private:
   engine::Task<> FadeAndRelease(ActorViewRef view) {
     if (!co_await FadeOut(view, fadeTime)) co_return;
     view->Destroy();
     ReleaseView(view);
   }
-  ViewPool& _pool;
 };
 
 std::shared_ptr<TestViewModel> TestViewModelOf(const ActorViewRef& view) {
@@ -126,6 +103,8 @@ class ActorFactoryTest : public ActorTest {
  protected:
   void SetUp() override {
     ActorTest::SetUp();
+    engine::Templates::Register("TestView", [](engine::GameObject& root) { root.AddComponent<TestView>(); });
+    PoolManager::UnitPool()->Create(PoolData("TestView", 0));
     unitManager = engine::GameObject::Create("UnitManager")->AddComponent<UnitManager>();
     engine::ContainerBuilder builder;
     builder.RegisterInstance(*unitManager);
@@ -135,18 +114,19 @@ class ActorFactoryTest : public ActorTest {
     for (auto& factory : factories) factory->Dispose();
     factories.clear();
     container.reset();
+    engine::Templates::Clear();
     ActorTest::TearDown();
   }
   std::shared_ptr<TestFactory> MakeFactory() {
-    factories.push_back(std::make_shared<TestFactory>(container.get(), pool));
+    factories.push_back(std::make_shared<TestFactory>(container.get()));
     return factories.back();
   }
+  static size_t Idle() { return PoolManager::UnitPool()->IdleCount("TestView"); }
   // One step of the tree loop is 100 ms: six frames of 1/60 s.
   void RunSteps(int steps) { RunFrames(6 * steps); }
 
   UnitManager* unitManager = nullptr;
   std::unique_ptr<engine::Container> container;
-  ViewPool pool;
   std::vector<std::shared_ptr<TestFactory>> factories;
 };
 
@@ -174,12 +154,13 @@ TEST_F(ActorFactoryTest, LoopSweepsTheDeadAndTicksTheLiving) {
   EXPECT_EQ(TestViewModelOf(b)->ticks, 3);
   EXPECT_EQ(TestViewModelOf(a)->ticks, 2);
 
-  // Faded out, they go back to the pool and leave the dead list's views to new owners.
+  // Faded out, they go back to the pool, which hands them to later actors.
   RunSteps(11);
-  EXPECT_EQ(pool.idle.size(), 2u);
+  EXPECT_EQ(Idle(), 2u);
   const ActorViewRef reused = factory->Create("D", {0.0f, 0.0f});
-  EXPECT_EQ(pool.made, 3);
+  EXPECT_EQ(Idle(), 1u);
   EXPECT_TRUE(reused == a || reused == c);
+  EXPECT_NE(TestViewModelOf(reused), nullptr);
 }
 
 TEST_F(ActorFactoryTest, PauseHoldsTheSweepAndAnEmptyActiveListHoldsTheTicks) {
@@ -266,7 +247,7 @@ TEST_F(ActorFactoryTest, StopFactoryLeavesNoDisposedViewAmongTheLiving) {
   EXPECT_TRUE(TestViewModelOf(a)->IsDisposed());
   // The disposed views still go back to the pool with the factory.
   factory->Dispose();
-  EXPECT_EQ(pool.idle.size(), 2u);
+  EXPECT_EQ(Idle(), 2u);
   EXPECT_EQ(factory->Power().Value(), 0);
 }
 
@@ -288,5 +269,5 @@ TEST_F(ActorFactoryTest, AStaleFadeLeavesAReusedViewToItsNewOwner) {
   RunSteps(12);  // the first fade's time is over
   EXPECT_FALSE(newOwner->IsDisposed());
   EXPECT_EQ(again->ActorViewModel(), newOwner);
-  EXPECT_TRUE(pool.idle.empty());
+  EXPECT_EQ(Idle(), 0u);
 }
