@@ -1,6 +1,7 @@
 #include "combat/weapons/ShootWeapon.h"
 
 #include "actors/IActorViewModel.h"
+#include "app/SoundManager.h"
 #include "tables/TableWeaponData.h"
 
 ShootWeapon::ShootWeapon(const std::string& key, ActorViewModelWeak owner, int ammo)
@@ -13,5 +14,8 @@ void ShootWeapon::UseSkill(float value) {
   if (CurrentAmmo() == 0) return;
   BaseWeapon::UseSkill(value);
   SetCurrentAmmo(CurrentAmmo() - 1);
-  // The firing sound of the weapon's kind at the muzzle joins when the sound service lands.
+  const ActorViewModelPtr owner = Owner();
+  if (WeaponData() != nullptr && owner) {
+    HapticManager::WeaponHaptic(static_cast<int>(WeaponData()->haptic()), owner->ShootPoint());
+  }
 }
