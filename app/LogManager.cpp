@@ -1,9 +1,11 @@
 #include "app/LogManager.h"
 
+#include "app/ResolveUserData.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/task/Waits.h"
+#include "userdata/UserDataDefault.h"
 
 void AnalyticsServiceManager::SendEvent(const std::string& eventName, const LogData::Parameters& params) {
   std::vector<engine::AnalyticsParameter> converted;
@@ -105,4 +107,9 @@ void LogManager::OnApplicationPause(bool paused) {
   }
 }
 
-void LogManager::Inject(engine::IObjectResolver& /*resolver*/) {}
+void LogManager::Inject(engine::IObjectResolver& resolver) {
+  if (auto profile = ResolveUserData<UserDataDefault>(resolver, UserDataType::Default)) {
+    _facts.tutorialComplete = [profile] { return profile->TutorialComplete(); };
+    _facts.userLevel = [profile] { return profile->Lv().Value(); };
+  }
+}

@@ -3,6 +3,7 @@
 #include "actors/BaseUnitModel.h"
 #include "actors/BaseUnitViewModel.h"
 #include "combat/IWeapon.h"
+#include "combat/skills/Passive.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "planet/PlanetManager.h"
@@ -246,4 +247,32 @@ TEST_F(UnitTest, ManaLoopRegainsTenthsAndEndsWithDispose) {
   RunFrames(120);
   EXPECT_EQ(other->CurMp(), mana);
   EXPECT_TRUE(model->StatDictionary().empty());
+}
+
+TEST_F(UnitTest, PassiveSwitchesItsStatWithItsConditionSet) {
+  std::shared_ptr<BaseUnitModel> model;
+  const auto unit = MakeUnit("Unit0006", &model);  // below 30 % hit points: Atk +30 %
+  const auto passive = unit->Passive();
+  ASSERT_NE(passive, nullptr);
+  const float atk = unit->GetStat(StatType::Atk);
+  passive->Active();
+  EXPECT_FALSE(passive->IsActive());  // the set does not hold at full health
+
+  model->CurHp()->SetValue(10);
+  passive->Active();
+  passive->Active();  // on twice in a row applies once
+  EXPECT_TRUE(passive->IsActive());
+  EXPECT_FLOAT_EQ(unit->GetStat(StatType::Atk), atk * 1.3f);
+
+  model->CurHp()->SetValue(140);
+  passive->Inactive();
+  EXPECT_FALSE(passive->IsActive());
+  EXPECT_FLOAT_EQ(unit->GetStat(StatType::Atk), atk);
+
+  // A unit that dies while the set holds keeps the passive on.
+  model->CurHp()->SetValue(10);
+  passive->Active();
+  unit->Damage(1000);
+  EXPECT_TRUE(passive->IsActive());
+  EXPECT_FLOAT_EQ(unit->GetStat(StatType::Atk), atk * 1.3f);
 }
