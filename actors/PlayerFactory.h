@@ -6,6 +6,8 @@
 class PlayerFactory : public UnitFactory {
  public:
   explicit PlayerFactory(engine::IObjectResolver* container) : UnitFactory(container) {}
+  // The battle scope makes it on first use with its own resolver.
+  explicit PlayerFactory(engine::IObjectResolver& container) : UnitFactory(&container) {}
 
   // The wave loop's calls: clear the AI helpers, revive every squad unit, and take the squad's
   // current place as its formation origin. The squad's units arrive with the squad factory's rows;
@@ -13,4 +15,10 @@ class PlayerFactory : public UnitFactory {
   void ClearAI() {}
   void ReviveAll() {}
   void ResetOrigin() {}
+
+  // The living AI helpers, in creation order.
+  const engine::ReadOnlyReactiveCollection<ActorViewRef>& ActorAIView() const { return _actorAIView; }
+
+ private:
+  engine::ReactiveCollection<ActorViewRef> _actorAIView;
 };

@@ -52,7 +52,7 @@ void Container::Dispose() {
     created_.pop_back();
     void* const object = std::exchange(r->instance, nullptr);
     try {
-      r->destroy(object);
+      r->destroy(object, r->owned);
     } catch (const std::exception& e) {
       Debug::LogError("disposing a " + detail::TypeName(*r->implType.info) +
                       " of a scope failed: " + e.what());
@@ -83,7 +83,7 @@ void* Container::Materialize(detail::Registration& r) {
   }
   r.creating = true;
   try {
-    r.instance = r.create(*this);
+    r.instance = r.create(*this, r.owned);
   } catch (...) {
     r.creating = false;
     throw;

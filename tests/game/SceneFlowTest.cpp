@@ -1,0 +1,134 @@
+// The game's flow through its four scenes, headless, driven by the mouse: a new player, a returning
+// player, a save of a newer program, and the recoveries from a failing scene routine and from a loading
+// animation that never ends.
+#include <gtest/gtest.h>
+
+#include "app/InGameLifetimeScope.h"
+#include "app/MainScene.h"
+#include "app/SceneLoader.h"
+#include "app/TitleScene.h"
+#include "app/TutorialProcessor.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/GameScenes.h"
+#include "planet/PlanetManager.h"
+#include "tests/game/SceneFixture.h"
+#include "ui/screens/LoadingUI.h"
+#include "ui/widgets/LobbyShooter.h"
+#include "userdata/UserDataDefault.h"
+#include "userdata/UserDataManager.h"
+
+namespace {
+
+constexpr int kTitle = 1, kLobby = 2, kBattle = 3;
+
+class SceneFlowTest : public wvtest::SceneFixture {
+ protected:
+  static PlanetManager* Planet() { return PlanetManager::Instance(); }
+  bool RunUntilPlanetPlays(int maxFrames = 900) {
+    return RunUntil([] { return Planet() && Planet()->PlanetState == PlanetState::Play; }, maxFrames);
+  }
+  TutorialProcessor* Tutorial() {
+    engine::GameObject* scope = Find("InGameLifetimeScope");
+    return scope ? scope->GetComponent<InGameLifetimeScope>()->GetTutorialProcessor() : nullptr;
+  }
+  std::shared_ptr<UserDataDefault> Profile() {
+    return UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  }
+};
+
+TEST_F(SceneFlowTest, NewPlayerPlaysTheTutorialPlanetThenReachesTheLobby) {
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  // The tutorial is not finished: the title skips the lobby.
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_NE(Tutorial(), nullptr);
+  Tutorial()->NextStep();
+  Tutorial()->NextStep();
+
+  // Leaving the tutorial planet replays it in place, with the tutorial back at its first step.
+  Click("ExitButton");
+  RunFrames(5);
+  EXPECT_NE(Planet()->PlanetState, PlanetState::Play);
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  EXPECT_EQ(ActiveScene(), kBattle);
+  EXPECT_EQ(Tutorial()->CurrentStep(), 0);
+
+  // Winning it finishes the tutorial and returns to the lobby.
+  Planet()->EndPlanet(PlanetResultType::Success, 0.5f);
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Profile()->TutorialComplete());
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(2);
+  const int64_t energy = Profile()->GetResource(ResourceType::Energy)->Value();
+  EXPECT_EQ(Find("Balance_energy")->GetComponentInChildren<engine::Text>()->text(), std::to_string(energy));
+
+  // A double press starts one planet and pays once.
+  Click("PlayButton");
+  Click("PlayButton");
+  EXPECT_EQ(Profile()->GetResource(ResourceType::Energy)->Value(), energy - 5);
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  EXPECT_EQ(CountAnalyticsEvents("PLAY_STARTED"), 1);
+  // A player who finished the tutorial has no step counter in the battle.
+  EXPECT_EQ(Tutorial(), nullptr);
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  EXPECT_FALSE(Find("LoadingUI")->activeSelf());
+
+  Click("ExitButton");
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneFlowTest, NewerSaveStopsTheTitleAtTwentyPercent) {
+  WritePlayerSaves(UserDataDefault::DATA_VERSION + 1);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  RunFrames(600);
+  EXPECT_EQ(ActiveScene(), kTitle);
+  EXPECT_FLOAT_EQ(Find("TitleScene")->GetComponent<TitleScene>()->LoadingRate(), 0.2f);
+  EXPECT_NE(Find("ToastUI"), nullptr);
+}
+
+TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
+  // A battle scene whose loading screen is gone: its start cannot resolve it.
+  engine().Scenes().RegisterScene(kBattle, "Battle", [this](engine::Scene scene) {
+    wv::scenes::BuildBattleScene(scene);
+    engine::Object::Destroy(Find("LoadingCanvas"));
+  });
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Logged(engine::LogType::Error, "InGameScene::StartScene"));
+}
+
+TEST_F(SceneFlowTest, LoadingAnimationThatNeverEndsTimesOut) {
+  engine().Scenes().RegisterScene(kBattle, "Battle", [this](engine::Scene scene) {
+    wv::scenes::BuildBattleScene(scene);
+    engine::Object::DestroyImmediate(Find("Anim")->GetComponent<engine::Animator>());
+  });
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  // The map is ready after about 3 s; from then the screen waits for its animation up to 10 s of
+  // real time (the headless clock's real time moves with its steps).
+  RunFrames(10 * 60);
+  EXPECT_NE(Planet()->PlanetState, PlanetState::Play);
+  ASSERT_TRUE(RunUntilPlanetPlays(5 * 60));
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "the loading screen's animation"));
+}
+
+}  // namespace
