@@ -153,7 +153,16 @@ class CombatFixture : public tablestest::TableFixture {
     view->Initialize(viewModel, nullptr);
     actors.push_back(viewModel);
     models.push_back(model);
+    bodies.emplace_back(object);
     return viewModel;
+  }
+  // Moves an actor and its body together.
+  void MoveTo(const ActorViewModelPtr& actor, engine::Vector2 pos) {
+    for (size_t i = 0; i < actors.size(); ++i) {
+      if (actors[i] != actor || !bodies[i]) continue;
+      bodies[i]->transform().SetPosition({pos.x, pos.y, 0.0f});
+      actor->SetPosition(pos);
+    }
   }
   int Hp(const ActorViewModelPtr& actor) const { return actor->CurHpProperty()->Value(); }
 
@@ -161,6 +170,7 @@ class CombatFixture : public tablestest::TableFixture {
   std::unique_ptr<engine::Container> container;
   std::vector<ActorViewModelPtr> actors;
   std::vector<std::shared_ptr<actorstest::TestModel>> models;
+  std::vector<engine::Ref<engine::GameObject>> bodies;
 
  private:
   bool expectErrors_ = false;
