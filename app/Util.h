@@ -23,6 +23,9 @@ class TilemapCollider2D;
 class TrackEntry;
 }  // namespace engine
 
+class IActorViewModel;
+enum class SelectType : int32_t;
+
 // The game's own utilities (distinct from the framework's Tamborel::Util).
 class Util {
  public:
@@ -84,6 +87,15 @@ class Util {
   static float GetDuration(const engine::SkeletonData* skeletonData, std::string_view animationName);
   static float GetDuration(const engine::SkeletonData* skeletonData, std::string_view animationName,
                            std::string_view eventName);
+
+  // --- combat ---------------------------------------------------------------------------------------
+  // The point on the edge of a body of `radius` at pos towards target; pos itself when the two
+  // points are no more than 1e-5 apart.
+  static engine::Vector2 GetTangentPos(engine::Vector2 pos, engine::Vector2 target, float radius);
+  // The side test of a candidate for an owner with `checkType` as the TargetType bits.
+  static bool CheckTarget(const std::shared_ptr<IActorViewModel>& owner,
+                          const std::shared_ptr<IActorViewModel>& target, SelectType selectType,
+                          int checkType);
 
  private:
   static int32_t WalkAbleMask();

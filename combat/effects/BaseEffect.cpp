@@ -15,6 +15,14 @@ bool HasParameter(const Tamborel::Table::TableEffectData& row, EffectParameter b
 }
 }  // namespace
 
+void BaseEffect::SetMainFx(engine::ParticleSystem* mainFx) {
+  _mainFx = mainFx;
+}
+
+engine::ParticleSystem* BaseEffect::MainFx() const {
+  return _mainFx.get();
+}
+
 void BaseEffect::StartEffect(const EffectSkillData& request) {
   if (request.EffectData == nullptr) {
     Dispose();

@@ -16,8 +16,8 @@ class ParticleSystem;
 // itself to the effect pool. Disabled (with the actor that carries it), it stops without returning.
 class BaseEffect : public engine::Behaviour {
  public:
-  void SetMainFx(engine::ParticleSystem* mainFx) { _mainFx = mainFx; }
-  engine::ParticleSystem* MainFx() const { return _mainFx.get(); }
+  void SetMainFx(engine::ParticleSystem* mainFx);
+  engine::ParticleSystem* MainFx() const;
 
   virtual void StartEffect(const EffectSkillData& effectSkillData);
   virtual void Dispose();

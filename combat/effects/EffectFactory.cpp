@@ -5,6 +5,7 @@
 #include "actors/IActorViewModel.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "app/Util.h"
 #include "combat/effects/BaseEffect.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -13,17 +14,6 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "tables/TableEffectData.h"
-
-namespace {
-
-engine::Vector2 TangentPos(engine::Vector2 pos, engine::Vector2 target, float radius) {
-  const engine::Vector2 d{target.x - pos.x, target.y - pos.y};
-  if (d.magnitude() <= 1e-5f) return pos;
-  const engine::Vector2 u = d.normalized();
-  return {pos.x + u.x * radius, pos.y + u.y * radius};
-}
-
-}  // namespace
 
 void EffectFactory::CreateEffect(const EffectSkillData& request, engine::Vector3 pos) {
   // A missing row or template shows nothing; the caller goes on. Anything else that fails is
@@ -58,7 +48,7 @@ void EffectFactory::CreateEffect(const EffectSkillData& request, const ActorView
     case PosType::Contact: {
       const ActorViewModelPtr target = owner->Target();
       const engine::Vector2 aim = target ? target->Position() : owner->Position();
-      const engine::Vector2 point = TangentPos(owner->Position(), aim, owner->Radius());
+      const engine::Vector2 point = Util::GetTangentPos(owner->Position(), aim, owner->Radius());
       CreateEffect(request, engine::Vector3{point.x, point.y, 0.0f});
       return;
     }

@@ -163,7 +163,7 @@ engine::Task<bool> BaseSkill::ExecuteSkill(ActorViewModelPtr target, float value
   if (_extensionType == ExtensionType::End && _extensionSkill) {
     _extensionSkill->ExecuteSkill(cast->Target, value, ConditionType::None).Forget();
   }
-  _isPlaying = false;
+  EndCast(cast);
   co_return result;
 }
 
@@ -190,8 +190,13 @@ engine::Task<bool> BaseSkill::ExecuteSkill(engine::Vector2 pos, float value, Con
   if (_extensionType == ExtensionType::End && _extensionSkill) {
     _extensionSkill->ExecuteSkill(pos, value, ConditionType::None).Forget();
   }
-  _isPlaying = false;
+  EndCast(cast);
   co_return result;
+}
+
+void BaseSkill::EndCast(const CastContextPtr& cast) {
+  // An earlier cast that ends (replaced, cancelled) leaves a newer one playing.
+  if (_lastCast == cast) _isPlaying = false;
 }
 
 engine::Task<bool> BaseSkill::RunBody(CastContextPtr /*cast*/) {

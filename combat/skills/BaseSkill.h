@@ -64,6 +64,7 @@ class BaseSkill : public ISkill, public std::enable_shared_from_this<BaseSkill> 
   virtual void StartEffect(const CastContext& cast);
   virtual void ExecuteEffect(const CastContext& cast, engine::Vector2 pos);
   void SetExecute(CastContext& cast, float value);
+  void EndCast(const CastContextPtr& cast);
   ActorViewModelPtr Owner() const { return _owner.lock(); }
   std::optional<EffectSkillData>& StartEffectData() { return _startEffectData; }
   std::optional<EffectSkillData>& ExecuteEffectData() { return _executeEffectData; }

@@ -7,6 +7,7 @@
 #include "actors/IActorViewModel.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
+#include "app/Util.h"
 #include "combat/ISkillAction.h"
 #include "combat/effects/HitPool.h"
 #include "combat/skills/CastKinds.h"
@@ -216,13 +217,9 @@ engine::Vector2 SkillFactory::GetOrigin(const TableRangeData& range, const Actor
       anchor = {mine.x + x, mine.y + y};
       break;
     }
-    case PosType::Contact: {
-      const engine::Vector2 u = Normalized(Minus(aim, mine));
-      anchor = u.sqrMagnitude() == 0.0f
-                   ? mine
-                   : engine::Vector2{mine.x + u.x * owner->Radius(), mine.y + u.y * owner->Radius()};
+    case PosType::Contact:
+      anchor = Util::GetTangentPos(mine, aim, owner->Radius());
       break;
-    }
     default:
       break;
   }

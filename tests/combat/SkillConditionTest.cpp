@@ -9,27 +9,10 @@
 #include "tables/generated/TableSkillCondition.h"
 #include "tables/generated/TableSkillStat.h"
 #include "tables/generated/TableWeapon.h"
+#include "tests/actors/ActorTestSupport.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace {
-
-class Body : public ActorModel {
- public:
-  explicit Body(int hp) : ActorModel(Team::Player), _hp(hp) { Init("Body"); }
-
- protected:
-  void InitStat(const std::string& key) override {
-    ActorModel::InitStat(key);
-    StatDictionary().insert_or_assign(StatType::Hp, 100.0f);
-  }
-  void InitReactiveProperties() override {
-    ActorModel::InitReactiveProperties();
-    SetCurHp(std::make_shared<engine::ReactiveProperty<int>>(_hp));
-  }
-
- private:
-  int _hp;
-};
 
 class SkillConditionTest : public tablestest::TableFixture {
  protected:
@@ -55,8 +38,11 @@ class SkillConditionTest : public tablestest::TableFixture {
         {"category", "index", "power", "atkMul", "atkDist", "ammo", "maxAmmo", "rTime", "wType", "wCategory",
          "skill", "recoil", "rps", "skin", "haptic", "icon"},
         {{"Claw", "0", "0", "0", "1", "1", "0", "0", "0", "Shoot", "None", "", "0", "1", "", "None", ""}});
-    owner = std::make_shared<ActorViewModel>(std::make_shared<Body>(80), std::weak_ptr<IActorFactory>());
-    target = std::make_shared<ActorViewModel>(std::make_shared<Body>(80), std::weak_ptr<IActorFactory>());
+    auto ownerModel = std::make_shared<actorstest::TestModel>(Team::Player, 100, "");
+    ownerModel->CurHp()->SetValue(80);
+    owner = std::make_shared<ActorViewModel>(ownerModel, std::weak_ptr<IActorFactory>());
+    target = std::make_shared<ActorViewModel>(std::make_shared<actorstest::TestModel>(Team::Player, 100, ""),
+                                              std::weak_ptr<IActorFactory>());
   }
   void TearDown() override {
     for (auto& set : sets) set->Dispose();

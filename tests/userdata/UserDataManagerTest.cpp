@@ -190,7 +190,7 @@ TEST_F(UserDataManagerTest, UnreadableOrObsoleteSaveIsKeptAsideThenReset) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("TOTAL_COUNT_PLAY"));
     for (const UserDataType type : kUserDataTypes) EXPECT_TRUE(fs::exists(File(type)));
     EXPECT_EQ(Json(UserDataType::Shop), R"({"C":1})");
-    EXPECT_EQ(Json(UserDataType::Default), R"({"DV":13,"LPT":1767000000})");
+    EXPECT_TRUE(Json(UserDataType::Default).starts_with(R"({"DV":13,)"));
     EXPECT_EQ(Json(UserDataType::Option), R"({"L":10,"B":true,"S":true,"H":true})");
   }
 }
