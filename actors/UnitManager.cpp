@@ -1,11 +1,17 @@
 #include "actors/UnitManager.h"
 
 #include "actors/PlayerFactory.h"
+#include "app/PoolManager.h"
+#include "app/Util.h"
+#include "combat/EffectSkillData.h"
+#include "combat/effects/EffectFactory.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/task/Tasks.h"
 #include "planet/PlanetManager.h"
+#include "planet/SupportCapsule.h"
+#include "tables/generated/TableAccess_TableEffect.h"
 
 int UnitManager::PlayerUnitLayer = 0;
 int UnitManager::EnemyUnitLayer = 0;
@@ -52,4 +58,47 @@ engine::Task<> UnitManager::StartPlanet(engine::Vector2 /*pos*/) {
 
 int UnitManager::GetRandom() {
   return _random.Range(0, 9999);
+}
+
+namespace {
+
+void ShowEvolution(int effect, engine::Vector2 pos) {
+  if (effect < 1 || effect > 3) return;
+  const std::string key = "Evolution00000" + std::to_string(effect);
+  const EffectSkillData request(Tamborel::Table::TableAccess::GetTableEffectData(key), 0.0f, 0.0f, 0.0f,
+                                std::nullopt);
+  EffectFactory::CreateEffect(request, engine::Vector3(pos.x, pos.y, 0.0f));
+}
+
+}  // namespace
+
+void UnitManager::CreateUnit(const std::string& key, engine::Vector2 pos, int effect, float rand) {
+  const engine::Vector2 p = Util::GetNearNavmeshPos(pos, rand);
+  if (PlayerFactory) PlayerFactory->Create(key, p);
+  ShowEvolution(effect, p);
+}
+
+engine::Task<> UnitManager::CreateCapsuleUnit(std::string key, engine::Vector2 pos, int effect, float rand) {
+  const engine::Ref<UnitManager> self(this);
+  PlanetManager* planet = _planetManager ? _planetManager.get() : PlanetManager::Instance();
+  engine::Vector2 p = Util::GetNearNavmeshPos(pos, rand);
+  for (int tries = 1; tries < 1000 && !(planet != nullptr && planet->IsRange(p)); ++tries) {
+    p = Util::GetNearNavmeshPos(pos, rand);
+  }
+  Pool* objPool = PoolManager::ObjPool();
+  SupportCapsule* capsule = objPool != nullptr
+                                ? objPool->Get<SupportCapsule>("Capsule_00", engine::Vector3(p.x, p.y, 0.0f))
+                                : nullptr;
+  if (capsule != nullptr) {
+    const engine::Ref<SupportCapsule> capsuleRef(capsule);
+    co_await capsule->StartCapsuleAsync(this, nullptr);
+    // The battle scene (and this manager with it) may have gone while the capsule fell.
+    if (!self) co_return;
+    if (PlayerFactory) PlayerFactory->Create(key, p);
+    ShowEvolution(effect, p);
+    if (capsuleRef) capsuleRef->FadeOutAsync().Forget();
+    co_return;
+  }
+  if (PlayerFactory) PlayerFactory->Create(key, p);
+  ShowEvolution(effect, p);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "actors/IActorFactory.h"
@@ -33,6 +34,12 @@ class UnitManager : public Tamborel::MonoSingleton<UnitManager>, public engine::
   engine::Task<> StartPlanet(engine::Vector2 pos);
   // 0 to 9998 from the manager's own generator.
   int GetRandom();
+
+  // A squad unit made at once near pos (within rand on each axis, on the walkable mesh); effect 1 to
+  // 3 shows that evolution burst there.
+  void CreateUnit(const std::string& key, engine::Vector2 pos, int effect, float rand);
+  // A squad unit delivered by a support capsule that lands near pos inside the planet's range.
+  engine::Task<> CreateCapsuleUnit(std::string key, engine::Vector2 pos, int effect, float rand);
 
   std::shared_ptr<IActorFactory> PlayerFactory;  // the squad factory, resolved at injection
   std::vector<std::shared_ptr<IActorFactory>> ActiveFactories;
