@@ -5,8 +5,10 @@
 #include <limits>
 #include <string>
 
+#include "actors/MonsterTemplates.h"
 #include "app/UIParlin.h"
 #include "combat/effects/EffectTemplates.h"
+#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
@@ -68,6 +70,8 @@ int main(int argc, char** argv) {
   // After the pools' plain views (registered with the scenes): these replace the plain views of their names.
   RegisterEffectTemplates();
   RegisterWorldUIProgressTemplates();
+  RegisterProjectileTemplates();
+  RegisterMonsterTemplates();
   engine.Scenes().LoadScene(0);
 #ifdef DEV
   Parlin::CreateDeveloperConsole();
