@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "actors/BuildingTemplates.h"
 #include "actors/MonsterTemplates.h"
 #include "app/UIParlin.h"
 #include "combat/effects/EffectTemplates.h"
@@ -72,6 +73,7 @@ int main(int argc, char** argv) {
   RegisterWorldUIProgressTemplates();
   RegisterProjectileTemplates();
   RegisterMonsterTemplates();
+  RegisterBuildingTemplates();
   engine.Scenes().LoadScene(0);
 #ifdef DEV
   Parlin::CreateDeveloperConsole();
