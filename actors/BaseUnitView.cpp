@@ -72,7 +72,9 @@ void BaseUnitView::Awake() {
 }
 
 void BaseUnitView::FindParts() {
-  _unitSkeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
+  engine::Transform* body = transform().FindDeepChild("Body");
+  _unitSkeleton = body ? body->gameObject().GetComponent<engine::SkeletonAnimation>() : nullptr;
+  if (!_unitSkeleton) _unitSkeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
   _navMeshAgent = GetComponent<engine::NavMeshAgent>();
   _sortingGroup = GetComponent<engine::SortingGroup>();
   _collider = GetComponent<engine::CircleCollider2D>();

@@ -1,3 +1,4 @@
+#include "actors/ShooterView.h"
 #include "game/scenes/GameScenes.h"
 
 #include <vector>
@@ -293,6 +294,7 @@ void RegisterContentLoaders() {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterPoolTemplates();
+  RegisterShooterTemplate();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);
