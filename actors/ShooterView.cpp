@@ -29,6 +29,7 @@
 #include "tables/TableUpgradeGroupData.h"
 #include "tables/generated/TableAccess_TableUpgrade.h"
 #include "tables/generated/TableAccess_TableUpgradeGroup.h"
+#include "ui/widgets/VirtualJoystick.h"
 #include "ui/widgets/WorldUIProgress.h"
 
 namespace {
@@ -131,6 +132,16 @@ std::string ShooterView::GetAnimationKey(float angle) {
   if (angle > 30.0f) return ATTACK_UP;
   if (angle < -30.0f) return ATTACK_DOWN;
   return "attack";
+}
+
+void ShooterView::ControlSubscribe() {
+  VirtualJoystick* joystick = Joystick();
+  if (!joystick) return;
+  joystick->Direction
+      .Subscribe([this](engine::Vector2 dir) {
+        if (const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel()) vm->Control(dir);
+      })
+      .AddTo(Disposables());
 }
 
 void ShooterView::UpdateOrigin() {

@@ -26,6 +26,12 @@ class ShooterViewModel : public PlayerViewModel {
   NodePtr AttackNode() override;
   NodePtr IdleNode() override;
 
+ protected:
+  // The squad's control node comes first, so that the stick moves the squad over fighting and idling.
+  NodePtr CreateBehaviorTree() override;
+
+ public:
+
   // The price of the unit: the merge group's cost, times the merge counts of the steps below it,
   // times the sell rate, to the nearest integer (halves to even). 0 without an Upgrade row or group.
   int GetSellCost();
