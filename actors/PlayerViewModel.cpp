@@ -87,9 +87,12 @@ engine::Task<> PlayerViewModel::ReloadRoutine(engine::CancellationToken token) {
     SetReloadTime(ReloadTimeValue() - engine::Time::deltaTime());
   }
   if (token.IsCancellationRequested()) co_return;
+  // The finished reload's source is released with the time manager, not left registered there.
+  std::optional<engine::CancellationTokenSource> finished = std::move(_reloadCts);
   _reloadCts.reset();
   SetReloadTime(0.0f);
   if (const WeaponPtr current = Weapon()) current->Reload();
+  if (finished) TimeManager::StopTimer(*finished);
 }
 
 void PlayerViewModel::StopReload() {

@@ -21,7 +21,12 @@
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "combat/IWeapon.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "tables/TableUpgradeGroupData.h"
+#include "tables/TableWeaponData.h"
+#include "tables/TableWeaponPivotData.h"
+#include "tables/generated/TableAccess_TableWeaponPivot.h"
 #include "tables/generated/TableAccess_TableUpgradeGroup.h"
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/UnitTestSupport.h"
@@ -281,4 +286,16 @@ TEST_F(SquadTest, ReloadShowsTheCircleAndGuardsAMissingWeapon) {
   vm->ChangeWeapon("");
   view->Reload(0.3f);
   EXPECT_EQ(view->ReloadUI(), nullptr);
+}
+
+TEST_F(SquadTest, TheWeaponPivotPlacesTheMuzzle) {
+  ShooterView* view = Add("Unit0001", {0.0f, 0.0f});
+  const auto vm = ViewModel(view);
+  ASSERT_NE(vm->Weapon(), nullptr);
+  const auto* pivot = Tamborel::Table::TableAccess::GetTableWeaponPivotData(vm->Weapon()->WeaponData()->skin());
+  ASSERT_NE(pivot, nullptr);
+  const engine::Bone* muzzle = view->WeaponSkeleton()->skeleton()->FindBone("gun_point");
+  ASSERT_NE(muzzle, nullptr);
+  EXPECT_FLOAT_EQ(muzzle->x, pivot->x());
+  EXPECT_FLOAT_EQ(muzzle->y, pivot->y());
 }
