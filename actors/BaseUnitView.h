@@ -38,7 +38,10 @@ class IUnitView {
 // after the parts. Order of a use: Initialize (tweens killed, parts enabled, skeleton rebuilt,
 // subscriptions made, glow started) -> commands -> FadeView or Dispose (unbinds, disposes the view
 // model) -> Destroy (glow stopped, view model destroyed, generation raised) -> back to the pool.
-class BaseUnitView : public engine::Behaviour, public IActorView, public IUnitView, public engine::ITriggerHandler2D {
+class BaseUnitView : public engine::Behaviour,
+                     public IActorView,
+                     public IUnitView,
+                     public engine::ITriggerHandler2D {
  public:
   BaseUnitView();
   ~BaseUnitView() override;

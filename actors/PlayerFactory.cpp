@@ -17,20 +17,20 @@
 #include "combat/ai/ConditionNode.h"
 #include "combat/ai/Decorator.h"
 #include "engine/core/Component.h"
-#include "engine/core/Transform.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/task/Tasks.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "tables/TableAbilityData.h"
+#include "tables/TableStatData.h"
 #include "tables/TableUnitData.h"
 #include "tables/TableUpgradeData.h"
 #include "tables/TableUpgradeGroupData.h"
-#include "tables/TableAbilityData.h"
-#include "tables/TableStatData.h"
 #include "tables/generated/TableAccess_TableAbility.h"
 #include "tables/generated/TableAccess_TableStat.h"
 #include "userdata/UserDataDefault.h"
@@ -39,9 +39,15 @@ namespace {
 
 constexpr int kTreeStepMs = 100;
 
-float SquaredLength(engine::Vector2 v) { return v.x * v.x + v.y * v.y; }
-float Dot(engine::Vector2 a, engine::Vector2 b) { return a.x * b.x + a.y * b.y; }
-engine::Vector2 Scaled(engine::Vector2 v, float s) { return {v.x * s, v.y * s}; }
+float SquaredLength(engine::Vector2 v) {
+  return v.x * v.x + v.y * v.y;
+}
+float Dot(engine::Vector2 a, engine::Vector2 b) {
+  return a.x * b.x + a.y * b.y;
+}
+engine::Vector2 Scaled(engine::Vector2 v, float s) {
+  return {v.x * s, v.y * s};
+}
 engine::Vector2 NormalizedOrZero(engine::Vector2 v) {
   const float length = std::sqrt(SquaredLength(v));
   return length <= 0.00001f ? engine::Vector2() : Scaled(v, 1.0f / length);
@@ -52,7 +58,9 @@ engine::Vector2 Project(engine::Vector2 v, engine::Vector2 onto) {
   return a == 0.0f ? engine::Vector2() : Scaled(onto, Dot(onto, v) / a);
 }
 
-ActorViewModelPtr ViewModelOf(const ActorViewRef& view) { return view ? view->ActorViewModel() : nullptr; }
+ActorViewModelPtr ViewModelOf(const ActorViewRef& view) {
+  return view ? view->ActorViewModel() : nullptr;
+}
 
 std::shared_ptr<BaseUnitViewModel> UnitOf(const ActorViewRef& view) {
   return std::dynamic_pointer_cast<BaseUnitViewModel>(ViewModelOf(view));
@@ -85,11 +93,13 @@ ActorViewRef PlayerFactory::Create(const Tamborel::Table::TableUnitData* unitDat
   std::shared_ptr<PlayerViewModel> viewModel;
   try {
     // After Dispose a new group takes the subscriptions of the units made from now on.
-    if (!_disposable || _disposable->IsDisposed()) _disposable = std::make_unique<engine::CompositeDisposable>();
+    if (!_disposable || _disposable->IsDisposed())
+      _disposable = std::make_unique<engine::CompositeDisposable>();
     if (unitData == nullptr) return nullptr;
     const bool isAI = unitData->Key().find("AI") != std::string::npos;
     if (isAI && Container() != nullptr) {
-      if (const PlanetMap* map = Container()->TryResolve<PlanetMap>(); map && map->BattleState() != PlanetState::Play)
+      if (const PlanetMap* map = Container()->TryResolve<PlanetMap>();
+          map && map->BattleState() != PlanetState::Play)
         return nullptr;
     }
     view = UnitFactory::Create(unitData, pos);
@@ -113,7 +123,9 @@ ActorViewRef PlayerFactory::Create(const Tamborel::Table::TableUnitData* unitDat
       AddLivingView(view);
       AddActiveActor(viewModel);
       if (!IsRunning()) ExecuteBt();
-      viewModel->Power().Subscribe([this](int) { UpdatePower(); }, [this] { UpdatePower(); }).AddTo(*_disposable);
+      viewModel->Power()
+          .Subscribe([this](int) { UpdatePower(); }, [this] { UpdatePower(); })
+          .AddTo(*_disposable);
     }
     return view;
   } catch (const std::exception& e) {
@@ -152,9 +164,11 @@ void PlayerFactory::UpdateBuff() {
       for (const auto& [abilityKey, count] : userData->GetAbilityDic()) {
         if (count == 0) continue;
         const auto* ability = Tamborel::Table::TableAccess::GetTableAbilityData(abilityKey);
-        const auto* stat = ability ? Tamborel::Table::TableAccess::GetTableStatData(ability->stat()) : nullptr;
+        const auto* stat =
+            ability ? Tamborel::Table::TableAccess::GetTableStatData(ability->stat()) : nullptr;
         if (stat == nullptr) continue;
-        AccumulateStat(buffs, stat->statType(), stat->addType(), stat->addValue() * static_cast<float>(count));
+        AccumulateStat(buffs, stat->statType(), stat->addType(),
+                       stat->addValue() * static_cast<float>(count));
       }
     }
     if (const auto* battle = Container()->TryResolve<PlanetBattle>()) {
@@ -242,7 +256,8 @@ std::vector<ActorViewRef> PlayerFactory::GetUpgradeUnit(const Tamborel::Table::T
   if (upgrade == nullptr) return units;
   for (const ActorViewRef& view : ActorViews()) {
     if (static_cast<int>(units.size()) >= upgrade->cost()) break;
-    if (const ActorViewModelPtr viewModel = ViewModelOf(view); viewModel && viewModel->Key() == upgrade->unit())
+    if (const ActorViewModelPtr viewModel = ViewModelOf(view);
+        viewModel && viewModel->Key() == upgrade->unit())
       units.push_back(view);
   }
   return units;
@@ -440,8 +455,8 @@ void PlayerFactory::Dispose() {
 
 // --- steering ---------------------------------------------------------------------------------------------
 
-std::pair<engine::Vector2, float> PlayerFactory::CheckMoveDir(engine::Vector2 curPos, engine::Vector2 direction,
-                                                               float speed) {
+std::pair<engine::Vector2, float> PlayerFactory::CheckMoveDir(engine::Vector2 curPos,
+                                                              engine::Vector2 direction, float speed) {
   const engine::Vector2 move = Scaled(NormalizedOrZero(direction), speed);
   const engine::Vector2 center = GetCenterPos();
   const engine::Vector2 offset{curPos.x - center.x, curPos.y - center.y};
@@ -477,18 +492,19 @@ engine::Vector2 PlayerFactory::CalculateSidePull(engine::Vector2 centerDir, floa
 }
 
 NodePtr PlayerFactory::CreateControlNode(PlayerViewModel* playerViewModel, PlayerModel* playerModel) {
-  auto walkHome = std::make_unique<SequenceNode>(
-      MakeNodes(std::make_unique<CenterDistCondition>(playerViewModel), std::make_unique<ActionNode>(
-                                                                           [playerViewModel, this] {
-                                                                             // Strays walk back to the squad,
-                                                                             // not to the map's origin.
-                                                                             const engine::Vector2 c = GetCenterPos();
-                                                                             playerViewModel->MoveTarget(
-                                                                                 {c.x, c.y, 0.0f}, false);
-                                                                           },
-                                                                           [] { return true; })));
-  auto steer = std::make_unique<ActionNode>([playerViewModel, playerModel] { playerViewModel->Move(playerModel->MoveDir, true); },
-                                            [] { return true; });
+  auto walkHome =
+      std::make_unique<SequenceNode>(MakeNodes(std::make_unique<CenterDistCondition>(playerViewModel),
+                                               std::make_unique<ActionNode>(
+                                                   [playerViewModel, this] {
+                                                     // Strays walk back to the squad,
+                                                     // not to the map's origin.
+                                                     const engine::Vector2 c = GetCenterPos();
+                                                     playerViewModel->MoveTarget({c.x, c.y, 0.0f}, false);
+                                                   },
+                                                   [] { return true; })));
+  auto steer = std::make_unique<ActionNode>(
+      [playerViewModel, playerModel] { playerViewModel->Move(playerModel->MoveDir, true); },
+      [] { return true; });
   return std::make_unique<Decorator>(
       std::make_unique<SelectorNode>(MakeNodes(std::move(walkHome), std::move(steer))),
       [playerViewModel, playerModel] {
@@ -496,20 +512,22 @@ NodePtr PlayerFactory::CreateControlNode(PlayerViewModel* playerViewModel, Playe
       });
 }
 
-NodePtr PlayerFactory::CreateAINode(PlayerViewModel* playerViewModel, PlayerModel* playerModel, float radius) {
-  auto follow = std::make_unique<SequenceNode>(MakeNodes(
-      std::make_unique<ConditionNode>([this, playerViewModel, radius] {
-        const engine::Vector2 c = GetCenterPos();
-        const engine::Vector2 pos = playerViewModel->Position();
-        if (!(c.x == 0.0f && c.y == 0.0f) && SquaredLength({pos.x - c.x, pos.y - c.y}) > radius) return true;
-        return playerViewModel->IsCenterBack();
-      }),
-      std::make_unique<ActionNode>(
-          [this, playerViewModel] {
-            const engine::Vector2 c = GetCenterPos();
-            playerViewModel->MoveTarget({c.x, c.y, 0.0f}, false);
-          },
-          [] { return true; })));
+NodePtr PlayerFactory::CreateAINode(PlayerViewModel* playerViewModel, PlayerModel* playerModel,
+                                    float radius) {
+  auto follow = std::make_unique<SequenceNode>(
+      MakeNodes(std::make_unique<ConditionNode>([this, playerViewModel, radius] {
+                  const engine::Vector2 c = GetCenterPos();
+                  const engine::Vector2 pos = playerViewModel->Position();
+                  if (!(c.x == 0.0f && c.y == 0.0f) && SquaredLength({pos.x - c.x, pos.y - c.y}) > radius)
+                    return true;
+                  return playerViewModel->IsCenterBack();
+                }),
+                std::make_unique<ActionNode>(
+                    [this, playerViewModel] {
+                      const engine::Vector2 c = GetCenterPos();
+                      playerViewModel->MoveTarget({c.x, c.y, 0.0f}, false);
+                    },
+                    [] { return true; })));
   return std::make_unique<Decorator>(
       std::make_unique<SelectorNode>(
           MakeNodes(std::move(follow), std::make_unique<ActionNode>(nullptr, [] { return false; }))),
@@ -560,7 +578,8 @@ void PlayerFactory::EndEscape() {
   TimeManager::StopTimer(cts);
 }
 
-engine::Task<> PlayerFactory::MoveFadeUnit(ActorViewRef unit, engine::Vector3 pos, float fadeStart, float fadeEnd) {
+engine::Task<> PlayerFactory::MoveFadeUnit(ActorViewRef unit, engine::Vector3 pos, float fadeStart,
+                                           float fadeEnd) {
   auto* component = dynamic_cast<engine::Component*>(unit.get());
   if (!component) co_return;
   const engine::Ref<engine::Transform> transform(&component->transform());
@@ -609,6 +628,7 @@ void PlayerFactory::ResetOrigin() {
 void PlayerFactory::WarpOrigin() {
   for (const ActorViewRef& view : ActorViews()) {
     if (!dynamic_cast<ShooterView*>(view.get())) continue;
-    if (const auto viewModel = std::dynamic_pointer_cast<PlayerViewModel>(ViewModelOf(view))) viewModel->WarpOrigin();
+    if (const auto viewModel = std::dynamic_pointer_cast<PlayerViewModel>(ViewModelOf(view)))
+      viewModel->WarpOrigin();
   }
 }

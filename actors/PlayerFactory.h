@@ -7,8 +7,8 @@
 
 #include "actors/UnitFactory.h"
 #include "combat/ai/Node.h"
-#include "engine/rx/CompositeDisposable.h"
 #include "engine/core/Vector3.h"
+#include "engine/rx/CompositeDisposable.h"
 
 class PlayerModel;
 class PlayerViewModel;
@@ -45,7 +45,8 @@ class PlayerFactory : public UnitFactory {
   void RemoveAIActor(const ActorViewRef& actorView) { _actorAIView.Remove(actorView); }
   virtual void DeadAI(const ActorViewRef& deadView);
 
-  std::vector<ActorViewRef> GetUpgradeUnit(const Tamborel::Table::TableUpgradeGroupData* group, int step) const;
+  std::vector<ActorViewRef> GetUpgradeUnit(const Tamborel::Table::TableUpgradeGroupData* group,
+                                           int step) const;
   void UpgradeActor(const Tamborel::Table::TableUpgradeGroupData* group, int step);
   int IsUpgradeStep(const Tamborel::Table::TableUpgradeGroupData* group) const;
   int IsUpgradeOneStep(const Tamborel::Table::TableUpgradeGroupData* group) const;
@@ -63,7 +64,8 @@ class PlayerFactory : public UnitFactory {
 
   // --- steering and group orders ---
   // The heading and the speed of a squad unit steered by a direction.
-  std::pair<engine::Vector2, float> CheckMoveDir(engine::Vector2 curPos, engine::Vector2 direction, float speed);
+  std::pair<engine::Vector2, float> CheckMoveDir(engine::Vector2 curPos, engine::Vector2 direction,
+                                                 float speed);
   float CalculateSpeed(engine::Vector2 moveDir, engine::Vector2 centerDir, float speed) const;
   engine::Vector2 CalculateCenterPull(engine::Vector2 centerDir) const;
   // The lateral pull measures the offset against the direction of centerDir itself, so it is always

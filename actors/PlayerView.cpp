@@ -27,7 +27,9 @@ namespace {
 constexpr float kMpBarDrop = 0.1f;
 constexpr float kReloadDrop = 0.2f;
 
-engine::Vector3 Below(engine::Vector3 pos, float distance) { return {pos.x, pos.y - distance, pos.z}; }
+engine::Vector3 Below(engine::Vector3 pos, float distance) {
+  return {pos.x, pos.y - distance, pos.z};
+}
 }  // namespace
 
 void PlayerView::Awake() {
@@ -45,18 +47,34 @@ std::shared_ptr<PlayerViewModel> PlayerView::PlayerActorViewModel() const {
   return std::dynamic_pointer_cast<PlayerViewModel>(UnitViewModel());
 }
 
-engine::SkeletonAnimation* PlayerView::WeaponSkeleton() const { return _weaponSkeleton.get(); }
-WorldUIProgress* PlayerView::HpUI() const { return _hpUI.get(); }
-WorldUIProgress* PlayerView::MpUI() const { return _mpUI.get(); }
-WorldUIProgress* PlayerView::ReloadUI() const { return _reloadUI.get(); }
+engine::SkeletonAnimation* PlayerView::WeaponSkeleton() const {
+  return _weaponSkeleton.get();
+}
+WorldUIProgress* PlayerView::HpUI() const {
+  return _hpUI.get();
+}
+WorldUIProgress* PlayerView::MpUI() const {
+  return _mpUI.get();
+}
+WorldUIProgress* PlayerView::ReloadUI() const {
+  return _reloadUI.get();
+}
 CameraManager* PlayerView::GetCameraManager() const {
   if (CameraManager* injected = _cameraManager.get()) return injected;
   return CameraManager::Instance();
 }
-VirtualJoystick* PlayerView::Joystick() const { return _joystick.get(); }
-void PlayerView::SetHpUI(WorldUIProgress* bar) { _hpUI = bar; }
-void PlayerView::SetReloadUI(WorldUIProgress* circle) { _reloadUI = circle; }
-engine::Bone* PlayerView::AimBone() const { return UnitSkeleton() ? _aimBone : nullptr; }
+VirtualJoystick* PlayerView::Joystick() const {
+  return _joystick.get();
+}
+void PlayerView::SetHpUI(WorldUIProgress* bar) {
+  _hpUI = bar;
+}
+void PlayerView::SetReloadUI(WorldUIProgress* circle) {
+  _reloadUI = circle;
+}
+engine::Bone* PlayerView::AimBone() const {
+  return UnitSkeleton() ? _aimBone : nullptr;
+}
 
 void PlayerView::ReleaseUI(engine::Ref<WorldUIProgress>& bar) {
   if (WorldUIProgress* widget = bar.get()) {
@@ -89,7 +107,8 @@ void PlayerView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform*
             const engine::Transform* anchor = UITrans();
             const engine::Vector3 at = anchor ? anchor->position() : transform().position();
             if (Pool* pool = PoolManager::WorldUIPool())
-              _mpUI = pool->Get<WorldUIProgress>("WorldUI_ProgressBar", WorldUICanvasTransform(), Below(at, kMpBarDrop));
+              _mpUI = pool->Get<WorldUIProgress>("WorldUI_ProgressBar", WorldUICanvasTransform(),
+                                                 Below(at, kMpBarDrop));
             if (WorldUIProgress* bar = _mpUI.get()) bar->SetColor(Util::ToHexColor("00FFFC"));
           }
           const float maxMp = vm->GetStat(StatType::Mp);
@@ -123,7 +142,9 @@ void PlayerView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform*
       .AddTo(disposables);
   engine::SkeletonAnimation* body = UnitSkeleton();
   _aimBone = body && body->skeleton() ? body->skeleton()->FindBone("aim") : nullptr;
-  viewModel->OnNavmeshRadius().Subscribe([this](float radius) { SetNavMeshRadius(radius); }).AddTo(disposables);
+  viewModel->OnNavmeshRadius()
+      .Subscribe([this](float radius) { SetNavMeshRadius(radius); })
+      .AddTo(disposables);
   ControlSubscribe();
 }
 
@@ -132,7 +153,7 @@ void PlayerView::CreateHpUI() {
   const engine::Transform* anchor = UITrans();
   if (Pool* pool = PoolManager::WorldUIPool()) {
     _hpUI = pool->Get<WorldUIProgress>("WorldUI_ProgressBar", WorldUICanvasTransform(),
-                                        anchor ? anchor->position() : transform().position());
+                                       anchor ? anchor->position() : transform().position());
   }
   if (WorldUIProgress* bar = _hpUI.get()) bar->SetColor(Util::ToHexColor("00FF00"));
 }
@@ -141,7 +162,7 @@ void PlayerView::Reload(float rTime) {
   if (rTime > 0.0f && !_reloadUI) {
     if (Pool* pool = PoolManager::WorldUIPool()) {
       _reloadUI = pool->Get<WorldUIProgress>("WorldUI_ProgressCircle", WorldUICanvasTransform(),
-                                              Below(transform().position(), kReloadDrop));
+                                             Below(transform().position(), kReloadDrop));
     }
   }
   WorldUIProgress* circle = _reloadUI.get();
@@ -170,7 +191,8 @@ void PlayerView::Revive() {
   if (CameraManager* camera = GetCameraManager()) camera->AddGroup(&transform());
   const engine::Vector3 pos = transform().position();
   EffectFactory::CreateEffect(
-      EffectSkillData(Tamborel::Table::TableAccess::GetTableEffectData("Revive000000"), 0.0f, 0.0f, 0.0f, std::nullopt),
+      EffectSkillData(Tamborel::Table::TableAccess::GetTableEffectData("Revive000000"), 0.0f, 0.0f, 0.0f,
+                      std::nullopt),
       pos);
 }
 
@@ -201,7 +223,8 @@ void PlayerView::Dispose() {
 }
 
 void PlayerView::SetNavMeshRadius(float radius) {
-  if (engine::NavMeshAgent* agent = NavMeshAgent()) agent->SetRadius(radius == 0.0f ? _defaultRadius : radius);
+  if (engine::NavMeshAgent* agent = NavMeshAgent())
+    agent->SetRadius(radius == 0.0f ? _defaultRadius : radius);
 }
 
 void PlayerView::WeaponIdle(bool active) {
@@ -303,7 +326,8 @@ engine::Task<> PlayerView::FadeView(float duration, float startAlpha, float endA
     const engine::Ref<engine::SkeletonAnimation> weaponRef(weapon);
     engine::Tweens::To<float>([startAlpha] { return startAlpha; },
                               [weaponRef](float alpha) {
-                                if (weaponRef && weaponRef->skeleton()) weaponRef->skeleton()->color.a = alpha;
+                                if (weaponRef && weaponRef->skeleton())
+                                  weaponRef->skeleton()->color.a = alpha;
                               },
                               endAlpha, duration)
         .SetId(engine::TweenId(gameObject()));

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "actors/PlayerFactory.h"
-#include "app/TimeManager.h"
 #include "app/CameraManager.h"
+#include "app/TimeManager.h"
 #include "combat/IWeapon.h"
 #include "combat/ai/ActionNode.h"
 #include "combat/ai/CompositeNode.h"
@@ -15,7 +15,9 @@
 #include "planet/PlanetState.h"
 
 namespace {
-float SquaredLength(engine::Vector2 v) { return v.x * v.x + v.y * v.y; }
+float SquaredLength(engine::Vector2 v) {
+  return v.x * v.x + v.y * v.y;
+}
 }  // namespace
 
 PlayerViewModel::PlayerViewModel(std::shared_ptr<PlayerModel> unit, std::weak_ptr<IActorFactory> actorFactory)
@@ -53,7 +55,8 @@ void PlayerViewModel::ControlAI(float dist) {
   const bool onScreen = camera != nullptr && camera->IsCameraRange({pos.x, pos.y, 0.0f}, 1.0f);
   _onNavmeshRadius.Execute(onScreen ? 0.0f : 0.05f);
   const float length = std::sqrt(SquaredLength(away));
-  _playerModel->MoveDir = length <= 0.00001f ? engine::Vector2() : engine::Vector2(away.x / length, away.y / length);
+  _playerModel->MoveDir =
+      length <= 0.00001f ? engine::Vector2() : engine::Vector2(away.x / length, away.y / length);
 }
 
 bool PlayerViewModel::IsEmptyAmmo() const {
@@ -162,7 +165,8 @@ bool PlayerViewModel::IsCenterBack() {
 
 bool PlayerViewModel::IsCenterIdle() {
   const engine::Vector2 pos = Position();
-  return SquaredLength({_origin.x - pos.x, _origin.y - pos.y}) > 0.01f && BattleState() != ::PlanetState::Play;
+  return SquaredLength({_origin.x - pos.x, _origin.y - pos.y}) > 0.01f &&
+         BattleState() != ::PlanetState::Play;
 }
 
 void PlayerViewModel::WarpOrigin() {
@@ -188,7 +192,9 @@ NodePtr PlayerViewModel::DeadNode() {
       [this] { return State() == ActorState::Dead || IsSturn(); });
 }
 
-NodePtr PlayerViewModel::ControlNode() { return std::make_unique<ActionNode>(nullptr, [] { return false; }); }
+NodePtr PlayerViewModel::ControlNode() {
+  return std::make_unique<ActionNode>(nullptr, [] { return false; });
+}
 
 NodePtr PlayerViewModel::IdleNode() {
   return std::make_unique<ActionNode>([this] { Control({}); }, [] { return true; });

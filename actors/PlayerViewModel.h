@@ -27,7 +27,9 @@ class PlayerViewModel : public BaseUnitViewModel {
   std::shared_ptr<::PlayerFactory> PlayerFactory() const;
   PlayerModel& GetPlayerModel() const { return *_playerModel; }
   float ReloadTimeValue() const { return _playerModel->ReloadTime().Value(); }
-  const engine::ReadOnlyReactiveProperty<float>& ReloadTimeProperty() const { return _playerModel->ReloadTime(); }
+  const engine::ReadOnlyReactiveProperty<float>& ReloadTimeProperty() const {
+    return _playerModel->ReloadTime();
+  }
   bool IsReloading() const { return _reloadCts.has_value(); }
   engine::Vector2 Origin() const { return _origin; }
   ::PlanetState BattleState();

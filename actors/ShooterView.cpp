@@ -18,9 +18,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/res/Resources.h"
 #include "engine/services/Haptics.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/task/Tasks.h"
 #include "planet/PlanetMap.h"
@@ -37,7 +37,9 @@ namespace {
 constexpr float kSellZone = 0.2f;
 constexpr float kColliderRadius = 0.3f;
 
-void Haptic(engine::HapticPreset preset) { HapticManager::Haptic(static_cast<int>(preset)); }
+void Haptic(engine::HapticPreset preset) {
+  HapticManager::Haptic(static_cast<int>(preset));
+}
 
 // The merge step of a unit key (0 for a base form); -1 without an Upgrade row or group.
 int StarOf(const std::string& unitKey) {
@@ -89,7 +91,9 @@ void ShooterView::UpdateDirection(float x) {
   transform().SetLocalScale(local);
 }
 
-float ShooterView::GetDirectionX() const { return transform().localScale().x; }
+float ShooterView::GetDirectionX() const {
+  return transform().localScale().x;
+}
 
 engine::Vector3 ShooterView::GetShootBonePos() const {
   const engine::SkeletonAnimation* weapon = WeaponSkeleton();
@@ -181,7 +185,8 @@ void ShooterView::OnDragged(const engine::PointerEventData& eventData) {
   const CameraManager* camera = GetCameraManager();
   const engine::Camera* mainCamera = camera ? camera->MainCamera() : nullptr;
   if (!mainCamera) return;
-  const engine::Vector3 world = mainCamera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0.0f});
+  const engine::Vector3 world =
+      mainCamera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0.0f});
   const engine::Vector3 pos{world.x, world.y, transform().position().z};
   transform().SetPosition(pos);
   if (PlanetMap* map = _planetMap.get()) map->SetRange(true, pos);

@@ -18,9 +18,9 @@
 #include "planet/PlanetItem.h"
 #include "popups/PopoverManager.h"
 #include "tables/TableUnitData.h"
-#include "tables/TableWeaponData.h"
 #include "tables/TableUpgradeData.h"
 #include "tables/TableUpgradeGroupData.h"
+#include "tables/TableWeaponData.h"
 #include "tables/generated/TableAccess_TableUpgrade.h"
 #include "tables/generated/TableAccess_TableUpgradeGroup.h"
 #include "ui/screens/InGameUI.h"
@@ -60,12 +60,14 @@ const TableUpgradeGroupData* FindGroup(const TableUpgradeData& upgrade, int& pos
 void ReportMissingUpgrade(const std::string& unitKey) {
   static std::set<std::string> reported;
   if (!reported.insert(unitKey).second) return;
-  engine::Debug::LogError("Shooter \"" + unitKey + "\": no Upgrade row or UpgradeGroup holds it; it sells for 0");
+  engine::Debug::LogError("Shooter \"" + unitKey +
+                          "\": no Upgrade row or UpgradeGroup holds it; it sells for 0");
 }
 
 }  // namespace
 
-ShooterViewModel::ShooterViewModel(std::shared_ptr<ShooterModel> unit, std::weak_ptr<IActorFactory> actorFactory)
+ShooterViewModel::ShooterViewModel(std::shared_ptr<ShooterModel> unit,
+                                   std::weak_ptr<IActorFactory> actorFactory)
     : PlayerViewModel(unit, std::move(actorFactory)) {
   OriginKey = unit->UnitData() ? unit->UnitData()->Key() : std::string();
   if (const std::string baseForm = unit->RosterKey(); !baseForm.empty()) OriginKey = baseForm;
@@ -160,16 +162,17 @@ NodePtr ShooterViewModel::BattleNode() {
   auto reload = std::make_unique<SequenceNode>(
       MakeNodes(std::make_unique<ConditionNode>([this] { return IsEmptyAmmo(); }),
                 std::make_unique<ActionNode>([this] { Reload(); }, [] { return true; })));
-  auto choice = std::make_unique<SelectorNode>(MakeNodes(std::make_unique<ActorSkillAction>(this), std::move(reload),
-                                                         AttackNode(), std::make_unique<MoveClosetAction>(this)));
-  return std::make_unique<SequenceNode>(
-      MakeNodes(std::make_unique<PassiveAction>(this), std::make_unique<FindEnemyAction>(this), std::move(choice)));
+  auto choice =
+      std::make_unique<SelectorNode>(MakeNodes(std::make_unique<ActorSkillAction>(this), std::move(reload),
+                                               AttackNode(), std::make_unique<MoveClosetAction>(this)));
+  return std::make_unique<SequenceNode>(MakeNodes(
+      std::make_unique<PassiveAction>(this), std::make_unique<FindEnemyAction>(this), std::move(choice)));
 }
 
 NodePtr ShooterViewModel::AttackNode() {
-  auto attack = std::make_unique<SequenceNode>(MakeNodes(std::make_unique<WeaponDistCondition>(this),
-                                                         std::make_unique<ActionNode>([this] { Attack(); },
-                                                                                      [] { return true; })));
+  auto attack = std::make_unique<SequenceNode>(
+      MakeNodes(std::make_unique<WeaponDistCondition>(this),
+                std::make_unique<ActionNode>([this] { Attack(); }, [] { return true; })));
   return std::make_unique<Decorator>(std::move(attack), [this] {
     const ActorViewModelPtr target = Target();
     return target && target->State() != ActorState::Dead && !IsEmptyAmmo();
@@ -177,14 +180,13 @@ NodePtr ShooterViewModel::AttackNode() {
 }
 
 NodePtr ShooterViewModel::IdleNode() {
-  auto goHome = std::make_unique<SequenceNode>(MakeNodes(
-      std::make_unique<CenterIdleCondition>(this),
-      std::make_unique<ActionNode>(
-          [this] {
-            const engine::Vector2 origin = Origin();
-            MoveTarget({origin.x, origin.y, 0.0f}, true);
-          },
-          [] { return true; })));
+  auto goHome = std::make_unique<SequenceNode>(MakeNodes(std::make_unique<CenterIdleCondition>(this),
+                                                         std::make_unique<ActionNode>(
+                                                             [this] {
+                                                               const engine::Vector2 origin = Origin();
+                                                               MoveTarget({origin.x, origin.y, 0.0f}, true);
+                                                             },
+                                                             [] { return true; })));
   auto stand = std::make_unique<ActionNode>([this] { Control({}); }, [] { return true; });
   auto full = std::make_unique<SequenceNode>(
       MakeNodes(std::make_unique<ConditionNode>([this] { return IsFullAmmo(); }),

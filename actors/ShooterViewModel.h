@@ -31,7 +31,6 @@ class ShooterViewModel : public PlayerViewModel {
   NodePtr CreateBehaviorTree() override;
 
  public:
-
   // The price of the unit: the merge group's cost, times the merge counts of the steps below it,
   // times the sell rate, to the nearest integer (halves to even). 0 without an Upgrade row or group.
   int GetSellCost();

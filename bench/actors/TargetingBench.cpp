@@ -18,57 +18,12 @@
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
-#include "tables/generated/TableAccess_TableWeapon.h"
+#include "tests/actors/UnitTestSupport.h"
 
 namespace {
 
 constexpr int kMonsters = 300;
 constexpr int kTargets = 20;
-
-class BenchWeapon : public IWeapon {
- public:
-  float Atk() const override { return 1.0f; }
-  float RateOfFire() const override { return 1.0f; }
-  float AtkDist() const override { return 1.0f; }  // squared: a melee reach of 1
-  float ReloadTime() const override { return 1.0f; }
-  float Recoil() const override { return 0.0f; }
-  int Ammo() const override { return -1; }
-  int CurrentAmmo() const override { return 1; }
-  const Tamborel::Table::TableWeaponData* WeaponData() const override {
-    return Tamborel::Table::TableAccess::GetTableWeaponData("Weapon0001");
-  }
-  void UseSkill(float) override {}
-  void CancelSkill() override {}
-  bool IsFullAmmo() const override { return true; }
-  bool IsEmptyAmmo() const override { return false; }
-  bool IsRemove() const override { return false; }
-  void Reload() override {}
-  void ResetStat(const StatDataMap<StatType>*) override {}
-  void AddSkillStat(const Tamborel::Table::TableSkillStatData*) override {}
-  void Collision(ActorViewModelPtr) override {}
-  void Dispose() override {}
-};
-
-class Unit : public BaseUnitViewModel {
- public:
-  using BaseUnitViewModel::BaseUnitViewModel;
-  void Arm(WeaponPtr weapon, float detectRange2) {
-    SetWeaponValue(std::move(weapon));
-    Model().StatDictionary().insert_or_assign(StatType::DetectRange, detectRange2);
-  }
-};
-
-class StubView : public engine::Behaviour, public IActorView {
- public:
-  ActorViewModelPtr ActorViewModel() const override { return viewModel; }
-  void Initialize(ActorViewModelPtr vm, engine::Transform*) override { viewModel = std::move(vm); }
-  void Revive() override {}
-  engine::Task<> FadeView(float, float, float) override { co_return; }
-  void Dispose() override {}
-  void Destroy() override {}
-  uint32_t Generation() const override { return 0; }
-  ActorViewModelPtr viewModel;
-};
 
 class Squad : public ActorFactory {
  public:
@@ -76,8 +31,12 @@ class Squad : public ActorFactory {
   void Add(const ActorViewRef& view) { AddLivingView(view); }
 };
 
-std::shared_ptr<Unit> MakeUnit(const char* key, ::Team team, engine::Vector2 pos) {
-  auto unit = std::make_shared<Unit>(ActorModel::Create<BaseUnitModel>(key, team), std::weak_ptr<IActorFactory>());
+using actorstest::FakeWeapon;
+using actorstest::StubView;
+using actorstest::TestUnitViewModel;
+
+std::shared_ptr<TestUnitViewModel> MakeUnit(const char* key, ::Team team, engine::Vector2 pos) {
+  auto unit = actorstest::MakeTestUnit(key, team);
   unit->SetPosition(pos);
   unit->SetRadius(0.3f);
   return unit;
@@ -90,7 +49,7 @@ void BM_PackTargetingTick(benchmark::State& state) {
   unitManager->ActiveUnit();
   auto squad = std::make_shared<Squad>();
   unitManager->PlayerFactory = squad;
-  std::vector<std::shared_ptr<Unit>> units;
+  std::vector<std::shared_ptr<TestUnitViewModel>> units;
   for (int i = 0; i < kTargets; ++i) {
     const engine::Vector2 pos{static_cast<float>(i % 5) * 1.2f, static_cast<float>(i / 5) * 1.2f};
     auto unit = MakeUnit("Unit0001", ::Team::Player, pos);
@@ -101,13 +60,16 @@ void BM_PackTargetingTick(benchmark::State& state) {
     squad->Add(object->GetComponent<StubView>());
     units.push_back(unit);
   }
-  const auto weapon = std::make_shared<BenchWeapon>();
+  auto weapon = std::make_shared<FakeWeapon>();
+  weapon->atkDist = 1.0f;  // squared: a melee reach of 1
   std::vector<std::unique_ptr<FindPlayerAction>> finders;
   for (int i = 0; i < kMonsters; ++i) {
     const float angle = static_cast<float>(i) * 0.021f;
     const float radius = 9.0f + static_cast<float>(i % 7);
-    auto monster = MakeUnit("Monster0001", ::Team::Enemy, {2.4f + radius * std::cos(angle), 2.4f + radius * std::sin(angle)});
-    monster->Arm(weapon, 400.0f);
+    auto monster = MakeUnit("Monster0001", ::Team::Enemy,
+                            {2.4f + radius * std::cos(angle), 2.4f + radius * std::sin(angle)});
+    monster->SetWeaponForTest(weapon);
+    monster->SetStatForTest(StatType::DetectRange, 400.0f);
     engine::GameObject* object = engine::GameObject::Create("Monster");
     object->transform().SetPosition({monster->Position().x, monster->Position().y, 0.0f});
     object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
@@ -127,4 +89,3 @@ void BM_PackTargetingTick(benchmark::State& state) {
 BENCHMARK(BM_PackTargetingTick)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-

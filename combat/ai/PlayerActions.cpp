@@ -4,9 +4,13 @@
 #include "combat/ai/BehaviourActions.h"
 #include "engine/core/Random.h"
 
-bool CenterDistCondition::Execute() { return _playerViewModel != nullptr && _playerViewModel->IsCenterBack(); }
+bool CenterDistCondition::Execute() {
+  return _playerViewModel != nullptr && _playerViewModel->IsCenterBack();
+}
 
-bool CenterIdleCondition::Execute() { return _playerViewModel != nullptr && _playerViewModel->IsCenterIdle(); }
+bool CenterIdleCondition::Execute() {
+  return _playerViewModel != nullptr && _playerViewModel->IsCenterIdle();
+}
 
 bool AIIdleAction::Execute() {
   auto* unit = dynamic_cast<PlayerViewModel*>(_unitViewModel());

@@ -1,8 +1,8 @@
-#include "actors/ShooterView.h"
 #include "game/scenes/GameScenes.h"
 
 #include <vector>
 
+#include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
 #include "app/GameLifetimeScope.h"

@@ -9,6 +9,7 @@
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "combat/IWeapon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -17,17 +18,16 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/render/Screen.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
-#include "combat/IWeapon.h"
-#include "engine/skeleton/SkeletonAnimation.h"
 #include "tables/TableUpgradeGroupData.h"
 #include "tables/TableWeaponData.h"
 #include "tables/TableWeaponPivotData.h"
-#include "tables/generated/TableAccess_TableWeaponPivot.h"
 #include "tables/generated/TableAccess_TableUpgradeGroup.h"
+#include "tables/generated/TableAccess_TableWeaponPivot.h"
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/UnitTestSupport.h"
 #include "ui/screens/InGameUI.h"
@@ -39,7 +39,9 @@ using namespace actorstest;
 
 namespace {
 
-float Distance(engine::Vector2 a, engine::Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+float Distance(engine::Vector2 a, engine::Vector2 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 TEST(SquadSteering, SpeedAndPullFollowThePlaceInTheFormation) {
   const auto factory = std::make_shared<PlayerFactory>(nullptr);
@@ -114,7 +116,9 @@ class SquadTest : public ActorTest {
     const ActorViewRef view = factory->Create(key, pos);
     return dynamic_cast<ShooterView*>(view.get());
   }
-  static std::shared_ptr<ShooterViewModel> ViewModel(ShooterView* view) { return view->ShooterActorViewModel(); }
+  static std::shared_ptr<ShooterViewModel> ViewModel(ShooterView* view) {
+    return view->ShooterActorViewModel();
+  }
   static size_t IdleShooters() { return PoolManager::UnitPool()->IdleCount("Shooter"); }
   void RunSteps(int steps) { RunFrames(6 * steps); }
   void SetBattleState(PlanetState state) { planetMap->SetBattleState(state); }
@@ -165,8 +169,8 @@ TEST_F(SquadTest, DragDropAndSell) {
   ShooterView* second = Add("Unit0001", {2.0f, 0.0f});
   ASSERT_TRUE(first && second);
   ASSERT_GT(engine::Screen::height(), 0);
-  EXPECT_EQ(ViewModel(first)->GetSellCost(), 15);   // group 10 x step 3 x rate 0.5
-  EXPECT_EQ(ViewModel(second)->GetSellCost(), 5);   // group 10 x rate 0.5
+  EXPECT_EQ(ViewModel(first)->GetSellCost(), 15);  // group 10 x step 3 x rate 0.5
+  EXPECT_EQ(ViewModel(second)->GetSellCost(), 5);  // group 10 x rate 0.5
   EXPECT_EQ(ViewModel(first)->OriginKey, "Unit0001");
 
   first->OnPress();
@@ -292,7 +296,8 @@ TEST_F(SquadTest, TheWeaponPivotPlacesTheMuzzle) {
   ShooterView* view = Add("Unit0001", {0.0f, 0.0f});
   const auto vm = ViewModel(view);
   ASSERT_NE(vm->Weapon(), nullptr);
-  const auto* pivot = Tamborel::Table::TableAccess::GetTableWeaponPivotData(vm->Weapon()->WeaponData()->skin());
+  const auto* pivot =
+      Tamborel::Table::TableAccess::GetTableWeaponPivotData(vm->Weapon()->WeaponData()->skin());
   ASSERT_NE(pivot, nullptr);
   const engine::Bone* muzzle = view->WeaponSkeleton()->skeleton()->FindBone("gun_point");
   ASSERT_NE(muzzle, nullptr);

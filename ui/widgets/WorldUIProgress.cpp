@@ -34,7 +34,8 @@ void BuildProgress(engine::GameObject& root, bool circle) {
 }  // namespace
 
 void WorldUIProgress::Awake() {
-  if (engine::Transform* fill = transform().Find(kFillName)) _fill = fill->gameObject().GetComponent<engine::Image>();
+  if (engine::Transform* fill = transform().Find(kFillName))
+    _fill = fill->gameObject().GetComponent<engine::Image>();
 }
 
 void WorldUIProgress::SetFillAmount(float amount) {
@@ -50,11 +51,14 @@ void WorldUIProgress::SetColor(engine::Color color) {
   if (engine::Image* fill = _fill.get()) fill->SetColor(color);
 }
 
-void WorldUIProgress::SetPosition(engine::Vector3 pos) { transform().SetPosition(pos); }
+void WorldUIProgress::SetPosition(engine::Vector3 pos) {
+  transform().SetPosition(pos);
+}
 
 void WorldUIProgressStar::Awake() {
   WorldUIProgress::Awake();
-  if (engine::Transform* stars = transform().Find("Stars")) _stars = stars->gameObject().GetComponent<engine::Text>();
+  if (engine::Transform* stars = transform().Find("Stars"))
+    _stars = stars->gameObject().GetComponent<engine::Text>();
 }
 
 void WorldUIProgressStar::SetStar(int star) {
