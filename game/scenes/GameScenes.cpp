@@ -5,6 +5,7 @@
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
+#include "combat/effects/EffectTemplates.h"
 #include "app/GameLifetimeScope.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/InGameScene.h"
@@ -294,6 +295,8 @@ void RegisterContentLoaders() {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterPoolTemplates();
+  // After the pools' plain views: these replace the plain views of their names.
+  RegisterEffectTemplates();
   RegisterShooterTemplate();
   RegisterPopupTemplates();
   RegisterMapTemplates();

@@ -1,6 +1,5 @@
 #include "ui/widgets/WorldUIProgress.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -10,36 +9,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
-namespace {
-
-constexpr const char* kFillName = "Fill";
-
-engine::Image* AddImage(engine::GameObject& object, engine::Vector2 size, engine::Color color) {
-  object.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
-  auto* image = object.AddComponent<engine::Image>();
-  image->SetColor(color);
-  image->SetRaycastTarget(false);
-  return image;
-}
-
-void BuildProgress(engine::GameObject& root, bool circle) {
-  const engine::Vector2 size = circle ? engine::Vector2{0.6f, 0.6f} : engine::Vector2{1.0f, 0.12f};
-  AddImage(root, size, {0.08f, 0.09f, 0.11f, 0.75f});
-  engine::GameObject* fill = engine::GameObject::Create(kFillName, &root.transform());
-  engine::Image* image = AddImage(*fill, size, {1.0f, 1.0f, 1.0f, 1.0f});
-  image->SetType(engine::Image::Type::Filled);
-  image->SetFillMethod(circle ? engine::Image::FillMethod::Radial360 : engine::Image::FillMethod::Horizontal);
-}
-
-}  // namespace
-
 void WorldUIProgress::Awake() {
-  if (engine::Transform* fill = transform().Find(kFillName))
+  if (engine::Transform* fill = transform().Find("Fill"))
     _fill = fill->gameObject().GetComponent<engine::Image>();
 }
 
 void WorldUIProgress::SetFillAmount(float amount) {
-  if (engine::Image* fill = _fill.get()) fill->SetFillAmount(std::clamp(amount, 0.0f, 1.0f));
+  if (engine::Image* fill = _fill.get()) fill->SetFillAmount(amount);
 }
 
 float WorldUIProgress::FillAmount() const {
@@ -62,29 +38,52 @@ void WorldUIProgressStar::Awake() {
 }
 
 void WorldUIProgressStar::SetStar(int star) {
-  _star = std::max(0, star);
-  if (engine::Text* stars = _stars.get()) stars->SetText(std::string(static_cast<size_t>(_star), '*'));
+  _star = star;
+  std::string text;
+  for (int i = 0; i < star; ++i) text += "\u2605";
+  if (engine::Text* stars = _stars.get()) stars->SetText(text);
 }
 
-void RegisterWorldUIProgressTemplates() {
-  engine::Templates::Register("WorldUI_ProgressBar", [](engine::GameObject& root) {
-    BuildProgress(root, false);
-    root.AddComponent<WorldUIProgress>();
-  });
-  engine::Templates::Register("WorldUI_ProgressCircle", [](engine::GameObject& root) {
-    BuildProgress(root, true);
-    root.AddComponent<WorldUIProgress>();
-  });
-  engine::Templates::Register("WorldUI_ProgressBar_Star", [](engine::GameObject& root) {
-    BuildProgress(root, false);
-    engine::GameObject* stars = engine::GameObject::Create("Stars", &root.transform());
-    auto* rect = stars->AddComponent<engine::RectTransform>();
-    rect->SetSizeDelta({0.6f, 0.2f});
-    stars->transform().SetLocalPosition({-0.75f, 0.0f, 0.0f});
-    auto* text = stars->AddComponent<engine::Text>();
+namespace {
+
+engine::Image* AddImage(engine::GameObject& parent, const char* name, engine::Color color) {
+  engine::GameObject* child = engine::GameObject::Create(name, &parent.transform());
+  child->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* image = child->AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+void BuildProgress(engine::GameObject& root, bool circle, bool star) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta(circle ? engine::Vector2{0.6f, 0.6f}
+                                                                  : engine::Vector2{1.2f, 0.18f});
+  AddImage(root, "Track", {0.1f, 0.1f, 0.12f, 0.75f});
+  engine::Image* fill = AddImage(root, "Fill", {0.35f, 0.85f, 0.45f, 1.0f});
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(circle ? engine::Image::FillMethod::Radial360 : engine::Image::FillMethod::Horizontal);
+  if (star) {
+    engine::GameObject* label = engine::GameObject::Create("Stars", &root.transform());
+    label->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {0, 1}, {0.6f, 0.0f}, {-0.35f, 0.0f});
+    auto* text = label->AddComponent<engine::Text>();
     text->SetFontSize(1);
-    text->SetColor({1.0f, 0.85f, 0.2f, 1.0f});
+    text->SetColor({1.0f, 0.85f, 0.25f, 1.0f});
+    text->SetAlignment(engine::TextAnchor::MiddleRight);
+    text->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
     text->SetRaycastTarget(false);
     root.AddComponent<WorldUIProgressStar>();
-  });
+  } else {
+    root.AddComponent<WorldUIProgress>();
+  }
+}
+
+}  // namespace
+
+void RegisterWorldUIProgressTemplates() {
+  engine::Templates::Register("WorldUI_ProgressBar",
+                              [](engine::GameObject& root) { BuildProgress(root, false, false); });
+  engine::Templates::Register("WorldUI_ProgressBar_Star",
+                              [](engine::GameObject& root) { BuildProgress(root, false, true); });
+  engine::Templates::Register("WorldUI_ProgressCircle",
+                              [](engine::GameObject& root) { BuildProgress(root, true, false); });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 
 namespace engine {
@@ -8,10 +9,11 @@ class Image;
 class Text;
 }  // namespace engine
 
-// A world-space bar or circle taken from the world-space UI pool ("WorldUI_ProgressBar",
-// "WorldUI_ProgressCircle"): a dark back and a filled image in front.
+// A world-space bar (hit points, mana) or reload circle taken from the world-space UI pool as
+// "WorldUI_ProgressBar", "WorldUI_ProgressBar_Star" or "WorldUI_ProgressCircle".
 class WorldUIProgress : public engine::Behaviour {
  public:
+  // 0..1; values outside are clamped by the image.
   void SetFillAmount(float amount);
   void SetColor(engine::Color color);
   void SetPosition(engine::Vector3 pos);
@@ -24,7 +26,7 @@ class WorldUIProgress : public engine::Behaviour {
   engine::Ref<engine::Image> _fill;
 };
 
-// The squad's hit-point bar with the merge step as stars beside it ("WorldUI_ProgressBar_Star").
+// A bar that shows the unit's star count beside it.
 class WorldUIProgressStar : public WorldUIProgress {
  public:
   void SetStar(int star);
@@ -38,5 +40,5 @@ class WorldUIProgressStar : public WorldUIProgress {
   int _star = 0;
 };
 
-// Registers the three pooled progress views.
+// Registers the three pooled progress widgets (a dark track with a coloured fill).
 void RegisterWorldUIProgressTemplates();
