@@ -5,11 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "actors/BuildingTemplates.h"
-#include "actors/MonsterTemplates.h"
 #include "app/UIParlin.h"
-#include "combat/effects/EffectTemplates.h"
-#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
@@ -22,7 +18,6 @@
 #include "game/ServiceOverlay.h"
 #include "game/scenes/GameScenes.h"
 #include "tables/TableAccess_TableDefine_Extensions.h"
-#include "ui/widgets/WorldUIProgress.h"
 
 namespace {
 
@@ -68,12 +63,6 @@ int main(int argc, char** argv) {
   // The tuning values' readers do not check their rows: a missing key or a short list is reported here.
   Tamborel::Table::TableAccess::CheckDefineTable();
   wv::scenes::RegisterGameScenes(engine.Scenes());
-  // After the pools' plain views (registered with the scenes): these replace the plain views of their names.
-  RegisterEffectTemplates();
-  RegisterWorldUIProgressTemplates();
-  RegisterProjectileTemplates();
-  RegisterMonsterTemplates();
-  RegisterBuildingTemplates();
   engine.Scenes().LoadScene(0);
 #ifdef DEV
   Parlin::CreateDeveloperConsole();

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+#include "actors/BuildingTemplates.h"
+#include "actors/MonsterTemplates.h"
+#include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
 #include "app/GameLifetimeScope.h"
@@ -15,6 +18,8 @@
 #include "app/SceneLoader.h"
 #include "app/SmallComponents.h"
 #include "app/TitleScene.h"
+#include "combat/effects/EffectTemplates.h"
+#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -293,6 +298,12 @@ void RegisterContentLoaders() {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterPoolTemplates();
+  // After the pools' plain views: these replace the plain views of their names.
+  RegisterEffectTemplates();
+  RegisterShooterTemplate();
+  RegisterProjectileTemplates();
+  RegisterMonsterTemplates();
+  RegisterBuildingTemplates();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);
