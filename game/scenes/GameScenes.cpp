@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "actors/BuildingTemplates.h"
+#include "actors/HelperTemplates.h"
 #include "actors/MonsterTemplates.h"
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
@@ -304,6 +305,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterProjectileTemplates();
   RegisterMonsterTemplates();
   RegisterBuildingTemplates();
+  RegisterHelperTemplates();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);
