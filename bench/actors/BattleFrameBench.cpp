@@ -1,7 +1,7 @@
 // One battle frame (tasks and tree loops, physics, navigation, skeletons; no renderer) with 300
-// monsters of the shipped kinds chasing 20 squad units on a 60 m x 60 m navigation mesh. Argument 1:
-// the unit manager's active area is a trigger over the whole field (as the scene has it); argument 0:
-// the spawners are activated by hand and no area collider takes part in the spot searches.
+// monsters of the shipped kinds chasing 20 squad units on a 60 m x 60 m navigation mesh. area 1: the
+// unit manager's active area is a trigger over the whole field (as the scene has it); area 0: the
+// spawners are activated by hand and no area collider takes part in the spot searches.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -100,14 +100,17 @@ void BM_BattleFrameMonstersChasing(benchmark::State& state) {
     squad->Add(ActorViewRef(view));
     targets.push_back(viewModel);
   }
-  // Ten spawners round the field, 30 monsters each; a long sight so that every monster chases.
+  // Ten spawners round the squad, 30 monsters each, with the shipped rows: the front ones see the
+  // squad, the rest follow the target their spawner shares. With the long sight (second argument 1)
+  // every monster weighs all 20 squad units at every step instead.
   StatDataMap<StatType> sight;
-  sight.insert_or_assign(StatType::DetectRange, std::make_shared<StatData>(AddType::Add, 3600.0f));
+  if (state.range(1) != 0)
+    sight.insert_or_assign(StatType::DetectRange, std::make_shared<StatData>(AddType::Add, 3600.0f));
   std::vector<std::shared_ptr<MonsterFactory>> spawners;
   for (int s = 0; s < kSpawners; ++s) {
     auto spawner = std::make_shared<MonsterFactory>(container.get());
     const float a = 6.2831853f * static_cast<float>(s) / kSpawners;
-    const engine::Vector2 centre{22.0f * std::cos(a), 22.0f * std::sin(a)};
+    const engine::Vector2 centre{11.0f * std::cos(a), 11.0f * std::sin(a)};
     for (int m = 0; m < kMonsters / kSpawners; ++m) {
       const engine::Vector2 pos{centre.x + static_cast<float>(m % 6) - 2.5f,
                                 centre.y + static_cast<float>(m / 6) - 2.5f};
@@ -151,6 +154,13 @@ void BM_BattleFrameMonstersChasing(benchmark::State& state) {
   navMesh.Remove();
   engine::Templates::Clear();
 }
-BENCHMARK(BM_BattleFrameMonstersChasing)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_BattleFrameMonstersChasing)
+    ->ArgNames({"area", "long_sight"})
+    ->Args({1, 0})
+    ->Args({0, 0})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(600);
 
 }  // namespace
