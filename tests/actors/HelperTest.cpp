@@ -244,3 +244,21 @@ TEST_F(HelperTest, CitizenFarewellActsOnlyOnItsOwnCitizen) {
   next->Dispose();
   next->Destroy();
 }
+
+// The unit manager's direct creation: the unit joins the squad near the point, and effect 1 to 3 shows
+// its evolution there (0 shows nothing).
+TEST_F(HelperTest, CreateUnitShowsTheEvolutionItIsAskedFor) {
+  PoolManager::UnitPool()->Create(PoolData("Shooter", 0));
+  for (const char* name : {"Evolution000001", "Evolution000002", "Evolution000003"})
+    PoolManager::EffectPool()->Create(PoolData(name, 0));
+  const size_t effects = PoolManager::EffectPool()->ActiveCount();
+  const ActorViewRef plain = unitManager->CreateUnit("Unit0001", {2.0f, 2.0f}, 0, 0.5f);
+  ASSERT_TRUE(plain);
+  EXPECT_EQ(PoolManager::EffectPool()->ActiveCount(), effects);
+  const ActorViewRef evolved = unitManager->CreateUnit("Unit0002", {-2.0f, 2.0f}, 2, 0.5f);
+  ASSERT_TRUE(evolved);
+  EXPECT_EQ(PoolManager::EffectPool()->ActiveCount(), effects + 1);
+  EXPECT_EQ(factory->AliveActorCount(), 2);
+  EXPECT_LE(engine::Vector2::Distance(evolved->ActorViewModel()->Position(), {-2.0f, 2.0f}), 0.75f);
+  EXPECT_FALSE(unitManager->CreateUnit("NoSuchUnit", {0.0f, 0.0f}, 1, 0.5f));
+}
