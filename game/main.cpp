@@ -50,7 +50,9 @@ void RegisterScenes(engine::SceneManager& scenes) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Exceptions of the game's callbacks are caught and logged inside the frame; one that escapes anyway
+// (start-up, shutdown) is reported here, and the run fails.
+int main(int argc, char** argv) try {
   Options opt;
   CLI::App app{"wv: a squad of shooters against waves of monsters, planet after planet"};
   app.add_flag("--headless", opt.headless, "run without a window, with a fixed time step");
@@ -109,4 +111,7 @@ int main(int argc, char** argv) {
   }
   engine.Quit();
   return 0;
+} catch (...) {
+  engine::Debug::LogException("wv stopped on an unexpected error");
+  return 1;
 }
