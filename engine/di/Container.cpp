@@ -95,11 +95,11 @@ void Container::Release() {
     detail::Registration* const r = created_.back();
     created_.pop_back();
     void* const object = std::exchange(r->instance, nullptr);
+    // Nothing may escape: a release can run from the end of a resolve, while an exception unwinds.
     try {
       r->destroy(object);
-    } catch (const std::exception& e) {
-      Debug::LogError("disposing a " + detail::TypeName(*r->implType.info) +
-                      " of a scope failed: " + e.what());
+    } catch (...) {
+      Debug::LogException("disposing a " + detail::TypeName(*r->implType.info) + " of a scope failed");
     }
   }
   bindings_.clear();
