@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 using engine::RunOutcome;
@@ -66,30 +67,7 @@ class WindowProbe : public engine::Behaviour {
 };
 
 // Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  // A null value unsets the variable.
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    if (value)
-      setenv(name, value, 1);
-    else
-      unsetenv(name);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      setenv(name_, old_.c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
+using wvtest::ScopedEnv;
 
 class BackendsTest : public wvtest::EngineTest {};
 
