@@ -245,6 +245,8 @@ std::string DBOAuth::GetAuthURL() {
   Listener& l = *listener;
   const std::string expected = state_;
   l.server.Get("/", [&l, expected](const httplib::Request& request, httplib::Response& response) {
+    // The browser need not keep the connection: the listener stops after this request.
+    response.set_header("Connection", "close");
     const std::string state = request.has_param("state") ? request.get_param_value("state") : "";
     if (!SameSecret(state, expected)) {
       response.status = 400;

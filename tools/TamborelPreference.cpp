@@ -54,10 +54,14 @@ void TamborelPreference::ResetInstance() {
 
 TamborelPreference TamborelPreference::Load() {
   const fs::path path = SettingsPath();
-  std::string text;
-  if (IOHelper::LoadFile(path.string(), text)) return FromJson(text, path.string());
-
   const fs::path legacy = LegacySettingsPath();
+  std::string text;
+  if (IOHelper::LoadFile(path.string(), text)) {
+    if (IOHelper::IsExist(legacy.string()))
+      engine::Debug::LogWarning("wv-tools: an older settings file is still at " + legacy.string() +
+                                "; it is not read (remove it: it may hold a secret)");
+    return FromJson(text, path.string());
+  }
   if (IOHelper::LoadFile(legacy.string(), text)) {
     // A file in the working folder could be committed with the secret in it: move it out.
     const TamborelPreference moved = FromJson(text, legacy.string());

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -17,6 +18,7 @@
 #include "framework/IOHelper.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/ScopedEnv.h"
+#include "tools/AuthCommand.h"
 #include "tools/DBOAuth.h"
 #include "tools/DefineSymbolHelper.h"
 #include "tools/Reference.h"
@@ -248,6 +250,33 @@ TEST_F(AuthTest, ConfigFolderFollowsXdgOnlyWhenAbsolute) {
     const ScopedEnv xdg("XDG_CONFIG_HOME", c.xdg);
     EXPECT_EQ(TamborelPreference::ConfigFolder(), fs::path(c.folder)) << c.xdg;
   }
+}
+
+TEST_F(AuthTest, TheAuthCommandShowsTheSecretMaskedAndNeverATokenOrSecret) {
+  std::istringstream secretLine("test-secret-9f3b\n");
+  std::ostringstream out;
+  AuthSettingsChange change;
+  change.clientId = "wv-test-client";
+  change.scope = "sheets.read";
+  change.readSecret = true;
+  EXPECT_EQ(AuthSet(change, secretLine, out), 0);
+  EXPECT_EQ(TamborelPreference::DB_SECRET(), "test-secret-9f3b");
+  OAuth2Parameters issued;
+  issued.AccessToken = "access-1";
+  issued.RefreshToken = "refresh-1";
+  issued.TokenTime = DBOAuth::Now() - 600;
+  DBOAuth::SaveTokens(issued);
+
+  EXPECT_EQ(AuthStatus(out), 0);
+  const std::string shown = out.str();
+  for (const char* part : {"client id: wv-test-client", "client secret: (set, 16 characters)",
+                           "scope: sheets.read", "the access token is valid for ", "a refresh token is kept"})
+    EXPECT_NE(shown.find(part), std::string::npos) << part << "\n" << shown;
+  for (const char* secret : {"test-secret-9f3b", "access-1", "refresh-1"})
+    EXPECT_EQ(shown.find(secret), std::string::npos) << secret;
+  EXPECT_EQ(AuthLogout(out), 0);
+  EXPECT_FALSE(DBOAuth::LoadTokens());
+  ExpectNothingSecretLogged();
 }
 
 // ----- the OAuth flow ----------------------------------------------------------------------------------
