@@ -121,4 +121,66 @@ TEST_F(FileHelpersTest, SaveAndLoadKeepValuesAndRefuseOtherTypes) {
   EXPECT_FALSE(IOHelper::IsExist(IOHelper::GetFileFullPath(folder, "settings")));
 }
 
+// The bytes of one stored string: header (root 1, header id -1, version 1.0), the string record with
+// object id 1 and its length prefix, then the end record.
+std::string NrbfString(const std::string& lengthPrefix, const std::string& text) {
+  const std::string header("\x00\x01\x00\x00\x00\xff\xff\xff\xff\x01\x00\x00\x00\x00\x00\x00\x00", 17);
+  return header + std::string("\x06\x01\x00\x00\x00", 5) + lengthPrefix + text + "\x0b";
+}
+
+TEST_F(FileHelpersTest, TextIsStoredAsOneBinaryStringRecordAndNothingElseIsRead) {
+  const fs::path file = tempDir() / "settings.asset";
+  IOHelper::SaveFile(file.string(), std::string(R"({"isInitialize":false})"));
+  EXPECT_EQ(ReadText(file), NrbfString("\x16", R"({"isInitialize":false})"));
+
+  // Round trips, including a length that needs two prefix bytes and text beyond ASCII.
+  for (const std::string& text :
+       {std::string(), std::string(200, 'x'), std::string("\xED\x95\x9C \xC3\xA4")}) {
+    IOHelper::SaveFile(file.string(), text);
+    std::string back = "old";
+    ASSERT_TRUE(IOHelper::LoadFile(file.string(), back));
+    EXPECT_EQ(back, text);
+  }
+  IOHelper::SaveFile(file.string(), std::string(200, 'x'));
+  EXPECT_EQ(ReadText(file).substr(22, 2), "\xC8\x01") << "7-bit length prefix, low bits first";
+
+  const std::string header = NrbfString("", "").substr(0, 17);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } refused[] = {
+      // A library record followed by a class: an object graph, not a string.
+      {"second record type", header + std::string("\x0c\x02\x00\x00\x00\x03Lib", 9) + "\x0b"},
+      {"two strings", NrbfString("\x01", "a").substr(0, 24) +
+                          std::string("\x06\x02\x00\x00\x00\x01"
+                                      "b",
+                                      7) +
+                          "\x0b"},
+      {"no end record", NrbfString("\x01", "a").substr(0, 24)},
+      {"bytes after the end", NrbfString("\x01", "a") + "x"},
+      {"length beyond the file", NrbfString("\x05", "a")},
+      {"length prefix of six bytes", NrbfString(std::string("\x81\x80\x80\x80\x80\x00", 6), "a")},
+      {"not the root object", NrbfString("\x01", "a").replace(18, 1, "\x02")},
+      {"other version", NrbfString("\x01", "a").replace(9, 1, "\x02")},
+      {"invalid UTF-8", NrbfString("\x02", "\xC3\x28")},
+      {"the value format of other types", "wv-value string\ntext"},
+      {"empty file", ""},
+  };
+  for (const auto& c : refused) {
+    WriteText(file, c.bytes);
+    std::string target = "kept";
+    EXPECT_THROW(IOHelper::LoadFile(file.string(), target), std::runtime_error) << c.what;
+    EXPECT_EQ(target, "kept") << c.what;
+  }
+
+  // Other value types keep their own format and do not read a stored text.
+  IOHelper::SaveFile(file.string(), int32_t{42});
+  EXPECT_EQ(ReadText(file), "wv-value int32\n42");
+  std::string text;
+  EXPECT_THROW(IOHelper::LoadFile(file.string(), text), std::runtime_error);
+  IOHelper::SaveFile(file.string(), std::string("x"));
+  int32_t number = 0;
+  EXPECT_THROW(IOHelper::LoadFile(file.string(), number), std::runtime_error);
+}
+
 }  // namespace

@@ -83,6 +83,8 @@ TEST(DBHelperCells, ListsKeepOrderDropBadEntriesAndReportThem) {
   EXPECT_EQ(DBHelper::GetEnumList<UnitType>(Row("Shooter,Nope,monster")[0], {}),
             (std::vector<UnitType>{UnitType::Shooter, UnitType::None, UnitType::Monster}));
   EXPECT_EQ(DBHelper::GetEnum<GradeType>(Row(" rare ")[0], GradeType::None), GradeType::Rare);
+  EXPECT_EQ(DBHelper::GetEnum<WeaponType>(Row("Melee, Shoot")[0], WeaponType::None),
+            static_cast<WeaponType>(3));
 }
 
 TEST(DBHelperCells, BracketFormsForColoursAndVectors) {
