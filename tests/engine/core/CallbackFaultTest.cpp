@@ -7,6 +7,7 @@
 #include "engine/core/Cancellation.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "tests/support/EngineTest.h"
@@ -139,6 +140,31 @@ TEST_F(CallbackFaults, ThrowingTokenCallbacksAndLoopSystemsLeaveTheLoopUsable) {
   EXPECT_EQ(lateRuns, 3);
   EXPECT_TRUE(Logged(LogType::Error, "system boom"));
   EXPECT_FALSE(engine().Loop().InFrame());
+  EXPECT_EQ(engine().Scenes().GetActiveScene().name(), "One");
+}
+
+// A scene builder or a template builder that throws part-way: what it built is there and awake, the
+// error names it, and the next load works.
+TEST_F(CallbackFaults, ThrowingBuildersLeaveWhatTheyBuiltUsable) {
+  engine().Scenes().RegisterScene(2, "Broken", [](engine::Scene) {
+    GameObject::Create("built")->AddComponent<Counter>();
+    throw std::runtime_error("scene boom");
+  });
+  engine::Templates::Register("Half", [](GameObject& root) {
+    root.AddComponent<Counter>();
+    throw std::runtime_error("template boom");
+  });
+  engine().Scenes().LoadScene(2);
+  EXPECT_TRUE(Logged(LogType::Error, "scene boom"));
+  EXPECT_TRUE(Logged(LogType::Error, "Broken"));
+  GameObject* half = engine::Templates::InstantiateByName("Half");
+  ASSERT_NE(half, nullptr);
+  EXPECT_TRUE(half->activeInHierarchy());
+  EXPECT_TRUE(Logged(LogType::Error, "template boom"));
+  RunFrames(1);
+  EXPECT_EQ(half->GetComponent<Counter>()->updates, 1);
+  EXPECT_EQ(engine::FindObjectOfType<Counter>()->gameObject().name(), "built");
+  engine().Scenes().LoadScene(1);
   EXPECT_EQ(engine().Scenes().GetActiveScene().name(), "One");
 }
 
