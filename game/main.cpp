@@ -5,6 +5,9 @@
 #include <limits>
 #include <string>
 
+#include "app/PoolTemplates.h"
+#include "app/UIParlin.h"
+#include "combat/effects/EffectTemplates.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
@@ -20,6 +23,7 @@
 #include "engine/ui/UIAnimatorBindings.h"
 #include "game/ServiceOverlay.h"
 #include "tables/TableAccess_TableDefine_Extensions.h"
+#include "ui/widgets/WorldUIProgress.h"
 
 namespace {
 
@@ -80,10 +84,17 @@ int main(int argc, char** argv) try {
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
   if (!opt.contentDir.empty()) engine::Resources::SetRoot(opt.contentDir);
   RegisterLoaders();
+  RegisterPoolTemplates();
+  // After the pools' plain views: these replace the plain views of their names.
+  RegisterEffectTemplates();
+  RegisterWorldUIProgressTemplates();
   // The tuning values' readers do not check their rows: a missing key or a short list is reported here.
   Tamborel::Table::TableAccess::CheckDefineTable();
   RegisterScenes(engine.Scenes());
   engine.Scenes().LoadScene(0);
+#ifdef DEV
+  Parlin::CreateDeveloperConsole();
+#endif
 
   engine::RunResult result;
   if (opt.headless) {

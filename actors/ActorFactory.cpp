@@ -1,0 +1,203 @@
+#include "actors/ActorFactory.h"
+
+#include "actors/IActorViewModel.h"
+#include "actors/UnitManager.h"
+#include "app/TimeManager.h"
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/task/Tasks.h"
+#include "engine/ui/Canvas.h"
+
+namespace {
+// The tree loop's step, in milliseconds of game time.
+constexpr int kTreeStepMs = 100;
+
+ActorViewModelPtr ViewModelOf(const ActorViewRef& view) {
+  return view ? view->ActorViewModel() : nullptr;
+}
+}  // namespace
+
+ActorFactory::ActorFactory(engine::IObjectResolver* container) : _container(container) {
+  if (_container != nullptr) {
+    _worldUICanvas = _container->TryResolve<engine::Canvas>();
+    _unitManager = _container->TryResolve<UnitManager>();
+  }
+}
+
+ActorFactory::~ActorFactory() {
+  // A running loop resumes inside Cancel; with the source already gone it leaves without touching
+  // the rest of this object.
+  if (_btCts) {
+    engine::CancellationTokenSource cts = *_btCts;
+    _btCts.reset();
+    TimeManager::StopTimer(cts);
+  }
+}
+
+engine::Transform* ActorFactory::WorldUICanvas() const {
+  engine::Canvas* canvas = _worldUICanvas.get();
+  return canvas ? &canvas->transform() : nullptr;
+}
+
+bool ActorFactory::IsPaused() const {
+  const UnitManager* unitManager = _unitManager.get();
+  return unitManager != nullptr && unitManager->IsPause();
+}
+
+ActorViewRef ActorFactory::Create(const std::string& /*key*/, engine::Vector2 /*pos*/) {
+  ++_id;
+  return nullptr;
+}
+
+engine::Vector2 ActorFactory::GetCenterPos() {
+  engine::Vector2 sum;
+  int count = 0;
+  for (const ActorViewRef& view : _actorView) {
+    const ActorViewModelPtr viewModel = ViewModelOf(view);
+    if (!viewModel || viewModel->State() == ActorState::Dead) continue;
+    const engine::Vector2 pos = viewModel->Position();
+    sum.x += pos.x;
+    sum.y += pos.y;
+    ++count;
+  }
+  if (count == 0) return {};
+  return {sum.x / static_cast<float>(count), sum.y / static_cast<float>(count)};
+}
+
+void ActorFactory::ExecuteBt() {
+  if (_btCts) {
+    // A second loop would tick every tree twice per step.
+    return;
+  }
+  _btCts = TimeManager::GetCancellationTokenSource();
+  RunBt(_btCts->Token()).Forget();
+}
+
+void ActorFactory::StopBt() {
+  if (!_btCts) return;
+  // Forgotten before it is cancelled: the loop resumes inside the cancel and must find itself
+  // stopped already.
+  engine::CancellationTokenSource cts = *_btCts;
+  _btCts.reset();
+  TimeManager::StopTimer(cts);
+  for (int i = 0; i < _actorView.Count(); ++i) {
+    if (const ActorViewModelPtr viewModel = ViewModelOf(_actorView[i])) viewModel->Idle();
+  }
+}
+
+void ActorFactory::StopFactory() {
+  StopBt();
+  for (int i = _actorView.Count() - 1; i >= 0; --i) {
+    if (i >= _actorView.Count()) continue;
+    const ActorViewRef view = _actorView[i];
+    if (view) view->Dispose();
+    _stoppedViews.push_back(view);
+    _actorView.RemoveAt(i);
+  }
+}
+
+bool ActorFactory::AddActiveActor(const ActorViewModelPtr& actorViewModel) {
+  if (actorViewModel &&
+      std::find(_activeActor.begin(), _activeActor.end(), actorViewModel) == _activeActor.end()) {
+    _activeActor.push_back(actorViewModel);
+  }
+  return !_activeActor.empty();
+}
+
+bool ActorFactory::RemoveActiveActor(const ActorViewModelPtr& actorViewModel) {
+  const auto it = std::find(_activeActor.begin(), _activeActor.end(), actorViewModel);
+  if (it != _activeActor.end()) _activeActor.erase(it);
+  UpdatePower();
+  return _activeActor.empty();
+}
+
+ActorViewModelPtr ActorFactory::ShareTarget() const {
+  for (const ActorViewRef& view : _actorView) {
+    const ActorViewModelPtr viewModel = ViewModelOf(view);
+    if (!viewModel) continue;
+    if (ActorViewModelPtr target = viewModel->Target()) return target;
+  }
+  return nullptr;
+}
+
+void ActorFactory::UpdatePower() {
+  int sum = 0;
+  for (const ActorViewModelPtr& viewModel : _activeActor) {
+    if (!viewModel || viewModel->State() == ActorState::Dead) continue;
+    sum += viewModel->Power().Value();
+  }
+  Power().SetValue(sum);
+}
+
+void ActorFactory::RemoveActor(int index) {
+  if (index >= 0 && index < _actorView.Count()) _actorView.RemoveAt(index);
+}
+
+void ActorFactory::Dead(const ActorViewRef& deadView) {
+  if (!_deadActor.Contains(deadView)) _deadActor.Add(deadView);
+}
+
+engine::ReactiveProperty<int>& ActorFactory::Power() {
+  if (!_power) _power = std::make_unique<engine::ReactiveProperty<int>>(0);
+  return *_power;
+}
+
+engine::Task<> ActorFactory::RunBt(engine::CancellationToken token) {
+  while (!token.IsCancellationRequested()) {
+    if (!IsPaused()) {
+      if (token.IsCancellationRequested()) break;
+      // Backwards, so that removal by index stays correct.
+      for (int i = _actorView.Count() - 1; i >= 0; --i) {
+        if (i >= _actorView.Count()) continue;
+        const ActorViewRef view = _actorView[i];
+        const ActorViewModelPtr viewModel = ViewModelOf(view);
+        if (!viewModel || viewModel->State() != ActorState::Dead) continue;
+        Dead(view);
+        RemoveActiveActor(viewModel);
+        RemoveActor(i);
+      }
+      if (_actorView.Count() > 0 && !_activeActor.empty() && !token.IsCancellationRequested()) {
+        // The count is read again at every step: views added during the pass are ticked too.
+        for (int i = 0; i < _actorView.Count(); ++i) {
+          if (const ActorViewModelPtr viewModel = ViewModelOf(_actorView[i])) viewModel->BT_Play();
+        }
+      }
+    }
+    if (!co_await engine::Delay(kTreeStepMs, token).SuppressCancellationThrow()) break;
+  }
+  // Only this loop's own source is stopped: a loop started after this one was cancelled keeps
+  // running.
+  if (_btCts && _btCts->Token() == token) StopBt();
+}
+
+engine::Task<bool> ActorFactory::FadeOut(ActorViewRef view, float duration) {
+  if (!view) co_return false;
+  const std::weak_ptr<ActorFactory> self = weak_from_this();
+  const uint32_t generation = view->Generation();
+  co_await view->FadeView(duration, 1.0f, 0.0f);
+  co_return !self.expired() && view && view->Generation() == generation;
+}
+
+void ActorFactory::DestroyAndRelease(const ActorViewRef& view) {
+  if (!view) return;
+  view->Destroy();
+  ReleaseView(view);
+}
+
+void ActorFactory::Dispose() {
+  StopBt();
+  for (int i = _actorView.Count() - 1; i >= 0; --i) DestroyAndRelease(_actorView[i]);
+  _actorView.Dispose();
+  for (int i = _deadActor.Count() - 1; i >= 0; --i) DestroyAndRelease(_deadActor[i]);
+  _deadActor.Dispose();
+  for (auto it = _stoppedViews.rbegin(); it != _stoppedViews.rend(); ++it) DestroyAndRelease(*it);
+  if (_power) {
+    _power->Dispose();
+    _power.reset();
+  }
+  _actorView.Clear();
+  _deadActor.Clear();
+  _stoppedViews.clear();
+  _activeActor.clear();
+}

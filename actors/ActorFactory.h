@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "actors/IActorFactory.h"
+#include "engine/core/Cancellation.h"
+#include "engine/core/Vector3.h"
+
+namespace engine {
+class Canvas;
+class IObjectResolver;
+}  // namespace engine
+class UnitManager;
+
+// The common factory: keeps the living and the dead views, the active list and the power sum, and
+// runs the tree loop that every 100 ms of game time first sweeps dead actors out of the living list
+// and then ticks every living actor's tree (nothing while the battle is paused).
+//
+// Factories are shared objects (std::make_shared); view models hold them weakly. Order rules: the
+// dead sweep walks the living list from the last to the first; StopFactory and Dispose dispose
+// views from the last to the first; a view is Destroyed before it goes back to its pool.
+class ActorFactory : public IActorFactory, public std::enable_shared_from_this<ActorFactory> {
+ public:
+  // The resolver is the battle scope's; it outlives the factories it makes.
+  explicit ActorFactory(engine::IObjectResolver* container);
+  ~ActorFactory() override;
+
+  void InjectContainer(engine::IObjectResolver* container) { _container = container; }
+
+  // The base raises ID and makes nothing; subclasses call it first.
+  ActorViewRef Create(const std::string& key, engine::Vector2 pos) override;
+  engine::Vector2 GetCenterPos() override;
+  void ExecuteBt() override;
+  virtual void StopBt();
+  // Stops the loop and disposes every living view; the disposed views leave the living list (they
+  // no longer count as alive) and go back to the pool when the factory is disposed.
+  void StopFactory() override;
+  bool AddActiveActor(const ActorViewModelPtr& actorViewModel) override;
+  bool RemoveActiveActor(const ActorViewModelPtr& actorViewModel) override;
+  virtual void UpdatePower();
+  virtual void RemoveActor(int index);
+  virtual void Dead(const ActorViewRef& deadView);
+  void Dispose() override;
+
+  ActorViewModelPtr ShareTarget() const override;
+  void DebugActiveActor() {}
+  const engine::ReadOnlyReactiveCollection<ActorViewRef>& ActorViews() const override { return _actorView; }
+  const engine::ReadOnlyReactiveCollection<ActorViewRef>& DeadViews() const { return _deadActor; }
+  int AliveActorCount() const override { return _actorView.Count(); }
+  int DeadActorCount() const override { return _deadActor.Count(); }
+  engine::ReactiveProperty<int>& Power() override;
+  int ID() const override { return _id; }
+  bool IsRunning() const { return _btCts.has_value(); }
+
+ protected:
+  // A loop step for a routine that outlives a frame: true while the battle is paused.
+  bool IsPaused() const;
+  // Fades a view out and answers whether it is still this owner's view afterwards: false when the
+  // view was destroyed, rebound to a new owner (its generation moved on) or this factory is gone.
+  engine::Task<bool> FadeOut(ActorViewRef view, float duration);
+  // Takes a view from the unit pool by template name, placed at pos; null when the pool has none.
+  virtual ActorViewRef TakeView(const std::string& prefab, engine::Vector3 pos);
+  // Hands a view back to the unit pool.
+  virtual void ReleaseView(const ActorViewRef& view);
+
+  engine::IObjectResolver* Container() const { return _container; }
+  engine::Transform* WorldUICanvas() const;
+  void AddLivingView(const ActorViewRef& view) { _actorView.Add(view); }
+  std::vector<ActorViewModelPtr>& ActiveActors() { return _activeActor; }
+
+ private:
+  engine::Task<> RunBt(engine::CancellationToken token);
+  void DestroyAndRelease(const ActorViewRef& view);
+
+  engine::IObjectResolver* _container;
+  engine::ReactiveCollection<ActorViewRef> _actorView;
+  engine::ReactiveCollection<ActorViewRef> _deadActor;
+  // Disposed by StopFactory, waiting for the factory's Dispose to return them to the pool.
+  std::vector<ActorViewRef> _stoppedViews;
+  std::vector<ActorViewModelPtr> _activeActor;
+  std::optional<engine::CancellationTokenSource> _btCts;
+  std::unique_ptr<engine::ReactiveProperty<int>> _power;
+  int _id = 1;
+  engine::Ref<engine::Canvas> _worldUICanvas;
+  engine::Ref<UnitManager> _unitManager;
+};

@@ -1,0 +1,40 @@
+#include "actors/ActorModel.h"
+
+void ActorModel::Init(const std::string& key) {
+  InitStat(key);
+  InitReactiveProperties();
+}
+
+void ActorModel::InitStat(const std::string& /*key*/) {
+  _statDictionary = StatValueMap();
+  _unitStatDictionary = StatDataMap<StatType>();
+}
+
+void ActorModel::InitReactiveProperties() {
+  _state = std::make_shared<engine::ReactiveProperty<ActorState>>(ActorState::Idle);
+  _weapon = std::make_shared<engine::ReactiveProperty<WeaponPtr>>();
+  _skill = std::make_shared<engine::ReactiveProperty<SkillPtr>>();
+  _target = std::make_shared<engine::ReactiveProperty<ActorViewModelPtr>>();
+  _position = std::make_shared<engine::ReactiveProperty<engine::Vector2>>();
+  _power = std::make_shared<engine::ReactiveProperty<int>>(0);
+  _curMp = std::make_shared<engine::ReactiveProperty<float>>(0.0f);
+}
+
+void ActorModel::Dispose() {
+  // The values stay readable after their streams complete. The target is dropped: two actors that
+  // target each other would otherwise keep each other alive (weapons and skills hold their owner
+  // weakly, so they form no cycle).
+  if (_state) _state->Dispose();
+  if (_weapon) _weapon->Dispose();
+  if (_skill) _skill->Dispose();
+  if (_target) {
+    _target->Dispose();
+    _target->SetValue(nullptr);
+  }
+  if (_position) _position->Dispose();
+  if (_curHp) _curHp->Dispose();
+  if (_curMp) _curMp->Dispose();
+  if (_power) _power->Dispose();
+  _statDictionary.clear();
+  _unitStatDictionary.clear();
+}

@@ -1,0 +1,190 @@
+#include "actors/ActorViewModel.h"
+
+#include <algorithm>
+
+#include "app/TimeManager.h"
+#include "combat/ISkill.h"
+#include "combat/IWeapon.h"
+#include "combat/weapons/WeaponFactory.h"
+#include "engine/core/Random.h"
+#include "framework/Util.h"
+#include "tables/TableWeaponData.h"
+
+using Tamborel::Util;
+
+ActorViewModel::ActorViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr<IActorFactory> actorFactory)
+    : _actorModel(std::move(model)),
+      _actorFactory(std::move(actorFactory)),
+      _actorCts(TimeManager::GetCancellationTokenSource()) {}
+
+ActorViewModel::~ActorViewModel() {
+  // Routines still bound to the actor end now; they find the actor gone and touch nothing.
+  if (_actorCts) TimeManager::StopTimer(*_actorCts);
+}
+
+ActorState ActorViewModel::State() const {
+  return _actorModel->State().Value();
+}
+
+float ActorViewModel::HpRate() const {
+  return static_cast<float>(CurHpValue()) / GetStat(StatType::Hp);
+}
+
+bool ActorViewModel::IsWeaponDefault() const {
+  const WeaponPtr weapon = Weapon();
+  const auto* row = weapon ? weapon->WeaponData() : nullptr;
+  return IsDefaultWeapon(row ? row->Key() : std::string());
+}
+
+float ActorViewModel::GetStat(StatType statType) const {
+  const float* value = _actorModel->StatDictionary().TryGet(statType);
+  return value ? *value : 0.0f;
+}
+
+int ActorViewModel::CurHpValue() const {
+  const auto* curHp = _actorModel->CurHp();
+  return curHp ? curHp->Value() : 0;
+}
+
+void ActorViewModel::SetCurHpValue(int hp) {
+  if (auto* curHp = _actorModel->CurHp()) curHp->SetValue(hp);
+}
+
+engine::CancellationToken ActorViewModel::ActorToken() const {
+  return _actorCts ? _actorCts->Token() : engine::CancellationToken();
+}
+
+int ActorViewModel::Damage(int atk) {
+  const float armor = GetStat(StatType::Armor);
+  if (armor != 0.0f) atk -= Util::ToIntRound(armor * static_cast<float>(atk));
+  const float defence = GetStat(StatType::Defence);
+  if (defence != 0.0f) atk -= Util::ToIntRound(defence);
+  const int damage = std::max(atk, 1);
+  _onHit.Execute(damage);
+
+  const int before = CurHpValue();
+  int result = damage;
+  if (before - damage <= 0) {
+    SetCurHpValue(0);
+    SetState(ActorState::Dead);
+    result = before;
+  } else {
+    SetCurHpValue(before - damage);
+  }
+  if (const SkillPtr skill = Skill()) skill->AddCondition(ConditionType::DmgCnt, 1.0f);
+  return result;
+}
+
+int ActorViewModel::Heal(int heal) {
+  const int before = CurHpValue();
+  if (heal != -1 && static_cast<float>(before + heal) <= GetStat(StatType::Hp)) {
+    SetCurHpValue(before + heal);
+    return heal;
+  }
+  const int full = Util::ToIntRound(GetStat(StatType::Hp));
+  SetCurHpValue(full);
+  return full - before;
+}
+
+void ActorViewModel::ManaRegen(float mp) {
+  const float next = CurMp() + mp;
+  const float max = GetStat(StatType::Mp);
+  if (next > max) {
+    SetCurMpValue(max);
+  } else if (next < 0.0f && mp < 0.0f) {
+    SetCurMpValue(0.0f);
+  } else {
+    SetCurMpValue(next);
+  }
+}
+
+void ActorViewModel::ClearMana() {
+  SetCurMpValue(0.0f);
+}
+
+void ActorViewModel::SkillAttack(engine::Vector2 point) {
+  SetShootPointValue(point);
+  const SkillPtr skill = Skill();
+  if (skill) skill->ExecuteSkill(Target(), GetStat(StatType::Atk), ConditionType::None).Forget();
+  SetCurMpValue(CurMp() - (skill ? skill->Mp() : 0.0f));
+}
+
+void ActorViewModel::Shoot(engine::Vector2 point) {
+  const WeaponPtr weapon = Weapon();
+  if (!Target() || !weapon) return;
+  if (const SkillPtr skill = Skill()) skill->AddCondition(ConditionType::AtkCnt, 1.0f);
+  SetShootPointValue(point);
+  float multiplier = 1.0f;
+  const float critical = GetStat(StatType::Critical);
+  if (critical != 0.0f && engine::Random::value() < critical) {
+    multiplier = std::max(GetStat(StatType::CriticalAtk), 1.5f);
+  }
+  weapon->UseSkill(multiplier * GetStat(StatType::Atk));
+}
+
+bool ActorViewModel::ChangeWeapon(const std::string& weaponKey) {
+  const WeaponPtr current = Weapon();
+  if (weaponKey.empty()) {
+    SetWeaponValue(nullptr);
+    return current != nullptr;
+  }
+  const bool toDefault = IsDefaultWeapon(weaponKey);
+  if (current && !IsWeaponDefault() && !toDefault) return false;
+
+  WeaponPtr next = toDefault ? _actorModel->DefaultWeapon()
+                             : WeaponFactory::CreateWeapon(weaponKey, shared_from_this(), false);
+  if (!next) return false;
+  SetWeaponValue(std::move(next));
+  _onChangeWeapon.Execute();
+  return true;
+}
+
+void ActorViewModel::ClearWeapon() {
+  SetWeaponValue(_actorModel->DefaultWeapon());
+  _onChangeWeapon.Execute();
+}
+
+engine::Task<> ActorViewModel::Bash(engine::Vector2 /*dir*/, float /*time*/) {
+  co_return;
+}
+
+void ActorViewModel::Collision(ActorViewModelPtr target) {
+  if (const SkillPtr skill = Skill()) skill->Collision(std::move(target), GetStat(StatType::Atk));
+}
+
+bool ActorViewModel::IsStopManaRegen() const {
+  return State() == ActorState::Dead || CurHpValue() <= 0;
+}
+
+void ActorViewModel::BT_Play() {
+  if (!_btRoot) _btRoot = CreateBehaviorTree();
+  if (_btRoot) _btRoot->Execute();
+}
+
+void ActorViewModel::Dispose() {
+  if (_disposed) return;
+  _disposed = true;
+  if (const SkillPtr skill = Skill()) {
+    skill->Dispose();
+    SetSkillValue(nullptr);
+  }
+  _onIdle.Dispose();
+  _onAttack.Dispose();
+  _onSkillAttack.Dispose();
+  _onChangeWeapon.Dispose();
+  _onHit.Dispose();
+  _onDead.Dispose();
+  _onWarp.Dispose();
+  _onEffect.Dispose();
+  // OnForceMove stays open until Destroy: a running dash or jump ends when it finds it disposed.
+  _actorModel->Dispose();
+  // The tree's leaves may hold targets; dropping it breaks those references with the actor.
+  _btRoot.reset();
+}
+
+void ActorViewModel::Destroy() {
+  if (!_actorCts) return;
+  engine::CancellationTokenSource cts = *_actorCts;
+  _actorCts.reset();
+  TimeManager::StopTimer(cts);
+}

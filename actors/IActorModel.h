@@ -1,0 +1,37 @@
+#pragma once
+#include <string>
+
+#include "combat/CombatTypes.h"
+#include "engine/core/Vector2.h"
+#include "engine/rx/ReactiveProperty.h"
+#include "framework/Enums.h"
+#include "framework/OrderedDictionary.h"
+
+using StatValueMap = Tamborel::OrderedDictionary<StatType, float>;
+
+// What a view model reads and writes on its model.
+class IActorModel {
+ public:
+  virtual ~IActorModel() = default;
+
+  virtual ::UnitType UnitType() const = 0;
+  virtual ::Team Team() const = 0;
+  virtual engine::Vector2 ShootPoint() const = 0;
+  virtual void SetShootPoint(engine::Vector2 point) = 0;
+  virtual float Scale() const = 0;
+  virtual const std::string& WeaponKey() const = 0;
+  virtual StatValueMap& StatDictionary() = 0;
+  virtual const WeaponPtr& DefaultWeapon() const = 0;
+  virtual void SetDefaultWeapon(WeaponPtr weapon) = 0;
+  virtual engine::ReactiveProperty<int>& Power() = 0;
+  virtual engine::ReactiveProperty<ActorState>& State() = 0;
+  // Null until a concrete model creates it.
+  virtual engine::ReactiveProperty<int>* CurHp() = 0;
+  virtual engine::ReactiveProperty<float>& CurMp() = 0;
+  virtual engine::ReactiveProperty<WeaponPtr>& Weapon() = 0;
+  virtual engine::ReactiveProperty<SkillPtr>& Skill() = 0;
+  virtual engine::ReactiveProperty<engine::Vector2>& Position() = 0;
+  virtual engine::ReactiveProperty<ActorViewModelPtr>& Target() = 0;
+  // Releases the reactive values and clears the stat maps.
+  virtual void Dispose() = 0;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "tables/TableItemData.h"
+
+namespace Tamborel::Table {
+class TableQuestData;
+}
+
+// The game's small item and quest computations shared by services and screens.
+class WVUtil {
+ public:
+  // One entry per Item row, counts added (a merged entry has Convert 0, a single one keeps its own),
+  // ordered by grade, highest first; equal grades keep the order of first appearance. Entries without
+  // an Item row cannot be merged or ranked and are kept at the end, as they came.
+  static std::vector<Tamborel::Table::ItemData> GetMergeItemDataList(
+      const std::vector<Tamborel::Table::ItemData>& itemDataList);
+  // The quest's localised description with its numbers: a unit level shows the level to reach and the
+  // count, a stage shows planet and level (qstValue is planet * 1000 + level), any other kind the value.
+  static std::string GetQuestDesc(const Tamborel::Table::TableQuestData& questData);
+};

@@ -1,0 +1,101 @@
+#include "combat/effects/BaseEffect.h"
+
+#include "app/Pool.h"
+#include "app/PoolManager.h"
+#include "app/TimeManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Quaternion.h"
+#include "engine/core/Transform.h"
+#include "engine/render/ParticleSystem.h"
+#include "tables/TableEffectData.h"
+
+namespace {
+bool HasParameter(const Tamborel::Table::TableEffectData& row, EffectParameter bit) {
+  return (static_cast<int>(row.Parameter) & static_cast<int>(bit)) != 0;
+}
+}  // namespace
+
+void BaseEffect::SetMainFx(engine::ParticleSystem* mainFx) {
+  _mainFx = mainFx;
+}
+
+engine::ParticleSystem* BaseEffect::MainFx() const {
+  return _mainFx.get();
+}
+
+void BaseEffect::StartEffect(const EffectSkillData& request) {
+  if (request.EffectData == nullptr) {
+    Dispose();
+    return;
+  }
+  const auto& row = *request.EffectData;
+  StopTimer();
+  _cts = TimeManager::GetCancellationTokenSource();
+  engine::ParticleSystem* fx = _mainFx.get();
+  if (fx != nullptr) fx->Play();
+  transform().SetLocalRotation(engine::Quaternion::identity());
+
+  float lifetime = fx != nullptr ? fx->duration : 0.0f;
+  if (row.loopType() == EffectPlayType::Loop) lifetime = row.duration();
+  if (HasParameter(row, EffectParameter::Range) && request.Radius > 0.0f) {
+    const engine::Vector3 scale = transform().localScale();
+    transform().SetLocalScale({scale.x * request.Radius, scale.y * request.Radius, scale.z * request.Radius});
+  }
+  if (HasParameter(row, EffectParameter::SkillTime) && request.Duration > 0.0f) lifetime = request.Duration;
+  if (HasParameter(row, EffectParameter::Rotation) && request.Angle != 0.0f) {
+    transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, request.Angle));
+  }
+  _lifetime = lifetime;
+  const engine::Ref<BaseEffect> self(this);
+  TimeManager::StartTimer(
+      lifetime,
+      [self] {
+        if (BaseEffect* effect = self.get()) effect->Dispose();
+      },
+      _cts->Token());
+}
+
+void BaseEffect::StopTimer() {
+  if (!_cts) return;
+  engine::CancellationTokenSource cts = *_cts;
+  _cts.reset();
+  TimeManager::StopTimer(cts);
+}
+
+void BaseEffect::Dispose() {
+  if (engine::ParticleSystem* fx = _mainFx.get()) fx->Stop();
+  StopTimer();
+  if (Pool* pool = PoolManager::EffectPool()) pool->Release(this);
+}
+
+void BaseEffect::OnDisable() {
+  if (engine::ParticleSystem* fx = _mainFx.get()) fx->Stop();
+  StopTimer();
+}
+
+void ColorEffect::SetSystems(std::vector<engine::Ref<engine::ParticleSystem>> systems,
+                             std::vector<engine::Color> colors) {
+  _particleSystems = std::move(systems);
+  _colors = std::move(colors);
+}
+
+void ColorEffect::StartEffect(const EffectSkillData& request) {
+  BaseEffect::StartEffect(request);
+  for (size_t i = 0; i < _particleSystems.size() && i < _colors.size(); ++i) {
+    if (engine::ParticleSystem* system = _particleSystems[i].get()) {
+      engine::Color color = _colors[i];
+      color.a = system->startColor.a;
+      system->startColor = color;
+    }
+  }
+}
+
+void ColorEffect::SetColor(engine::Color color) {
+  for (const auto& ref : _particleSystems) {
+    if (engine::ParticleSystem* system = ref.get()) {
+      engine::Color next = color;
+      next.a = system->startColor.a;
+      system->startColor = next;
+    }
+  }
+}

@@ -1,0 +1,28 @@
+#include "popups/BasePopupViewModel.h"
+
+BasePopupViewModel::BasePopupViewModel(std::shared_ptr<IPopupModel> model,
+                                       std::function<void(bool)> onComplete)
+    : _model(std::move(model)), _onComplete(std::move(onComplete)) {}
+
+void BasePopupViewModel::Close(bool complete) {
+  if (_isLock) return;
+  _complete = complete;
+  Close();
+}
+
+void BasePopupViewModel::Close() {
+  if (_isLock) return;
+  // Taken out first: the opener's callback runs once, and may open further popups.
+  if (std::function<void(bool)> onComplete = std::exchange(_onComplete, nullptr)) onComplete(_complete);
+  Dispose();
+}
+
+void BasePopupViewModel::Dispose() {
+  _isClose = true;
+  if (_model) _model->Dispose();
+  _onComplete = nullptr;
+  if (!_onClose.IsDisposed()) {
+    _onClose.Execute();
+    _onClose.Dispose();
+  }
+}

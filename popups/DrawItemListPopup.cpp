@@ -1,0 +1,44 @@
+#include "popups/DrawItemListPopup.h"
+
+#include "popups/PopupTemplates.h"
+
+namespace {
+
+// An optional list argument: none (empty, nullptr) or a list of ItemData.
+bool ReadOptionalList(const PopupArgs& args, size_t index,
+                      std::optional<std::vector<Tamborel::Table::ItemData>>& out) {
+  if (index >= args.size() || !args[index].has_value() || args[index].type() == typeid(std::nullptr_t)) {
+    out.reset();
+    return true;
+  }
+  if (const auto* list = std::any_cast<std::vector<Tamborel::Table::ItemData>>(&args[index])) {
+    out = *list;
+    return true;
+  }
+  engine::Debug::LogError("DrawItemListPopupModel: argument " + std::to_string(index) +
+                          " is not a list of items");
+  return false;
+}
+
+}  // namespace
+
+IPopupModel* DrawItemListPopupModel::Create(const PopupArgs& args) {
+  if (BaseItemListPopupModel::Create(args) == nullptr || !ReadArg(args, 1, Grade)) return nullptr;
+  if (!ReadOptionalList(args, 2, BonusList) || !ReadOptionalList(args, 3, SpecialList)) return nullptr;
+  return this;
+}
+
+DrawItemListPopupViewModel::DrawItemListPopupViewModel(std::shared_ptr<DrawItemListPopupModel> model,
+                                                       std::function<void(bool)> onComplete)
+    : BaseItemListPopupViewModel(model, std::move(onComplete)), _drawModel(std::move(model)) {
+  SetView<DrawItemListPopupView>("ItemListPopup/DrawItemListPopup");
+}
+
+void DrawItemListPopupViewModel::SetDrawResult(std::vector<Tamborel::Table::ItemData> list) {
+  _drawModel->ItemDrawResult = ::ItemDrawResult(std::move(list));
+}
+
+void DrawItemListPopupView::Bind(DrawItemListPopupView& view, const PopupPanel& panel) {
+  BaseItemListPopupView::Bind(view, panel);
+  panel.title->SetText("Draw");
+}

@@ -1,0 +1,294 @@
+#include <gtest/gtest.h>
+
+#include "actors/ActorFactory.h"
+#include "actors/UnitManager.h"
+#include "app/Pool.h"
+#include "app/PoolManager.h"
+#include "engine/core/Templates.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "tests/actors/ActorTestSupport.h"
+
+using namespace actorstest;
+
+namespace {
+
+// A pooled view: every bind and every destroy raises its generation; a fade disposes the binding
+// and waits its duration, and a new bind ends a running fade.
+class TestView : public engine::Behaviour, public IActorView {
+ public:
+  ActorViewModelPtr ActorViewModel() const override { return _viewModel; }
+  void Initialize(ActorViewModelPtr actorViewModel, engine::Transform*) override {
+    ++_generation;
+    if (_fadeCts) _fadeCts->Cancel();
+    _viewModel = std::move(actorViewModel);
+  }
+  void Revive() override {}
+  engine::Task<> FadeView(float duration, float, float endAlpha) override {
+    Dispose();
+    engine::CancellationTokenSource cts;
+    _fadeCts = cts;
+    co_await engine::Delay(static_cast<int>(duration * 1000.0f), cts.Token()).SuppressCancellationThrow();
+    alpha = endAlpha;
+  }
+  void Dispose() override {
+    if (_viewModel) _viewModel->Dispose();
+  }
+  void Destroy() override {
+    ++_generation;
+    Dispose();
+    if (_viewModel) _viewModel->Destroy();
+    _viewModel = nullptr;
+  }
+  uint32_t Generation() const override { return _generation; }
+  float alpha = 1.0f;
+
+ private:
+  ActorViewModelPtr _viewModel;
+  std::optional<engine::CancellationTokenSource> _fadeCts;
+  uint32_t _generation = 0;
+};
+
+// A factory like the monster factory: dead views fade out and then go back to the pool.
+class TestFactory : public ActorFactory {
+ public:
+  explicit TestFactory(engine::IObjectResolver* container) : ActorFactory(container) {}
+
+  ActorViewRef Create(const std::string& key, engine::Vector2 pos) override {
+    ActorFactory::Create(key, pos);
+    ActorViewRef view = TakeView("TestView", {pos.x, pos.y, 0.0f});
+    if (!view) return nullptr;
+    auto actor = MakeActor(::Team::Enemy, 100, weak_from_this());
+    actors.push_back(actor);
+    actor.viewModel->SetPosition(pos);
+    view->Initialize(actor.viewModel, nullptr);
+    AddLivingView(view);
+    if (active) AddActiveActor(actor.viewModel);
+    return view;
+  }
+  // Like the monster factory: the loop stops when the last active actor leaves.
+  bool RemoveActiveActor(const ActorViewModelPtr& viewModel) override {
+    const bool empty = ActorFactory::RemoveActiveActor(viewModel);
+    if (empty && stopWhenEmpty) StopBt();
+    return empty;
+  }
+  void RemoveActor(int index) override {
+    ActorFactory::RemoveActor(index);
+    if (onRemoveActor) onRemoveActor();
+  }
+  bool stopWhenEmpty = false;
+  std::function<void()> onRemoveActor;
+
+  void Dead(const ActorViewRef& deadView) override {
+    ActorFactory::Dead(deadView);
+    FadeAndRelease(deadView).Forget();
+  }
+  bool active = true;
+  float fadeTime = 1.0f;
+  std::vector<TestActor> actors;
+
+ private:
+  engine::Task<> FadeAndRelease(ActorViewRef view) {
+    if (!co_await FadeOut(view, fadeTime)) co_return;
+    view->Destroy();
+    ReleaseView(view);
+  }
+};
+
+std::shared_ptr<TestViewModel> TestViewModelOf(const ActorViewRef& view) {
+  return std::dynamic_pointer_cast<TestViewModel>(view->ActorViewModel());
+}
+
+class ActorFactoryTest : public ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    engine::Templates::Register("TestView", [](engine::GameObject& root) { root.AddComponent<TestView>(); });
+    PoolManager::UnitPool()->Create(PoolData("TestView", 0));
+    unitManager = engine::GameObject::Create("UnitManager")->AddComponent<UnitManager>();
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(*unitManager);
+    container = builder.Build();
+  }
+  void TearDown() override {
+    for (auto& factory : factories) factory->Dispose();
+    factories.clear();
+    container.reset();
+    engine::Templates::Clear();
+    ActorTest::TearDown();
+  }
+  std::shared_ptr<TestFactory> MakeFactory() {
+    factories.push_back(std::make_shared<TestFactory>(container.get()));
+    return factories.back();
+  }
+  static size_t Idle() { return PoolManager::UnitPool()->IdleCount("TestView"); }
+  // One step of the tree loop is 100 ms: six frames of 1/60 s.
+  void RunSteps(int steps) { RunFrames(6 * steps); }
+
+  UnitManager* unitManager = nullptr;
+  std::unique_ptr<engine::Container> container;
+  std::vector<std::shared_ptr<TestFactory>> factories;
+};
+
+}  // namespace
+
+TEST_F(ActorFactoryTest, LoopSweepsTheDeadAndTicksTheLiving) {
+  auto factory = MakeFactory();
+  const ActorViewRef a = factory->Create("A", {0.0f, 0.0f});
+  const ActorViewRef b = factory->Create("B", {4.0f, 2.0f});
+  const ActorViewRef c = factory->Create("C", {8.0f, 8.0f});
+  EXPECT_EQ(factory->ID(), 4);
+  factory->ExecuteBt();  // the first pass runs at once
+  EXPECT_EQ(TestViewModelOf(a)->ticks, 1);
+  RunSteps(1);
+  EXPECT_EQ(TestViewModelOf(a)->ticks, 2);
+
+  // Two deaths within one step leave in the same pass; the survivors keep being ticked.
+  TestViewModelOf(a)->Damage(1000);
+  TestViewModelOf(c)->Damage(1000);
+  EXPECT_EQ(factory->GetCenterPos(), engine::Vector2(4.0f, 2.0f));
+  RunSteps(1);
+  EXPECT_EQ(factory->AliveActorCount(), 1);
+  EXPECT_EQ(factory->DeadActorCount(), 2);
+  EXPECT_EQ(factory->ActorViews()[0], b);
+  EXPECT_EQ(TestViewModelOf(b)->ticks, 3);
+  EXPECT_EQ(TestViewModelOf(a)->ticks, 2);
+
+  // Faded out, they go back to the pool, which hands them to later actors.
+  RunSteps(11);
+  EXPECT_EQ(Idle(), 2u);
+  const ActorViewRef reused = factory->Create("D", {0.0f, 0.0f});
+  EXPECT_EQ(Idle(), 1u);
+  EXPECT_TRUE(reused == a || reused == c);
+  EXPECT_NE(TestViewModelOf(reused), nullptr);
+}
+
+TEST_F(ActorFactoryTest, PauseHoldsTheSweepAndAnEmptyActiveListHoldsTheTicks) {
+  auto factory = MakeFactory();
+  factory->active = false;
+  const ActorViewRef a = factory->Create("A", {});
+  const ActorViewRef b = factory->Create("B", {});
+  factory->ExecuteBt();
+  RunSteps(2);
+  EXPECT_EQ(TestViewModelOf(a)->ticks, 0);  // nobody is active: no tree runs
+
+  unitManager->SetIsPause(true);
+  TestViewModelOf(b)->Damage(1000);
+  RunSteps(3);
+  EXPECT_EQ(factory->AliveActorCount(), 2);  // paused: the dead stay among the living
+  unitManager->SetIsPause(false);
+  RunSteps(1);
+  EXPECT_EQ(factory->AliveActorCount(), 1);
+  EXPECT_EQ(factory->DeadActorCount(), 1);
+}
+
+TEST_F(ActorFactoryTest, PowerShareTargetAndActiveList) {
+  auto factory = MakeFactory();
+  factory->Create("A", {});
+  factory->Create("B", {});
+  factory->actors[0].model->Power().SetValue(30);
+  factory->actors[1].model->Power().SetValue(12);
+  factory->UpdatePower();
+  EXPECT_EQ(factory->Power().Value(), 42);
+  factory->actors[0].viewModel->Damage(1000);
+  factory->UpdatePower();  // the dead count 0 even before the sweep
+  EXPECT_EQ(factory->Power().Value(), 12);
+
+  // The first actor in creation order with a target shares it.
+  auto near = MakeActor(::Team::Player);
+  auto far = MakeActor(::Team::Player);
+  EXPECT_EQ(factory->ShareTarget(), nullptr);
+  factory->actors[1].viewModel->SetTarget(near.viewModel);
+  factory->actors[0].viewModel->SetTarget(far.viewModel);
+  EXPECT_EQ(factory->ShareTarget(), far.viewModel);
+
+  // Removing an actor that is not listed still recomputes the power.
+  factory->actors[1].model->Power().SetValue(20);
+  EXPECT_FALSE(factory->RemoveActiveActor(near.viewModel));
+  EXPECT_EQ(factory->Power().Value(), 20);
+  EXPECT_TRUE(factory->AddActiveActor(factory->actors[1].viewModel));
+  EXPECT_TRUE(factory->RemoveActiveActor(factory->actors[0].viewModel) == false);
+  near.viewModel->Dispose();
+  far.viewModel->Dispose();
+}
+
+TEST_F(ActorFactoryTest, ClosingStepStopsOnlyItsOwnLoop) {
+  auto factory = MakeFactory();
+  factory->active = false;
+  factory->stopWhenEmpty = true;
+  factory->Create("A", {});
+  factory->Create("B", {});
+  factory->AddActiveActor(factory->actors[1].viewModel);
+  factory->ExecuteBt();
+  // B dies: its sweep stops the loop; in the same pass A becomes active and starts a new loop.
+  factory->onRemoveActor = [&] {
+    factory->onRemoveActor = nullptr;
+    factory->AddActiveActor(factory->actors[0].viewModel);
+    factory->ExecuteBt();
+  };
+  factory->actors[1].viewModel->Damage(1000);
+  RunSteps(1);
+  const int ticks = factory->actors[0].viewModel->ticks;
+  RunSteps(3);
+  EXPECT_TRUE(factory->IsRunning());
+  EXPECT_EQ(factory->actors[0].viewModel->ticks, ticks + 3);
+}
+
+TEST_F(ActorFactoryTest, StopFactoryLeavesNoDisposedViewAmongTheLiving) {
+  auto factory = MakeFactory();
+  const ActorViewRef a = factory->Create("A", {});
+  const ActorViewRef b = factory->Create("B", {});
+  factory->ExecuteBt();
+  RunSteps(1);
+  factory->StopFactory();
+  EXPECT_FALSE(factory->IsRunning());
+  EXPECT_EQ(factory->AliveActorCount(), 0);
+  EXPECT_EQ(factory->GetCenterPos(), engine::Vector2());
+  EXPECT_TRUE(TestViewModelOf(a)->IsDisposed());
+  // The disposed views still go back to the pool with the factory.
+  factory->Dispose();
+  EXPECT_EQ(Idle(), 2u);
+  EXPECT_EQ(factory->Power().Value(), 0);
+}
+
+TEST_F(ActorFactoryTest, AStaleFadeLeavesAReusedViewToItsNewOwner) {
+  auto first = MakeFactory();
+  auto second = MakeFactory();
+  const ActorViewRef view = first->Create("A", {});
+  first->ExecuteBt();
+  TestViewModelOf(view)->Damage(1000);
+  RunSteps(1);  // swept: the fade starts
+  ASSERT_EQ(first->DeadActorCount(), 1);
+
+  // The first factory goes away mid-fade and its view is taken by the second one.
+  first->Dispose();
+  const ActorViewRef again = second->Create("B", {});
+  ASSERT_EQ(again, view);
+  const auto newOwner = TestViewModelOf(again);
+
+  RunSteps(12);  // the first fade's time is over
+  EXPECT_FALSE(newOwner->IsDisposed());
+  EXPECT_EQ(again->ActorViewModel(), newOwner);
+  EXPECT_EQ(Idle(), 0u);
+}
+
+TEST_F(ActorFactoryTest, UnitManagerFadeTimeFollowsTheMonsterCount) {
+  struct Case {
+    int count;
+    float fade;
+  };
+  for (const Case c : {Case{151, 3.0f}, Case{150, 4.0f}, Case{101, 4.0f}, Case{100, 5.0f}, Case{51, 5.0f},
+                       Case{50, 7.0f}}) {
+    unitManager->SetMonsterCount(c.count);
+    EXPECT_EQ(unitManager->FadeTime, c.fade) << c.count;
+  }
+  unitManager->SetMonsterCount(200);
+  unitManager->StartPlanet({}).Forget();
+  EXPECT_EQ(unitManager->MonsterCount(), 0);
+  EXPECT_EQ(unitManager->FadeTime, 7.0f);
+  for (int i = 0; i < 1000; ++i) {
+    const int value = unitManager->GetRandom();
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 9999);
+  }
+}
