@@ -1,5 +1,5 @@
-// The profile with the other user data: the master level's reward, and the energy cap of the monthly
-// card.
+// The profile with the other user data: a first start, the master level's reward, and the energy cap
+// of the monthly card.
 #include "tests/userdata/ProgressFixture.h"
 
 namespace {
@@ -15,6 +15,16 @@ class ProfileProgressTest : public progresstest::ProgressTest {
     }
   }
 };
+
+TEST_F(ProfileProgressTest, FirstStartOfTheSixClassesWritesOnlyTheInventory) {
+  Manager().Initialize();
+  for (const UserDataType type : kUserDataTypes) {
+    const std::filesystem::path file =
+        std::filesystem::path(engine::Storage::PersistentDataPath()) / UserDataManager::FileName(type);
+    EXPECT_EQ(std::filesystem::exists(file), type == UserDataType::Item) << UserDataManager::FileName(type);
+  }
+  EXPECT_EQ(Profile().DataVersion(), UserDataDefault::DATA_VERSION);
+}
 
 TEST_F(ProfileProgressTest, MasterLevelUpGrantsItsRewardOnce) {
   Start();
