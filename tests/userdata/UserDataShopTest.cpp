@@ -27,7 +27,9 @@ TEST_F(ShopTest, LimitsStartAgainWithTheirPeriod) {
   for (int i = 0; i < 3; ++i) Buy("Weekly");
   Buy("Daily");
   Buy("Daily");
+  Buy("Monthly");
   EXPECT_FALSE(Shop().IsAvailable("Weekly"));
+  EXPECT_FALSE(Shop().IsAvailable("Monthly"));
   EXPECT_FALSE(Shop().IsAvailable("Daily"));
   EXPECT_FALSE(Shop().IsAvailable("AtLevel"));  // not listed
 
@@ -39,6 +41,9 @@ TEST_F(ShopTest, LimitsStartAgainWithTheirPeriod) {
   EXPECT_EQ(Shop().GetProductData("Weekly")->RemainCount(), 3);
   EXPECT_EQ(Shop().GetProductData("Weekly")->Time(), now_);
   EXPECT_EQ(Shop().GetProductData("Weekly")->PurchaseCount(), 3);
+  EXPECT_FALSE(Shop().IsAvailable("Monthly"));
+  GoTo(26, 1);  // 1 February: a new month
+  EXPECT_TRUE(Shop().IsAvailable("Monthly"));
 }
 
 TEST_F(ShopTest, ATimedOfferLastsItsSecondsFromItsListing) {
