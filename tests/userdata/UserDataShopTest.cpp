@@ -90,6 +90,10 @@ TEST_F(ShopTest, DrawButtonsAndTheDrawMeter) {
   EXPECT_EQ(Shop().DrawCount(), 132);
   GoTo(1, 1);
   EXPECT_TRUE(Shop().IsAvailableAD());
+  Manager().SaveAllData();
+  EXPECT_NE(FileJson(UserDataType::Shop)
+                .find(R"("Draw00000":{"T":)" + std::to_string(now_) + R"(,"RC":2,"PC":2,"RemainCount":2})"),
+            std::string::npos);
 }
 
 TEST_F(ShopTest, MonthlyCardDaysAcrossAPurchaseAnAbsenceAndTheExpiry) {
