@@ -2,8 +2,12 @@
 // in the application scope. A new class is added in both functions.
 #include "engine/di/ContainerBuilder.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserDataOption.h"
+#include "userdata/UserDataPlanet.h"
+#include "userdata/UserDataQuest.h"
+#include "userdata/UserDataShop.h"
 
 namespace {
 
@@ -22,8 +26,16 @@ std::shared_ptr<IUserData> UserDataManager::CreateGameUserData(UserDataType type
   switch (type) {
     case UserDataType::Default:
       return std::make_shared<UserDataDefault>();
+    case UserDataType::Shop:
+      return std::make_shared<UserDataShop>();
     case UserDataType::Option:
       return std::make_shared<UserDataOption>();
+    case UserDataType::Quest:
+      return std::make_shared<UserDataQuest>();
+    case UserDataType::Planet:
+      return std::make_shared<UserDataPlanet>();
+    case UserDataType::Item:
+      return std::make_shared<UserDataItem>();
     default:
       return nullptr;
   }
@@ -33,8 +45,10 @@ void UserDataManager::RegisterUserDatas(engine::ContainerBuilder& builder) const
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = GetUserData(type);
     if (!data) continue;
-    const bool typed =
-        RegisterAs<UserDataDefault>(builder, data) || RegisterAs<UserDataOption>(builder, data);
+    const bool typed = RegisterAs<UserDataDefault>(builder, data) ||
+                       RegisterAs<UserDataShop>(builder, data) || RegisterAs<UserDataOption>(builder, data) ||
+                       RegisterAs<UserDataQuest>(builder, data) ||
+                       RegisterAs<UserDataPlanet>(builder, data) || RegisterAs<UserDataItem>(builder, data);
     if (!typed) builder.RegisterInstance(data).As<IUserData>();
   }
 }
