@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/ResolveUserData.h"
 #include "app/Util.h"
 #include "engine/di/IObjectResolver.h"
 #include "fmt/format.h"
@@ -9,24 +10,14 @@
 #include "tables/TableLocalizeData.h"
 #include "tables/TableShopData.h"
 #include "tables/generated/TableAccess_TableLocalize.h"
-#include "userdata/UserDataManager.h"
 #include "userdata/UserDataOption.h"
 
 using Tamborel::Table::TableAccess::GetTableLocalizeData;
 using Tamborel::Table::TableAccess::GetTableLocalizeDictionary;
 
 void LocalizeManager::Inject(engine::IObjectResolver& resolver) {
-  UserDataOption* option = resolver.TryResolve<UserDataOption>();
-  if (!option) return;
-  // Share ownership with the user-data manager, which owns the settings object.
-  if (UserDataManager::IsValid()) {
-    auto owned = UserDataManager::Instance()->GetUserData<UserDataOption>(UserDataType::Option);
-    if (owned.get() == option) {
-      _userDataOption = std::move(owned);
-      return;
-    }
-  }
-  _userDataOption = std::shared_ptr<UserDataOption>(std::shared_ptr<UserDataOption>{}, option);
+  if (auto option = ResolveUserData<UserDataOption>(resolver, UserDataType::Option))
+    _userDataOption = std::move(option);
 }
 
 engine::SystemLanguage LocalizeManager::Language() const {

@@ -1,5 +1,6 @@
 #include "app/ResourceManager.h"
 
+#include <filesystem>
 #include <initializer_list>
 #include <string_view>
 #include <utility>
@@ -24,9 +25,21 @@ std::string WithoutCloneSuffix(std::string name) {
   return name;
 }
 
+// Scene data names what a content folder may or may not carry yet: an asset that is not there is
+// skipped quietly. Only plain names are looked for; anything else goes to the engine's checks (and
+// their error) untouched.
 template <class Asset>
-std::shared_ptr<Asset> LoadIfPresent(const std::string& path) {
-  return engine::Resources::Load<Asset>(path);
+std::shared_ptr<Asset> LoadIfPresent(const std::string& folder, const std::string& name) {
+  const bool plain = !name.empty() && name.find_first_of("/\\.:") == std::string::npos &&
+                     name.find('\0') == std::string::npos;
+  if (plain) {
+    const std::filesystem::path base = engine::Resources::Root() / folder;
+    bool found = false;
+    for (const char* ext : {".json", ".png", ".wav", ".ogg"})
+      found = found || std::filesystem::exists(base / (name + ext));
+    if (!found) return nullptr;
+  }
+  return engine::Resources::Load<Asset>(folder + "/" + name);
 }
 
 }  // namespace
@@ -37,7 +50,7 @@ void ResourceManager::LoadSceneData(const std::vector<std::string>& atlasPaths) 
   engine::AudioClipLoader::Register();
   const auto addSkeleton = [this](const std::string& name) {
     if (name.empty() || _skeletonDictionary.contains(name)) return;
-    if (auto data = LoadIfPresent<engine::SkeletonData>("Skeleton/" + name)) _skeletonDictionary[name] = data;
+    if (auto data = LoadIfPresent<engine::SkeletonData>("Skeleton", name)) _skeletonDictionary[name] = data;
   };
   if (const auto* units = TableAccess::GetTableUnitDictionary())
     for (const auto& [key, row] : *units) addSkeleton(row.skeleton());
@@ -47,12 +60,12 @@ void ResourceManager::LoadSceneData(const std::vector<std::string>& atlasPaths) 
     for (const auto& [key, row] : *sounds) {
       if (row.soundType() == SoundType::BGM || row.sound().empty() || _clipDictionary.contains(row.sound()))
         continue;
-      if (auto clip = LoadIfPresent<engine::AudioClip>("Sound/" + row.sound()))
+      if (auto clip = LoadIfPresent<engine::AudioClip>("Sound", row.sound()))
         _clipDictionary[row.sound()] = clip;
     }
   }
   for (const std::string& path : atlasPaths) {
-    if (auto atlas = LoadIfPresent<engine::SpriteAtlas>(path)) _spriteAtlas.push_back(atlas);
+    if (auto atlas = engine::Resources::Load<engine::SpriteAtlas>(path)) _spriteAtlas.push_back(atlas);
   }
   auto plain = std::make_shared<engine::Material>("UI_Default");
   auto grey = std::make_shared<engine::Material>("UI_GreyScale", "UI/GreyScale");

@@ -1,8 +1,11 @@
 #include "app/WVUtil.h"
 
 #include <algorithm>
+#include <string>
 
+#include "app/LocalizeManager.h"
 #include "tables/TableItemData.h"
+#include "tables/TableQuestData.h"
 
 using Tamborel::Table::ItemData;
 
@@ -28,4 +31,19 @@ std::vector<ItemData> WVUtil::GetMergeItemDataList(const std::vector<ItemData>& 
   });
   merged.insert(merged.end(), withoutRow.begin(), withoutRow.end());
   return merged;
+}
+
+std::string WVUtil::GetQuestDesc(const Tamborel::Table::TableQuestData& questData) {
+  const std::string format = LocalizeManagerExtension::Localize(questData.desc());
+  const int32_t value = questData.qstValue();
+  switch (questData.qstType()) {
+    case QuestType::UnitLv:
+      return LocalizeManagerExtension::Format(
+          format, {std::to_string(questData.qstCondition() + 1), std::to_string(value)});
+    case QuestType::StageLv:
+      return LocalizeManagerExtension::Format(format,
+                                              {std::to_string(value / 1000), std::to_string(value % 1000)});
+    default:
+      return LocalizeManagerExtension::Format(format, {std::to_string(value)});
+  }
 }

@@ -1,7 +1,12 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "tables/TableItemData.h"
+
+namespace Tamborel::Table {
+class TableQuestData;
+}
 
 // The game's small item and quest computations shared by services and screens.
 class WVUtil {
@@ -11,4 +16,7 @@ class WVUtil {
   // an Item row cannot be merged or ranked and are kept at the end, as they came.
   static std::vector<Tamborel::Table::ItemData> GetMergeItemDataList(
       const std::vector<Tamborel::Table::ItemData>& itemDataList);
+  // The quest's localised description with its numbers: a unit level shows the level to reach and the
+  // count, a stage shows planet and level (qstValue is planet * 1000 + level), any other kind the value.
+  static std::string GetQuestDesc(const Tamborel::Table::TableQuestData& questData);
 };

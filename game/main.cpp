@@ -5,6 +5,8 @@
 #include <limits>
 #include <string>
 
+#include "app/PoolTemplates.h"
+#include "app/UIParlin.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
@@ -78,10 +80,14 @@ int main(int argc, char** argv) {
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
   if (!opt.contentDir.empty()) engine::Resources::SetRoot(opt.contentDir);
   RegisterLoaders();
+  RegisterPoolTemplates();
   // The tuning values' readers do not check their rows: a missing key or a short list is reported here.
   Tamborel::Table::TableAccess::CheckDefineTable();
   RegisterScenes(engine.Scenes());
   engine.Scenes().LoadScene(0);
+#ifdef DEV
+  Parlin::CreateDeveloperConsole();
+#endif
 
   engine::RunResult result;
   if (opt.headless) {

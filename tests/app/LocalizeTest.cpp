@@ -1,4 +1,7 @@
 #include "app/LocalizeManager.h"
+#include "app/WVUtil.h"
+#include "tables/TableQuestData.h"
+#include "tables/generated/TableAccess_TableQuest.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +64,9 @@ TEST_F(LocalizeTest, NumbersTimeSpansAndIconTags) {
   ASSERT_NE(gemRow, nullptr);
   EXPECT_EQ(L::CostLocalize(*gemRow), "<sprite=1>50");
   EXPECT_EQ(L::Format("{0} of {1:D2} {2}", {"3", "12"}), "3 of 12 {2}");
+  using Tamborel::Table::TableAccess::GetTableQuestData;
+  EXPECT_EQ(WVUtil::GetQuestDesc(*GetTableQuestData("Quest0001")), "Clear planet 1-2");  // 1002
+  EXPECT_EQ(WVUtil::GetQuestDesc(*GetTableQuestData("Quest0003")), "Own 3 units of level 5");
 }
 
 TEST_F(LocalizeTest, LocalizeTextRelabelsOnLanguageChangeOnlyWithAManager) {

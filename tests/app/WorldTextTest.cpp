@@ -2,9 +2,12 @@
 
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
+#include "app/ResourceManager.h"
 #include "app/UIManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Text.h"
 #include "tests/support/EngineTest.h"
 #include "ui/widgets/WorldUIText.h"
@@ -69,6 +72,33 @@ TEST_F(WorldTextTest, DamageTextPlaysAndReturnsItselfAtTheEndOfItsAnimation) {
   ASSERT_EQ(pool->ActiveCount(), 1u);
   RunFrames(60);
   EXPECT_EQ(pool->ActiveCount(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class UnitSkeletonTest : public wvtest::EngineTest {};
+
+TEST_F(UnitSkeletonTest, TheWeaponShowsOnlyOnASkeletonWithAGunBone) {
+  engine::SkeletonData::RegisterResourceLoader();
+  auto* rm = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+  const auto make = [](const char* name) {
+    return engine::GameObject::Create(name)->AddComponent<engine::SkeletonAnimation>();
+  };
+  engine::SkeletonAnimation* unit = make("Unit");
+  engine::SkeletonAnimation* weapon = make("Weapon");
+  weapon->SetSkeletonData(engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
+  auto* follower = engine::GameObject::Create("Follower")->AddComponent<engine::BoneFollower>();
+
+  rm->_skeletonDictionary["Shooter0001"] = engine::Resources::Load<engine::SkeletonData>("Skeleton/shooter");
+  UIManager::Instance()->SetUnitSkeleton("Unit0001", unit, weapon, follower, "idle");
+  EXPECT_TRUE(weapon->gameObject().activeSelf());
+  EXPECT_EQ(follower->boneName(), "gun");
+
+  rm->_skeletonDictionary["Shooter0001"] = engine::Resources::Load<engine::SkeletonData>("Skeleton/monster");
+  UIManager::Instance()->SetUnitSkeleton("Unit0001", unit, weapon, follower, "idle");
+  EXPECT_FALSE(weapon->gameObject().activeSelf());
 }
 
 }  // namespace
