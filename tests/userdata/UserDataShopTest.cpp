@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/PurchaseManager.h"
+#include "engine/services/SandboxStore.h"
 #include "tests/userdata/ProgressFixture.h"
 
 namespace {
@@ -136,6 +138,40 @@ TEST_F(ShopTest, AClockSetBackGrantsNoDayTwice) {
   EXPECT_EQ(Shop().SpecialMonthlyCardRewardTime(), kDayStart + 5 * kDay);
   GoTo(6, 1);  // the clock right again: only the new day
   EXPECT_EQ(Balance(ResourceType::Gem), 1400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, ACardIsExtendedOnlyWhenItsPurchaseSucceeds) {
+  Start();
+  auto store = std::make_unique<engine::SandboxStore>();
+  engine::SandboxStore* sandbox = store.get();
+  engine::StoreService::Current().SetProvider(std::move(store));
+  PurchaseManager::Instance()->Initialize(Container());
+  sandbox->SetDecision(engine::SandboxStore::Decision::Hold);
+  int completed = 0;
+  const auto finish = [&] {
+    PlayWaitList();
+    RunFrames(40);
+  };
+
+  Shop().PurchaseMonthlyCard([&] { ++completed; });
+  RunFrames(5);
+  sandbox->DeclineHeld();
+  finish();
+  EXPECT_FALSE(Shop().IsAvailableMonthlyCard());
+  EXPECT_EQ(completed, 0);
+
+  Shop().PurchaseSpecialMonthlyCard([&] { ++completed; });
+  RunFrames(5);
+  sandbox->ApproveHeld();
+  finish();
+  EXPECT_TRUE(Shop().IsAvailableSpecialMonthlyCard());
+  EXPECT_EQ(completed, 1);
+  // The row's own drop (7 gems here), then the purchase day of the card (200).
+  EXPECT_EQ(Balance(ResourceType::Gem), 207);
 }
 
 }  // namespace
