@@ -214,13 +214,14 @@ bool UserDataShop::IsAvailableReward() const {
 }
 
 bool UserDataShop::GetDrawReward() {
-  if (!IsAvailableReward()) return false;
+  // Claims are made once the game is set up: without the scope nothing could be granted.
+  if (_container == nullptr || !IsAvailableReward()) return false;
   // The meter is lowered first, so a save that fails half-way cannot pay the same reward twice.
   _drawReward.SetValue(_drawReward.Value() - DrawRewardThreshold());
   const TableDefineData* row = TableAccess::GetTableDefineData(TableItemKeys::DRAW_REWARD_DATA);
   const TableDropItemData* drop =
       row != nullptr && !row->strVal().empty() ? TableAccess::GetTableDropItemData(row->StrValue()) : nullptr;
-  if (drop == nullptr || _container == nullptr) {
+  if (drop == nullptr) {
     engine::Debug::LogWarning("UserDataShop: DRAW_REWARD_DATA names no DropItem row; nothing granted");
     return true;
   }
@@ -263,11 +264,11 @@ void UserDataShop::RewardSpecialMonthlyCard(int64_t days) {
 }
 
 void UserDataShop::RewardCard(const Card& card, int64_t days) {
-  if (days <= 0) return;
+  if (days <= 0 || _container == nullptr) return;
   // The days are marked granted before the grant, so a save that fails half-way cannot pay them twice.
   card.rewardedTo += days * kDaySeconds;
   const TableDropItemData* drop = TableAccess::GetTableDropItemData(card.dailyDrop);
-  if (drop == nullptr || _container == nullptr) {
+  if (drop == nullptr) {
     engine::Debug::LogWarning(std::string("UserDataShop: no DropItem row \"") + card.dailyDrop +
                               "\" for the monthly card's daily reward");
     return;
