@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/di/IObjectResolver.h"
 #include "engine/input/Input.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -14,6 +15,10 @@ void CameraManager::SetCameras(engine::VirtualCamera* baseCamera, engine::Virtua
   _virtualFollowCamera = followCamera;
   _virtualCreateCamera = createCamera;
   _mainCamera = mainCamera;
+}
+
+void CameraManager::Inject(engine::IObjectResolver& resolver) {
+  Initialize(resolver.TryResolve<engine::TargetGroup>());
 }
 
 void CameraManager::Initialize(engine::TargetGroup* targetGroup) {
