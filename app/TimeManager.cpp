@@ -153,6 +153,9 @@ void TimeManager::StartTimer(std::function<void(float)> onUpdate, engine::Cancel
 
 void TimeManager::StartGameTimer(engine::IObjectResolver& container) {
   NowProperty().SetValue(Clock::GetNow());
+  // One clock for the process, however often the manager is injected.
+  if (_clockStarted) return;
+  _clockStarted = true;
   _userDataManager = engine::Ref<UserDataManager>(&container.Resolve<UserDataManager>());
   TimeManagerRoutines::GameClock(engine::Ref<TimeManager>(this), destroyCancellationToken()).Forget();
 }

@@ -77,6 +77,7 @@ class TimeManager : public Tamborel::MonoSingletonWithCreateDontDestory<TimeMana
 
   float _elapsedTime = 0.0f;
   uint64_t _lastFrameTimer = 0;
+  bool _clockStarted = false;
   std::unique_ptr<engine::ReactiveProperty<int64_t>> _now;
   engine::ReactiveProperty<int64_t> _remainDay{0};
   engine::ReactiveProperty<int64_t> _remainWeek{0};
