@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ItemProcessor.h"
+#include "app/PurchaseManager.h"
 #include "engine/core/Log.h"
 #include "tables/TableDefineData.h"
 #include "tables/TableDrawItemData.h"
@@ -279,6 +280,30 @@ void UserDataShop::RewardCard(const Card& card, int64_t days) {
                           static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
   }
   processor.WaitPopup(true);
+}
+
+namespace {
+
+// The answer of a card's purchase may come frames later, so the shop is looked up again then rather
+// than held.
+void PurchaseCard(const char* productId, void (UserDataShop::*extend)(), std::function<void()> onComplete) {
+  PurchaseManager::Instance()->Purchase(
+      productId, [extend, onComplete = std::move(onComplete)](bool success) {
+        if (!success || !UserDataManager::IsValid()) return;
+        if (const auto shop = UserDataManager::Instance()->GetUserData<UserDataShop>(UserDataType::Shop))
+          ((*shop).*extend)();
+        if (onComplete) onComplete();
+      });
+}
+
+}  // namespace
+
+void UserDataShop::PurchaseMonthlyCard(std::function<void()> onComplete) {
+  PurchaseCard(kMonthlyCardKey, &UserDataShop::AddMonthlyCard, std::move(onComplete));
+}
+
+void UserDataShop::PurchaseSpecialMonthlyCard(std::function<void()> onComplete) {
+  PurchaseCard(kSpecialMonthlyCardKey, &UserDataShop::AddSpecialMonthlyCard, std::move(onComplete));
 }
 
 void UserDataShop::AddMonthlyCard() {
