@@ -17,10 +17,6 @@ void CameraManager::SetCameras(engine::VirtualCamera* baseCamera, engine::Virtua
   _mainCamera = mainCamera;
 }
 
-void CameraManager::Inject(engine::IObjectResolver& resolver) {
-  Initialize(resolver.TryResolve<engine::TargetGroup>());
-}
-
 void CameraManager::Initialize(engine::TargetGroup* targetGroup) {
   _targetGroup = targetGroup;
   if (!_mainCamera) _mainCamera = engine::Camera::main();
@@ -206,4 +202,8 @@ bool CameraManager::IsCameraRange(engine::Vector3 pos, float weight) const {
 void CameraManager::OnDestroy() {
   if (_zoomOffCts) _zoomOffCts->Dispose();
   MonoSingleton<CameraManager>::OnDestroy();
+}
+
+void CameraManager::Inject(engine::IObjectResolver& resolver) {
+  Initialize(resolver.TryResolve<engine::TargetGroup>());
 }

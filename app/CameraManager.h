@@ -2,11 +2,11 @@
 #include <array>
 #include <optional>
 #include <vector>
+#include "engine/di/IInjectable.h"
 
 #include "engine/core/Cancellation.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
-#include "engine/di/IInjectable.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TargetGroup.h"
 #include "engine/render/VirtualCamera.h"
@@ -28,7 +28,7 @@ class CameraManager : public Tamborel::MonoSingleton<CameraManager>, public engi
                   engine::VirtualCamera* createCamera, engine::Camera* mainCamera);
   // The injection method of the battle scope.
   void Initialize(engine::TargetGroup* targetGroup);
-  // The battle scope's injection: Initialize with the scope's target group.
+  // The battle scope injects it with the scene's camera target group.
   void Inject(engine::IObjectResolver& resolver) override;
 
   engine::Camera* MainCamera() const { return _mainCamera.get(); }
