@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
+#include "engine/di/IObjectResolver.h"
 #include "engine/input/Input.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
@@ -201,4 +202,8 @@ bool CameraManager::IsCameraRange(engine::Vector3 pos, float weight) const {
 void CameraManager::OnDestroy() {
   if (_zoomOffCts) _zoomOffCts->Dispose();
   MonoSingleton<CameraManager>::OnDestroy();
+}
+
+void CameraManager::Inject(engine::IObjectResolver& resolver) {
+  Initialize(resolver.TryResolve<engine::TargetGroup>());
 }

@@ -2,6 +2,7 @@
 #include <array>
 #include <optional>
 #include <vector>
+#include "engine/di/IInjectable.h"
 
 #include "engine/core/Cancellation.h"
 #include "engine/core/Vector2.h"
@@ -14,7 +15,7 @@
 // The battle camera: a base camera panned with one finger and zoomed with two, a creation camera that
 // frames the planet's start and a follow camera that frames the squad's target group; and the
 // geometric questions about the view that combat and the planet ask.
-class CameraManager : public Tamborel::MonoSingleton<CameraManager> {
+class CameraManager : public Tamborel::MonoSingleton<CameraManager>, public engine::IInjectable {
  public:
   // Planet states that switch the cameras (the planet manager's Create and Play).
   static constexpr int kStateCreate = 1;
@@ -27,6 +28,8 @@ class CameraManager : public Tamborel::MonoSingleton<CameraManager> {
                   engine::VirtualCamera* createCamera, engine::Camera* mainCamera);
   // The injection method of the battle scope.
   void Initialize(engine::TargetGroup* targetGroup);
+  // The battle scope injects it with the scene's camera target group.
+  void Inject(engine::IObjectResolver& resolver) override;
 
   engine::Camera* MainCamera() const { return _mainCamera.get(); }
 
