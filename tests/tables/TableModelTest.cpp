@@ -185,3 +185,84 @@ TEST(TableSchema, ManagerFindsTablesByRegistryKeyAndClassName) {
   EXPECT_EQ(TableManager::GetType("TableNope"), nullptr);
 }
 }  // namespace
+
+namespace {
+using namespace Tamborel::Table;
+
+// A row of every numeric width, to see each range check at its edges.
+struct WideRow : ITableData {
+  int64_t i64 = 0;
+  uint64_t u64 = 0;
+  int32_t i32 = 0;
+  float f = 0;
+  double d = 0;
+  engine::Vector2 v;
+  void SetData(const TableRowCells&) override {}
+  void VisitFields(FieldVisitor& visitor) override {
+    visitor.Field("_key", _key);
+    visitor.Field("_i64", i64);
+    visitor.Field("_u64", u64);
+    visitor.Field("_i32", i32);
+    visitor.Field("_f", f);
+    visitor.Field("_d", d);
+    visitor.Field("_v", v);
+  }
+  std::span<const FieldDecl> DeclaredFields() const override { return {}; }
+};
+
+class WideTable : public ITableT<WideRow> {
+ public:
+  Tamborel::SerializeDictionaryString<WideRow>& tableDatas() override { return rows_; }
+  const Tamborel::SerializeDictionaryString<WideRow>& tableDatas() const override { return rows_; }
+
+ private:
+  Tamborel::SerializeDictionaryString<WideRow> rows_;
+};
+
+TEST(TableAssetFormat, NumbersAtTheEdgesOfTheirFieldsRanges) {
+  const struct {
+    const char* field;
+    const char* number;
+    bool ok;
+  } cases[] = {
+      // 2^63 and 2^64 written as doubles: one past the maximum, which a double cannot tell from it.
+      {"_i64", "9223372036854775808.0", false},
+      {"_i64", "9.223372036854775807e18", false},
+      {"_i64", "9223372036854774784.0", true},  // the largest double below 2^63
+      {"_i64", "-9223372036854775808.0", true},
+      {"_i64", "-9223372036854775808", true},
+      {"_i64", "9223372036854775808", false},
+      {"_u64", "18446744073709551616.0", false},
+      {"_u64", "18446744073709551615", true},
+      {"_u64", "1.8446744073709550e19", true},
+      {"_u64", "-1.0", false},
+      {"_i32", "2147483648.0", false},
+      {"_i32", "-2147483648.0", true},
+      // Beyond a double is refused; too small to tell from zero reads as zero.
+      {"_d", "1e400", false},
+      {"_d", "-1e400", false},
+      {"_d", "1e-400", true},
+      {"_f", "1e300", false},
+      {"_f", "1e-400", true},
+      {"_v", "{\"x\": 1e39}", false},
+  };
+  for (const auto& c : cases) {
+    WideTable table;
+    std::string error;
+    const std::string text =
+        std::string("{\"_tableDatas\":{\"values\":[{\"_key\":\"A\",\"") + c.field + "\":" + c.number + "}]}}";
+    EXPECT_EQ(ReadTableAsset(text, "T.json", table, error), c.ok)
+        << c.field << " " << c.number << ": " << error;
+    if (!c.ok) {
+      EXPECT_NE(error.find(std::string(c.field)), std::string::npos) << error;
+    }
+  }
+  WideTable table;
+  std::string error;
+  ASSERT_TRUE(ReadTableAsset("{\"_tableDatas\":{\"values\":[{\"_key\":\"A\",\"_d\":-1e-400,\"_f\":1e-50}]}}",
+                             "T.json", table, error))
+      << error;
+  EXPECT_EQ(table.GetData("A")->d, 0.0);
+  EXPECT_EQ(table.GetData("A")->f, 0.0f);
+}
+}  // namespace
