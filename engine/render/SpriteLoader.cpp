@@ -317,6 +317,23 @@ std::shared_ptr<Sprite> FromPng(const json& j, const std::filesystem::path& base
   return Sprite::Create(name, std::move(texture), pivot, pixelsPerUnit);
 }
 
+// The pixels that the drawn entries of an atlas ask for, each side held to the per-sprite limit (the
+// entries are checked one by one later; PNG entries count once decoded).
+size_t DeclaredPixels(const json& sprites) {
+  size_t total = 0;
+  const auto side = [](const json& entry, const char* key) -> size_t {
+    const auto it = entry.find(key);
+    if (it == entry.end()) return 64;
+    if (!it->is_number() || !(it->get<double>() >= 1)) return 0;
+    return static_cast<size_t>(std::min(it->get<double>(), static_cast<double>(kMaxSide)));
+  };
+  for (const json& entry : sprites) {
+    if (!entry.is_object() || entry.contains("png")) continue;
+    total += side(entry, "width") * side(entry, "height");
+  }
+  return total;
+}
+
 std::shared_ptr<Sprite> OneSprite(const json& j, const std::filesystem::path& baseDir, size_t& pixelBudget,
                                   std::string& error) {
   if (!j.is_object()) {
@@ -368,6 +385,10 @@ std::shared_ptr<SpriteAtlas> SpriteLoader::Parse(std::string_view text, const st
   } else if (j.is_object() && j.contains("sprites")) {
     if (!j["sprites"].is_array()) {
       error = "\"sprites\" must be a list";
+    } else if (const size_t declared = DeclaredPixels(j["sprites"]); declared > kMaxPixelsPerLoad) {
+      // Refused before any sprite is drawn: rasterising up to the budget first would take seconds.
+      error = "the description's sprites together exceed " + std::to_string(kMaxPixelsPerLoad) + " pixels (" +
+              std::to_string(declared) + " declared)";
     } else if (StringField(j, "atlas", "atlas", atlasName, error)) {
       atlas = std::make_shared<SpriteAtlas>(atlasName);
       for (size_t i = 0; i < j["sprites"].size() && error.empty(); ++i) {

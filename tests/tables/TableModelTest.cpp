@@ -6,6 +6,7 @@
 #include "tables/generated/TableAccess_TableDefine.h"
 #include "tables/generated/TableDefine.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/WideTable.h"
 
 namespace {
 
@@ -189,35 +190,7 @@ TEST(TableSchema, ManagerFindsTablesByRegistryKeyAndClassName) {
 namespace {
 using namespace Tamborel::Table;
 
-// A row of every numeric width, to see each range check at its edges.
-struct WideRow : ITableData {
-  int64_t i64 = 0;
-  uint64_t u64 = 0;
-  int32_t i32 = 0;
-  float f = 0;
-  double d = 0;
-  engine::Vector2 v;
-  void SetData(const TableRowCells&) override {}
-  void VisitFields(FieldVisitor& visitor) override {
-    visitor.Field("_key", _key);
-    visitor.Field("_i64", i64);
-    visitor.Field("_u64", u64);
-    visitor.Field("_i32", i32);
-    visitor.Field("_f", f);
-    visitor.Field("_d", d);
-    visitor.Field("_v", v);
-  }
-  std::span<const FieldDecl> DeclaredFields() const override { return {}; }
-};
-
-class WideTable : public ITableT<WideRow> {
- public:
-  Tamborel::SerializeDictionaryString<WideRow>& tableDatas() override { return rows_; }
-  const Tamborel::SerializeDictionaryString<WideRow>& tableDatas() const override { return rows_; }
-
- private:
-  Tamborel::SerializeDictionaryString<WideRow> rows_;
-};
+using wvtest::WideTable;
 
 TEST(TableAssetFormat, NumbersAtTheEdgesOfTheirFieldsRanges) {
   const struct {
@@ -244,7 +217,7 @@ TEST(TableAssetFormat, NumbersAtTheEdgesOfTheirFieldsRanges) {
       {"_d", "1e-400", true},
       {"_f", "1e300", false},
       {"_f", "1e-400", true},
-      {"_v", "{\"x\": 1e39}", false},
+      {"_v2", "{\"x\": 1e39}", false},
   };
   for (const auto& c : cases) {
     WideTable table;

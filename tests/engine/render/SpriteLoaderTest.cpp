@@ -123,7 +123,7 @@ TEST(SpriteLoader, BadDescriptionsGiveAMessage) {
       {R"({"shape":"polygon","points":[[1e40,0],[0,1],[1,1]]})", "[x, y]"},
       // The sprites of one description share one pixel budget.
       {R"({"sprites":[{"width":4096,"height":4096},{"name":"second","width":1,"height":1}]})",
-       "sprites[1]: sprite \"second\": the description's sprites together exceed"},
+       "the description's sprites together exceed 16777216 pixels (16777217 declared)"},
   };
   for (const auto& c : cases) {
     std::string error;
