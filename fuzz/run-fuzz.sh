@@ -27,9 +27,12 @@ while IFS=$'\t' read -r name dict regressions seeds; do
   done
   log="$build/fuzz/logs/$name.log"
   echo "== fuzz_$name for ${seconds}s"
+  corpora=("$work")  # the first folder takes the new inputs
+  [ -d "$regressions" ] && corpora+=("$regressions")
+  corpora+=("$seed")
   status=0
   "$build/fuzz/fuzz_$name" -dict="$dict" -max_total_time="$seconds" -timeout=25 -print_final_stats=1 \
-    -artifact_prefix="$build/fuzz/artifacts/$name-" "$work" "$regressions" "$seed" >"$log" 2>&1 || status=$?
+    -artifact_prefix="$build/fuzz/artifacts/$name-" "${corpora[@]}" >"$log" 2>&1 || status=$?
   runs="$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)"
   speed="$(sed -n 's/^stat::average_exec_per_sec: *//p' "$log" | tail -1)"
   corpus="$(find "$work" -type f | wc -l)"

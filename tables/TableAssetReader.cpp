@@ -88,6 +88,11 @@ class Parser {
       const char c = s_[p_++];
       if (c == '"') return;
       if (static_cast<unsigned char>(c) < 0x20) Fail("control character in text");
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        --p_;
+        CopyUtf8Sequence(out);
+        continue;
+      }
       if (c != '\\') {
         out.push_back(c);
         continue;
@@ -240,6 +245,38 @@ class Parser {
       n.overflow = std::isinf(value);
       n.number = n.overflow ? value : (std::fabs(value) <= std::numeric_limits<double>::min() ? value : 0.0);
     }
+  }
+
+  // One multi-byte UTF-8 character, checked: JSON text is UTF-8, and a table's texts are written again
+  // (and shown) as UTF-8, so other bytes are refused here rather than break a later step.
+  void CopyUtf8Sequence(std::string& out) {
+    const auto byte = [this](size_t i) { return static_cast<unsigned char>(s_[p_ + i]); };
+    const unsigned char lead = byte(0);
+    size_t length = 0;
+    uint32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      cp = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      cp = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      cp = lead & 0x07u;
+    } else {
+      Fail("text that is not UTF-8");
+    }
+    if (p_ + length > s_.size()) Fail("text that is not UTF-8");
+    for (size_t i = 1; i < length; ++i) {
+      if ((byte(i) & 0xC0u) != 0x80u) Fail("text that is not UTF-8");
+      cp = (cp << 6) | (byte(i) & 0x3Fu);
+    }
+    // Overlong forms, surrogates and values past the last code point.
+    if ((length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        cp > 0x10FFFF)
+      Fail("text that is not UTF-8");
+    out.append(s_.data() + p_, length);
+    p_ += length;
   }
 
   uint32_t Hex4() {

@@ -138,6 +138,11 @@ TEST(TableAssetFormat, ReaderRefusesBrokenTextWithAPlaceAndKeepsNothing) {
       {"{\"_tableDatas\":{\"values\":[{\"_key\":\"\\ud800\"}]}}", "surrogate"},
       {"{\"sheetName\":\"D\"} trailing", "after the document"},
       {"[", "expected '{'"},
+      // Bytes that are not UTF-8 (a stray continuation, a cut sequence, an overlong form, a surrogate).
+      {"{\"sheetName\":\"Le\x9avel\"}", "not UTF-8"},
+      {"{\"sheetName\":\"\xc3\"}", "not UTF-8"},
+      {"{\"sheetName\":\"\xe0\x80\x80\"}", "not UTF-8"},
+      {"{\"sheetName\":\"\xed\xa0\x80\"}", "not UTF-8"},
   };
   for (const auto& c : cases) {
     const bool ok = ReadTableAsset(c.text, "T.json", table, error);
