@@ -45,6 +45,10 @@ class AudioSource final : public Behaviour {
   // Seconds into the main clip (0 when it does not play).
   float time() const;
   int oneShotCount() const { return static_cast<int>(oneShots_.size()); }
+  // The volume scale one-shot `index` was started with (0 for a bad index).
+  float oneShotScale(int index) const {
+    return index >= 0 && index < oneShotCount() ? oneShots_[static_cast<size_t>(index)].scale : 0.0f;
+  }
 
  protected:
   void OnDisable() override;

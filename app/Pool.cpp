@@ -1,0 +1,144 @@
+#include "app/Pool.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <utility>
+
+#include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+
+namespace {
+
+// Carried by every pooled instance: how often it has been handed out.
+class PooledInstance final : public engine::Component {
+ public:
+  uint32_t generation = 0;
+};
+
+}  // namespace
+
+Pool::Pool() = default;
+Pool::~Pool() = default;
+
+void Pool::Init() {
+  for (const PoolData& data : SpawnList) Create(data);
+}
+
+void Pool::Create(const PoolData& poolData) {
+  const std::string& name = poolData.Name();
+  if (name.empty() || _poolDictionary.contains(name)) return;
+  if (!engine::Templates::Exists(name)) {
+    // The views of a later subsystem may not be registered in every build; asking for them gives null.
+    engine::Debug::Log("Pool " + gameObject().name() + ": no template named " + name);
+    return;
+  }
+  EnginePool::Settings settings;
+  settings.create = [this, poolData] { return engine::Ref<engine::GameObject>(CreateFunc(poolData)); };
+  settings.onGet = [this](engine::Ref<engine::GameObject>& r) {
+    if (r) GetFunc(*r);
+  };
+  settings.onRelease = [this](engine::Ref<engine::GameObject>& r) {
+    if (r) ReleaseFunc(*r);
+  };
+  // An instance returned while the idle list is full is of no further use to anyone: drop it rather
+  // than keep an unreachable object for the rest of the process.
+  settings.onDestroy = [](engine::Ref<engine::GameObject>& r) {
+    if (r) engine::Object::Destroy(r.get());
+  };
+  settings.collectionCheck = true;
+  settings.defaultCapacity = static_cast<size_t>(std::max(0, poolData.Preload));
+  settings.maxSize = kMaxIdle;
+  _poolDictionary.emplace(name, std::make_unique<EnginePool>(std::move(settings)));
+}
+
+bool Pool::HasKey(std::string_view name) const {
+  return _poolDictionary.contains(std::string(name));
+}
+
+size_t Pool::IdleCount(std::string_view name) const {
+  const auto it = _poolDictionary.find(std::string(name));
+  return it == _poolDictionary.end() ? 0 : it->second->CountInactive();
+}
+
+bool Pool::IsTaken(const engine::GameObject& instance) const {
+  return _activeObjects.contains(instance.GetInstanceID());
+}
+
+uint32_t Pool::Generation(const engine::GameObject& instance) {
+  const auto* tag = instance.GetComponent<PooledInstance>();
+  return tag ? tag->generation : 0;
+}
+
+engine::GameObject* Pool::Take(std::string_view name) {
+  const auto it = _poolDictionary.find(std::string(name));
+  if (it == _poolDictionary.end()) return nullptr;
+  // Idle instances destroyed by someone else (with the scene they were moved to) are skipped.
+  for (;;) {
+    engine::Ref<engine::GameObject> instance = it->second->Get();
+    if (instance && !instance->IsDestroyRequested()) return instance.get();
+    _activeObjects.erase(instance ? instance->GetInstanceID() : 0);
+  }
+}
+
+engine::GameObject* Pool::CreateFunc(const PoolData& poolData) {
+  const engine::GameObjectTemplate* tmpl = engine::Templates::Find(poolData.Name());
+  if (!tmpl) throw std::runtime_error("Pool: the template " + poolData.Name() + " is no longer registered");
+  engine::GameObject* instance = engine::Templates::Instantiate(*tmpl, &transform());
+  instance->SetName(poolData.Name());
+  instance->AddComponent<PooledInstance>();
+  return instance;
+}
+
+void Pool::GetFunc(engine::GameObject& instance) {
+  instance.SetActive(true);
+  if (auto* tag = instance.GetComponent<PooledInstance>()) ++tag->generation;
+  _activeObjects[instance.GetInstanceID()] = &instance;
+}
+
+void Pool::ReleaseFunc(engine::GameObject& instance) {
+  instance.SetActive(false);
+  instance.transform().SetParent(&transform(), true);
+  instance.transform().SetLocalScale(engine::Vector3(1, 1, 1));
+  instance.transform().SetLocalPosition(engine::Vector3(0, 0, 0));
+}
+
+void Pool::Release(engine::Component* component) {
+  if (!component) return;
+  const auto it = _poolDictionary.find(component->gameObject().name());
+  if (it == _poolDictionary.end()) {
+    // Not one of ours: the component passed goes, as the callers of the game expect.
+    engine::Object::Destroy(component);
+    return;
+  }
+  ReleaseObject(&component->gameObject());
+}
+
+void Pool::ReleaseObject(engine::GameObject* instance) {
+  if (!instance) return;
+  const auto it = _poolDictionary.find(instance->name());
+  if (it == _poolDictionary.end()) {
+    engine::Object::Destroy(instance);
+    return;
+  }
+  if (_activeObjects.erase(instance->GetInstanceID()) == 0) return;  // not taken, or already back
+  if (auto* tag = instance->GetComponent<PooledInstance>()) ++tag->generation;
+  try {
+    it->second->Release(engine::Ref<engine::GameObject>(instance));
+  } catch (const engine::InvalidOperation&) {
+    // The engine pool's own double-return check; the active set already stops that case.
+  }
+}
+
+void Pool::ReleaseAll() {
+  std::vector<engine::Ref<engine::GameObject>> taken;
+  taken.reserve(_activeObjects.size());
+  for (const auto& [id, instance] : _activeObjects) taken.push_back(instance);
+  for (const engine::Ref<engine::GameObject>& instance : taken) {
+    if (!instance || instance->IsDestroyRequested()) continue;
+    try {
+      ReleaseObject(instance.get());
+    } catch (const engine::InvalidOperation&) {
+    }
+  }
+  _activeObjects.clear();
+}

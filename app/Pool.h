@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "app/PoolData.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/Vector3.h"
+#include "engine/pool/ObjectPool.h"
+
+// One pool object of the scene: one engine object pool per template name. Instances are created on
+// demand as children of this object and named after their template, which is how a returned instance
+// finds its pool again. Main thread only.
+class Pool : public engine::Behaviour {
+ public:
+  static constexpr size_t kMaxIdle = 200;
+
+  std::vector<PoolData> SpawnList;
+
+  Pool();
+  ~Pool() override;
+
+  void Init();
+  void Create(const PoolData& poolData);
+  bool HasKey(std::string_view name) const;
+
+  // An instance of the template `name` with its T (looked up on the instance's root object); null when
+  // no template of this pool has that name, or when the instance carries no T (it is then given back
+  // at once rather than left taken).
+  template <class T>
+  T* Get(std::string_view name) {
+    engine::GameObject* instance = Take(name);
+    if (!instance) return nullptr;
+    if constexpr (std::is_same_v<T, engine::GameObject>) {
+      return instance;
+    } else {
+      if (T* typed = instance->GetComponent<T>()) return typed;
+      ReleaseObject(instance);
+      return nullptr;
+    }
+  }
+  template <class T>
+  T* Get(std::string_view name, engine::Vector3 pos) {
+    T* t = Get<T>(name);
+    if (t) ObjectOf(*t).transform().SetPosition(pos);
+    return t;
+  }
+  template <class T>
+  T* Get(std::string_view name, engine::Transform* parent, engine::Vector3 pos) {
+    T* t = Get<T>(name);
+    if (!t) return nullptr;
+    engine::Transform& tr = ObjectOf(*t).transform();
+    tr.SetParent(parent, true);
+    tr.SetPosition(pos);
+    tr.SetLocalScale(engine::Vector3(1, 1, 1));
+    return t;
+  }
+
+  // Gives an instance back (any component of it, or the object itself).
+  void Release(engine::Component* component);
+  void Release(engine::GameObject* instance) { ReleaseObject(instance); }
+  virtual void ReleaseAll();
+
+  size_t IdleCount(std::string_view name) const;
+  size_t ActiveCount() const { return _activeObjects.size(); }
+  bool IsTaken(const engine::GameObject& instance) const;
+
+  // How many times the instance has been handed out. An owner that keeps an instance across waits
+  // compares it with the value it saw when it took the instance: a different value means the instance
+  // went back to the pool and now belongs to someone else.
+  static uint32_t Generation(const engine::GameObject& instance);
+  static uint32_t Generation(const engine::Component& component) {
+    return Generation(component.gameObject());
+  }
+
+ protected:
+  virtual engine::GameObject* CreateFunc(const PoolData& poolData);
+  virtual void GetFunc(engine::GameObject& instance);
+  virtual void ReleaseFunc(engine::GameObject& instance);
+
+ private:
+  using EnginePool = engine::ObjectPool<engine::Ref<engine::GameObject>>;
+  engine::GameObject* Take(std::string_view name);
+  void ReleaseObject(engine::GameObject* instance);
+  static engine::GameObject& ObjectOf(engine::GameObject& o) { return o; }
+  static engine::GameObject& ObjectOf(engine::Component& c) { return c.gameObject(); }
+
+  std::unordered_map<std::string, std::unique_ptr<EnginePool>> _poolDictionary;
+  // The instances currently taken from this pool, by instance id.
+  std::unordered_map<int, engine::Ref<engine::GameObject>> _activeObjects;
+};

@@ -1,0 +1,92 @@
+#include "app/PoolTemplates.h"
+
+#include <string>
+#include <vector>
+
+#include "app/PoolManager.h"
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "ui/widgets/WorldUIText.h"
+
+namespace {
+
+// A placeholder colour per template family, so that each kind reads apart on screen.
+engine::Color FamilyColor(const std::string& name) {
+  if (name.find("Cell") != std::string::npos) return {0.20f, 0.27f, 0.36f, 0.95f};
+  if (name.rfind("Toast", 0) == 0 || name.rfind("Noti", 0) == 0) return {0.10f, 0.10f, 0.12f, 0.85f};
+  if (name.rfind("Fx_", 0) == 0) return {1.0f, 0.85f, 0.35f, 0.9f};
+  return {0.35f, 0.55f, 0.75f, 0.9f};
+}
+
+const std::shared_ptr<engine::Sprite>& PlaceholderSprite() {
+  static const std::shared_ptr<engine::Sprite> sprite =
+      engine::Sprite::Create("pool_placeholder", engine::Graphic::WhiteTexture(), {0.5f, 0.5f}, 4.0f);
+  return sprite;
+}
+
+// A screen-UI view: a tinted panel with its name as a label.
+void BuildUIView(engine::GameObject& root) {
+  engine::RectTransform* rect = root.AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({300, 120});
+  auto* image = root.AddComponent<engine::Image>();
+  image->SetColor(FamilyColor(root.name()));
+  engine::GameObject* label = engine::GameObject::Create("Label", &root.transform());
+  label->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetText(root.name());
+  text->SetFontSize(28);
+  text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  text->SetRaycastTarget(false);
+  if (root.name() == "Fx_LevelUP") root.AddComponent<AutoRelease>();
+}
+
+// A world-space widget: a bar or circle image, or a text.
+void BuildWorldUIView(engine::GameObject& root) {
+  engine::RectTransform* rect = root.AddComponent<engine::RectTransform>();
+  rect->SetSizeDelta({1.2f, 0.18f});
+  auto* image = root.AddComponent<engine::Image>();
+  image->SetColor({0.35f, 0.85f, 0.45f, 1.0f});
+  image->SetRaycastTarget(false);
+  if (root.name().find("Circle") != std::string::npos) {
+    rect->SetSizeDelta({0.6f, 0.6f});
+    image->SetType(engine::Image::Type::Filled);
+    image->SetFillMethod(engine::Image::FillMethod::Radial360);
+  } else {
+    image->SetType(engine::Image::Type::Filled);
+    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  }
+}
+
+// A world object or an effect: a small tinted square.
+void BuildWorldObjectView(engine::GameObject& root) {
+  auto* renderer = root.AddComponent<engine::SpriteRenderer>();
+  renderer->SetSprite(PlaceholderSprite());
+  renderer->SetColor(FamilyColor(root.name()));
+}
+
+void RegisterIfAbsent(const std::string& name, const engine::TemplateBuilder& builder) {
+  if (!engine::Templates::Exists(name)) engine::Templates::Register(name, builder);
+}
+
+}  // namespace
+
+void RegisterPoolTemplates() {
+  using Kind = PoolManager::Kind;
+  for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
+    RegisterIfAbsent(d.Name(), BuildWorldObjectView);
+  for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);
+  RegisterWorldUITextTemplates();
+  for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::WorldUI)) {
+    if (d.Name().rfind("WorldUI_Text", 0) == 0) continue;  // the world texts register their own views
+    RegisterIfAbsent(d.Name(), BuildWorldUIView);
+  }
+  for (const std::string name : {"Fx_ObjDrop_01", "Fx_ObjDrop_02", "Fx_ObjDrop_03", "Fx_ObjDrop_04"})
+    RegisterIfAbsent(name, BuildWorldObjectView);
+}

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "app/Pool.h"
+#include "app/PoolManager.h"
+#include "app/WorldUIPool.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "tables/TableManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+// Counts how often its object was switched on, to see GetFunc's side effects.
+class Marker : public engine::Behaviour {
+ public:
+  int enables = 0;
+
+ protected:
+  void OnEnable() override { ++enables; }
+};
+class Other : public engine::Behaviour {};
+
+class PoolTest : public wvtest::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::Templates::Register("Thing", [](engine::GameObject& root) { root.AddComponent<Marker>(); });
+    holder = engine::GameObject::Create("Pools");
+    pool = holder->AddComponent<Pool>();
+    pool->SpawnList = {PoolData("Thing", 4)};
+    pool->Init();
+  }
+  void TearDown() override {
+    engine::Templates::Clear();
+    EngineTest::TearDown();
+  }
+  engine::GameObject* holder = nullptr;
+  Pool* pool = nullptr;
+};
+
+TEST_F(PoolTest, TakeReturnTakeHandsOutTheSameInstanceActiveAgain) {
+  Marker* first = pool->Get<Marker>("Thing");
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->gameObject().name(), "Thing");  // no copy suffix: the name is the pool key
+  const uint32_t generation = Pool::Generation(*first);
+  pool->Release(first);
+  EXPECT_FALSE(first->gameObject().activeSelf());
+  EXPECT_EQ(first->transform().parent(), &holder->transform());
+  pool->Release(first);  // a second return does nothing
+  EXPECT_EQ(pool->IdleCount("Thing"), 1u);
+
+  Marker* again = pool->Get<Marker>("Thing", {3, 4, 0});
+  EXPECT_EQ(again, first);
+  EXPECT_TRUE(again->gameObject().activeSelf());
+  EXPECT_EQ(again->enables, 2);
+  EXPECT_EQ(again->transform().position(), engine::Vector3(3, 4, 0));
+  EXPECT_NE(Pool::Generation(*again), generation);  // a stale owner can tell it is no longer theirs
+  EXPECT_EQ(pool->Get<Marker>("Nothing"), nullptr);
+}
+
+TEST_F(PoolTest, WrongTypeGoesBackToThePoolInsteadOfStayingTaken) {
+  EXPECT_EQ(pool->Get<Other>("Thing"), nullptr);
+  EXPECT_EQ(pool->ActiveCount(), 0u);
+  EXPECT_EQ(pool->IdleCount("Thing"), 1u);
+}
+
+TEST_F(PoolTest, KeepsAtMost200IdleAndDropsTheSurplus) {
+  std::vector<Marker*> taken;
+  for (int i = 0; i < 205; ++i) taken.push_back(pool->Get<Marker>("Thing"));
+  std::vector<engine::Ref<Marker>> refs(taken.begin(), taken.end());
+  for (Marker* m : taken) pool->Release(m);
+  EXPECT_EQ(pool->IdleCount("Thing"), 200u);
+  RunFrames(1);
+  int alive = 0;
+  for (const auto& r : refs) alive += r ? 1 : 0;
+  EXPECT_EQ(alive, 200);
+}
+
+TEST_F(PoolTest, ForeignComponentIsDestroyedAndReleaseAllSkipsDestroyedInstances) {
+  engine::GameObject* stranger = engine::GameObject::Create("Stranger");
+  Marker* foreign = stranger->AddComponent<Marker>();
+  const engine::Ref<Marker> foreignRef(foreign);
+  pool->Release(foreign);
+  RunFrames(1);
+  EXPECT_FALSE(foreignRef);
+
+  Marker* a = pool->Get<Marker>("Thing");
+  Marker* b = pool->Get<Marker>("Thing");
+  engine::GameObject* scene = engine::GameObject::Create("Placed");
+  b->transform().SetParent(&scene->transform(), true);
+  engine::Object::Destroy(scene);
+  RunFrames(1);
+  pool->ReleaseAll();
+  EXPECT_EQ(pool->ActiveCount(), 0u);
+  EXPECT_EQ(pool->IdleCount("Thing"), 1u);
+  EXPECT_EQ(pool->Get<Marker>("Thing"), a);
+}
+
+TEST_F(PoolTest, WorldWidgetsKeepTheirParentUntilReleaseAllGathersThem) {
+  engine::GameObject* wHolder = engine::GameObject::Create("World");
+  Pool* world = wHolder->AddComponent<WorldUIPool>();
+  world->SpawnList = {PoolData("Thing", 2)};
+  world->Init();
+  engine::GameObject* unit = engine::GameObject::Create("Unit");
+  Marker* bar = world->Get<Marker>("Thing", &unit->transform(), {1, 1, 0});
+  Marker* idleBar = world->Get<Marker>("Thing", &unit->transform(), {2, 1, 0});
+  world->Release(idleBar);
+  EXPECT_EQ(idleBar->transform().parent(), &unit->transform());
+  world->ReleaseAll();
+  EXPECT_EQ(bar->transform().parent(), &wHolder->transform());
+  EXPECT_EQ(idleBar->transform().parent(), &wHolder->transform());
+  EXPECT_EQ(world->ActiveCount(), 0u);
+}
+
+TEST_F(PoolTest, AutoReleaseWaitsScaledTimeAndReturnsToTheUIPool) {
+  engine::Templates::Register("Fx_LevelUP",
+                              [](engine::GameObject& root) { root.AddComponent<AutoRelease>(); });
+  PoolManager* manager = PoolManager::Instance();
+  ASSERT_NE(manager, nullptr);
+  manager->Initialize().Forget();
+  RunFrames(10);
+  manager->Initialize().Forget();  // a second set-up adds nothing
+  RunFrames(10);
+  AutoRelease* fx = PoolManager::UIPool()->Get<AutoRelease>("Fx_LevelUP");
+  ASSERT_NE(fx, nullptr);
+  engine::Time::SetTimeScale(0);
+  fx->StartRelease();
+  RunFrames(120);
+  EXPECT_TRUE(fx->gameObject().activeSelf());
+  engine::Time::SetTimeScale(1);
+  RunFrames(70);
+  EXPECT_FALSE(fx->gameObject().activeSelf());
+  EXPECT_EQ(PoolManager::UIPool()->IdleCount("Fx_LevelUP"), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "app/Util.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider2D.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+TEST(UtilRandom, WeightedMapsPinTheirCutPoints) {
+  struct Case {
+    double value;
+    int min, max, expected;
+  };
+  const Case custom[] = {{0.5, 0, 100, 27}, {0.999, 0, 100, 95}, {0.0, 0, 100, 0}, {0.45, 0, 100, 25},
+                         {0.9, 0, 100, 50}, {0.3, 7, 7, 7},      {0.999, 7, 7, 7}};
+  for (const Case& c : custom)
+    EXPECT_EQ(Util::GetCustomWeightedRandom(c.value, c.min, c.max), c.expected) << c.value;
+  EXPECT_EQ(Util::GetSmoothWeightedRandom(0.5, 0, 100, 2.0), 25);
+  // A range past 32 bits wraps as the game's arithmetic did, without undefined behaviour.
+  EXPECT_NO_FATAL_FAILURE(
+      Util::GetCustomWeightedRandom(0.999, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+TEST(UtilGeometry, CurvesCirclesAndCoefficients) {
+  EXPECT_FLOAT_EQ(Util::BinomialCoefficient(5, 2), 10.0f);
+  EXPECT_FLOAT_EQ(Util::BinomialCoefficient(4, 0), 1.0f);
+  EXPECT_FLOAT_EQ(Util::BinomialCoefficient(2, 3), 0.0f);
+  EXPECT_EQ(Util::GetBezier({0, 0}, {1, 2}, {2, 0}, 0.5f), engine::Vector2(1, 1));
+  EXPECT_EQ(Util::GetDistributedPointsOnCircle({0, 0, 0}, 1, 4, 0),
+            engine::Vector2(-0.70710677f, 0.70710677f));
+  EXPECT_EQ(Util::GetDistributedPointsOnCircle({0, 0, 0}, 1, 3, 0), engine::Vector2(0, 1));
+  const auto four = Util::GetDistributedPointsOnCircle({0, 0, 0}, 1, 4);
+  ASSERT_EQ(four.size(), 4u);
+  EXPECT_EQ(four[0], engine::Vector2(0.70710677f, 0.70710677f));
+  EXPECT_EQ(four[3], engine::Vector2(0.70710677f, -0.70710677f));
+  const auto three = Util::GetDistributedPointsOnCircle({0, 0, 0}, 1, 3);
+  EXPECT_EQ(three[1], engine::Vector2(-0.5f, 0.8660254f));
+  EXPECT_TRUE(Util::GetDistributedPointsOnCircle({0, 0, 0}, 1, 0).empty());
+  EXPECT_FLOAT_EQ(EaseUtil::EaseInCubic(0.5f), 0.125f);
+  EXPECT_FLOAT_EQ(EaseUtil::EaseOutCubic(0.5f), 0.875f);
+}
+
+TEST(UtilGeometry, NumberOfPointsMeasuresTheTurnAndTheSpacingInOneUnit) {
+  // Spots of radius 0.5 around a circle of 2 sit 0.25 rad apart: 26 fit around 2π.
+  EXPECT_EQ(Util::GetNumberOfPoints(2, 0.5f), 26);
+  EXPECT_EQ(Util::GetNumberOfPoints(10, 0.5f), 126);
+  EXPECT_EQ(Util::GetNumberOfPoints(0, 0.5f), 0);
+  EXPECT_EQ(Util::GetNumberOfPoints(2, 0), 0);
+  EXPECT_EQ(Util::GetNumberOfPoints(1e30f, 1e-30f), 0);
+}
+
+TEST(UtilColour, HexTextsAndTags) {
+  const engine::Color white = Util::ToHexColor("");
+  EXPECT_EQ(white.r + white.g + white.b + white.a, 4.0f);
+  const engine::Color half = Util::ToHexColor("#FF000080");
+  EXPECT_FLOAT_EQ(half.r, 1.0f);
+  EXPECT_FLOAT_EQ(half.a, 128.0f / 255.0f);
+  const engine::Color orange = Util::ToHexColor("ff8800");
+  EXPECT_FLOAT_EQ(orange.g, 136.0f / 255.0f);
+  EXPECT_FLOAT_EQ(orange.a, 1.0f);
+  EXPECT_EQ(Util::ApplyColor("Hi", engine::Color::red()), "<color=#FF0000>Hi</color>");
+}
+
+class UtilEngineTest : public wvtest::EngineTest {};
+
+TEST_F(UtilEngineTest, NonHexColourGivesAWarningAndAVisibleColourInsteadOfThrowing) {
+  for (const char* bad : {"zzzzzz", "#", "12345678901", "+12"}) {
+    const engine::Color c = Util::ToHexColor(bad);
+    EXPECT_EQ(c.r + c.g + c.b, 2.0f) << bad;  // magenta
+  }
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "not a hexadecimal colour"));
+}
+
+TEST_F(UtilEngineTest, ClosestFreeSpotSkipsTakenCandidatesAndIgnoresTheAsker) {
+  auto addBlocker = [](engine::Vector3 at) {
+    engine::GameObject* o = engine::GameObject::Create("Blocker");
+    o->transform().SetPosition(at);
+    o->AddComponent<engine::CircleCollider2D>()->SetRadius(0.4f);
+  };
+  addBlocker({0, 0, 0});  // the target itself does not count
+  addBlocker({5, 0, 0});  // the asker does not count either
+  EXPECT_TRUE(Util::IsAvailablePosition({5, 0}, {0, 0}, 0.5f));
+  addBlocker({2, 0.2f, 0});  // the candidates nearest to the asker are taken
+  RunFrames(1);
+  const engine::Vector2 spot = Util::FindClosestAvailablePosition({5, 0}, {0, 0}, 2, 0.5f);
+  EXPECT_GT(spot.x, 1.5f);
+  EXPECT_GT(std::abs(spot.y), 0.3f);
+  EXPECT_NEAR(spot.magnitude(), 2.0f, 1e-4f);
+  EXPECT_EQ(Util::FindClosestAvailablePosition({5, 0}, {0, 0}, 2, 0), engine::Vector2(0, 0));
+}
+
+}  // namespace

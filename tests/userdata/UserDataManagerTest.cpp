@@ -1,0 +1,266 @@
+// The user-data manager: start-up load and the new-player reset (with the old files kept aside), the
+// newer-save guard, and the day, week and month resets.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/Clock.h"
+#include "engine/di/Container.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Storage.h"
+#include "engine/store/SystemInfo.h"
+#include "tests/support/EngineTest.h"
+#include "userdata/JsonConverterHelper.h"
+#include "userdata/UserDataDefault.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/UserDataOption.h"
+#include "userdata/UtilEncryption.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string>& Calls() {
+  static std::vector<std::string> calls;
+  return calls;
+}
+
+// Stands for the kinds whose classes live elsewhere: a counter, and a record of its resets. Like the
+// inventory, the Item kind writes its file when it gets its new-player values.
+class StandIn : public UserDataBase {
+ public:
+  explicit StandIn(UserDataType type) : type_(type) { _fileName = UserDataManager::FileName(type); }
+  void InitData() override {
+    UserDataBase::InitData();
+    count = 1;
+    if (failInit) throw std::runtime_error("init failed");
+    if (type_ == UserDataType::Item) SaveData();
+  }
+  void ResetData(ResetType reset) override {
+    Calls().push_back(std::string(UserDataManager::FileName(type_)) + ":" + Tamborel::EnumName(reset));
+  }
+  int32_t count = 0;
+  static inline bool failInit = false;
+
+ protected:
+  void WriteJson(JsonConverterHelper::JsonWriter& out) const override {
+    JsonConverterHelper::Write(out, "C", count);
+  }
+  void PopulateJson(const JsonConverterHelper::Json& in) override {
+    JsonConverterHelper::Read(in, "C", count);
+  }
+
+ private:
+  UserDataType type_;
+};
+
+class UserDataManagerTest : public wvtest::EngineTest {
+ public:
+  void SetUp() override {
+    EngineTest::SetUp();
+    engine::SystemInfo::SetDeviceUniqueIdentifierOverride("device-a");
+    now_ = 1'767'000'000;
+    Clock::SetTimeSource([this] { return now_; });
+    UserDataManager::SetUserDataFactory([](UserDataType type) -> std::shared_ptr<IUserData> {
+      switch (type) {
+        case UserDataType::Default:
+          return std::make_shared<UserDataDefault>();
+        case UserDataType::Option:
+          return std::make_shared<UserDataOption>();
+        default:
+          return std::make_shared<StandIn>(type);
+      }
+    });
+    Calls().clear();
+    StandIn::failInit = false;
+  }
+  void TearDown() override {
+    UserDataManager::SetUserDataFactory({});
+    Clock::SetTimeSource({});
+    EngineTest::TearDown();
+  }
+
+  fs::path Folder() const { return engine::Storage::PersistentDataPath(); }
+  fs::path File(UserDataType type) const { return Folder() / UserDataManager::FileName(type); }
+  static std::string ReadText(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  std::string Json(UserDataType type) const { return UtilEncryption::Decrypt(ReadText(File(type))); }
+  void WriteSave(UserDataType type, const std::string& json) const {
+    std::ofstream(File(type), std::ios::binary) << UtilEncryption::Encrypt(json);
+  }
+  // A complete save of six files; the profile at `version`.
+  void WriteSixFiles(int version) const {
+    for (const UserDataType type : kUserDataTypes) WriteSave(type, R"({"C":5})");
+    WriteSave(UserDataType::Default, R"({"DV":)" + std::to_string(version) + R"(,"LPT":1767000000})");
+    WriteSave(UserDataType::Option, R"({"L":23,"B":false,"S":false,"H":false})");
+  }
+  std::vector<fs::path> KeptFolders() const {
+    std::vector<fs::path> out;
+    for (const auto& entry : fs::directory_iterator(Folder())) {
+      if (entry.path().filename().string().starts_with(UserDataManager::kKeptAsidePrefix))
+        out.push_back(entry.path());
+    }
+    return out;
+  }
+  UserDataManager& Manager() { return *UserDataManager::Instance(); }
+  int StandInCount(UserDataType type) { return Manager().GetUserData<StandIn>(type)->count; }
+
+  int64_t now_ = 0;
+};
+
+TEST_F(UserDataManagerTest, FirstStartWritesOnlyTheInventory) {
+  Manager().Initialize();
+  for (const UserDataType type : kUserDataTypes) ASSERT_NE(Manager().GetUserData(type), nullptr);
+  EXPECT_EQ(Manager().GetUserData<UserDataDefault>(UserDataType::Default)->DataVersion(), 13);
+  EXPECT_TRUE(Manager().GetUserData<UserDataOption>(UserDataType::Option)->Bgm().Value());
+  for (const UserDataType type : kUserDataTypes)
+    EXPECT_EQ(fs::exists(File(type)), type == UserDataType::Item);
+  EXPECT_TRUE(KeptFolders().empty());
+  EXPECT_TRUE(Warnings().empty());
+}
+
+TEST_F(UserDataManagerTest, ValidSaveLoadsWithoutWriting) {
+  WriteSixFiles(13);
+  fs::remove(File(UserDataType::Quest));
+  const std::string profileBefore = ReadText(File(UserDataType::Default));
+  Manager().Initialize();
+  EXPECT_EQ(StandInCount(UserDataType::Shop), 5);
+  EXPECT_EQ(StandInCount(UserDataType::Quest), 1);  // the missing file alone starts anew
+  EXPECT_EQ(Manager().GetUserData<UserDataDefault>(UserDataType::Default)->LastPlayTime(), 1'767'000'000);
+  EXPECT_EQ(ReadText(File(UserDataType::Default)), profileBefore);
+  EXPECT_FALSE(fs::exists(File(UserDataType::Quest)));
+}
+
+// Every reset keeps the old files aside first, then starts the whole save again.
+TEST_F(UserDataManagerTest, UnreadableOrObsoleteSaveIsKeptAsideThenReset) {
+  struct Case {
+    const char* name;
+    std::function<void(UserDataManagerTest&)> spoil;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"damaged file",
+       [](UserDataManagerTest& t) { std::ofstream(t.File(UserDataType::Planet)) << "garbage"; }, "wv_pln"},
+      {"other device",
+       [](UserDataManagerTest& t) {
+         engine::SystemInfo::SetDeviceUniqueIdentifierOverride("device-b");
+         t.WriteSave(UserDataType::Shop, R"({"C":5})");
+         engine::SystemInfo::SetDeviceUniqueIdentifierOverride("device-a");
+       },
+       "wv_shp"},
+      {"obsolete version", [](UserDataManagerTest& t) { t.WriteSave(UserDataType::Default, R"({"DV":12})"); },
+       "obsolete data version 12"},
+  };
+  int round = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ++round;
+    WriteSixFiles(13);
+    engine::PlayerPrefs::SetInt("TOTAL_COUNT_PLAY", 4);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    c.spoil(*this);
+    std::vector<std::string> before;
+    for (const UserDataType type : kUserDataTypes) before.push_back(ReadText(File(type)));
+    ClearLog();
+
+    Manager().Initialize();
+
+    // The old files, byte for byte, in a new folder of their own.
+    const std::vector<fs::path> kept = KeptFolders();
+    ASSERT_EQ(kept.size(), static_cast<size_t>(round));
+    fs::path folder;
+    for (const fs::path& k : kept) {
+      if (!fs::exists(k / "done")) folder = k;
+    }
+    ASSERT_FALSE(folder.empty());
+    std::ofstream(folder / "done");
+    for (int i = 0; i < kUserDataTypeCount; ++i)
+      EXPECT_EQ(ReadText(folder / UserDataManager::FileName(kUserDataTypes[i])), before[i]);
+    EXPECT_TRUE(fs::exists(folder / "prefs.json"));
+    EXPECT_EQ(Warnings().size(), 7u);
+    EXPECT_TRUE(Logged(engine::LogType::Warning, c.reason));
+
+    // Then a new player, written whole, and an empty key-value store.
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("TOTAL_COUNT_PLAY"));
+    for (const UserDataType type : kUserDataTypes) EXPECT_TRUE(fs::exists(File(type)));
+    EXPECT_EQ(Json(UserDataType::Shop), R"({"C":1})");
+    EXPECT_EQ(Json(UserDataType::Default), R"({"DV":13,"LPT":1767000000})");
+    EXPECT_EQ(Json(UserDataType::Option), R"({"L":10,"B":true,"S":true,"H":true})");
+  }
+}
+
+TEST_F(UserDataManagerTest, FailedResetStillStartsANewPlayer) {
+  std::ofstream(Folder() / UserDataManager::FileName(UserDataType::Default)) << "garbage";
+  StandIn::failInit = true;
+  EXPECT_NO_THROW(Manager().Initialize());
+  EXPECT_TRUE(Logged(engine::LogType::Error, "starting a new player failed"));
+  for (const UserDataType type : kUserDataTypes) EXPECT_NE(Manager().GetUserData(type), nullptr);
+  EXPECT_EQ(Manager().GetUserData<UserDataDefault>(UserDataType::Default)->DataVersion(), 13);
+}
+
+TEST_F(UserDataManagerTest, NewerSaveIsNeverWritten) {
+  WriteSixFiles(14);
+  std::vector<std::string> before;
+  for (const UserDataType type : kUserDataTypes) before.push_back(ReadText(File(type)));
+
+  Manager().Initialize();
+  EXPECT_TRUE(Manager().GetUserData<UserDataDefault>(UserDataType::Default)->CheckDataVersion());
+  EXPECT_EQ(StandInCount(UserDataType::Item), 5);
+  Manager().SaveAllData();
+  Manager().ChangeDay(Clock::GetNowDateTimeOffset(now_ - 86'400 * 40), Clock::GetNowDateTimeOffset(now_));
+  Manager().ResetData(ResetType::Planet);
+  for (const UserDataType type : kUserDataTypes) Manager().GetUserData(type)->SaveData();
+  Manager().GetUserData<UserDataOption>(UserDataType::Option)->ToggleHaptic();
+
+  for (int i = 0; i < kUserDataTypeCount; ++i) EXPECT_EQ(ReadText(File(kUserDataTypes[i])), before[i]);
+  EXPECT_TRUE(KeptFolders().empty());
+}
+
+TEST_F(UserDataManagerTest, ChangeDayResetsByDayThenWeekThenMonthAndComparesYears) {
+  auto at = [](int y, int m, int d) { return DateTimeOffset::FromDate(y, m, d, Clock::kOffsetSeconds); };
+  struct Case {
+    DateTimeOffset prev, cur;
+    bool week, month;
+  };
+  const Case cases[] = {
+      {at(2026, 1, 31), at(2026, 2, 1), false, true},   // Saturday to Sunday: same ISO week
+      {at(2026, 2, 28), at(2026, 3, 2), true, true},    // to a Monday and a new month
+      {at(2025, 3, 10), at(2026, 3, 10), true, true},   // a year away: same week number and month
+      {at(2025, 12, 29), at(2026, 1, 1), false, true},  // ISO week 1 of 2026 began on 29 December
+      {at(2026, 3, 10), at(2026, 3, 11), false, false},
+  };
+  Manager().Initialize();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.prev.Year()) + "-" + std::to_string(c.prev.Month()) + "-" +
+                 std::to_string(c.prev.Day()));
+    Calls().clear();
+    fs::remove(File(UserDataType::Shop));
+    Manager().ChangeDay(c.prev, c.cur);
+
+    std::vector<std::string> expected;
+    for (const char* reset : {"Day", "Week", "Month"}) {
+      if ((reset == std::string("Week") && !c.week) || (reset == std::string("Month") && !c.month)) continue;
+      for (const char* file : {"wv_shp", "wv_qst", "wv_pln", "wv_itm"})
+        expected.push_back(file + (":" + std::string(reset)));
+    }
+    EXPECT_EQ(Calls(), expected);
+    EXPECT_TRUE(fs::exists(File(UserDataType::Shop)));  // saved after the resets
+  }
+}
+
+TEST_F(UserDataManagerTest, RegisteredObjectsResolveAndStartAtInjection) {
+  Manager().Initialize();
+  engine::ContainerBuilder builder;
+  Manager().RegisterUserDatas(builder);
+  const std::unique_ptr<engine::Container> container = builder.Build();
+  EXPECT_EQ(container->ResolveAll<IUserData>().size(), 6u);
+  EXPECT_EQ(&container->Resolve<UserDataOption>(), Manager().GetUserData(UserDataType::Option).get());
+}
+
+}  // namespace

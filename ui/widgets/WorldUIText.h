@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/ui/Text.h"
+
+// A text in the battle world (floating damage numbers, the counting multiplier), taken from the
+// world-space UI pool under "WorldUI_Text".
+class WorldUIText : public engine::Behaviour {
+ public:
+  void SetText(const std::string& text);
+  void SetColor(engine::Color color);
+  engine::Text* TextWidget() const { return _text.get(); }
+
+ protected:
+  void Awake() override;
+
+ private:
+  engine::Ref<engine::Text> _text;
+};
+
+// Registers the two pooled world-text views, "WorldUI_Text" and "WorldUI_TextAnim".
+void RegisterWorldUITextTemplates();

@@ -1,0 +1,223 @@
+#include "userdata/UserDataManager.h"
+
+#include <chrono>
+#include <filesystem>
+#include <system_error>
+
+#include "app/DateTimeOffset.h"
+#include "engine/core/Log.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/store/PlayerPrefs.h"
+#include "engine/store/Storage.h"
+#include "userdata/UserDataDefault.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+UserDataManager::Factory& FactoryOverride() {
+  static UserDataManager::Factory factory;
+  return factory;
+}
+
+std::string TodayText() {
+  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+  const std::chrono::year_month_day date{today};
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(date.year()),
+                static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()));
+  return text;
+}
+
+// Moves a file, copying it when a rename is not possible (another file system).
+bool MoveFile(const fs::path& from, const fs::path& to, std::string& error) {
+  std::error_code ec;
+  fs::rename(from, to, ec);
+  if (!ec) return true;
+  fs::copy_file(from, to, ec);
+  if (ec) {
+    error = ec.message();
+    return false;
+  }
+  fs::remove(from, ec);
+  return true;
+}
+
+}  // namespace
+
+const char* UserDataManager::FileName(UserDataType type) {
+  switch (type) {
+    case UserDataType::Default:
+      return "wv_dft";
+    case UserDataType::Shop:
+      return "wv_shp";
+    case UserDataType::Option:
+      return "wv_opt";
+    case UserDataType::Quest:
+      return "wv_qst";
+    case UserDataType::Planet:
+      return "wv_pln";
+    case UserDataType::Item:
+      return "wv_itm";
+  }
+  return "";
+}
+
+std::shared_ptr<IUserData> UserDataManager::GetUserData(UserDataType type) const {
+  const std::shared_ptr<IUserData>* found = _userDatasDic.TryGet(type);
+  return found ? *found : nullptr;
+}
+
+std::shared_ptr<IUserData> UserDataManager::GetUserDataType(UserDataType type) {
+  const Factory& factory = FactoryOverride();
+  return factory ? factory(type) : CreateGameUserData(type);
+}
+
+void UserDataManager::SetUserDataFactory(Factory factory) {
+  FactoryOverride() = std::move(factory);
+}
+
+std::shared_ptr<UserDataDefault> UserDataManager::_userDataDefault() const {
+  return GetUserData<UserDataDefault>(UserDataType::Default);
+}
+
+bool UserDataManager::IsSaveBlocked() {
+  // Reads the registration only: asking must not create the manager.
+  const UserDataManager* manager = InInstance().get();
+  if (manager == nullptr) return false;
+  const std::shared_ptr<UserDataDefault> profile = manager->_userDataDefault();
+  return profile != nullptr && profile->CheckDataVersion();
+}
+
+IUserData* UserDataManager::GetOrCreate(UserDataType type, bool init) {
+  if (const std::shared_ptr<IUserData>* found = _userDatasDic.TryGet(type); found && *found)
+    return found->get();
+  std::shared_ptr<IUserData> created = GetUserDataType(type);
+  if (!created) return nullptr;
+  IUserData* data = created.get();
+  _userDatasDic.insert_or_assign(type, std::move(created));
+  if (init) data->InitData();
+  return data;
+}
+
+void UserDataManager::LoadData(UserDataType type) {
+  if (IUserData* data = GetOrCreate(type, false)) data->LoadData();
+}
+void UserDataManager::InitData(UserDataType type) {
+  if (IUserData* data = GetOrCreate(type, false)) data->InitData();
+}
+void UserDataManager::StartData(UserDataType type) {
+  if (IUserData* data = GetOrCreate(type, false)) data->StartData();
+}
+void UserDataManager::SaveData(UserDataType type) {
+  if (IUserData* data = GetOrCreate(type, true)) data->SaveData();
+}
+
+void UserDataManager::LoadAllData() {
+  for (const UserDataType type : kUserDataTypes) LoadData(type);
+}
+void UserDataManager::InitAllData() {
+  for (const UserDataType type : kUserDataTypes) InitData(type);
+}
+void UserDataManager::StartAllData() {
+  for (const UserDataType type : kUserDataTypes) StartData(type);
+}
+
+void UserDataManager::SaveAllData() {
+  if (IsSaveBlocked()) return;
+  for (const UserDataType type : kUserDataTypes) SaveData(type);
+}
+
+void UserDataManager::Initialize() {
+  _userDatasDic.clear();
+  std::string reason;
+  UserDataType loading = UserDataType::Default;
+  try {
+    for (const UserDataType type : kUserDataTypes) {
+      loading = type;
+      LoadData(type);
+    }
+    const std::shared_ptr<UserDataDefault> profile = _userDataDefault();
+    if (profile != nullptr && profile->IsClearDataVersion())
+      reason = "obsolete data version " + std::to_string(profile->DataVersion());
+  } catch (const std::exception& e) {
+    reason = std::string("cannot load \"") + FileName(loading) + "\": " + e.what();
+  }
+  if (!reason.empty()) StartNewPlayer(reason);
+}
+
+void UserDataManager::StartNewPlayer(const std::string& reason) {
+  try {
+    KeepSavesAside(reason);
+    engine::PlayerPrefs::DeleteAll();
+    _userDatasDic.clear();
+    InitAllData();
+    if (const std::shared_ptr<UserDataDefault> profile = _userDataDefault()) profile->ChangeDataVersion();
+    SaveAllData();
+  } catch (const std::exception& e) {
+    // The game still starts, as a new player with whatever could be made; the next save writes it.
+    engine::Debug::LogError(std::string("User data: starting a new player failed: ") + e.what());
+    for (const UserDataType type : kUserDataTypes) {
+      if (GetUserData(type) != nullptr) continue;
+      try {
+        (void)GetOrCreate(type, true);
+      } catch (const std::exception& inner) {
+        engine::Debug::LogError(std::string("User data: cannot make \"") + FileName(type) +
+                                "\": " + inner.what());
+      }
+    }
+  }
+}
+
+void UserDataManager::KeepSavesAside(const std::string& reason) const {
+  const fs::path folder = engine::Storage::PersistentDataPath();
+  std::vector<fs::path> files;
+  for (const UserDataType type : kUserDataTypes) files.push_back(folder / FileName(type));
+  files.push_back(folder / engine::PlayerPrefs::kFileName);
+  std::erase_if(files, [](const fs::path& file) { return !fs::exists(file); });
+  if (files.empty()) return;
+
+  // A new folder each time (date and counter), so no earlier copy is ever overwritten.
+  const std::string prefix = std::string(kKeptAsidePrefix) + TodayText() + "-";
+  fs::path keep;
+  for (int counter = 1;; ++counter) {
+    keep = folder / (prefix + std::to_string(counter));
+    std::error_code ec;
+    if (fs::create_directory(keep, ec)) break;
+    if (ec) throw std::runtime_error("cannot create " + keep.string() + ": " + ec.message());
+  }
+  for (const fs::path& file : files) {
+    std::string error;
+    if (MoveFile(file, keep / file.filename(), error)) {
+      engine::Debug::LogWarning("User data reset (" + reason + "): kept " + file.filename().string() +
+                                " in " + keep.string());
+    } else {
+      engine::Debug::LogError("User data reset (" + reason + "): cannot keep " + file.string() + ": " +
+                              error);
+    }
+  }
+}
+
+void UserDataManager::ChangeDay(const DateTimeOffset& prevDay, const DateTimeOffset& curDay) {
+  if (IsSaveBlocked()) return;
+  ResetData(ResetType::Day);
+  // Weeks and months are compared with their years, so a return after exactly a year still resets.
+  if (prevDay.IsoWeekYear() != curDay.IsoWeekYear() || prevDay.IsoWeek() != curDay.IsoWeek())
+    ResetData(ResetType::Week);
+  if (prevDay.Year() != curDay.Year() || prevDay.Month() != curDay.Month()) ResetData(ResetType::Month);
+  SaveAllData();
+}
+
+void UserDataManager::ResetData(ResetType resetType) {
+  for (const UserDataType type : kUserDataTypes) {
+    if (IUserData* data = GetOrCreate(type, true)) data->ResetData(resetType);
+  }
+  if (resetType == ResetType::Planet) SaveAllData();
+}
+
+void UserDataManager::InjectUserDatas(engine::IObjectResolver& resolver) const {
+  for (const UserDataType type : kUserDataTypes) {
+    if (auto* injectable = dynamic_cast<engine::IInjectable*>(GetUserData(type).get()))
+      resolver.Inject(*injectable);
+  }
+}

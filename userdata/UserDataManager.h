@@ -1,0 +1,80 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "framework/Enums.h"
+#include "framework/OrderedDictionary.h"
+#include "framework/Singletons.h"
+#include "userdata/IUserData.h"
+#include "userdata/UserDataType.h"
+
+namespace engine {
+class ContainerBuilder;
+class IObjectResolver;
+}  // namespace engine
+
+class DateTimeOffset;
+class UserDataDefault;
+
+// The process-wide owner of the six user-data objects: loads them at start-up (or starts a new player
+// when the save is obsolete or unreadable, keeping the old files aside), runs the day, week and month
+// resets, and saves them together. Everything runs on the main thread.
+class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<UserDataManager> {
+ public:
+  // Makes a new object of a kind (null for a kind no class stands for).
+  using Factory = std::function<std::shared_ptr<IUserData>(UserDataType)>;
+
+  // The save file of each kind, in the persistent data folder.
+  static const char* FileName(UserDataType type);
+  // The folder inside the persistent data folder into which a reset moves the old files.
+  static constexpr const char* kKeptAsidePrefix = "kept-aside-";
+
+  std::shared_ptr<IUserData> GetUserData(UserDataType type) const;
+  template <class T>
+  std::shared_ptr<T> GetUserData(UserDataType type) const {
+    return std::dynamic_pointer_cast<T>(GetUserData(type));
+  }
+  // A new object of the class of the kind; null for any other value.
+  static std::shared_ptr<IUserData> GetUserDataType(UserDataType type);
+  // For tests: makes the objects with `factory` instead of the game's classes (empty: back to them).
+  static void SetUserDataFactory(Factory factory);
+
+  // Start-up load: every file, then the version and failure rules.
+  void Initialize();
+
+  void LoadData(UserDataType type);
+  void InitData(UserDataType type);
+  void StartData(UserDataType type);
+  void SaveData(UserDataType type);
+  void LoadAllData();
+  void InitAllData();
+  void StartAllData();
+  // Saves every kind, unless a save of a newer program is loaded.
+  void SaveAllData();
+  // The day roll-over: the day reset, then the week reset when the ISO weeks differ, then the month
+  // reset when the months differ, then one save of everything.
+  void ChangeDay(const DateTimeOffset& prevDay, const DateTimeOffset& curDay);
+  // Every kind's reset (a missing object is made and initialised first); Planet also saves all.
+  void ResetData(ResetType resetType);
+
+  // Registers every object under IUserData and under its own class (application scope), and injects
+  // them in kind order (its build callback), which runs each StartData.
+  void RegisterUserDatas(engine::ContainerBuilder& builder) const;
+  void InjectUserDatas(engine::IObjectResolver& resolver) const;
+
+  // True while the loaded profile was written by a newer program: then no user data is written.
+  static bool IsSaveBlocked();
+
+ private:
+  static std::shared_ptr<IUserData> CreateGameUserData(UserDataType type);
+
+  std::shared_ptr<UserDataDefault> _userDataDefault() const;
+  // The object of the kind, made (and initialised when `init`) when missing; null when no class
+  // stands for the kind.
+  IUserData* GetOrCreate(UserDataType type, bool init);
+  void StartNewPlayer(const std::string& reason);
+  void KeepSavesAside(const std::string& reason) const;
+
+  Tamborel::OrderedDictionary<UserDataType, std::shared_ptr<IUserData>> _userDatasDic;
+};
