@@ -218,7 +218,10 @@ TEST_F(ResourcesTest, LinksThatLeaveTheRootOpenNothing) {
   fs::create_symlink(tempDir() / "outside", root_ / "Escape");
   fs::create_symlink(tempDir() / "outside" / "secret.txt", root_ / "secret.txt");
   fs::create_symlink("Real", root_ / "Alias");
-  for (const char* path : {"Escape/secret", "secret"}) {
+  // A folder whose name starts with the root's name is still outside it.
+  WriteFile(tempDir() / "content-other" / "x.txt", "sibling");
+  fs::create_symlink(tempDir() / "content-other" / "x.txt", root_ / "sibling.txt");
+  for (const char* path : {"Escape/secret", "secret", "sibling"}) {
     ClearLog();
     EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
     ASSERT_EQ(Errors().size(), 1u) << path;
