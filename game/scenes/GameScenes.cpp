@@ -116,7 +116,8 @@ void BuildBootScene(engine::Scene) {
   engine::EventSystem::Get();
   AddCamera("Main Camera", kInk);
   GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
-  GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+  // The skeletons, effect clips and materials that the resource manager indexes at the title.
+  GameObject::Create("ResourceManager")->AddComponent<ResourceManager>()->LoadSceneData();
   // After the scene loader, which it registers; it keeps itself across scene loads.
   GameObject::Create("GameLifetimeScope")->AddComponent<GameLifetimeScope>();
   GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();

@@ -3,6 +3,10 @@
 // animation that never ends.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/InGameLifetimeScope.h"
 #include "app/MainScene.h"
 #include "app/SceneLoader.h"
@@ -11,6 +15,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/store/Storage.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
@@ -18,11 +23,17 @@
 #include "ui/screens/LoadingUI.h"
 #include "ui/widgets/LobbyShooter.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
 
 constexpr int kTitle = 1, kLobby = 2, kBattle = 3;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class SceneFlowTest : public wvtest::SceneFixture {
  protected:
@@ -88,14 +99,41 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+TEST_F(SceneFlowTest, LobbyShowsOneCharacterPerFilledSquadSlot) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  auto items = UserDataManager::Instance()->GetUserData<UserDataItem>(UserDataType::Item);
+  const std::vector<std::string> squad = items->GetPickShooterKeys();
+  ASSERT_GE(squad.size(), 3u);
+  // Slots 1 and 3 filled, 2 emptied.
+  items->SetShooterSlot(squad[1], 0);
+  Find("MainScene")->GetComponent<MainScene>()->ResetShooter();
+  const bool shown[] = {true, false, true, false, false};
+  for (int slot = 1; slot <= 5; ++slot) {
+    engine::GameObject* figure = Find("Shooter" + std::to_string(slot));
+    EXPECT_EQ(figure->activeSelf(), shown[slot - 1]) << "slot " << slot;
+  }
+  EXPECT_EQ(Find("Shooter3")->GetComponent<LobbyShooter>()->UnitKey(), squad[2]);
+}
+
 TEST_F(SceneFlowTest, NewerSaveStopsTheTitleAtTwentyPercent) {
   WritePlayerSaves(UserDataDefault::DATA_VERSION + 1);
+  const std::string profilePath =
+      engine::Storage::PersistentDataPath() + "/" + UserDataManager::FileName(UserDataType::Default);
+  const std::string profile = ReadFile(profilePath);
   Boot();
   ASSERT_TRUE(RunUntilScene(kTitle));
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* toast = Find("ToastUI");
+    return toast && toast->activeInHierarchy();
+  }));
+  EXPECT_EQ(Find("ToastUI")->GetComponentInChildren<engine::Text>(true)->text(), "Need Update Version!");
   RunFrames(600);
   EXPECT_EQ(ActiveScene(), kTitle);
   EXPECT_FLOAT_EQ(Find("TitleScene")->GetComponent<TitleScene>()->LoadingRate(), 0.2f);
-  EXPECT_NE(Find("ToastUI"), nullptr);
+  // Nothing was written over the newer save.
+  EXPECT_EQ(ReadFile(profilePath), profile);
 }
 
 TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
