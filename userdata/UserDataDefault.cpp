@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/ItemDrawResult.h"
+#include "app/ItemProcessor.h"
 #include "app/LocalizeManager.h"
 #include "app/TimeManager.h"
 #include "engine/core/Log.h"
@@ -10,19 +12,25 @@
 #include "engine/task/Tasks.h"
 #include "framework/Extensions.h"
 #include "framework/Util.h"
+#include "popups/BaseItemListPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/ShopPopup.h"
 #include "tables/TableDefineData.h"
+#include "tables/TableDropItemData.h"
 #include "tables/TableLevelData.h"
 #include "tables/TableMasterLevelData.h"
 #include "tables/generated/TableAccess_TableDefine.h"
+#include "tables/generated/TableAccess_TableDropItem.h"
 #include "tables/generated/TableAccess_TableLevel.h"
 #include "tables/generated/TableAccess_TableMasterLevel.h"
 #include "tables/generated/TableItemKeys.h"
 #include "userdata/JsonConverterHelper.h"
+#include "userdata/UserDataLookup.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/UserDataQuest.h"
+#include "userdata/UserDataShop.h"
 
 using JsonConverterHelper::Read;
 using JsonConverterHelper::Write;
@@ -144,6 +152,35 @@ void UserDataDefault::AddExp(int32_t exp) {
   }
   _exp.SetValue(Saturate(total));
   SaveData();
+}
+
+bool UserDataDefault::MasterLevelUp() {
+  UserDataQuest* quests = FindUserData<UserDataQuest>(_container);
+  if (NextMasterLevelData() == nullptr || quests == nullptr || !quests->IsLevelQuestClear()) return false;
+  if (_container == nullptr) {
+    engine::Debug::LogError("MasterLevelUp before the profile was injected");
+    return false;
+  }
+  ContainItemProcessor processor(*_container);
+  if (const TableMasterLevelData* current = CurMasterLevelData()) {
+    if (const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(current->levelReward())) {
+      for (const Tamborel::Table::ItemData& item : drop->GetAllItemDatas()) {
+        if (item.TableItemData != nullptr) processor.AddItemData(item.TableItemData->Key(), item.Cnt);
+      }
+    }
+  }
+  processor.OnComplete();
+
+  auto model = std::make_shared<BaseItemListPopupModel>();
+  model->Create({ItemDrawResult(processor.AllItemDataList())});
+  PopupManager* popups = _container->TryResolve<PopupManager>();
+  if (popups == nullptr) popups = PopupManager::Instance();
+  if (popups != nullptr) popups->AddWaitPopup(std::make_shared<BaseItemListPopupViewModel>(model), false);
+
+  _masterLv.SetValue(_masterLv.Value() + 1);
+  quests->ResetLevelQuest(CurMasterLevelData());
+  processor.Save();
+  return true;
 }
 
 // --- resources -----------------------------------------------------------------------------------
@@ -323,6 +360,10 @@ UserDataDefault::EnergyRule UserDataDefault::ReadEnergyRule() const {
       Tamborel::Table::TableAccess::GetTableDefineData(Tamborel::Table::TableItemKeys::ENERGY_DATA);
   if (row == nullptr || row->val().size() < 4) return rule;
   rule.cap = Tamborel::Util::ToIntRound(row->val()[1]);
+  // The monthly card raises the cap while it has time left.
+  if (const UserDataShop* shop = FindUserData<UserDataShop>(_container);
+      shop && shop->RemainMonthlyCard() > 0)
+    rule.cap += 20;
   rule.perTick = Tamborel::Util::ToIntRound(row->val()[2]);
   rule.secondsPerTick = Tamborel::Util::ToIntRound(row->val()[3]);
   return rule;

@@ -53,6 +53,9 @@ class UserDataDefault : public UserDataBase, public std::enable_shared_from_this
   // Adds experience, rising a level each time the total is strictly above the level's requirement;
   // saves.
   void AddExp(int32_t exp);
+  // Once every quest of the master level is claimed: grants the level's reward (shown later, from the
+  // popup wait list), raises the master level, rebuilds the quests and saves everything.
+  bool MasterLevelUp();
 
   // --- resources ---------------------------------------------------------------------------------
   // The balance (its entry made at 0 when missing); null for None.

@@ -9,6 +9,7 @@
 #include "engine/di/Container.h"
 #include "engine/ui/Canvas.h"
 #include "popups/BaseItemListPopup.h"
+#include "popups/DrawItemListPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
@@ -139,6 +140,20 @@ TEST_F(PopupManagerTest, WrongViewOrArgumentsOpenNothing) {
   EXPECT_EQ(UnlockItemPopupModel().Create({std::string("not an item")}), nullptr);
 }
 
+TEST_F(PopupManagerTest, BlockersComeInFrontOfThePopups) {
+  OkCancelPopupView* view = manager_->AddPopup<OkCancelPopupView>(Confirm("A"));
+  engine::Transform& canvas = manager_->Canvas()->transform();
+  for (const bool visible : {true, false}) {
+    manager_->SetBlock(visible);
+    engine::Transform* block = canvas.GetChild(canvas.childCount() - 1);
+    EXPECT_EQ(block->gameObject().name(), "Block");
+    EXPECT_EQ(block->gameObject().activeSelf(), visible);
+  }
+  manager_->SetInvisibleBlock(true);
+  EXPECT_EQ(canvas.GetChild(canvas.childCount() - 1)->gameObject().name(), "InvisibleBlock");
+  EXPECT_LT(view->transform().GetSiblingIndex(), canvas.childCount() - 1);
+}
+
 class PooledPopupTest : public PopupManagerTest {
  protected:
   void SetUp() override {
@@ -169,6 +184,26 @@ TEST_F(PooledPopupTest, ItemListShowsCellsFourFramesApartAndGivesThemBack) {
   EXPECT_TRUE(popup->IsClose());
   EXPECT_EQ(pool.ActiveCount(), 0u);
   EXPECT_EQ(pool.IdleCount("BaseItemCell"), 3u);
+}
+
+TEST_F(PooledPopupTest, DrawResultShowsTheListSetAfterQueuing) {
+  using Tamborel::Table::ItemData;
+  const std::vector<ItemData> special{ItemData(nullptr, 1)};
+  auto model = std::make_shared<DrawItemListPopupModel>();
+  ASSERT_NE(model->Create({ItemDrawResult({ItemData(nullptr, 1)}), GradeType::Epic, std::any(), special}),
+            nullptr);
+  EXPECT_EQ(model->Grade, GradeType::Epic);
+  EXPECT_FALSE(model->BonusList.has_value());
+  EXPECT_EQ(model->SpecialList->size(), 1u);
+  EXPECT_EQ(DrawItemListPopupModel().Create({ItemDrawResult(), 4, nullptr, nullptr}),
+            nullptr);  // not a grade
+
+  auto popup = std::make_shared<DrawItemListPopupViewModel>(model);
+  manager_->AddWaitPopup(popup, false);
+  popup->SetDrawResult(std::vector<ItemData>(2, ItemData(nullptr, 3)));
+  manager_->TryWaitPopup().Forget();
+  RunFrames(10);
+  EXPECT_EQ(PoolManager::UIPool()->ActiveCount(), 2u);
 }
 
 TEST_F(PooledPopupTest, ToastsRunOnRealTimeAndGoBackToThePool) {
