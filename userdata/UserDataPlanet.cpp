@@ -256,7 +256,8 @@ bool UserDataPlanet::IsAvailableReward() const {
 }
 
 void UserDataPlanet::GetWaveReward() {
-  if (!IsAvailableReward()) return;
+  // Claims are made once the game is set up: without the scope nothing could be granted.
+  if (_container == nullptr || !IsAvailableReward()) return;
   const int r = _rewardLv.Value();
   const int planet = r / 100000;
   const int level = r / 100 - planet * 1000;
@@ -281,7 +282,7 @@ void UserDataPlanet::GetWaveReward() {
 
   const TableDropItemData* drop =
       i < row->rewardItems().size() ? TableAccess::GetTableDropItemData(row->rewardItems()[i]) : nullptr;
-  if (drop == nullptr || _container == nullptr) {
+  if (drop == nullptr) {
     engine::Debug::LogWarning("UserDataPlanet: the wave reward " + std::to_string(r) +
                               " has no DropItem row");
     SaveData();
@@ -409,13 +410,12 @@ engine::Task<> UserDataPlanet::PatrolRecharge(engine::CancellationToken token) {
 }
 
 void UserDataPlanet::PatrolReward() {
-  if (_patrolRewards.empty()) return;
+  if (_patrolRewards.empty() || _container == nullptr) return;
   // The pile is emptied before it is granted: a save that fails half-way cannot pay it out twice.
   const Tamborel::OrderedDictionary<std::string, int32_t> rewards = std::move(_patrolRewards);
   _patrolRewards.clear();
   _lastPatrolTime = _lastPatrolRechargeTime;
   _patrolTickCount = 0;
-  if (_container == nullptr) return;
   ItemProcessor processor(*_container);
   for (const auto& [key, count] : rewards) processor.AddItemData(key, count);
   processor.PopupEnd(false);

@@ -178,11 +178,11 @@ bool UserDataQuest::ClearQuest(const std::string& key, std::function<void()> cal
     const TableQuestData* row = quest->QuestData();
     return row != nullptr && row->Key() == key;
   });
-  if (found == _levelQuestList.end() || !(*found)->IsMax() || (*found)->IsClear()) return false;
+  if (_container == nullptr || found == _levelQuestList.end() || !(*found)->IsMax() || (*found)->IsClear())
+    return false;
   const TableQuestData& row = *(*found)->QuestData();
   // Marked before anything is granted or saved, so a save that fails half-way cannot pay it twice.
   (*found)->ClearQuest();
-  if (_container == nullptr) return true;
   ItemProcessor processor(*_container);
   processor.AddItemData(row.qstReward(), row.rewardCnt());
   processor.PopupList(std::move(callback));

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/ItemProcessor.h"
+#include "app/PurchaseManager.h"
 #include "engine/core/Log.h"
 #include "tables/TableDefineData.h"
 #include "tables/TableDrawItemData.h"
@@ -213,13 +214,14 @@ bool UserDataShop::IsAvailableReward() const {
 }
 
 bool UserDataShop::GetDrawReward() {
-  if (!IsAvailableReward()) return false;
+  // Claims are made once the game is set up: without the scope nothing could be granted.
+  if (_container == nullptr || !IsAvailableReward()) return false;
   // The meter is lowered first, so a save that fails half-way cannot pay the same reward twice.
   _drawReward.SetValue(_drawReward.Value() - DrawRewardThreshold());
   const TableDefineData* row = TableAccess::GetTableDefineData(TableItemKeys::DRAW_REWARD_DATA);
   const TableDropItemData* drop =
       row != nullptr && !row->strVal().empty() ? TableAccess::GetTableDropItemData(row->StrValue()) : nullptr;
-  if (drop == nullptr || _container == nullptr) {
+  if (drop == nullptr) {
     engine::Debug::LogWarning("UserDataShop: DRAW_REWARD_DATA names no DropItem row; nothing granted");
     return true;
   }
@@ -262,11 +264,11 @@ void UserDataShop::RewardSpecialMonthlyCard(int64_t days) {
 }
 
 void UserDataShop::RewardCard(const Card& card, int64_t days) {
-  if (days <= 0) return;
+  if (days <= 0 || _container == nullptr) return;
   // The days are marked granted before the grant, so a save that fails half-way cannot pay them twice.
   card.rewardedTo += days * kDaySeconds;
   const TableDropItemData* drop = TableAccess::GetTableDropItemData(card.dailyDrop);
-  if (drop == nullptr || _container == nullptr) {
+  if (drop == nullptr) {
     engine::Debug::LogWarning(std::string("UserDataShop: no DropItem row \"") + card.dailyDrop +
                               "\" for the monthly card's daily reward");
     return;
@@ -279,6 +281,30 @@ void UserDataShop::RewardCard(const Card& card, int64_t days) {
                           static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
   }
   processor.WaitPopup(true);
+}
+
+namespace {
+
+// The answer of a card's purchase may come frames later, so the shop is looked up again then rather
+// than held.
+void PurchaseCard(const char* productId, void (UserDataShop::*extend)(), std::function<void()> onComplete) {
+  PurchaseManager::Instance()->Purchase(
+      productId, [extend, onComplete = std::move(onComplete)](bool success) {
+        if (!success || !UserDataManager::IsValid()) return;
+        if (const auto shop = UserDataManager::Instance()->GetUserData<UserDataShop>(UserDataType::Shop))
+          ((*shop).*extend)();
+        if (onComplete) onComplete();
+      });
+}
+
+}  // namespace
+
+void UserDataShop::PurchaseMonthlyCard(std::function<void()> onComplete) {
+  PurchaseCard(kMonthlyCardKey, &UserDataShop::AddMonthlyCard, std::move(onComplete));
+}
+
+void UserDataShop::PurchaseSpecialMonthlyCard(std::function<void()> onComplete) {
+  PurchaseCard(kSpecialMonthlyCardKey, &UserDataShop::AddSpecialMonthlyCard, std::move(onComplete));
 }
 
 void UserDataShop::AddMonthlyCard() {
