@@ -1,7 +1,10 @@
 #include "actors/BaseUnitModel.h"
+#include "engine/di/IObjectResolver.h"
+#include "userdata/UserDataItem.h"
 
-// The roster of owned units is not part of the user data yet: no unit is owned, so no unit grows.
-std::optional<ShooterLevels> FindShooterLevels(engine::IObjectResolver& /*container*/,
-                                               const std::string& /*key*/) {
-  return std::nullopt;
+std::optional<ShooterLevels> FindShooterLevels(engine::IObjectResolver& container, const std::string& key) {
+  const UserDataItem* items = container.TryResolve<UserDataItem>();
+  const ShooterData* shooter = items && !key.empty() ? items->GetShooterData(key) : nullptr;
+  if (shooter == nullptr) return std::nullopt;
+  return ShooterLevels{shooter->Level(), shooter->UpgradeLevel()};
 }

@@ -1,7 +1,8 @@
 #pragma once
 #include "actors/UnitFactory.h"
 
-// The squad's factory, one per battle scope: it makes every player-side unit.
+// The squad's factory, one per battle scope: it makes every player-side unit. Like every factory it
+// is a shared object: make it with std::make_shared and register it with RegisterInstance(shared_ptr).
 class PlayerFactory : public UnitFactory {
  public:
   explicit PlayerFactory(engine::IObjectResolver* container) : UnitFactory(container) {}

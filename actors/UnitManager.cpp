@@ -2,6 +2,7 @@
 
 #include "actors/PlayerFactory.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/task/Tasks.h"
 #include "planet/PlanetManager.h"
@@ -18,7 +19,10 @@ void UnitManager::Initialize(engine::IObjectResolver& container) {
   AllUnitLayer = 0;
   if (PlayerUnitLayer >= 0) AllUnitLayer |= 1 << PlayerUnitLayer;
   if (EnemyUnitLayer >= 0) AllUnitLayer |= 1 << EnemyUnitLayer;
-  if (auto* factory = container.TryResolve<::PlayerFactory>()) PlayerFactory = factory->shared_from_this();
+  if (auto* factory = container.TryResolve<::PlayerFactory>()) {
+    PlayerFactory = factory->weak_from_this().lock();
+    if (!PlayerFactory) engine::Debug::LogError("PlayerFactory must be registered as a shared instance");
+  }
   _planetManager = container.TryResolve<PlanetManager>();
   _isPause = false;
   _monsterCount = 0;

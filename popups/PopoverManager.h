@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
 #include "framework/Singletons.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ class PopoverManager : public Tamborel::MonoSingletonWithCreateDontDestory<Popov
   void ShowToast(const std::string& toastMessage, const std::string& icon = {});
 
   engine::Canvas* PopoverCanvas() const;
+
+  // Where the wave's income icons start: a dying monster's view sets it to its own position.
+  engine::Vector3 FlowOrigin;
 
  protected:
   void Awake() override;

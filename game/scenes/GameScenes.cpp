@@ -14,6 +14,7 @@
 #include "app/ResourceManager.h"
 #include "app/SceneLoader.h"
 #include "app/SmallComponents.h"
+#include "combat/effects/EffectTemplates.h"
 #include "app/TitleScene.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -42,6 +43,7 @@
 #include "ui/widgets/EscapeUI.h"
 #include "ui/widgets/LobbyShooter.h"
 #include "ui/widgets/VirtualJoystick.h"
+#include "ui/widgets/WorldUIProgress.h"
 
 namespace wv::scenes {
 namespace {
@@ -294,6 +296,9 @@ void RegisterContentLoaders() {
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterPoolTemplates();
+  // After the pools' plain views: these replace the plain views of their names.
+  RegisterEffectTemplates();
+  RegisterWorldUIProgressTemplates();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);

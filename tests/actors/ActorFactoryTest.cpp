@@ -271,3 +271,24 @@ TEST_F(ActorFactoryTest, AStaleFadeLeavesAReusedViewToItsNewOwner) {
   EXPECT_EQ(again->ActorViewModel(), newOwner);
   EXPECT_EQ(Idle(), 0u);
 }
+
+TEST_F(ActorFactoryTest, UnitManagerFadeTimeFollowsTheMonsterCount) {
+  struct Case {
+    int count;
+    float fade;
+  };
+  for (const Case c : {Case{151, 3.0f}, Case{150, 4.0f}, Case{101, 4.0f}, Case{100, 5.0f}, Case{51, 5.0f},
+                       Case{50, 7.0f}}) {
+    unitManager->SetMonsterCount(c.count);
+    EXPECT_EQ(unitManager->FadeTime, c.fade) << c.count;
+  }
+  unitManager->SetMonsterCount(200);
+  unitManager->StartPlanet({}).Forget();
+  EXPECT_EQ(unitManager->MonsterCount(), 0);
+  EXPECT_EQ(unitManager->FadeTime, 7.0f);
+  for (int i = 0; i < 1000; ++i) {
+    const int value = unitManager->GetRandom();
+    ASSERT_GE(value, 0);
+    ASSERT_LT(value, 9999);
+  }
+}

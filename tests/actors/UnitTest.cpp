@@ -9,6 +9,7 @@
 #include "planet/PlanetManager.h"
 #include "tables/TableWeaponData.h"
 #include "tests/actors/ActorTestSupport.h"
+#include "userdata/UserDataItem.h"
 
 using namespace actorstest;
 
@@ -30,6 +31,7 @@ class UnitTest : public ActorTest {
     planetManager->PlanetState = PlanetState::Play;
     engine::ContainerBuilder builder;
     builder.RegisterInstance(*planetManager);
+    builder.RegisterInstance(items);
     container = builder.Build();
   }
   void TearDown() override {
@@ -52,6 +54,7 @@ class UnitTest : public ActorTest {
   }
 
   PlanetManager* planetManager = nullptr;
+  UserDataItem items;
   std::unique_ptr<engine::Container> container;
   std::vector<std::shared_ptr<BaseUnitViewModel>> units;
 };
@@ -275,4 +278,17 @@ TEST_F(UnitTest, PassiveSwitchesItsStatWithItsConditionSet) {
   unit->Damage(1000);
   EXPECT_TRUE(passive->IsActive());
   EXPECT_FLOAT_EQ(unit->GetStat(StatType::Atk), atk * 1.3f);
+}
+
+TEST_F(UnitTest, InjectionGrowsAnOwnedUnitFromTheRoster) {
+  items.GrantShooter("Unit0001");
+  auto* owned = const_cast<ShooterData*>(items.GetShooterData("Unit0001"));
+  for (int i = 0; i < 3; ++i) owned->LevelUp();
+  owned->UpgradeLevelUp();
+  std::shared_ptr<BaseUnitModel> model;
+  const auto merged = MakeUnit("Unit0101", &model);  // the merged form grows as its base form
+  // The star's Atk row is not the first Atk row of the growth: it counts at the rate of 1.1 too.
+  EXPECT_FLOAT_EQ(merged->GetStat(StatType::Atk), (18.0f + 32.0f) * 1.055f);
+  EXPECT_EQ(model->CurHp()->Value(), 340);
+  EXPECT_EQ(MakeUnit("Unit0002")->GetStat(StatType::Atk), 14.0f);  // not owned: no growth
 }

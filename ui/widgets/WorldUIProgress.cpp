@@ -1,0 +1,89 @@
+#include "ui/widgets/WorldUIProgress.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+void WorldUIProgress::Awake() {
+  if (engine::Transform* fill = transform().Find("Fill"))
+    _fill = fill->gameObject().GetComponent<engine::Image>();
+}
+
+void WorldUIProgress::SetFillAmount(float amount) {
+  if (engine::Image* fill = _fill.get()) fill->SetFillAmount(amount);
+}
+
+float WorldUIProgress::FillAmount() const {
+  const engine::Image* fill = _fill.get();
+  return fill ? fill->fillAmount() : 0.0f;
+}
+
+void WorldUIProgress::SetColor(engine::Color color) {
+  if (engine::Image* fill = _fill.get()) fill->SetColor(color);
+}
+
+void WorldUIProgress::SetPosition(engine::Vector3 pos) {
+  transform().SetPosition(pos);
+}
+
+void WorldUIProgressStar::Awake() {
+  WorldUIProgress::Awake();
+  if (engine::Transform* stars = transform().Find("Stars"))
+    _stars = stars->gameObject().GetComponent<engine::Text>();
+}
+
+void WorldUIProgressStar::SetStar(int star) {
+  _star = star;
+  std::string text;
+  for (int i = 0; i < star; ++i) text += "\u2605";
+  if (engine::Text* stars = _stars.get()) stars->SetText(text);
+}
+
+namespace {
+
+engine::Image* AddImage(engine::GameObject& parent, const char* name, engine::Color color) {
+  engine::GameObject* child = engine::GameObject::Create(name, &parent.transform());
+  child->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* image = child->AddComponent<engine::Image>();
+  image->SetColor(color);
+  image->SetRaycastTarget(false);
+  return image;
+}
+
+void BuildProgress(engine::GameObject& root, bool circle, bool star) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta(circle ? engine::Vector2{0.6f, 0.6f}
+                                                                  : engine::Vector2{1.2f, 0.18f});
+  AddImage(root, "Track", {0.1f, 0.1f, 0.12f, 0.75f});
+  engine::Image* fill = AddImage(root, "Fill", {0.35f, 0.85f, 0.45f, 1.0f});
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(circle ? engine::Image::FillMethod::Radial360 : engine::Image::FillMethod::Horizontal);
+  if (star) {
+    engine::GameObject* label = engine::GameObject::Create("Stars", &root.transform());
+    label->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {0, 1}, {0.6f, 0.0f}, {-0.35f, 0.0f});
+    auto* text = label->AddComponent<engine::Text>();
+    text->SetFontSize(1);
+    text->SetColor({1.0f, 0.85f, 0.25f, 1.0f});
+    text->SetAlignment(engine::TextAnchor::MiddleRight);
+    text->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
+    text->SetRaycastTarget(false);
+    root.AddComponent<WorldUIProgressStar>();
+  } else {
+    root.AddComponent<WorldUIProgress>();
+  }
+}
+
+}  // namespace
+
+void RegisterWorldUIProgressTemplates() {
+  engine::Templates::Register("WorldUI_ProgressBar",
+                              [](engine::GameObject& root) { BuildProgress(root, false, false); });
+  engine::Templates::Register("WorldUI_ProgressBar_Star",
+                              [](engine::GameObject& root) { BuildProgress(root, false, true); });
+  engine::Templates::Register("WorldUI_ProgressCircle",
+                              [](engine::GameObject& root) { BuildProgress(root, true, false); });
+}
