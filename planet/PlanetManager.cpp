@@ -177,6 +177,18 @@ void PlanetManager::EndCreate() {
           }
         });
       });
+  // The squad wiped out during a fought wave ends the planet; a wave being prepared never does.
+  if (auto* playerFactory = _container->TryResolve<PlayerFactory>()) {
+    const engine::Ref<PlanetManager> self(this);
+    const std::weak_ptr<ActorFactory> squad = playerFactory->weak_from_this();
+    _disposable->Add(playerFactory->ActorViews().ObserveRemove().Subscribe([self, squad](const auto&) {
+      PlanetManager* manager = self.get();
+      const std::shared_ptr<ActorFactory> factory = squad.lock();
+      if (manager && factory && manager->BattleState() == ::PlanetState::Play &&
+          factory->AliveActorCount() == 0)
+        manager->EndPlanet(PlanetResultType::Dead, 1.0f);
+    }));
+  }
   _createAsync = false;
   _endAsync = false;
   if (auto* logManager = _container->TryResolve<LogManager>())

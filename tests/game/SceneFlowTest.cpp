@@ -15,13 +15,16 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/store/Storage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/widgets/LobbyShooter.h"
+#include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
@@ -73,6 +76,38 @@ TEST_F(SceneFlowTest, NewPlayerPlaysTheTutorialPlanetThenReachesTheLobby) {
   ASSERT_TRUE(RunUntilScene(kLobby));
   EXPECT_TRUE(Profile()->TutorialComplete());
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneFlowTest, TutorialBattleEscapeButtonAndJoystick) {
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_NE(Tutorial(), nullptr);
+
+  // Dragging the stick gives a direction; letting go returns it to rest.
+  auto* stick = Find("Joystick")->GetComponent<VirtualJoystick>();
+  const auto corners = Find("Joystick")->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(centre));
+  input.Schedule(1, engine::InputEvent::MouseDown(centre));
+  input.Schedule(2, engine::InputEvent::MouseMove(centre + engine::Vector2{60, 0}));
+  input.Schedule(3, engine::InputEvent::MouseMove(centre + engine::Vector2{400, 0}));
+  RunFrames(4);
+  EXPECT_NEAR(stick->Direction.Value().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(stick->Direction.Value().y, 0.0f, 1e-4f);
+  input.Schedule(0, engine::InputEvent::MouseUp(centre + engine::Vector2{400, 0}));
+  RunFrames(1);
+  EXPECT_EQ(stick->Direction.Value(), (engine::Vector2{0, 0}));
+
+  // The shuttle's boarding zone shows the escape button, which is a tutorial step; pressing it boards.
+  EXPECT_FALSE(Find("EscapeButton")->activeSelf());
+  const int step = Tutorial()->CurrentStep();
+  Planet()->OnActiveEscape().Execute(true);
+  EXPECT_TRUE(Find("EscapeButton")->activeSelf());
+  EXPECT_EQ(Tutorial()->CurrentStep(), step + 1);
+  Click("EscapeButton");
+  EXPECT_EQ(Planet()->PlanetState, PlanetState::Boarding);
 }
 
 TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
