@@ -34,6 +34,7 @@
 #include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
+#include "userdata/UserDataQuest.h"
 
 ::PlanetState PlanetManager::BattleState() const {
   const PlanetMap* map = _planetMap.get();
@@ -261,6 +262,9 @@ engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
   co_await engine::Delay(Util::GetDelay(delay), token);
   const auto* userDataDefault = _container->TryResolve<UserDataDefault>();
   if ((userDataDefault && userDataDefault->TutorialComplete()) || success) {
+    if (success) {
+      if (auto* quests = _container->TryResolve<UserDataQuest>()) quests->AddValue(QuestType::StageCnt, 1);
+    }
     // The result popup is not built yet: the planet ends as if the player had closed it.
     _onClearPlanet->Execute({success, false});
   } else {
