@@ -186,6 +186,21 @@ TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
   EXPECT_TRUE(Logged(engine::LogType::Error, "InGameScene::StartScene"));
 }
 
+TEST_F(SceneFlowTest, LobbyFailureGoesToTheTitleAndRepeatedFailuresStop) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  SceneLoader::RecoverFromFailure("MainScene::Play", SceneIndex::Lobby, "boom");
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  EXPECT_TRUE(
+      Logged(engine::LogType::Error, "the scene routine MainScene::Play failed: boom; going to the title"));
+  // The lobby starts cleanly again, so a later failure recovers too; failures in a row without a
+  // clean start end in staying put rather than in scenes loading for ever.
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  for (int i = 0; i < 4; ++i) SceneLoader::RecoverFromFailure("MainScene::Play", SceneIndex::Lobby, "again");
+  EXPECT_TRUE(Logged(engine::LogType::Error, "so the game stays where it is"));
+}
+
 TEST_F(SceneFlowTest, LoadingAnimationThatNeverEndsTimesOut) {
   engine().Scenes().RegisterScene(kBattle, "Battle", [this](engine::Scene scene) {
     wv::scenes::BuildBattleScene(scene);
