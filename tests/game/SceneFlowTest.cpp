@@ -21,6 +21,7 @@
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
+#include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/widgets/LobbyShooter.h"
@@ -60,6 +61,7 @@ TEST_F(SceneFlowTest, NewPlayerPlaysTheTutorialPlanetThenReachesTheLobby) {
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(RunUntilPlanetPlays());
   ASSERT_NE(Tutorial(), nullptr);
+  EXPECT_EQ(Planet()->PlanetData()->Key(), "Planet0000");
   Tutorial()->NextStep();
   Tutorial()->NextStep();
 
@@ -127,6 +129,7 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
   // A player who finished the tutorial has no step counter in the battle.
   EXPECT_EQ(Tutorial(), nullptr);
   ASSERT_TRUE(RunUntilPlanetPlays());
+  EXPECT_EQ(Planet()->PlanetData()->Key(), "Planet1000");
   EXPECT_FALSE(Find("LoadingUI")->activeSelf());
 
   Click("ExitButton");
