@@ -6,6 +6,8 @@
 class PlayerFactory : public UnitFactory {
  public:
   explicit PlayerFactory(engine::IObjectResolver* container) : UnitFactory(container) {}
+  // The battle scope makes it on first use with its own resolver.
+  explicit PlayerFactory(engine::IObjectResolver& container) : UnitFactory(&container) {}
 
   // The wave loop's calls: clear the AI helpers, revive every squad unit, and take the squad's
   // current place as its formation origin. The squad's units arrive with the squad factory's rows;
