@@ -2,8 +2,10 @@
 
 #include <vector>
 
+#include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
+#include "combat/effects/EffectTemplates.h"
 #include "app/GameLifetimeScope.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/InGameScene.h"
@@ -299,6 +301,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   // After the pools' plain views: these replace the plain views of their names.
   RegisterEffectTemplates();
   RegisterWorldUIProgressTemplates();
+  RegisterShooterTemplate();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);
