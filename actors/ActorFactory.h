@@ -68,6 +68,9 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   engine::IObjectResolver* Container() const { return _container; }
   engine::Transform* WorldUICanvas() const;
   void AddLivingView(const ActorViewRef& view) { _actorView.Add(view); }
+  engine::ReactiveCollection<ActorViewRef>& LivingList() { return _actorView; }
+  engine::ReactiveCollection<ActorViewRef>& DeadList() { return _deadActor; }
+  UnitManager* GetUnitManager() const { return _unitManager.get(); }
   std::vector<ActorViewModelPtr>& ActiveActors() { return _activeActor; }
 
  private:

@@ -82,6 +82,63 @@ TEST_F(FileHelpersTest, UnzipRefusesEntriesThatLeaveTheTargetFolder) {
   EXPECT_TRUE(Logged(engine::LogType::Error, "refused entry \"../evil\""));
 }
 
+// Writes an archive of (name, bytes) entries, in order (a name may repeat in another form).
+void WriteArchive(const fs::path& archive, const std::vector<std::pair<std::string, std::string>>& entries) {
+  int code = 0;
+  zip_t* zip = zip_open(archive.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
+  ASSERT_NE(zip, nullptr);
+  for (const auto& [name, bytes] : entries) {
+    zip_source_t* src = zip_source_buffer(zip, bytes.data(), bytes.size(), 0);
+    const zip_int64_t index = zip_file_add(zip, name.c_str(), src, 0);
+    ASSERT_GE(index, 0) << name;
+    zip_set_file_compression(zip, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE, 9);
+  }
+  ASSERT_EQ(zip_close(zip), 0);
+}
+
+// Archives whose entries clash with each other, or inflate past the budget, fail with the zip error
+// the header promises (never a file-system exception), and no cut-off file is left.
+TEST_F(FileHelpersTest, UnzipClashesAndOversizeAreZipErrors) {
+  const std::string big(4 << 20, 'z');  // a few kilobytes deflated
+  const struct {
+    const char* name;
+    std::vector<std::pair<std::string, std::string>> entries;
+    uint64_t budget;
+    const char* fragment;
+  } cases[] = {
+      {"file then folder",
+       {{"m", "x"}, {"m/", ""}},
+       ZipHelper::kDefaultMaxUnzipBytes,
+       "cannot create the folder"},
+      {"file then file below it",
+       {{"a", "x"}, {"a/b", "y"}},
+       ZipHelper::kDefaultMaxUnzipBytes,
+       "cannot create the folder"},
+      {"folder then file",
+       {{"d/", ""}, {"d", "x"}},
+       ZipHelper::kDefaultMaxUnzipBytes,
+       "a folder of that name"},
+      {"over the budget",
+       {{"small", "x"}, {"big", big}},
+       1 << 20,
+       "inflates past 1048576 bytes (at entry big)"},
+  };
+  for (const auto& c : cases) {
+    const fs::path archive = tempDir() / "clash.zip";
+    WriteArchive(archive, c.entries);
+    const fs::path target = tempDir() / c.name;
+    try {
+      ZipHelper::UnZip(archive, target, c.budget);
+      ADD_FAILURE() << c.name << ": no error";
+    } catch (const Tamborel::ZipError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
+  EXPECT_EQ(ReadText(tempDir() / "over the budget" / "small"), "x");
+  EXPECT_FALSE(fs::exists(tempDir() / "over the budget" / "big"));
+  EXPECT_EQ(ZipHelper::UnZip(tempDir() / "clash.zip", tempDir() / "roomy", 8 << 20).extracted.size(), 2u);
+}
+
 TEST_F(FileHelpersTest, UnzipOfADamagedArchiveThrows) {
   WriteText(tempDir() / "bad.zip", "this is no archive");
   EXPECT_THROW(ZipHelper::UnZip(tempDir() / "bad.zip", tempDir() / "t"), Tamborel::ZipError);

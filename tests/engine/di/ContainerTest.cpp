@@ -79,6 +79,23 @@ TEST_F(ContainerTest, SingletonsAreMadeOnFirstResolveOncePerScopeAndDisposedInRe
   EXPECT_EQ(root->TryResolve<Clock>(), nullptr);
 }
 
+// A factory that hands out shared handles to itself (as the squad's factory does to its units).
+struct SharedFactory : std::enable_shared_from_this<SharedFactory> {
+  void Dispose() { gLog->push_back("dispose SharedFactory"); }
+  ~SharedFactory() { gLog->push_back("delete SharedFactory"); }
+};
+
+TEST_F(ContainerTest, ASingletonThatSharesItselfOutlivesItsScopeWhileHeld) {
+  ContainerBuilder builder;
+  builder.Register<SharedFactory>(Lifetime::Singleton);
+  auto container = builder.Build();
+  std::shared_ptr<SharedFactory> held = container->Resolve<SharedFactory>().shared_from_this();
+  container->Dispose();
+  EXPECT_EQ(log, (std::vector<std::string>{"dispose SharedFactory"}));
+  held.reset();
+  EXPECT_EQ(log.back(), "delete SharedFactory");
+}
+
 TEST_F(ContainerTest, ASingletonRegisteredAgainInAChildIsItsOwn) {
   ContainerBuilder builder;
   builder.Register<Clock>(Lifetime::Singleton);

@@ -223,6 +223,16 @@ TEST_F(EventTest, WorldObjectsWithCollidersGetPressesTheCanvasDoesNotTake) {
   EXPECT_EQ(log.back(), "ui:click");
 }
 
+// Nested sizes multiply but stay finite and bounded, whatever the depth.
+TEST(RichTextTest, NestedSizesAreHeldToTheLargestScale) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "<size=10000%>";
+  const auto runs = engine::ParseRichText(text + "x");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].sizeScale, 100.0f);
+  EXPECT_EQ(engine::ParseRichText("<size=50%><size=50%>x")[0].sizeScale, 0.25f);
+}
+
 TEST(RichTextTest, TagsMakeRunsAndMalformedTagsStayText) {
   using engine::Color;
   using engine::Color32;
