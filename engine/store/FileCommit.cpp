@@ -67,8 +67,10 @@ std::string JournalText(const std::vector<JournalEntry>& entries) {
   return text;
 }
 
-// The entries of a complete journal; false (with the reason) for anything else.
-bool ParseJournal(const std::string& text, std::vector<JournalEntry>& entries, std::string& reason) {
+// The entries of a complete journal; false (with the reason) for anything else. Only staged files are
+// ever moved, and only onto plain files of the folder, whatever a damaged journal says.
+bool ParseJournal(const std::string& text, std::string_view journalName, std::vector<JournalEntry>& entries,
+                  std::string& reason) {
   std::istringstream in(text);
   std::string line;
   if (!std::getline(in, line) || line != kJournalHeader) {
@@ -95,7 +97,8 @@ bool ParseJournal(const std::string& text, std::vector<JournalEntry>& entries, s
     }
     JournalEntry e{line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1), 0};
     const std::string size = line.substr(tab2 + 1);
-    if (!IsPlainName(e.staged) || !IsPlainName(e.target) || size.empty() || size.size() > 18 ||
+    if (!IsPlainName(e.staged) || !IsStagedName(e.staged, journalName) || !IsPlainName(e.target) ||
+        e.target == journalName || IsStagedName(e.target, journalName) || size.empty() || size.size() > 18 ||
         size.find_first_not_of("0123456789") != size.npos) {
       reason = "a damaged file line";
       return false;
@@ -176,7 +179,7 @@ CommitRecovery RecoverFileCommit(const fs::path& folder, std::string_view journa
     std::ifstream in(journal, std::ios::binary);
     const std::string text(std::istreambuf_iterator<char>(in), {});
     std::vector<JournalEntry> entries;
-    if (in.bad() || !ParseJournal(text, entries, result.reason)) {
+    if (in.bad() || !ParseJournal(text, journalName, entries, result.reason)) {
       if (result.reason.empty()) result.reason = "unreadable";
       result.outcome = CommitRecovery::Outcome::Discarded;
       Debug::LogWarning("discarded the unfinished save " + journal.string() + " (" + result.reason +

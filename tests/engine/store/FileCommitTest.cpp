@@ -98,6 +98,7 @@ TEST_F(FileCommitTest, AnUnreadableJournalIsDiscardedAndTheFilesKeepTheirContent
       "wv-commit 1\n1\n" + staged + "\t../a\t5\nend\n",   // a target outside the folder
       "wv-commit 1\n1\n" + staged + "\tsub/a\t5\nend\n",  // a target in another folder
       "wv-commit 9\n1\n" + staged + "\ta\t5\nend\n",      // another format
+      "wv-commit 1\n1\nb\ta\t5\nend\n",                   // a file of the player named as the staged one
   };
   for (const std::string& journal : cases) {
     SCOPED_TRACE(journal);
