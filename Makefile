@@ -1,13 +1,15 @@
-# The two commands of the project. Both install missing Debian packages first.
+# The commands of the project. Each installs missing Debian packages first.
 #   make play   build the release preset and run the game (extra options: make play ARGS="--headless --frames 600")
-#   make test   build the sanitizer preset and run every test
+#   make test   build the sanitizer preset and run every test (the fuzz programs over their inputs too)
+#   make fuzz   build the fuzz programs with coverage and fuzz each for FUZZ_SECONDS (default 60)
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 ARGS ?=
+FUZZ_SECONDS ?= 60
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: play test deps build-release build-asan bench clean
+.PHONY: play test deps build-release build-asan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -28,6 +30,11 @@ test: build-asan
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} "$$b"; done
+
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz -j $(JOBS) --target wv_fuzz_all wv_content
+	bash fuzz/run-fuzz.sh build/fuzz $(FUZZ_SECONDS)
 
 clean:
 	rm -rf build

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/ResolveUserData.h"
 #include "engine/core/Log.h"
 #include "engine/task/Task.h"
 #include "engine/task/Waits.h"
 #include "fmt/format.h"
+#include "userdata/UserDataShop.h"
 
 using engine::RewardedAdEvent;
 using engine::RewardedAdEventType;
@@ -17,7 +19,10 @@ void AdsManager::Initialize() {
   engine::RewardedAdService::Current().Initialize();
 }
 
-void AdsManager::Inject(engine::IObjectResolver& /*resolver*/) {}
+void AdsManager::Inject(engine::IObjectResolver& resolver) {
+  if (auto shop = ResolveUserData<UserDataShop>(resolver, UserDataType::Shop))
+    _isSpecialCard = [shop] { return shop->IsAvailableSpecialMonthlyCard(); };
+}
 
 void AdsManager::Subscribe(RewardedAdEventType type, std::function<void(const RewardedAdEvent&)> fn) {
   _subscriptions.push_back(engine::RewardedAdService::Current().Subscribe(type, std::move(fn)));

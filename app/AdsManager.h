@@ -24,6 +24,9 @@ class AdsManager : public Tamborel::MonoSingletonWithCreateDontDestory<AdsManage
   void LoadRewardedAd();
   void ShowRewardedAd(std::function<void(bool)> callback);
   void ShowTest();
+  // Gives up on the advert being shown: its request is answered false now, and a reward that arrives
+  // later counts for nothing. For callers that stop waiting (the purchase routing's time limit).
+  void CancelPending() { Answer(false); }
 
   int RetryAttempt() const { return _retryAttempt; }
   bool IsPending() const { return static_cast<bool>(_callback); }

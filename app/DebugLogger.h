@@ -4,8 +4,10 @@
 #include "engine/core/Log.h"
 #include "fmt/format.h"
 
-// Debug messages of development builds, as "@@ title : message". In a release build the calls compile to
-// nothing, arguments included.
+// Debug messages of development builds, as "@@ title : message". The class exists only where DEV is
+// defined; code logs through the two macros below, which compile to nothing elsewhere, arguments
+// included.
+#ifdef DEV
 class DebugLogger {
  public:
   static void LogOnlyDevMode(std::string_view title, std::string_view message) {
@@ -16,7 +18,6 @@ class DebugLogger {
   }
 };
 
-#ifdef DEV
 #define DEBUG_LOG_DEV(title, message) ::DebugLogger::LogOnlyDevMode((title), (message))
 #define DEBUG_LOG_ERROR_DEV(title, message) ::DebugLogger::LogErrorOnlyDevMode((title), (message))
 #else

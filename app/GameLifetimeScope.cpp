@@ -3,6 +3,7 @@
 #include "app/AdsManager.h"
 #include "app/LocalizeManager.h"
 #include "app/LogManager.h"
+#include "app/PurchaseManager.h"
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/TimeManager.h"
@@ -51,6 +52,7 @@ void GameLifetimeScope::Configure(engine::ContainerBuilder& builder) {
     container.Inject(*PopupManager::Instance());
     container.Inject(*LogManager::Instance());
     container.Inject(*AdsManager::Instance());
+    container.Inject(*PurchaseManager::Instance());
     // Each object's start routine runs here, every one before the game clock's first tick.
     UserDataManager::Instance()->InjectUserDatas(container);
     container.Inject(*TimeManager::Instance());

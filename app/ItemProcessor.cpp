@@ -34,6 +34,12 @@ void Warn(const std::string& text) {
   engine::Debug::LogWarning("ItemProcessor: " + text);
 }
 
+// A scope without the user data that an item belongs to (a grant made before the game is set up).
+std::nullopt_t NoUserData(const std::string& itemKey) {
+  engine::Debug::LogError("ItemProcessor: no user data to grant \"" + itemKey + "\" into; nothing granted");
+  return std::nullopt;
+}
+
 }  // namespace
 
 ItemProcessor::ItemProcessor(engine::IObjectResolver& container)
@@ -60,17 +66,18 @@ std::optional<ItemData> ItemProcessor::AddItemDataAt(const std::string& itemKey,
   switch (row->itemType()) {
     case ItemType::Resource: {
       const std::optional<ResourceType> type = Tamborel::TryParseEnum<ResourceType>(row->itemKey());
-      if (!type || *type == ResourceType::None || _userDataDefault == nullptr) {
+      if (!type || *type == ResourceType::None) {
         Warn("the Item row \"" + itemKey + "\" names no resource (\"" + row->itemKey() +
              "\"); nothing granted");
         return std::nullopt;
       }
+      if (_userDataDefault == nullptr) return NoUserData(itemKey);
       _userDataDefault->AddResource(*type, count);
       entry = ItemData(row, count, 0);
       break;
     }
     case ItemType::Unit: {
-      if (_userDataItem == nullptr) return std::nullopt;
+      if (_userDataItem == nullptr) return NoUserData(itemKey);
       int converted = 0;
       for (int32_t i = 0; i < count; ++i) {
         const int answer = _userDataItem->GrantShooter(row->itemKey());
@@ -85,7 +92,7 @@ std::optional<ItemData> ItemProcessor::AddItemDataAt(const std::string& itemKey,
     }
     case ItemType::Weapon:
     case ItemType::ItemContainer:
-      if (_userDataItem == nullptr) return std::nullopt;
+      if (_userDataItem == nullptr) return NoUserData(itemKey);
       _userDataItem->AddItem(row->Key(), count);
       entry = ItemData(row, count, 0);
       break;

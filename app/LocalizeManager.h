@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/SystemLanguage.h"
+#include "engine/store/SystemLanguage.h"
 #include "engine/di/IInjectable.h"
 #include "engine/ui/Text.h"
 #include "framework/Enums.h"

@@ -6,6 +6,8 @@
 #include "engine/store/PlayerPrefs.h"
 #include "engine/task/Waits.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataPlanet.h"
+#include "userdata/UserDataShop.h"
 
 void AnalyticsServiceManager::SendEvent(const std::string& eventName, const LogData::Parameters& params) {
   std::vector<engine::AnalyticsParameter> converted;
@@ -112,4 +114,9 @@ void LogManager::Inject(engine::IObjectResolver& resolver) {
     _facts.tutorialComplete = [profile] { return profile->TutorialComplete(); };
     _facts.userLevel = [profile] { return profile->Lv().Value(); };
   }
+  // The highest stage is the one the player has reached, not the one last played.
+  if (auto planet = ResolveUserData<UserDataPlanet>(resolver, UserDataType::Planet))
+    _facts.highestStage = [planet] { return planet->PlanetLv(); };
+  if (auto shop = ResolveUserData<UserDataShop>(resolver, UserDataType::Shop))
+    _facts.purchaseCount = [shop] { return shop->TotalPurchaseCount(); };
 }

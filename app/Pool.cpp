@@ -1,7 +1,6 @@
 #include "app/Pool.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -72,17 +71,23 @@ uint32_t Pool::Generation(const engine::GameObject& instance) {
 engine::GameObject* Pool::Take(std::string_view name) {
   const auto it = _poolDictionary.find(std::string(name));
   if (it == _poolDictionary.end()) return nullptr;
-  // Idle instances destroyed by someone else (with the scene they were moved to) are skipped.
+  // Idle instances destroyed by someone else (with the object they were left under) are skipped; a new
+  // instance that could not be made ends the search.
   for (;;) {
+    const bool fromIdle = it->second->CountInactive() > 0;
     engine::Ref<engine::GameObject> instance = it->second->Get();
     if (instance && !instance->IsDestroyRequested()) return instance.get();
-    _activeObjects.erase(instance ? instance->GetInstanceID() : 0);
+    if (instance) _activeObjects.erase(instance->GetInstanceID());
+    if (!fromIdle) return nullptr;
   }
 }
 
 engine::GameObject* Pool::CreateFunc(const PoolData& poolData) {
   const engine::GameObjectTemplate* tmpl = engine::Templates::Find(poolData.Name());
-  if (!tmpl) throw std::runtime_error("Pool: the template " + poolData.Name() + " is no longer registered");
+  if (!tmpl) {
+    engine::Debug::LogError("Pool: the template " + poolData.Name() + " is no longer registered");
+    return nullptr;
+  }
   engine::GameObject* instance = engine::Templates::Instantiate(*tmpl, &transform());
   instance->SetName(poolData.Name());
   instance->AddComponent<PooledInstance>();

@@ -1,6 +1,7 @@
 #include "app/TitleScene.h"
 
 #include <locale>
+#include <stdexcept>
 
 #include "app/PoolManager.h"
 #include "app/ResourceManager.h"
@@ -65,7 +66,9 @@ engine::Task<> TitleScene::LoadScene() {
   if (token.IsCancellationRequested()) co_return;
 
   SetLoading(0.2f);
-  co_await ResourceManager::Instance()->Initialize();
+  ResourceManager* resourceManager = ResourceManager::Instance();
+  if (!resourceManager) throw std::runtime_error("no ResourceManager in the loaded scenes");
+  co_await resourceManager->Initialize();
   if (token.IsCancellationRequested()) co_return;
 
   UserDataDefault& userDataDefault = _container->Resolve<UserDataDefault>();

@@ -4,7 +4,7 @@
 
 engine::GameObject* WorldUIPool::CreateFunc(const PoolData& poolData) {
   engine::GameObject* instance = Pool::CreateFunc(poolData);
-  _allComponents.emplace_back(instance);
+  if (instance) _allComponents.emplace_back(instance);
   return instance;
 }
 

@@ -5,39 +5,49 @@ include_guard(GLOBAL)
 
 set(_wv_probe_dir "${CMAKE_BINARY_DIR}/compiler-probe")
 file(WRITE "${_wv_probe_dir}/probe.cpp" [=[
+// A routine suspends at `if (co_await ...)` and is resumed later from outside, the way the engine's
+// scheduler resumes a wait in a later frame. A compiler with the fault crashes or takes the wrong
+// branch at the resumption; `bool ok = co_await ...;` is not affected, so the probe uses the condition.
 #include <coroutine>
 #include <cstdio>
 #include <exception>
-struct Ready {
-  bool value;
+struct Wait {
+  std::coroutine_handle<> handle;
+  bool canceled = false;
   bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<> h) noexcept { h.resume(); }
-  bool await_resume() const noexcept { return value; }
+  void await_suspend(std::coroutine_handle<> h) noexcept;
+  bool await_resume() const noexcept { return !canceled; }
 };
+static Wait* g_waiting = nullptr;
+void Wait::await_suspend(std::coroutine_handle<> h) noexcept {
+  handle = h;
+  g_waiting = this;
+}
 struct Routine {
   struct promise_type {
-    int result = 0;
     Routine get_return_object() { return Routine{std::coroutine_handle<promise_type>::from_promise(*this)}; }
     std::suspend_never initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }
-    void return_value(int v) { result = v; }
+    void return_void() {}
     void unhandled_exception() { std::terminate(); }
   };
   std::coroutine_handle<promise_type> handle;
-  ~Routine() { handle.destroy(); }
 };
-Routine Probe(bool flag) {
-  int hits = 0;
-  for (int i = 0; i < 3; ++i) {
-    if (co_await Ready{flag}) ++hits;
-    if (!co_await Ready{!flag}) hits += 10;
-  }
-  co_return hits;
+static int g_completed = 0;
+static int g_canceled = 0;
+Routine Probe() {
+  if (co_await Wait{}) ++g_completed;
+  if (!co_await Wait{}) ++g_canceled;
 }
 int main() {
-  Routine a = Probe(true);
-  Routine b = Probe(false);
-  const bool ok = a.handle.promise().result == 33 && b.handle.promise().result == 0;
+  Routine r = Probe();
+  if (r.handle.done() || !g_waiting) return 2;
+  g_waiting->handle.resume();  // the first wait completes
+  if (r.handle.done() || !g_waiting) return 3;
+  g_waiting->canceled = true;  // the second one is cancelled
+  g_waiting->handle.resume();
+  const bool ok = r.handle.done() && g_completed == 1 && g_canceled == 1;
+  r.handle.destroy();
   std::puts(ok ? "ok" : "wrong");
   return ok ? 0 : 1;
 }

@@ -12,8 +12,10 @@ add_library(wv_game STATIC ${wv_game_srcs} ${PROJECT_SOURCE_DIR}/cmake/WvGameEmp
 target_include_directories(wv_game PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(wv_game PUBLIC wv_engine wv_framework wv_tables fmt::fmt
   PRIVATE nlohmann_json::nlohmann_json OpenSSL::Crypto)
-# The developer console and the development-only log lines exist only where DEV is defined; it reaches
-# everything that links the game (wv, the tests).
+# Development builds (the debug and sanitizer presets) carry the developer console and the
+# development-only log lines; the release build has neither. DEV reaches everything that links the game
+# (wv, the tests).
+option(WV_DEV "Development build: the game's code is compiled with DEV" OFF)
 if(WV_DEV)
   target_compile_definitions(wv_game PUBLIC DEV)
 endif()

@@ -67,7 +67,8 @@ std::optional<int32_t> EnumTable::Parse(std::string_view text) const {
     }
     return std::nullopt;
   };
-  if (!isFlags || text.find(',') == std::string_view::npos) return parseOne(text);
+  // A comma union gives the OR of its members for every enumeration, as sheets and saves may write it.
+  if (text.find(',') == std::string_view::npos) return parseOne(text);
   int32_t combined = 0;
   while (true) {
     const size_t comma = text.find(',');

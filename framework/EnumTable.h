@@ -24,8 +24,9 @@ struct EnumTable {
   // The member's name; for a flag enumeration a value that no member names exactly is written as the
   // comma-separated union of the members it holds ("Forward, Random"); any other value as its number.
   std::string Name(int32_t value) const;
-  // Case-insensitive parse of a member name or a number; for flag enumerations also a comma-separated
-  // union of names. Surrounding spaces are ignored. No value for empty or unknown text.
+  // Case-insensitive parse of a member name or a number, or of a comma-separated union of them (the OR
+  // of their values, for every enumeration). Surrounding spaces are ignored. No value for empty or
+  // unknown text, or when any part of a union is.
   std::optional<int32_t> Parse(std::string_view text) const;
   // Whether a member has exactly this value.
   bool IsDefined(int32_t value) const;

@@ -4,15 +4,19 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace Tamborel {
 
 // The place of a file. Both members name the same folder.
 enum class ePathType : int32_t { ResourceSprite = 0, ResourceFont = 1 };
 
-// Saves one value to a file and reads it back, in an explicit text format per supported type (text,
-// integers, floats, booleans); there is no general object format. The authoring tools keep their
-// settings text this way.
+// Saves one value to a file and reads it back; there is no general object format.
+// - A text is stored as one string in the [MS-NRBF] binary serialization format: a serialization
+//   header record, one BinaryObjectString record (the text as UTF-8 after its 7-bit encoded byte length)
+//   and a MessageEnd record. Reading takes exactly that and refuses any other record (no object graphs).
+//   The authoring tools keep their settings text this way.
+// - Integers, floats and booleans: a first line "wv-value <type>" and the value as text.
 class IOHelper {
  public:
   // "Level" (relative to the working folder) for both members; the engine's persistent data folder
@@ -30,7 +34,10 @@ class IOHelper {
   // Throws std::runtime_error when the file cannot be written; the folder must exist.
   template <class T>
   static void SaveFile(const std::string& fullPath, const T& value) {
-    WriteStored(fullPath, TypeTag<T>(), Encode(value));
+    if constexpr (std::is_same_v<T, std::string>)
+      WriteBytes(fullPath, EncodeNrbfString(value));
+    else
+      WriteStored(fullPath, TypeTag<T>(), Encode(value));
   }
   template <class T>
   static void SaveFile(std::string_view folder, std::string_view name, const T& value) {
@@ -45,9 +52,15 @@ class IOHelper {
   // a value of another type, or a damaged one, throws std::runtime_error and leaves the target as it was.
   template <class T>
   static bool LoadFile(const std::string& fullPath, T& target) {
-    std::string payload;
-    if (!ReadStored(fullPath, TypeTag<T>(), payload)) return false;
-    target = Decode<T>(payload, fullPath);
+    if constexpr (std::is_same_v<T, std::string>) {
+      std::string bytes;
+      if (!ReadBytes(fullPath, bytes)) return false;
+      target = DecodeNrbfString(bytes, fullPath);
+    } else {
+      std::string payload;
+      if (!ReadStored(fullPath, TypeTag<T>(), payload)) return false;
+      target = Decode<T>(payload, fullPath);
+    }
     return true;
   }
   template <class T>
@@ -68,9 +81,7 @@ class IOHelper {
  private:
   template <class T>
   static constexpr std::string_view TypeTag() {
-    if constexpr (std::is_same_v<T, std::string>)
-      return "string";
-    else if constexpr (std::is_same_v<T, bool>)
+    if constexpr (std::is_same_v<T, bool>)
       return "bool";
     else if constexpr (std::is_same_v<T, int32_t>)
       return "int32";
@@ -83,7 +94,6 @@ class IOHelper {
     else
       static_assert(sizeof(T) == 0, "IOHelper stores text, bool, int32, int64, float and double values only");
   }
-  static std::string Encode(const std::string& value) { return value; }
   static std::string Encode(bool value) { return value ? "true" : "false"; }
   static std::string Encode(int32_t value) { return std::to_string(value); }
   static std::string Encode(int64_t value) { return std::to_string(value); }
@@ -92,12 +102,16 @@ class IOHelper {
   template <class T>
   static T Decode(const std::string& payload, const std::string& path);
 
+  static std::string EncodeNrbfString(const std::string& text);
+  // Throws std::runtime_error naming the file and the fault for anything but the single-string form.
+  static std::string DecodeNrbfString(const std::string& bytes, const std::string& path);
+
   static void WriteStored(const std::string& fullPath, std::string_view tag, const std::string& payload);
   static bool ReadStored(const std::string& fullPath, std::string_view tag, std::string& payload);
+  static void WriteBytes(const std::string& fullPath, const std::string& bytes);
+  static bool ReadBytes(const std::string& fullPath, std::string& bytes);
 };
 
-template <>
-std::string IOHelper::Decode<std::string>(const std::string& payload, const std::string& path);
 template <>
 bool IOHelper::Decode<bool>(const std::string& payload, const std::string& path);
 template <>

@@ -3,17 +3,24 @@
 // engine type, and the containers that assets and tools store. Their JSON formats are in
 // SerializeJson.h (included only where something is written or read).
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/RangeInt.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/core/Vector4.h"
+#include "engine/store/SystemLanguage.h"
 #include "framework/DateTime.h"
 #include "framework/OrderedDictionary.h"
+
+namespace engine {
+class Sprite;
+}  // namespace engine
 
 namespace Tamborel {
 
@@ -104,6 +111,8 @@ struct SerializeRengeInt {
   int32_t langth = 0;
   SerializeRengeInt() = default;
   SerializeRengeInt(int32_t start_, int32_t length) : start(start_), langth(length) {}
+  SerializeRengeInt(engine::RangeInt range) : start(range.start), langth(range.length) {}  // NOLINT
+  operator engine::RangeInt() const { return {start, langth}; }                            // NOLINT
   bool operator==(const SerializeRengeInt&) const = default;
 };
 
@@ -160,6 +169,24 @@ class SerializeList : public std::vector<T> {
 class DictionaryStringString : public SerializeDictionaryString<std::string> {
  public:
   using SerializeDictionaryString<std::string>::SerializeDictionaryString;
+};
+
+// Dictionaries filled by hand in content, without type parameters.
+class SerializeDictionaryStringSprite : public SerializeDictionaryString<std::shared_ptr<engine::Sprite>> {
+ public:
+  using SerializeDictionaryString<std::shared_ptr<engine::Sprite>>::SerializeDictionaryString;
+};
+
+// Fonts are referred to by resource path, as the theme does; the text renderer resolves them.
+class SerializeDictionaryStringFontAsset : public SerializeDictionaryString<std::string> {
+ public:
+  using SerializeDictionaryString<std::string>::SerializeDictionaryString;
+};
+
+class SerializeDictionarySystemLanguageString
+    : public OrderedDictionary<engine::SystemLanguage, std::string> {
+ public:
+  using OrderedDictionary<engine::SystemLanguage, std::string>::OrderedDictionary;
 };
 
 template <class K, class V>

@@ -138,8 +138,8 @@ class Util {
     return GetCommaThreeDigits(static_cast<double>(number));
   }
 
-  // The member of E named by the text, ignoring case (digits give that value; flag enumerations also
-  // take a comma-separated union). Empty text gives value 0; an unknown name logs
+  // The member of E named by the text, ignoring case (digits give that value; a comma-separated union
+  // gives the OR of its members). Empty text gives value 0; an unknown name logs
   // "Enum Dont Parse // Name : <text>" and gives value 0.
   template <CatalogueEnum E>
   static E ParseEnum(std::string_view text) {
@@ -242,6 +242,20 @@ class Util {
   static void Destroy(engine::GameObject* object, float delaySeconds = 0.0f);
   // right * x + up * y + forward * z with the transform's world axes.
   static engine::Vector3 GetOffset(const engine::Transform& transform, engine::Vector3 offset);
+  static engine::Vector3 GetOffset(const engine::GameObject& object, engine::Vector3 offset) {
+    return GetOffset(object.transform(), offset);
+  }
+  // Parents the transform under parent (null: the scene root), keeping its world pose unless it carries
+  // an interface rect transform, then sets the world position and rotation and a local scale.
+  static void TransformIdentity(engine::Transform* parent, engine::Transform* transform,
+                                engine::Vector3 position = engine::Vector3::zero(),
+                                engine::Quaternion rotation = engine::Quaternion::identity(),
+                                engine::Vector3 scale = engine::Vector3::one());
+  // The same with the local position and rotation.
+  static void TransformIdentityLocal(engine::Transform* parent, engine::Transform* transform,
+                                     engine::Vector3 position = engine::Vector3::zero(),
+                                     engine::Quaternion rotation = engine::Quaternion::identity(),
+                                     engine::Vector3 scale = engine::Vector3::one());
   // The object found by path: "/a/b" starts at a root of the loaded scenes, "a/b" may start at any
   // depth (the path must match the end of the object's own path). Active objects only; null when none.
   static engine::GameObject* GetEngineObjectFromPath(std::string_view path);

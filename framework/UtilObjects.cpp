@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
 
 namespace Tamborel {
@@ -83,6 +84,35 @@ void Util::Destroy(engine::GameObject* object, float delaySeconds) {
 
 engine::Vector3 Util::GetOffset(const engine::Transform& transform, engine::Vector3 offset) {
   return transform.right() * offset.x + transform.up() * offset.y + transform.forward() * offset.z;
+}
+
+namespace {
+
+// An interface element is placed by its rect, so it is parented with its local values kept.
+void ParentForIdentity(engine::Transform* parent, engine::Transform& transform) {
+  const bool isRect = transform.gameObject().GetComponent<engine::RectTransform>() != nullptr;
+  transform.SetParent(parent, !isRect);
+}
+
+}  // namespace
+
+void Util::TransformIdentity(engine::Transform* parent, engine::Transform* transform,
+                             engine::Vector3 position, engine::Quaternion rotation, engine::Vector3 scale) {
+  if (!transform) return;
+  ParentForIdentity(parent, *transform);
+  transform->SetPosition(position);
+  transform->SetRotation(rotation);
+  transform->SetLocalScale(scale);
+}
+
+void Util::TransformIdentityLocal(engine::Transform* parent, engine::Transform* transform,
+                                  engine::Vector3 position, engine::Quaternion rotation,
+                                  engine::Vector3 scale) {
+  if (!transform) return;
+  ParentForIdentity(parent, *transform);
+  transform->SetLocalPosition(position);
+  transform->SetLocalRotation(rotation);
+  transform->SetLocalScale(scale);
 }
 
 namespace {

@@ -87,13 +87,25 @@ void ZipHelper::Zip(const fs::path& archiveFile, const fs::path& sourceFolder) {
   archive.release();  // closed successfully, so nothing is left to discard
 }
 
-UnzipResult ZipHelper::UnZip(const fs::path& archiveFile, const fs::path& targetFolder) {
+namespace {
+
+// Folders as a zip error: an entry "m" followed by "m/" or "m/b" finds a file where a folder must go.
+void CreateFolders(const fs::path& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  if (ec) throw ZipError("UnZip: cannot create the folder " + folder.string() + ": " + ec.message());
+}
+
+}  // namespace
+
+UnzipResult ZipHelper::UnZip(const fs::path& archiveFile, const fs::path& targetFolder, uint64_t maxBytes) {
   int code = 0;
   ArchivePtr archive(zip_open(archiveFile.c_str(), ZIP_RDONLY, &code));
   if (!archive) throw ZipError("UnZip: cannot open " + archiveFile.string() + ": " + ArchiveErrorText(code));
 
   UnzipResult result;
-  fs::create_directories(targetFolder);
+  uint64_t written = 0;
+  CreateFolders(targetFolder);
   const zip_int64_t count = zip_get_num_entries(archive.get(), 0);
   for (zip_int64_t i = 0; i < count; ++i) {
     const auto index = static_cast<zip_uint64_t>(i);
@@ -107,18 +119,31 @@ UnzipResult ZipHelper::UnZip(const fs::path& archiveFile, const fs::path& target
     }
     const fs::path destination = targetFolder / fs::path(name).relative_path();
     if (name.back() == '/') {
-      fs::create_directories(destination);
+      CreateFolders(destination);
       result.extracted.push_back(name);
       continue;
     }
-    fs::create_directories(destination.parent_path());
+    CreateFolders(destination.parent_path());
+    std::error_code ec;
+    if (fs::is_directory(destination, ec))
+      throw ZipError("UnZip: cannot write " + destination.string() + ": a folder of that name exists");
     std::unique_ptr<zip_file_t, FileCloser> file(zip_fopen_index(archive.get(), index, 0));
     if (!file) throw ZipError("UnZip: cannot read entry " + name + ": " + zip_strerror(archive.get()));
     std::ofstream out(destination, std::ios::binary | std::ios::trunc);
     if (!out) throw ZipError("UnZip: cannot write " + destination.string());
     char buffer[16384];
     zip_int64_t read = 0;
-    while ((read = zip_fread(file.get(), buffer, sizeof buffer)) > 0) out.write(buffer, read);
+    while ((read = zip_fread(file.get(), buffer, sizeof buffer)) > 0) {
+      // Counted as it inflates: the sizes an archive declares are not to be trusted.
+      written += static_cast<uint64_t>(read);
+      if (written > maxBytes) {
+        out.close();
+        fs::remove(destination, ec);  // never leave a cut-off file behind
+        throw ZipError("UnZip: " + archiveFile.string() + " inflates past " + std::to_string(maxBytes) +
+                       " bytes (at entry " + name + ")");
+      }
+      out.write(buffer, read);
+    }
     if (read < 0) throw ZipError("UnZip: damaged entry " + name + ": " + zip_file_strerror(file.get()));
     out.close();
     if (!out) throw ZipError("UnZip: cannot write " + destination.string());

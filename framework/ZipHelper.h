@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -25,9 +26,13 @@ class ZipHelper {
   static void Zip(const std::filesystem::path& archiveFile, const std::filesystem::path& sourceFolder);
   // Extracts every entry below `targetFolder`, creating folders as needed. An entry whose name is
   // absolute or climbs out with ".." is never written: it is listed in `refused` and logged as an
-  // error. Throws ZipError for an unreadable archive or a file that cannot be written.
+  // error. Throws ZipError for an unreadable archive, a file or folder that cannot be written (an entry
+  // "m" then "m/" or "m/b"), or entries that inflate past `maxBytes` in total (the entry being written
+  // then is removed; the ones before it stay).
+  static constexpr uint64_t kDefaultMaxUnzipBytes = 64ull << 20;
   static UnzipResult UnZip(const std::filesystem::path& archiveFile,
-                           const std::filesystem::path& targetFolder);
+                           const std::filesystem::path& targetFolder,
+                           uint64_t maxBytes = kDefaultMaxUnzipBytes);
 
   // Whether an entry name stays inside the folder it is extracted to.
   static bool IsSafeEntryName(const std::string& name);

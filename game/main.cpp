@@ -32,7 +32,9 @@ struct Options {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Exceptions of the game's callbacks are caught and logged inside the frame; one that escapes anyway
+// (start-up, shutdown) is reported here, and the run fails.
+int main(int argc, char** argv) try {
   Options opt;
   CLI::App app{"wv: a squad of shooters against waves of monsters, planet after planet"};
   app.add_flag("--headless", opt.headless, "run without a window, with a fixed time step");
@@ -94,4 +96,7 @@ int main(int argc, char** argv) {
   }
   engine.Quit();
   return 0;
+} catch (...) {
+  engine::Debug::LogException("wv stopped on an unexpected error");
+  return 1;
 }

@@ -34,6 +34,7 @@
 #include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
+#include "userdata/UserDataQuest.h"
 
 ::PlanetState PlanetManager::BattleState() const {
   const PlanetMap* map = _planetMap.get();
@@ -177,6 +178,18 @@ void PlanetManager::EndCreate() {
           }
         });
       });
+  // The squad wiped out during a fought wave ends the planet; a wave being prepared never does.
+  if (auto* playerFactory = _container->TryResolve<PlayerFactory>()) {
+    const engine::Ref<PlanetManager> self(this);
+    const std::weak_ptr<ActorFactory> squad = playerFactory->weak_from_this();
+    _disposable->Add(playerFactory->ActorViews().ObserveRemove().Subscribe([self, squad](const auto&) {
+      PlanetManager* manager = self.get();
+      const std::shared_ptr<ActorFactory> factory = squad.lock();
+      if (manager && factory && manager->BattleState() == ::PlanetState::Play &&
+          factory->AliveActorCount() == 0)
+        manager->EndPlanet(PlanetResultType::Dead, 1.0f);
+    }));
+  }
   _createAsync = false;
   _endAsync = false;
   if (auto* logManager = _container->TryResolve<LogManager>())
@@ -256,6 +269,9 @@ engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
   co_await engine::Delay(Util::GetDelay(delay), token);
   const auto* userDataDefault = _container->TryResolve<UserDataDefault>();
   if ((userDataDefault && userDataDefault->TutorialComplete()) || success) {
+    if (success) {
+      if (auto* quests = _container->TryResolve<UserDataQuest>()) quests->AddValue(QuestType::StageCnt, 1);
+    }
     // The result popup is not built yet: the planet ends as if the player had closed it.
     _onClearPlanet->Execute({success, false});
   } else {

@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/di/LifetimeScope.h"
 #include "engine/task/Tasks.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -57,6 +58,10 @@ void PopupManager::Initialize() {
   _waitList.clear();
 }
 
+void PopupManager::SetResolver(engine::IObjectResolver& resolver) {
+  _resolver = resolver.Handle();
+}
+
 engine::Canvas* PopupManager::Canvas() const {
   return _popupCanvas.get();
 }
@@ -83,8 +88,19 @@ void PopupManager::Open(IPopupView& view, engine::Component& component,
   Tamborel::TransformExtensions::IdentityLocal(component.transform(),
                                                parent ? &parent->transform() : nullptr);
   view.OnEnter(popup);
-  if (_resolver != nullptr) {
-    if (auto* injectable = dynamic_cast<engine::IInjectable*>(&component)) _resolver->Inject(*injectable);
+  // Before any scope injected the manager, and after the scope that did was disposed, the application
+  // scope (when built) stands in: a view that is never injected never unlocks, and could then never
+  // be closed.
+  engine::IObjectResolver* resolver = _resolver.get();
+  if (resolver == nullptr) {
+    if (engine::LifetimeScope* application = engine::LifetimeScope::Application())
+      resolver = application->Resolver();
+  }
+  if (resolver == nullptr) {
+    engine::Debug::LogError("Popup \"" + popup->PopupPath() +
+                            "\" opened before the popup manager was injected");
+  } else if (auto* injectable = dynamic_cast<engine::IInjectable*>(&component)) {
+    resolver->Inject(*injectable);
   }
   _popupStack.push_back(std::move(popup));
 }

@@ -316,11 +316,18 @@ std::optional<T> ToInt(std::string_view piece) {
   return static_cast<T>(*v);
 }
 
-std::optional<float> ToFloat(std::string_view piece) {
+// A number that a field of type T can hold: finite (a table asset has no form for NaN or the
+// infinities, and the game refuses the asset they would make) and within T's range (converting a
+// larger double to float is undefined).
+template <class T>
+std::optional<T> ToReal(std::string_view piece) {
   const auto v = DBHelper::ParseReal(piece);
-  if (!v) return std::nullopt;
-  return static_cast<float>(*v);
+  if (!v || !std::isfinite(*v) || std::fabs(*v) > static_cast<double>(std::numeric_limits<T>::max()))
+    return std::nullopt;
+  return static_cast<T>(*v);
 }
+constexpr auto ToFloat = ToReal<float>;
+constexpr std::string_view kRealWanted = "a finite number in range";
 
 template <class T, class Conv>
 std::vector<T> CommaList(CellRef cell, Conv conv, std::string_view what) {
@@ -343,7 +350,7 @@ std::array<float, N> Components(CellRef cell, const std::vector<std::string_view
     if (auto v = ToFloat(group[i])) {
       c[i] = *v;
     } else {
-      cell.Report(Quote(group[i]) + " is not a number; 0 is used");
+      cell.Report(Quote(group[i]) + " is not " + std::string(kRealWanted) + "; 0 is used");
     }
   }
   return c;
@@ -393,14 +400,14 @@ uint64_t DBHelper::GetULong(CellRef cell, uint64_t) {
 float DBHelper::GetFloat(CellRef cell, float) {
   const std::string_view t = TextOf(cell);
   if (auto v = ToFloat(t)) return *v;
-  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not a number; 0 is used");
+  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not " + std::string(kRealWanted) + "; 0 is used");
   return 0.0f;
 }
 
 double DBHelper::GetDouble(CellRef cell, double) {
   const std::string_view t = TextOf(cell);
-  if (auto v = ParseReal(t)) return *v;
-  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not a number; 0 is used");
+  if (auto v = ToReal<double>(t)) return *v;
+  if (!TrimSpaces(t).empty()) cell.Report(Quote(t) + " is not " + std::string(kRealWanted) + "; 0 is used");
   return 0.0;
 }
 
@@ -493,12 +500,11 @@ std::vector<uint64_t> DBHelper::GetULongList(CellRef cell, const std::vector<uin
 }
 
 std::vector<float> DBHelper::GetFloatList(CellRef cell, const std::vector<float>&) {
-  return CommaList<float>(cell, ToFloat, "a number");
+  return CommaList<float>(cell, ToFloat, kRealWanted);
 }
 
 std::vector<double> DBHelper::GetDoubleList(CellRef cell, const std::vector<double>&) {
-  return CommaList<double>(
-      cell, [](std::string_view p) { return ParseReal(p); }, "a number");
+  return CommaList<double>(cell, ToReal<double>, kRealWanted);
 }
 
 std::vector<bool> DBHelper::GetBoolList(CellRef cell, const std::vector<bool>&) {

@@ -1,7 +1,9 @@
 #include "tables/TableAssetReader.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
 #include <vector>
 
@@ -28,8 +30,9 @@ struct Node {
   int64_t integer = 0;
   uint64_t unsignedInteger = 0;
   double number = 0;
+  bool overflow = false;  // a number beyond a double's range (`number` is then an infinity)
   std::string text;
-  std::vector<Node> items;                            // array items (first `count` are live)
+  std::vector<Node> items;          // array items (first `count` are live)
   std::vector<NodeMember> members;  // object members (first `count` are live)
   size_t count = 0;
 
@@ -85,6 +88,11 @@ class Parser {
       const char c = s_[p_++];
       if (c == '"') return;
       if (static_cast<unsigned char>(c) < 0x20) Fail("control character in text");
+      if (static_cast<unsigned char>(c) >= 0x80) {
+        --p_;
+        CopyUtf8Sequence(out);
+        continue;
+      }
       if (c != '\\') {
         out.push_back(c);
         continue;
@@ -227,7 +235,48 @@ class Parser {
                         : static_cast<int64_t>(n.unsignedInteger);
       }
     }
-    if (std::from_chars(b, e, n.number).ec != std::errc()) n.number = n.negative ? -HUGE_VAL : HUGE_VAL;
+    n.overflow = false;
+    if (std::from_chars(b, e, n.number).ec != std::errc()) {
+      // Out of range either way: strtod tells a value too large (refused by the fields that read it)
+      // from one too small to tell from zero (read as zero, or the nearest subnormal).
+      const std::string token(b, e);
+      errno = 0;
+      const double value = std::strtod(token.c_str(), nullptr);
+      n.overflow = std::isinf(value);
+      n.number = n.overflow ? value : (std::fabs(value) <= std::numeric_limits<double>::min() ? value : 0.0);
+    }
+  }
+
+  // One multi-byte UTF-8 character, checked: JSON text is UTF-8, and a table's texts are written again
+  // (and shown) as UTF-8, so other bytes are refused here rather than break a later step.
+  void CopyUtf8Sequence(std::string& out) {
+    const auto byte = [this](size_t i) { return static_cast<unsigned char>(s_[p_ + i]); };
+    const unsigned char lead = byte(0);
+    size_t length = 0;
+    uint32_t cp = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+      cp = lead & 0x1Fu;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      cp = lead & 0x0Fu;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      cp = lead & 0x07u;
+    } else {
+      Fail("text that is not UTF-8");
+    }
+    if (p_ + length > s_.size()) Fail("text that is not UTF-8");
+    for (size_t i = 1; i < length; ++i) {
+      if ((byte(i) & 0xC0u) != 0x80u) Fail("text that is not UTF-8");
+      cp = (cp << 6) | (byte(i) & 0x3Fu);
+    }
+    // Overlong forms, surrogates and values past the last code point.
+    if ((length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000) || (cp >= 0xD800 && cp <= 0xDFFF) ||
+        cp > 0x10FFFF)
+      Fail("text that is not UTF-8");
+    out.append(s_.data() + p_, length);
+    p_ += length;
   }
 
   uint32_t Hex4() {
@@ -294,9 +343,11 @@ class NodeReader final : public FieldVisitor {
     if (!v.integral) {
       // Whole numbers written with a fraction or an exponent are accepted when exact.
       if (!std::isfinite(v.number) || std::floor(v.number) != v.number) Bad(n, "a whole number");
-      if (v.number < static_cast<double>(std::numeric_limits<T>::min()) ||
-          v.number > static_cast<double>(std::numeric_limits<T>::max()))
-        Bad(n, "a whole number in range");
+      // Bounds that are exact in double: T's minimum is (0 or) -2^digits, and 2^digits is one past its
+      // maximum. The maximum itself would round up to 2^digits for 64-bit types and let it through.
+      const double upper = std::ldexp(1.0, std::numeric_limits<T>::digits);
+      const double lower = static_cast<double>(std::numeric_limits<T>::min());
+      if (!(v.number >= lower && v.number < upper)) Bad(n, "a whole number in range");
       return static_cast<T>(v.number);
     }
     if constexpr (std::is_unsigned_v<T>) {
@@ -313,26 +364,33 @@ class NodeReader final : public FieldVisitor {
   template <class T>
   static T Real(std::string_view n, const Node& v) {
     if (v.kind != Node::Kind::Number) Bad(n, "a number");
+    if (!FitsReal<T>(v)) Bad(n, "a number in range");
     return static_cast<T>(v.number);
+  }
+  // A double beyond T's range has no T to become (and converting it is undefined).
+  template <class T>
+  static bool FitsReal(const Node& v) {
+    return !v.overflow && std::fabs(v.number) <= static_cast<double>(std::numeric_limits<T>::max());
   }
   static const Node& ListOf(std::string_view n, const Node& v) {
     if (v.kind != Node::Kind::Array) Bad(n, "a list");
     return v;
   }
-  static float Component(const Node& obj, std::string_view k) {
+  static float Component(std::string_view n, const Node& obj, std::string_view k) {
     const Node* c = obj.Member(k);
     if (!c) return 0.0f;
-    if (c->kind != Node::Kind::Number)
-      throw FieldError{"component \"" + std::string(k) + "\" is not a number"};
+    if (c->kind != Node::Kind::Number || !FitsReal<float>(*c))
+      throw FieldError{"field \"" + std::string(n) + "\": component \"" + std::string(k) +
+                       "\" is not a number in range"};
     return static_cast<float>(c->number);
   }
-  static engine::Vector4 Vec4(const Node& v) {
-    if (v.kind != Node::Kind::Object) throw FieldError{"a vector is not an object"};
-    return {Component(v, "x"), Component(v, "y"), Component(v, "z"), Component(v, "w")};
+  static engine::Vector4 Vec4(std::string_view n, const Node& v) {
+    if (v.kind != Node::Kind::Object) Bad(n, "a vector (an object)");
+    return {Component(n, v, "x"), Component(n, v, "y"), Component(n, v, "z"), Component(n, v, "w")};
   }
-  static engine::Color ColorOf(const Node& v) {
-    if (v.kind != Node::Kind::Object) throw FieldError{"a colour is not an object"};
-    return {Component(v, "r"), Component(v, "g"), Component(v, "b"), Component(v, "a")};
+  static engine::Color ColorOf(std::string_view n, const Node& v) {
+    if (v.kind != Node::Kind::Object) Bad(n, "a colour (an object)");
+    return {Component(n, v, "r"), Component(n, v, "g"), Component(n, v, "b"), Component(n, v, "a")};
   }
   static int32_t EnumOf(std::string_view n, const Node& v, const EnumTable& table) {
     if (v.kind == Node::Kind::Number) return Integer<int32_t>(n, v);
@@ -380,21 +438,21 @@ class NodeReader final : public FieldVisitor {
   }
   void Field(std::string_view n, engine::Vector2& v) override {
     if (const Node* j = row_.Member(n)) {
-      const auto q = Vec4(*j);
+      const auto q = Vec4(n, *j);
       v = {q.x, q.y};
     }
   }
   void Field(std::string_view n, engine::Vector3& v) override {
     if (const Node* j = row_.Member(n)) {
-      const auto q = Vec4(*j);
+      const auto q = Vec4(n, *j);
       v = {q.x, q.y, q.z};
     }
   }
   void Field(std::string_view n, engine::Vector4& v) override {
-    if (const Node* j = row_.Member(n)) v = Vec4(*j);
+    if (const Node* j = row_.Member(n)) v = Vec4(n, *j);
   }
   void Field(std::string_view n, engine::Color& v) override {
-    if (const Node* j = row_.Member(n)) v = ColorOf(*j);
+    if (const Node* j = row_.Member(n)) v = ColorOf(n, *j);
   }
   void Field(std::string_view n, std::vector<bool>& v) override {
     List(n, v, [n](const Node& e) {
@@ -424,19 +482,23 @@ class NodeReader final : public FieldVisitor {
     });
   }
   void Field(std::string_view n, std::vector<engine::Vector2>& v) override {
-    List(n, v, [](const Node& e) {
-      const auto q = Vec4(e);
+    List(n, v, [n](const Node& e) {
+      const auto q = Vec4(n, e);
       return engine::Vector2{q.x, q.y};
     });
   }
   void Field(std::string_view n, std::vector<engine::Vector3>& v) override {
-    List(n, v, [](const Node& e) {
-      const auto q = Vec4(e);
+    List(n, v, [n](const Node& e) {
+      const auto q = Vec4(n, e);
       return engine::Vector3{q.x, q.y, q.z};
     });
   }
-  void Field(std::string_view n, std::vector<engine::Vector4>& v) override { List(n, v, Vec4); }
-  void Field(std::string_view n, std::vector<engine::Color>& v) override { List(n, v, ColorOf); }
+  void Field(std::string_view n, std::vector<engine::Vector4>& v) override {
+    List(n, v, [n](const Node& e) { return Vec4(n, e); });
+  }
+  void Field(std::string_view n, std::vector<engine::Color>& v) override {
+    List(n, v, [n](const Node& e) { return ColorOf(n, e); });
+  }
   void EnumField(std::string_view n, int32_t& v, const EnumTable& table) override {
     if (const Node* j = row_.Member(n)) v = EnumOf(n, *j, table);
   }

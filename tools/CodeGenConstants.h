@@ -11,7 +11,8 @@ struct CodeGenConstants {
   static constexpr std::string_view kMarkTitle = "// Tamborel Code Gen";
   static constexpr std::string_view kMarkOverWrite = "// OverWrite : {0}";
 
-  // Include lines (the C++ form of the original import lines).
+  // Include lines a generated file may need: engine values, standard types, containers, the game's
+  // enumerations and the stored value types.
   static constexpr std::string_view kIncludeEngine =
       "#include \"engine/core/Color.h\"\n#include \"engine/core/Vector4.h\"";
   static constexpr std::string_view kIncludeSystem = "#include <cstdint>\n#include <string>";

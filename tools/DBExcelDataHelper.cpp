@@ -31,12 +31,25 @@ bool EndsWith(std::string_view s, std::string_view end) {
 // Collects cells by position and turns them into the used block.
 class CellCollector {
  public:
-  explicit CellCollector(const WorkbookLimits& limits, std::string where)
-      : limits_(limits), where_(std::move(where)) {}
+  // `copiedBytes` counts the cell texts of the whole workbook: one shared string may be named by many
+  // cells, and each names a copy.
+  CellCollector(const WorkbookLimits& limits, std::string where, uint64_t& copiedBytes)
+      : limits_(limits), where_(std::move(where)), copied_(copiedBytes) {}
+  // Counts `bytes` more cell text against the workbook's budget, before they are copied.
+  void Charge(size_t bytes) {
+    copied_ += bytes;
+    if (copied_ > limits_.maxTotalBytes)
+      throw WorkbookError(where_ + ": the cell texts come to more than " +
+                          std::to_string(limits_.maxTotalBytes) + " bytes");
+  }
   void Set(int row, int column, std::string text) {
     if (row < 0 || row >= kMaxRows || column < 0 || column >= kMaxColumns)
       throw WorkbookError(where_ + ": a cell lies outside the sheet");
     if (text.empty()) return;
+    // Every later step (the import, the table assets' JSON) needs UTF-8; the CSV reader checks its
+    // whole text, a workbook's XML may still carry other bytes.
+    if (!IsValidUtf8(text))
+      throw WorkbookError(where_ + ": the cell " + CellAddress{row + 1, column}.ToString() + " is not UTF-8");
     rows_ = std::max(rows_, row + 1);
     columns_ = std::max(columns_, column + 1);
     if (static_cast<uint64_t>(rows_) * static_cast<uint64_t>(columns_) > limits_.maxCells)
@@ -59,6 +72,7 @@ class CellCollector {
  private:
   const WorkbookLimits& limits_;
   std::string where_;
+  uint64_t& copied_;
   int rows_ = 0, columns_ = 0;
   std::map<std::pair<int, int>, std::string> cells_;
 };
@@ -291,10 +305,10 @@ std::string DisplayNumber(std::string_view stored) {
 }
 
 SheetCells ReadWorksheet(const std::string& xml, const std::vector<std::string>& shared,
-                         const WorkbookLimits& limits, const std::string& where) {
+                         const WorkbookLimits& limits, const std::string& where, uint64_t& copiedBytes) {
   const pugi::xml_document doc = ParseXml(xml, where);
   const pugi::xml_node data = Child(doc.document_element(), "sheetData");
-  CellCollector cells(limits, where);
+  CellCollector cells(limits, where, copiedBytes);
   int row = -1;
   for (pugi::xml_node r : data.children()) {
     if (r.type() != pugi::node_element || LocalName(r) != "row") continue;
@@ -331,6 +345,7 @@ SheetCells ReadWorksheet(const std::string& xml, const std::vector<std::string>&
         if (ec != std::errc() || ptr != trimmed.data() + trimmed.size() || index >= shared.size())
           throw WorkbookError(where + ": the cell " + std::string(ref) +
                               " names a shared string that does not exist");
+        cells.Charge(shared[index].size());
         text = shared[index];
       } else if (type == "inlineStr") {
         text = RichText(Child(c, "is"));
@@ -341,6 +356,7 @@ SheetCells ReadWorksheet(const std::string& xml, const std::vector<std::string>&
       } else {
         text = value.empty() ? std::string() : DisplayNumber(value);
       }
+      if (type != "s") cells.Charge(text.size());
       cells.Set(row, column, std::move(text));
     }
   }
@@ -372,10 +388,12 @@ std::vector<std::pair<std::string, SheetCells>> ReadXlsx(const fs::path& file, c
   }
 
   std::vector<std::pair<std::string, SheetCells>> sheets;
+  uint64_t copiedBytes = 0;
   const pugi::xml_document workbook = ParseXml(*workbookXml, name + ": " + workbookPart);
   for (pugi::xml_node s : Child(workbook.document_element(), "sheets").children()) {
     if (s.type() != pugi::node_element || LocalName(s) != "sheet") continue;
     const std::string sheetName(Attribute(s, "name"));
+    if (!IsValidUtf8(sheetName)) throw WorkbookError(name + ": a sheet name is not UTF-8");
     const std::string_view id = Attribute(s, "id");
     const auto rel =
         std::find_if(rels.begin(), rels.end(), [&](const Relationship& r) { return r.id == id; });
@@ -384,8 +402,8 @@ std::vector<std::pair<std::string, SheetCells>> ReadXlsx(const fs::path& file, c
     const std::string part = ResolvePart(workbookPart, rel->target);
     const auto xml = package.Read(part);
     if (!xml) throw WorkbookError(name + ": the sheet \"" + sheetName + "\" (" + part + ") is missing");
-    sheets.emplace_back(sheetName,
-                        ReadWorksheet(*xml, shared, limits, name + ": sheet \"" + sheetName + "\""));
+    sheets.emplace_back(
+        sheetName, ReadWorksheet(*xml, shared, limits, name + ": sheet \"" + sheetName + "\"", copiedBytes));
   }
   return sheets;
 }
@@ -407,7 +425,8 @@ SheetCells DBExcelDataHelper::CellsFromCsv(std::string_view text, const std::str
                                            const WorkbookLimits& limits) {
   CsvResult csv = ParseCsv(text);
   if (csv.error) throw WorkbookError(where + ": " + *csv.error);
-  CellCollector cells(limits, where);
+  uint64_t copiedBytes = 0;  // no more than the file's own bytes, which are limited already
+  CellCollector cells(limits, where, copiedBytes);
   for (size_t r = 0; r < csv.records.size(); ++r) {
     auto& record = csv.records[r];
     for (size_t c = 0; c < record.size(); ++c) {

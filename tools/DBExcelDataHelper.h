@@ -23,7 +23,7 @@ struct WorkbookLimits {
   uint64_t maxFileBytes = 64ull << 20;
   uint64_t maxEntries = 10'000;
   uint64_t maxPartBytes = 64ull << 20;    // one part, inflated
-  uint64_t maxTotalBytes = 256ull << 20;  // all parts read, inflated
+  uint64_t maxTotalBytes = 256ull << 20;  // all parts read, inflated; and all cell texts copied
   uint64_t maxCells = 4'000'000;          // rows x columns of one sheet's used block
 };
 

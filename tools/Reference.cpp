@@ -3,6 +3,7 @@
 #include <cctype>
 #include <vector>
 
+#include "framework/TextCompare.h"
 #include "framework/Util.h"
 
 namespace Tamborel::Tools {
@@ -59,6 +60,41 @@ std::string StringExtensions::StripAssetPath(std::string_view assetPath) {
     return folders + withoutExtension(parts.back());
   }
   return withoutExtension(parts.back());
+}
+
+namespace {
+
+// Where `search` first occurs in `text`; npos when it does not.
+size_t Find(std::string_view text, std::string_view search, StringComparison comparison) {
+  if (comparison == StringComparison::Ordinal) return text.find(search);
+  if (search.size() > text.size()) return std::string_view::npos;
+  for (size_t at = 0; at + search.size() <= text.size(); ++at) {
+    if (EqualsIgnoreCase(text.substr(at, search.size()), search)) return at;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::string StringExtensions::HighlightSubstring(std::string_view text, std::string_view search,
+                                                 std::string_view colour) {
+  if (search.empty()) return std::string(text);
+  // The label is blanked out letter for letter so that positions in the copy match the text.
+  std::string searched(text);
+  constexpr std::string_view label = "Schema:";
+  for (size_t at = searched.find(label); at != std::string::npos;
+       at = searched.find(label, at + label.size()))
+    searched.replace(at, label.size(), std::string(label.size(), ' '));
+  const size_t at = Find(searched, search, StringComparison::OrdinalIgnoreCase);
+  if (at == std::string_view::npos) return std::string(text);
+  return std::string(text.substr(0, at)) + "<color=" + std::string(colour) + ">" +
+         std::string(text.substr(at, search.size())) + "</color>" +
+         std::string(text.substr(at + search.size()));
+}
+
+bool StringExtensions::Contains(std::string_view text, std::string_view search, StringComparison comparison) {
+  if (text.empty() || search.empty()) return true;
+  return Find(text, search, comparison) != std::string_view::npos;
 }
 
 std::string StringExtensions::UppercaseFirst(std::string_view text) {

@@ -35,6 +35,8 @@ struct Reference {
   static std::string GetPath(eRootType root, eLibraryType library, std::string_view path = {});
 };
 
+enum class StringComparison { Ordinal, OrdinalIgnoreCase };
+
 struct StringExtensions {
   // The name an asset below a "Resources" folder is loaded by: the folders after "Resources" and the
   // file name without its extension ("Assets/Tamborel/Resources/Data/TableUnit.asset" → "Data/TableUnit").
@@ -42,6 +44,13 @@ struct StringExtensions {
   static std::string StripAssetPath(std::string_view assetPath);
   // The text with its first character in upper case.
   static std::string UppercaseFirst(std::string_view text);
+  // The first match of the search text, ignoring case, wrapped in "<color=colour>...</color>". A "Schema:"
+  // label never matches. The text comes back unchanged for an empty search text or without a match.
+  static std::string HighlightSubstring(std::string_view text, std::string_view search,
+                                        std::string_view colour);
+  // Whether the search text occurs in the text. True when either is empty: an empty filter lets every
+  // line through, and an empty line is never hidden.
+  static bool Contains(std::string_view text, std::string_view search, StringComparison comparison);
 };
 
 }  // namespace Tamborel::Tools

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "app/ItemDrawResult.h"
+#include "app/ItemProcessor.h"
 #include "app/LocalizeManager.h"
 #include "app/TimeManager.h"
 #include "engine/core/Log.h"
@@ -10,19 +12,25 @@
 #include "engine/task/Tasks.h"
 #include "framework/Extensions.h"
 #include "framework/Util.h"
+#include "popups/BaseItemListPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/ShopPopup.h"
 #include "tables/TableDefineData.h"
+#include "tables/TableDropItemData.h"
 #include "tables/TableLevelData.h"
 #include "tables/TableMasterLevelData.h"
 #include "tables/generated/TableAccess_TableDefine.h"
+#include "tables/generated/TableAccess_TableDropItem.h"
 #include "tables/generated/TableAccess_TableLevel.h"
 #include "tables/generated/TableAccess_TableMasterLevel.h"
 #include "tables/generated/TableItemKeys.h"
 #include "userdata/JsonConverterHelper.h"
+#include "userdata/UserDataLookup.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/UserDataQuest.h"
+#include "userdata/UserDataShop.h"
 
 using JsonConverterHelper::Read;
 using JsonConverterHelper::Write;
@@ -146,6 +154,41 @@ void UserDataDefault::AddExp(int32_t exp) {
   SaveData();
 }
 
+bool UserDataDefault::MasterLevelUp() {
+  UserDataQuest* quests = FindUserData<UserDataQuest>(_container);
+  if (NextMasterLevelData() == nullptr || quests == nullptr || !quests->IsLevelQuestClear()) return false;
+  engine::IObjectResolver* const container = _container.get();
+  if (container == nullptr) {
+    engine::Debug::LogError("MasterLevelUp before the profile was injected");
+    return false;
+  }
+  // The reward and the new level reach the disk together.
+  UserDataManager::SaveTogether([&] { MasterLevelUpWith(*container, *quests); });
+  return true;
+}
+
+void UserDataDefault::MasterLevelUpWith(engine::IObjectResolver& container, UserDataQuest& quests) {
+  ContainItemProcessor processor(container);
+  if (const TableMasterLevelData* current = CurMasterLevelData()) {
+    if (const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(current->levelReward())) {
+      for (const Tamborel::Table::ItemData& item : drop->GetAllItemDatas()) {
+        if (item.TableItemData != nullptr) processor.AddItemData(item.TableItemData->Key(), item.Cnt);
+      }
+    }
+  }
+  processor.OnComplete();
+
+  auto model = std::make_shared<BaseItemListPopupModel>();
+  model->Create({ItemDrawResult(processor.AllItemDataList())});
+  PopupManager* popups = container.TryResolve<PopupManager>();
+  if (popups == nullptr) popups = PopupManager::Instance();
+  if (popups != nullptr) popups->AddWaitPopup(std::make_shared<BaseItemListPopupViewModel>(model), false);
+
+  _masterLv.SetValue(_masterLv.Value() + 1);
+  quests.ResetLevelQuest(CurMasterLevelData());
+  processor.Save();
+}
+
 // --- resources -----------------------------------------------------------------------------------
 
 engine::ReactiveProperty<int32_t>& UserDataDefault::Resource(ResourceType type) {
@@ -197,7 +240,8 @@ engine::Task<bool> UserDataDefault::UseGem(int32_t amount) {
   const std::shared_ptr<UserDataDefault> keep = weak_from_this().lock();
   if (GetResource(ResourceType::Gem)->Value() >= amount) co_return UseResource(ResourceType::Gem, amount);
 
-  PopupManager* popups = _container ? _container->TryResolve<PopupManager>() : nullptr;
+  engine::IObjectResolver* const container = _container.get();
+  PopupManager* popups = container ? container->TryResolve<PopupManager>() : nullptr;
   if (popups == nullptr) popups = PopupManager::Instance();
   auto flowRunning = std::make_shared<bool>(true);
   auto model = std::make_shared<OkCancelPopupModel>();
@@ -323,6 +367,10 @@ UserDataDefault::EnergyRule UserDataDefault::ReadEnergyRule() const {
       Tamborel::Table::TableAccess::GetTableDefineData(Tamborel::Table::TableItemKeys::ENERGY_DATA);
   if (row == nullptr || row->val().size() < 4) return rule;
   rule.cap = Tamborel::Util::ToIntRound(row->val()[1]);
+  // The monthly card raises the cap while it has time left.
+  if (const UserDataShop* shop = FindUserData<UserDataShop>(_container);
+      shop && shop->RemainMonthlyCard() > 0)
+    rule.cap += 20;
   rule.perTick = Tamborel::Util::ToIntRound(row->val()[2]);
   rule.secondsPerTick = Tamborel::Util::ToIntRound(row->val()[3]);
   return rule;

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/SystemLanguage.h"
+#include "engine/store/SystemLanguage.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "userdata/UserDataBase.h"
 

@@ -77,6 +77,7 @@ class UserDataShop : public UserDataBase {
   void RewardMonthlyCard();
   void RewardMonthlyCard(int64_t days);
   void RewardSpecialMonthlyCard(int64_t days);
+  // Buys a card through the purchase routing; on success extends it, then runs `onComplete` (when given).
   void PurchaseMonthlyCard(std::function<void()> onComplete);
   void PurchaseSpecialMonthlyCard(std::function<void()> onComplete);
   // Extends a card once it is bought.
@@ -113,6 +114,7 @@ class UserDataShop : public UserDataBase {
   static int64_t DueDays(const Card& card);
   void RewardCard(const Card& card, int64_t days);
   void AddCard(const Card& card);
+  void ExtendCard(const Card& card);
   ProductData* DrawRecord(const std::string& key, int32_t limitCnt);
 
   Tamborel::OrderedDictionary<std::string, ProductData> _productDictionary;

@@ -2,6 +2,8 @@
 // the active scene, headless, with the shipped tables and the six saves of a player well into the game.
 // Target: at most 150 ms.
 #include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -55,11 +57,20 @@ void WriteMidGameSaves(const fs::path& folder) {
   }
 }
 
+// The tables load on their first use and stay for the process: the first start pays for them (the
+// first benchmark, one start in a process that has loaded no table), the later ones do not. The saves
+// are written by a child process so that writing them loads no table here.
 void BM_StartupToLobby(benchmark::State& state) {
   engine::Debug::SetStderrEnabled(false);
   const fs::path folder = fs::temp_directory_path() / "wv-bench-startup";
   fs::remove_all(folder);
-  WriteMidGameSaves(folder);
+  if (const pid_t child = fork(); child == 0) {
+    WriteMidGameSaves(folder);
+    _exit(0);
+  } else {
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
   wv::scenes::RegisterContentLoaders();
   for (auto _ : state) {
     state.PauseTiming();
@@ -81,6 +92,7 @@ void BM_StartupToLobby(benchmark::State& state) {
   fs::remove_all(folder);
   engine::Debug::SetStderrEnabled(true);
 }
+BENCHMARK(BM_StartupToLobby)->Name("BM_FirstStartupToLobby")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToLobby)->Unit(benchmark::kMillisecond);
 
 }  // namespace

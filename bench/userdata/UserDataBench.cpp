@@ -5,12 +5,18 @@
 #include <string>
 
 #include "engine/core/Engine.h"
+#include "engine/res/Resources.h"
 #include "engine/store/Storage.h"
 #include "engine/store/SystemInfo.h"
+#include "tables/TableItemData.h"
+#include "tables/generated/TableAccess_TableItem.h"
+#include "tools/TablePipeline.h"
 #include "userdata/JsonConverterHelper.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserDataOption.h"
+#include "userdata/UserDataPlanet.h"
 #include "userdata/UtilEncryption.h"
 
 namespace {
@@ -126,5 +132,55 @@ void BM_LoadSixFiles(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_LoadSixFiles)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The shipped sheets imported once into a folder of table assets.
+const fs::path& ShippedAssets() {
+  static const fs::path dir = [] {
+    const fs::path out = fs::temp_directory_path() / "wv_bench_userdata_tables";
+    fs::create_directories(out);
+    Tamborel::Tools::ImportSheets(WV_SHEETS_DIR, out);
+    return out;
+  }();
+  return dir;
+}
+
+// The same start-up load with the game's six classes over the shipped tables: every unit owned, every
+// item held, resources, levels and planet progress.
+void BM_LoadSixFilesOfTheGame(benchmark::State& state) {
+  engine::Engine engine;
+  engine::Resources::SetRoot(ShippedAssets());
+  std::random_device rd;
+  const fs::path folder = fs::temp_directory_path() / ("wv-bench-userdata-game-" + std::to_string(rd()));
+  engine::Storage::SetPersistentDataPath(folder);
+  engine::SystemInfo::SetDeviceUniqueIdentifierOverride("bench-device");
+  UserDataManager* manager = UserDataManager::Instance();
+  manager->Initialize();
+  const auto items = manager->GetUserData<UserDataItem>(UserDataType::Item);
+  const auto profile = manager->GetUserData<UserDataDefault>(UserDataType::Default);
+  for (const auto& [key, row] : *Tamborel::Table::TableAccess::GetTableItemDictionary()) {
+    if (row.itemType() == ItemType::Unit) {
+      items->AddShooter(row.itemKey());
+    } else {
+      items->AddItem(key, 7);
+    }
+  }
+  for (const ResourceType type : {ResourceType::Coin, ResourceType::Gem, ResourceType::PromoteCost,
+                                  ResourceType::DrawConvert, ResourceType::InGameCost})
+    profile->AddResource(type, 4321);
+  profile->AddExp(1234);
+  manager->GetUserData<UserDataPlanet>(UserDataType::Planet)->SetPlanetLv(3, 2);
+  manager->SaveAllData();
+  size_t bytes = 0;
+  for (const UserDataType type : kUserDataTypes)
+    bytes += fs::file_size(folder / UserDataManager::FileName(type));
+  for (auto _ : state) manager->Initialize();
+  state.counters["file_bytes"] = static_cast<double>(bytes);
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_LoadSixFilesOfTheGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace detail {
 
@@ -11,6 +13,7 @@ struct CancelState {
     std::function<void()> fn;
   };
   bool cancelled = false;
+  bool cancelling = false;  // inside Cancel(): a Dispose() then lets the remaining callbacks run
   bool disposed = false;
   uint64_t nextId = 1;
   std::vector<Callback> callbacks;
@@ -28,13 +31,20 @@ struct CancelState {
   void Cancel() {
     if (cancelled || disposed) return;
     cancelled = true;
+    cancelling = true;
     // Newest first. A callback may register or unregister others (or cancel other sources), so take
-    // them one at a time from the back.
+    // them one at a time from the back. One that throws is reported and the others still run: each
+    // may be a wait that must resume.
     while (!callbacks.empty()) {
       std::function<void()> fn = std::move(callbacks.back().fn);
       callbacks.pop_back();
-      fn();
+      try {
+        fn();
+      } catch (...) {
+        Debug::LogException("Exception in a cancellation callback");
+      }
     }
+    cancelling = false;
     parentLinks.clear();
   }
 };
@@ -101,9 +111,12 @@ void CancellationTokenSource::Cancel() {
 }
 
 void CancellationTokenSource::Dispose() {
+  state_->disposed = true;
+  // Disposed from one of its own callbacks: the cancellation has begun, and the callbacks not yet run
+  // (waits among them) still run; Cancel() drops the links when it ends.
+  if (state_->cancelling) return;
   state_->parentLinks.clear();
   state_->callbacks.clear();
-  state_->disposed = true;
 }
 
 bool CancellationTokenSource::IsCancellationRequested() const {

@@ -44,7 +44,8 @@ struct Color32 {
 
  private:
   static constexpr uint8_t ToByte(float v) {
-    const float c = v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v);
+    // Written so that NaN (every comparison false) becomes 0 rather than an undefined conversion.
+    const float c = v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f;
     return static_cast<uint8_t>(c * 255.0f + 0.5f);
   }
 };

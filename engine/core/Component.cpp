@@ -1,5 +1,6 @@
 #include "engine/core/Component.h"
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
@@ -27,16 +28,17 @@ void Behaviour::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   GameObject& go = gameObject();
-  if (!go.activeInHierarchy() || IsDestroyRequested()) return;
+  // A pending Destroy changes nothing until it is due; a torn-down behaviour never runs again.
+  if (!go.activeInHierarchy() || tornDown_) return;
   ObjectRegistry& registry = Engine::Current().Objects();
   if (enabled) {
     if (!registered_) {
       registry.OnBehaviourActivated(this);
-      OnEnable();
+      detail::InvokeCallback("OnEnable", *this, [this] { OnEnable(); });
     }
   } else if (registered_) {
     registry.OnBehaviourDeactivated(this);
-    OnDisable();
+    detail::InvokeCallback("OnDisable", *this, [this] { OnDisable(); });
   }
 }
 

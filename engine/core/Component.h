@@ -28,7 +28,8 @@ class Component : public Object {
   T* GetComponentInParent(bool includeInactive = false) const;
   bool CompareTag(std::string_view tag) const;
 
-  // Cancelled just before OnDestroy runs. Routines that touch this component after a wait hold it.
+  // Cancelled in the component's teardown, just before OnDestroy (also for a component that never woke).
+  // Routines that touch this component after a wait hold it.
   CancellationToken destroyCancellationToken();
 
   // Called by GameObject::SendMessage. Return true when the message was handled.
@@ -50,10 +51,12 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class ObjectRegistry;
+  friend class Behaviour;
   GameObject* gameObject_ = nullptr;
   std::optional<CancellationTokenSource> destroyCts_;
   bool awoken_ = false;
   bool tornDown_ = false;
+  bool detached_ = false;  // destroyed while its object's components were walked: freed after the walk
 };
 
 // A component that can be enabled and disabled, and that receives updates.

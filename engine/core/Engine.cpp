@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
 #include "engine/core/SceneManager.h"
@@ -65,6 +66,7 @@ void Engine::Store(size_t slot, std::unique_ptr<EngineService> service) {
 }
 
 void Engine::RunFrame(float unscaledSeconds, double realSeconds) {
+  const PlayerLoop::FrameScope frame(loop_);
   loop_.RunPhase(LoopPhase::Time);  // systems that must see the previous frame's clock
   time_.BeginFrame(unscaledSeconds, realSeconds);
   for (int p = static_cast<int>(LoopPhase::Input); p < static_cast<int>(LoopPhase::Count); ++p) {
@@ -73,30 +75,33 @@ void Engine::RunFrame(float unscaledSeconds, double realSeconds) {
 }
 
 namespace {
+// Calls one application hook on every component of the loaded scenes; one that throws is reported.
 template <class Fn>
-void ForEachComponent(SceneManager& scenes, Fn&& fn) {
+void SendApplicationEvent(SceneManager& scenes, const char* hook, Fn&& fn) {
   std::vector<Ref<Component>> all;
   scenes.ForEachRoot([&](GameObject& root) {
     for (Component* c : root.GetComponentsInChildren<Component>(true)) all.emplace_back(c);
   });
   for (auto& c : all) {
-    if (Component* comp = c.get()) fn(*comp);
+    if (Component* comp = c.get()) detail::InvokeCallback(hook, *comp, [&] { fn(*comp); });
   }
 }
 }  // namespace
 
 void Engine::SetApplicationPause(bool paused) {
-  ForEachComponent(*scenes_, [paused](Component& c) { c.OnApplicationPause(paused); });
+  SendApplicationEvent(*scenes_, "OnApplicationPause",
+                       [paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::SetApplicationFocus(bool focused) {
-  ForEachComponent(*scenes_, [focused](Component& c) { c.OnApplicationFocus(focused); });
+  SendApplicationEvent(*scenes_, "OnApplicationFocus",
+                       [focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
 void Engine::Quit() {
   if (quitRequested_) return;
   quitRequested_ = true;
-  ForEachComponent(*scenes_, [](Component& c) { c.OnApplicationQuit(); });
+  SendApplicationEvent(*scenes_, "OnApplicationQuit", [](Component& c) { c.OnApplicationQuit(); });
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/core/GameObject.h"
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/ObjectRegistry.h"
@@ -30,6 +31,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     GameObject& p = parent->gameObject();
     go->parent_ = &p;
     go->scene_ = p.scene_;
+    go->dying_ = p.dying_;  // made under a dying object: it goes with that tree
     p.children_.push_back(std::move(owned));
   } else {
     SceneData& scene = Engine::Current().Scenes().ActiveSceneData();
@@ -52,53 +54,103 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  if (tearingDown_) {
+    // Added after its object's teardown began: it never wakes, and its destroy token is born cancelled.
+    c->tornDown_ = true;
+    c->destroyRequested_ = true;
+    return;
+  }
   if (!activeInHierarchy_) return;
   c->awoken_ = true;
-  c->Awake();
+  detail::InvokeCallback("Awake", *c, [c] { c->Awake(); });
   auto* b = c->AsBehaviour();
   if (b && b->enabled_ && !b->registered_ && activeInHierarchy_ && !c->tornDown_) {
     Engine::Current().Objects().OnBehaviourActivated(b);
-    b->OnEnable();
+    detail::InvokeCallback("OnEnable", *b, [b] { b->OnEnable(); });
   }
+}
+
+GameObject::ComponentWalk::~ComponentWalk() {
+  if (--go_.walking_ > 0 || !go_.detachedComponents_) return;
+  go_.detachedComponents_ = false;
+  // Move them out first: a destructor may reach this object again.
+  std::vector<std::unique_ptr<Component>> detached;
+  auto& list = go_.components_;
+  size_t w = 0;
+  for (size_t r = 0; r < list.size(); ++r) {
+    if (list[r]->detached_) {
+      detached.push_back(std::move(list[r]));
+    } else {
+      if (w != r) list[w] = std::move(list[r]);
+      ++w;
+    }
+  }
+  list.resize(w);
 }
 
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
-  if (destroyRequested_ && active) return;  // a dying object does not wake up again
+  // A pending Destroy changes nothing until it is due; a tree being torn down stays inactive (see
+  // RefreshActive).
   RefreshActive(ParentActive());
 }
 
 void GameObject::RefreshActive(bool parentActive) {
-  const bool now = parentActive && activeSelf_ && !constructing_;
+  const bool now = parentActive && activeSelf_ && !constructing_ && !dying_;
   if (now == activeInHierarchy_) return;
   activeInHierarchy_ = now;
   ObjectRegistry& registry = Engine::Current().Objects();
-  // Index loops: callbacks may add components or children, or flip the state back.
-  if (now) {
-    for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
-      Component* c = components_[i].get();
-      if (c->tornDown_) continue;
-      if (!c->awoken_) {
-        c->awoken_ = true;
-        c->Awake();
+  {
+    // Index loops: callbacks may add components (they join the walk) or flip the state back (it stops).
+    const ComponentWalk walk(*this);
+    if (now) {
+      for (size_t i = 0; i < components_.size() && activeInHierarchy_; ++i) {
+        Component* c = components_[i].get();
+        if (c->tornDown_) continue;
+        if (!c->awoken_) {
+          c->awoken_ = true;
+          detail::InvokeCallback("Awake", *c, [c] { c->Awake(); });
+        }
+        auto* b = c->AsBehaviour();
+        if (b && b->enabled_ && !b->registered_ && activeInHierarchy_ && !c->tornDown_) {
+          registry.OnBehaviourActivated(b);
+          detail::InvokeCallback("OnEnable", *b, [b] { b->OnEnable(); });
+        }
       }
-      auto* b = c->AsBehaviour();
-      if (b && b->enabled_ && !b->registered_ && activeInHierarchy_ && !c->tornDown_) {
-        registry.OnBehaviourActivated(b);
-        b->OnEnable();
-      }
-    }
-  } else {
-    for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
-      auto* b = components_[i]->AsBehaviour();
-      if (b && b->registered_) {
-        registry.OnBehaviourDeactivated(b);
-        b->OnDisable();
+    } else {
+      for (size_t i = 0; i < components_.size() && !activeInHierarchy_; ++i) {
+        auto* b = components_[i]->AsBehaviour();
+        if (b && b->registered_) {
+          registry.OnBehaviourDeactivated(b);
+          detail::InvokeCallback("OnDisable", *b, [b] { b->OnDisable(); });
+        }
       }
     }
   }
-  for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
+  RefreshChildren();
+}
+
+void GameObject::RefreshChildren() {
+  if (children_.empty()) return;
+  // A child that moved away meanwhile was refreshed by the move; one that arrived, by its arrival.
+  for (const Ref<GameObject>& ref : ChildHandles()) {
+    GameObject* child = ref.get();
+    if (child && child->parent_ == this) child->RefreshActive(activeInHierarchy_);
+  }
+}
+
+std::vector<Ref<GameObject>> GameObject::ChildHandles() const {
+  std::vector<Ref<GameObject>> children;
+  children.reserve(children_.size());
+  for (const auto& child : children_) children.emplace_back(child.get());
+  return children;
+}
+
+void GameObject::SetDyingTree(bool dying) {
+  if (tearingDown_) return;
+  dying_ = dying;
+  for (auto& child : children_) child->SetDyingTree(dying);
 }
 
 void GameObject::SetSceneRecursive(SceneData* scene) {
@@ -108,17 +160,20 @@ void GameObject::SetSceneRecursive(SceneData* scene) {
 
 bool GameObject::SendMessage(std::string_view name, const std::any& argument) {
   bool handled = false;
+  const ComponentWalk walk(*this);
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
-    if (!c->tornDown_ && c->OnMessage(name, argument)) handled = true;
+    if (c->tornDown_) continue;
+    detail::InvokeCallback("OnMessage", *c, [&] { handled = c->OnMessage(name, argument) || handled; });
   }
   return handled;
 }
 
 bool GameObject::BroadcastMessage(std::string_view name, const std::any& argument) {
   bool handled = SendMessage(name, argument);
-  for (size_t i = 0; i < children_.size(); ++i)
-    handled = children_[i]->BroadcastMessage(name, argument) || handled;
+  for (const Ref<GameObject>& child : ChildHandles()) {
+    if (child && child->parent_ == this) handled = child->BroadcastMessage(name, argument) || handled;
+  }
   return handled;
 }
 

@@ -119,8 +119,26 @@ class GameObject final : public Object {
   static bool IsTornDown(const Component* c);
   // Recomputes active-in-hierarchy below here and sends Awake/OnEnable/OnDisable accordingly.
   void RefreshActive(bool parentActive);
+  void RefreshChildren();
+  // Handles of the children as they are now, for walks whose callbacks may destroy or move any of them.
+  std::vector<Ref<GameObject>> ChildHandles() const;
   void SetSceneRecursive(SceneData* scene);
   bool ParentActive() const;
+  // Marks this object and its descendants as part of a tree being torn down (or no longer).
+  void SetDyingTree(bool dying);
+
+  // Held while a loop over components_ runs callbacks: a component destroyed meanwhile stays in the
+  // list (torn down, skipped) and is freed when the last walk ends, so no entry is skipped.
+  class ComponentWalk {
+   public:
+    explicit ComponentWalk(GameObject& go) : go_(go) { ++go_.walking_; }
+    ~ComponentWalk();
+    ComponentWalk(const ComponentWalk&) = delete;
+    ComponentWalk& operator=(const ComponentWalk&) = delete;
+
+   private:
+    GameObject& go_;
+  };
 
   Transform* transform_ = nullptr;
   GameObject* parent_ = nullptr;
@@ -132,6 +150,10 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool constructing_ = false;  // inside a template builder: Awake and OnEnable wait until it returns
+  bool dying_ = false;         // in a tree whose teardown has begun: it cannot become active again
+  bool tearingDown_ = false;   // its own components' teardown has begun
+  bool detachedComponents_ = false;
+  uint16_t walking_ = 0;
   // Book-keeping of one deferred-destroy pass: the pass that found this object due, and where its
   // ownership was moved.
   uint64_t destroyPass_ = 0;

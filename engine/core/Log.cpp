@@ -1,7 +1,9 @@
 #include "engine/core/Log.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -46,6 +48,24 @@ void Debug::Write(LogType type, std::string_view text, std::string_view stackHin
   // Copy: listeners may subscribe or unsubscribe while being called.
   const std::vector<Listener> snapshot = s.listeners;
   for (const Listener& l : snapshot) (*l.fn)(msg);
+}
+
+void Debug::LogException(std::string_view context) noexcept {
+  std::string text(context);
+  try {
+    throw;
+  } catch (const std::exception& e) {
+    text += ": ";
+    text += e.what();
+  } catch (...) {
+    text += ": an exception that is not a std::exception";
+  }
+  // A listener that throws must not turn a reported fault into an escaping one.
+  try {
+    LogError(text);
+  } catch (...) {
+    std::fprintf(stderr, "error: %s\n", text.c_str());
+  }
 }
 
 void Debug::Log(std::string_view text, std::string_view stackHint) {

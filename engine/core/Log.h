@@ -24,6 +24,8 @@ class Debug {
   static void LogWarning(std::string_view text, std::string_view stackHint = {});
   static void LogError(std::string_view text, std::string_view stackHint = {});
   static void Write(LogType type, std::string_view text, std::string_view stackHint = {});
+  // Only inside a catch block: logs the exception being handled as an error, "<context>: <what>".
+  static void LogException(std::string_view context) noexcept;
 
   static LogListenerId AddListener(std::function<void(const LogMessage&)> listener);
   static void RemoveListener(LogListenerId id);

@@ -36,7 +36,8 @@ class Object {
   // Deferred destruction: the object (a GameObject with its children, or a component) goes at the end
   // of the current frame, or after `delaySeconds` of scaled time. Null and repeated calls are ignored.
   static void Destroy(Object* object, float delaySeconds = 0.0f);
-  // Immediate destruction, for tools and tests. Do not call it on the object whose method is running.
+  // Immediate destruction, for tools and tests. Do not call it on the object whose method is running,
+  // nor on an object above it (which frees it too).
   static void DestroyImmediate(Object* object);
 
   detail::LifeBlock* Life();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -57,14 +58,14 @@ void ObjectRegistry::RunStartsAndUpdates() {
     Behaviour* b = pendingStart_[i].get();
     if (b && b->registered_ && !b->started_) {
       b->started_ = true;
-      b->Start();
+      detail::InvokeCallback("Start", *b, [b] { b->Start(); });
     }
   }
   pendingStart_.clear();
   const size_t count = updates_.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = updates_[i];
-    if (b && b->started_) b->Update();
+    if (b && b->started_) detail::InvokeCallback("Update", *b, [b] { b->Update(); });
   }
   --iterating_;
 }
@@ -74,7 +75,7 @@ void ObjectRegistry::RunLateUpdates() {
   const size_t count = updates_.size();
   for (size_t i = 0; i < count; ++i) {
     Behaviour* b = updates_[i];
-    if (b && b->started_) b->LateUpdate();
+    if (b && b->started_) detail::InvokeCallback("LateUpdate", *b, [b] { b->LateUpdate(); });
   }
   --iterating_;
 }
@@ -104,16 +105,43 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
       due.push_back(o);
     }
   }
-  // Take every due object tree out of its sibling list in one pass per list, so destroying many
-  // objects costs linear time rather than a search and an erase each. Due objects are marked with this
-  // pass's number instead of being kept in a set.
+  // Due objects are marked with this pass's number instead of being kept in a set.
   const uint64_t pass = ++destroyPass_;
+  for (Object* o : due) {
+    if (o->kind() == Kind::GameObject) static_cast<GameObject*>(o)->destroyPass_ = pass;
+  }
+  // An object inside a due tree goes with that tree (parents first, whatever order the calls came
+  // in), and so does a due component of such an object: only the tops are taken and torn down.
+  const auto insideDueTree = [pass](const GameObject* go) {
+    for (; go; go = go->parent_) {
+      if (go->destroyPass_ == pass) return true;
+    }
+    return false;
+  };
+  std::vector<Ref<Object>> order;
+  order.reserve(due.size());
+  std::vector<GameObject*> inner;
+  for (Object* o : due) {
+    if (o->kind() == Kind::GameObject) {
+      auto* go = static_cast<GameObject*>(o);
+      if (insideDueTree(go->parent_)) {
+        inner.push_back(go);
+        continue;
+      }
+    } else if (o->kind() != Kind::Plain && insideDueTree(static_cast<Component*>(o)->gameObject_)) {
+      continue;
+    }
+    order.emplace_back(o);
+  }
+  for (GameObject* go : inner) go->destroyPass_ = 0;
+  // Take every due tree out of its sibling list in one pass per list, so destroying many objects costs
+  // linear time rather than a search and an erase each.
   std::vector<std::unique_ptr<GameObject>> taken;
   std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
-  for (Object* o : due) {
+  for (const Ref<Object>& ref : order) {
+    Object* o = ref.get();
     auto* go = o->kind() == Kind::GameObject ? static_cast<GameObject*>(o) : nullptr;
-    if (!go || go->destroyPass_ == pass) continue;
-    go->destroyPass_ = pass;
+    if (!go) continue;
     auto* list = go->parent_ ? &go->parent_->children_ : (go->scene_ ? &go->scene_->roots : nullptr);
     if (list && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
   }
@@ -131,12 +159,9 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
     }
     list->resize(w);
   }
-  std::vector<Ref<Object>> order;
-  order.reserve(due.size());
-  for (Object* o : due) order.emplace_back(o);
   for (auto& ref : order) {
     Object* o = ref.get();
-    if (!o) continue;  // went with a parent destroyed earlier in this pass
+    if (!o) continue;  // went with an object destroyed earlier in this pass
     if (o->kind() == Kind::GameObject) {
       auto* go = static_cast<GameObject*>(o);
       if (go->destroyPass_ != pass || go->takenIndex_ >= taken.size() || taken[go->takenIndex_].get() != go)
@@ -182,6 +207,12 @@ void ObjectRegistry::DestroyNow(Object* object) {
     }
     TearDownComponent(c);
     GameObject& go = c->gameObject();
+    if (go.walking_ > 0) {
+      // A loop over these components is running callbacks: leave the slot, free it when it ends.
+      c->detached_ = true;
+      go.detachedComponents_ = true;
+      return;
+    }
     auto& list = go.components_;
     for (size_t i = 0; i < list.size(); ++i) {
       if (list[i].get() == c) {
@@ -195,50 +226,59 @@ void ObjectRegistry::DestroyNow(Object* object) {
   delete object;  // a plain engine object (asset) that nothing owns
 }
 
+namespace {
+// Every object of the tree below `go` whose teardown has not begun, depth-first.
+void CollectUntorn(GameObject& go, std::vector<Ref<GameObject>>& out, bool (*untorn)(const GameObject&)) {
+  if (untorn(go)) out.emplace_back(&go);
+  for (const auto& child : go.childObjects()) CollectUntorn(*child, out, untorn);
+}
+}  // namespace
+
 void ObjectRegistry::TearDown(GameObject* root) {
+  // 1. The whole tree is dying (nothing in it can become active again); OnDisable top-down.
+  root->SetDyingTree(true);
+  root->RefreshActive(false);
+  // 2. OnDestroy, parents before children, components in order.
   if (root->children_.empty()) {
     // A single object (the common case): no traversal list.
-    root->destroyRequested_ = true;
-    root->RefreshActive(false);
-    for (size_t k = 0; k < root->components_.size(); ++k) {
-      Component* c = root->components_[k].get();
-      if (c->tornDown_) continue;
-      c->tornDown_ = true;
-      c->destroyRequested_ = true;
-      if (c->destroyCts_) c->destroyCts_->Cancel();
-      if (c->awoken_) c->OnDestroy();
-    }
+    root->tearingDown_ = true;
+    TearDownComponents(*root);
     if (root->children_.empty()) return;
     // OnDestroy added children: tear them down like any tree.
   }
-  // 1. Disable the whole tree (OnDisable top-down) and keep it from re-activating.
-  std::vector<GameObject*> order;
-  order.push_back(root);
-  for (size_t i = 0; i < order.size(); ++i) {
-    GameObject* go = order[i];
-    go->destroyRequested_ = true;
-    for (auto& child : go->children_) order.push_back(child.get());
+  // Handles: a callback may destroy any object of the tree. An object a callback moves into the tree
+  // is marked dying and goes with it; one moved out before its turn is no longer dying and lives on.
+  std::vector<Ref<GameObject>> order;
+  order.emplace_back(root);
+  const auto untorn = [](const GameObject& go) { return go.dying_ && !go.tearingDown_; };
+  for (size_t i = 0;; ++i) {
+    if (i == order.size()) {
+      // A callback may have moved an object under a part of the tree that was already done.
+      CollectUntorn(*root, order, untorn);
+      if (i == order.size()) break;
+    }
+    GameObject* go = order[i].get();
+    if (!go || !untorn(*go)) continue;
+    go->tearingDown_ = true;
+    TearDownComponents(*go);
+    for (const auto& child : go->children_) {
+      if (untorn(*child)) order.emplace_back(child.get());
+    }
   }
-  root->RefreshActive(false);
-  // 2. OnDestroy, parents before children, components in order. Only awoken components get it.
-  for (size_t i = 0; i < order.size(); ++i) {
-    GameObject* go = order[i];
-    for (size_t k = 0; k < go->components_.size(); ++k) {
-      Component* c = go->components_[k].get();
-      if (c->tornDown_) continue;
-      c->tornDown_ = true;
-      c->destroyRequested_ = true;
-      if (c->destroyCts_) c->destroyCts_->Cancel();
-      if (c->awoken_) c->OnDestroy();
-    }
-    // Children added by OnDestroy callbacks are torn down too.
-    for (auto& child : go->children_) {
-      if (std::find(order.begin(), order.end(), child.get()) == order.end()) {
-        child->destroyRequested_ = true;
-        child->RefreshActive(false);
-        order.push_back(child.get());
-      }
-    }
+}
+
+void ObjectRegistry::TearDownComponents(GameObject& go) {
+  const GameObject::ComponentWalk walk(go);
+  for (size_t k = 0; k < go.components_.size(); ++k) {
+    Component* c = go.components_[k].get();
+    if (c->tornDown_) continue;
+    c->tornDown_ = true;
+    c->destroyRequested_ = true;
+    // A dying tree is inactive, so its behaviours have left the update list; keep it that way for
+    // one that a callback managed to register anyway.
+    if (auto* b = c->AsBehaviour(); b && b->registered_) OnBehaviourDeactivated(b);
+    if (c->destroyCts_) c->destroyCts_->Cancel();
+    if (c->awoken_) detail::InvokeCallback("OnDestroy", *c, [c] { c->OnDestroy(); });
   }
 }
 
@@ -247,11 +287,12 @@ void ObjectRegistry::TearDownComponent(Component* c) {
   c->destroyRequested_ = true;
   if (auto* b = c->AsBehaviour(); b && b->registered_) {
     OnBehaviourDeactivated(b);
-    b->OnDisable();
+    detail::InvokeCallback("OnDisable", *b, [b] { b->OnDisable(); });
   }
+  if (c->tornDown_) return;  // OnDisable destroyed it at once
   c->tornDown_ = true;
   if (c->destroyCts_) c->destroyCts_->Cancel();
-  if (c->awoken_) c->OnDestroy();
+  if (c->awoken_) detail::InvokeCallback("OnDestroy", *c, [c] { c->OnDestroy(); });
 }
 
 }  // namespace engine

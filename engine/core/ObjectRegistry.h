@@ -31,6 +31,8 @@ class ObjectRegistry {
   // Runs OnDisable/OnDestroy on a whole object tree and frees it (the caller has detached it).
   void TearDown(GameObject* root);
   void TearDownComponent(Component* c);
+  // Cancels the destroy tokens and runs OnDestroy of an object's components, in order.
+  void TearDownComponents(GameObject& go);
 
  private:
   struct Pending {

@@ -4,33 +4,54 @@
 
 namespace engine {
 
+namespace {
+
+// The multiplier of the 64-bit linear congruential step and the increment of the one stream every
+// generator uses (stream selector 54, the one the generator's published check values are computed
+// with, so a test can compare against them); different seeds start at different points of it.
+constexpr uint64_t kMultiplier = 6364136223846793005ull;
+constexpr uint64_t kIncrement = (54ull << 1u) | 1u;
+
+}  // namespace
+
 void RandomGenerator::InitState(uint32_t seed) {
-  // Seeding as a 32-bit linear congruential expansion, so that nearby seeds give unrelated streams.
-  s_[0] = seed;
-  s_[1] = s_[0] * 1812433253u + 1u;
-  s_[2] = s_[1] * 1812433253u + 1u;
-  s_[3] = s_[2] * 1812433253u + 1u;
-  if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+  // Seeding as the generator's authors recommend: start from zero, step, add the seed, step again, so
+  // that the seed is mixed before the first output.
+  state_ = 0;
+  NextUInt();
+  state_ += seed;
+  NextUInt();
 }
 
 uint32_t RandomGenerator::NextUInt() {
-  uint32_t t = s_[0] ^ (s_[0] << 11);
-  s_[0] = s_[1];
-  s_[1] = s_[2];
-  s_[2] = s_[3];
-  s_[3] = s_[3] ^ (s_[3] >> 19) ^ (t ^ (t >> 8));
-  return s_[3];
+  const uint64_t old = state_;
+  state_ = old * kMultiplier + kIncrement;
+  // Output: xorshift of the high bits, then a rotation chosen by the top five bits.
+  const auto xorshifted = static_cast<uint32_t>(((old >> 18u) ^ old) >> 27u);
+  const auto rotation = static_cast<uint32_t>(old >> 59u);
+  return (xorshifted >> rotation) | (xorshifted << ((32u - rotation) & 31u));
 }
 
 int RandomGenerator::Range(int min, int maxExclusive) {
   if (maxExclusive <= min) return min;
-  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - min);
-  return static_cast<int>(min + static_cast<int64_t>(NextUInt() % span));
+  // The span of two ints always fits 32 unsigned bits. Multiply-and-shift with rejection of the few
+  // low products that would make some results more likely than others.
+  const auto span = static_cast<uint32_t>(static_cast<int64_t>(maxExclusive) - min);
+  uint64_t product = static_cast<uint64_t>(NextUInt()) * span;
+  auto low = static_cast<uint32_t>(product);
+  if (low < span) {
+    const uint32_t threshold = (0u - span) % span;
+    while (low < threshold) {
+      product = static_cast<uint64_t>(NextUInt()) * span;
+      low = static_cast<uint32_t>(product);
+    }
+  }
+  return static_cast<int>(min + static_cast<int64_t>(product >> 32u));
 }
 
 float RandomGenerator::value() {
-  // 23 random mantissa bits mapped onto [0, 1] inclusive.
-  return static_cast<float>(NextUInt() & 0x7FFFFFu) / static_cast<float>(0x7FFFFFu);
+  // The top 23 bits mapped onto [0, 1]: both 0 and 1 can come out.
+  return static_cast<float>(NextUInt() >> 9u) / static_cast<float>(0x7FFFFFu);
 }
 
 float RandomGenerator::Range(float min, float max) {

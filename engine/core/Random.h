@@ -5,14 +5,15 @@
 
 namespace engine {
 
-// A small, fast, seedable generator (xorshift128). Same seed, same sequence, on every machine.
+// PCG32 (the XSH-RR output of a 64-bit linear congruential state): small, fast, with good statistical
+// quality and a fixed stream, so the same seed gives the same sequence on every machine.
 class RandomGenerator {
  public:
   explicit RandomGenerator(uint32_t seed = 0) { InitState(seed); }
   void InitState(uint32_t seed);
 
   uint32_t NextUInt();
-  // [min, max) for integers; returns min when max <= min.
+  // [min, max) for integers, without modulo bias; returns min when max <= min.
   int Range(int min, int maxExclusive);
   // [min, max] for floats, both ends included.
   float Range(float min, float max);
@@ -22,7 +23,7 @@ class RandomGenerator {
   Vector2 onUnitCircle();
 
  private:
-  uint32_t s_[4]{};
+  uint64_t state_ = 0;
 };
 
 // The engine's one random source. Per-class generators are seeded from it (NextSeed), so a single

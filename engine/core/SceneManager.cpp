@@ -5,11 +5,49 @@
 
 namespace engine {
 
+namespace {
+std::unique_ptr<SceneData> NewSceneData() {
+  static uint64_t next = 0;
+  auto data = std::make_unique<SceneData>();
+  data->id = ++next;
+  return data;
+}
+}  // namespace
+
+SceneData* Scene::Data() const {
+  if (id_ == 0 || !Engine::HasCurrent()) return nullptr;
+  return Engine::Current().Scenes().FindLoadedScene(id_);
+}
+int Scene::buildIndex() const {
+  const SceneData* data = Data();
+  return data ? data->buildIndex : -1;
+}
+std::string Scene::name() const {
+  const SceneData* data = Data();
+  return data ? data->name : std::string();
+}
+bool Scene::isLoaded() const {
+  const SceneData* data = Data();
+  return data && data->isLoaded;
+}
+int Scene::rootCount() const {
+  const SceneData* data = Data();
+  return data ? static_cast<int>(data->roots.size()) : 0;
+}
+
 std::vector<GameObject*> Scene::GetRootGameObjects() const {
   std::vector<GameObject*> out;
-  if (!data_) return out;
-  for (auto& r : data_->roots) out.push_back(r.get());
+  const SceneData* data = Data();
+  if (!data) return out;
+  for (auto& r : data->roots) out.push_back(r.get());
   return out;
+}
+
+SceneData* SceneManager::FindLoadedScene(uint64_t id) {
+  for (SceneData* s : {persistent_.get(), current_.get()}) {
+    if (s && s->id == id) return s;
+  }
+  return nullptr;
 }
 
 void AsyncOperation::OnCompleted(std::function<void()> callback) {
@@ -25,11 +63,16 @@ void AsyncOperation::Complete() {
   done_ = true;
   auto callbacks = std::move(completed_);
   completed_.clear();
-  for (auto& cb : callbacks) cb();
+  for (auto& cb : callbacks) {
+    try {
+      cb();
+    } catch (...) {
+      Debug::LogException("Exception in a scene load's completion callback");
+    }
+  }
 }
 
-SceneManager::SceneManager()
-    : persistent_(std::make_unique<SceneData>()), current_(std::make_unique<SceneData>()) {
+SceneManager::SceneManager() : persistent_(NewSceneData()), current_(NewSceneData()) {
   persistent_->name = "DontDestroyOnLoad";
   persistent_->isLoaded = true;
   current_->name = "Untitled";
@@ -95,7 +138,7 @@ void SceneManager::RunEndOfFrame() {
 void SceneManager::Activate(int buildIndex) {
   DestroySceneObjects(*current_);
   current_->isLoaded = false;
-  auto next = std::make_unique<SceneData>();
+  auto next = NewSceneData();
   next->buildIndex = buildIndex;
   next->name = buildList_[static_cast<size_t>(buildIndex)].name;
   next->isLoaded = true;
@@ -103,7 +146,12 @@ void SceneManager::Activate(int buildIndex) {
   active_ = current_.get();
   // Copy: a builder may register scenes.
   const SceneBuilder builder = buildList_[static_cast<size_t>(buildIndex)].builder;
-  builder(Scene(active_));
+  try {
+    builder(Scene(active_));
+  } catch (...) {
+    // The scene is loaded with what the builder made before it failed, and the game goes on.
+    Debug::LogException("Exception in the builder of scene " + active_->name);
+  }
 }
 
 void SceneManager::DestroySceneObjects(SceneData& scene) {

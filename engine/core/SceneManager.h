@@ -10,27 +10,32 @@ namespace engine {
 
 // The objects of one loaded scene. The scene owns its root objects.
 struct SceneData {
+  uint64_t id = 0;  // unique for the process: a handle to an unloaded scene matches no loaded one
   int buildIndex = -1;
   std::string name;
   std::vector<std::unique_ptr<GameObject>> roots;
   bool isLoaded = false;
 };
 
-// A light handle to a loaded scene.
+// A light handle to a loaded scene, safe to keep: once the scene is unloaded (a load replaced it) the
+// handle is invalid and reads as empty (no name, build index -1, no roots).
 class Scene {
  public:
   Scene() = default;
-  explicit Scene(SceneData* data) : data_(data) {}
-  bool IsValid() const { return data_ != nullptr; }
-  int buildIndex() const { return data_ ? data_->buildIndex : -1; }
-  std::string name() const { return data_ ? data_->name : std::string(); }
-  bool isLoaded() const { return data_ && data_->isLoaded; }
-  int rootCount() const { return data_ ? static_cast<int>(data_->roots.size()) : 0; }
+  explicit Scene(const SceneData* data) : id_(data ? data->id : 0) {}
+  bool IsValid() const { return Data() != nullptr; }
+  int buildIndex() const;
+  std::string name() const;
+  bool isLoaded() const;
+  int rootCount() const;
   std::vector<GameObject*> GetRootGameObjects() const;
-  bool operator==(const Scene& o) const { return data_ == o.data_; }
+  // The same loaded scene (a reload of a build index is a new scene).
+  bool operator==(const Scene& o) const { return id_ == o.id_; }
 
  private:
-  SceneData* data_ = nullptr;
+  // The scene while it is loaded in the current engine, else null.
+  SceneData* Data() const;
+  uint64_t id_ = 0;
 };
 
 // A scene load in progress. Progress rises to 0.9 while loading and holds there until activation is
@@ -74,6 +79,8 @@ class SceneManager {
   SceneData& ActiveSceneData() { return *active_; }
   Scene persistentScene() { return Scene(persistent_.get()); }
   void MoveToPersistentScene(GameObject* root);
+  // The loaded scene with this id, or null.
+  SceneData* FindLoadedScene(uint64_t id);
 
   // Every root of the loaded scenes: the persistent scene first, then the active one.
   void ForEachRoot(const std::function<void(GameObject&)>& fn);

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -47,7 +48,8 @@ GameObject* Templates::Build(const GameObjectTemplate& tmpl, Transform* parent, 
   // its transform, which has no callbacks).
   root->constructing_ = true;
   root->activeInHierarchy_ = false;
-  if (builder) builder(*root);
+  // A builder that throws is reported; what it built so far wakes as usual.
+  if (builder) detail::InvokeCallback("the builder of template " + tmpl.name, *root, [&] { builder(*root); });
   if (!handle) return nullptr;  // the builder destroyed it
   if (pose) {
     root->transform().SetPosition(pose->position);

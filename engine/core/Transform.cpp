@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 
 namespace engine {
@@ -34,6 +35,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject& go = gameObject();
   if (newParent == parent()) return;
   if (newParent && newParent->IsChildOf(*this)) return;  // would make a cycle
+  if (go.tearingDown_) {
+    Debug::LogError("Cannot move " + go.name() + ": it is being destroyed");
+    return;
+  }
   const Vector3 worldPos = position();
   const Quaternion worldRot = rotation();
   const Vector3 worldScale = lossyScale();
@@ -63,6 +68,10 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     const auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
     localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
   }
+  // Moved into a tree being torn down, it goes with that tree; moved out of one before its own
+  // teardown began, it lives on as an ordinary object.
+  const bool intoDying = newParent && newParent->gameObject().dying_;
+  if (go.dying_ != intoDying) go.SetDyingTree(intoDying);
   go.RefreshActive(go.ParentActive());
 }
 

@@ -170,6 +170,22 @@ std::shared_ptr<const NavMeshData> NavMeshData::Build(const Source& source, std:
     return nullptr;
   }
 
+  // The agent's sizes become cell counts (ints): counted in double and held to the grid's own limit
+  // first, so that a huge agent is refused instead of overflowing the conversion.
+  const struct {
+    const char* key;
+    double cells;
+  } agentCells[] = {{"agentHeight", std::ceil(static_cast<double>(s.agentHeight) / s.cellHeight)},
+                    {"agentClimb", std::floor(static_cast<double>(s.agentClimb) / s.cellHeight)},
+                    {"agentRadius", std::ceil(static_cast<double>(s.agentRadius) / s.cellSize)}};
+  for (const auto& a : agentCells) {
+    if (!(a.cells <= kMaxGridCells)) {
+      Fail(error, std::string("\"") + a.key + "\" is more than " + std::to_string(kMaxGridCells) +
+                      " cells: navigation build settings out of range");
+      return nullptr;
+    }
+  }
+
   rcConfig cfg{};
   cfg.cs = s.cellSize;
   cfg.ch = s.cellHeight;

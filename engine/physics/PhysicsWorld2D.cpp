@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
@@ -137,10 +138,11 @@ void Deliver(GameObject& go, Collider2D& other, bool enter) {
     if (!c || c->IsDestroyRequested() || !otherRef) continue;
     if (c->gameObject().IsDestroyRequested()) return;
     auto* handler = dynamic_cast<ITriggerHandler2D*>(c);
+    // A handler that throws is reported; the other handlers and pairs of the step still hear.
     if (enter) {
-      handler->OnTriggerEnter2D(other);
+      detail::InvokeCallback("OnTriggerEnter2D", *c, [&] { handler->OnTriggerEnter2D(other); });
     } else {
-      handler->OnTriggerExit2D(other);
+      detail::InvokeCallback("OnTriggerExit2D", *c, [&] { handler->OnTriggerExit2D(other); });
     }
   }
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/HeadlessDriver.h"
@@ -22,6 +24,30 @@ bool WriteScreenshot(RenderSystem& rs, const std::filesystem::path& path, RunRes
   result.screenshotWritten = rs.SaveScreenshot(path);
   if (!result.screenshotWritten) Debug::LogError("could not write the screenshot " + path.string());
   return result.screenshotWritten;
+}
+
+bool EnvSet(const char* name) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0';
+}
+
+// Without a desktop SDL still opens a driver that shows nothing (offscreen, dummy) and the game would run
+// for ever in a window nobody sees. Such a driver counts as a display only when SDL_VIDEODRIVER asks
+// for it. The first check runs before SDL is started, the second once it has chosen its driver.
+bool NoDesktop(std::string& why) {
+  if (EnvSet("SDL_VIDEODRIVER") || EnvSet("DISPLAY") || EnvSet("WAYLAND_DISPLAY")) return false;
+  why = "neither DISPLAY nor WAYLAND_DISPLAY is set";
+  return true;
+}
+
+bool DriverShowsNothing(std::string& why) {
+  if (EnvSet("SDL_VIDEODRIVER")) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const std::string_view name = driver ? driver : "";
+  if (name != "offscreen" && name != "dummy") return false;
+  why =
+      "SDL's \"" + std::string(name) + "\" video driver shows nothing (set SDL_VIDEODRIVER to use it anyway)";
+  return true;
 }
 
 // Converts window coordinates (points, y down) to screen pixels (y up).
@@ -73,11 +99,13 @@ class WindowSession {
     // A game may sleep the screen like any window; this also keeps SDL from reaching for the desktop
     // bus to inhibit the screen saver.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (NoDesktop(why)) return false;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
       why = SDL_GetError();
       return false;
     }
     videoStarted_ = true;
+    if (DriverShowsNothing(why)) return false;
     Uint32 flags = SDL_WINDOW_SHOWN | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

@@ -10,12 +10,16 @@
 #include <vector>
 
 #include "engine/render/Font.h"
+#include "engine/res/ResourcePath.h"
 
 namespace engine {
 namespace {
 using nlohmann::json;
 
 constexpr int kMaxSide = 4096;
+// All sprites of one description together: one sprite of the largest size. Each sprite is capped on its
+// own too, but an atlas of many large ones would take seconds and gigabytes to rasterise.
+constexpr size_t kMaxPixelsPerLoad = static_cast<size_t>(kMaxSide) * kMaxSide;
 
 struct Shape {
   std::string kind = "rect";
@@ -53,13 +57,92 @@ float Distance(const Shape& s, Vector2 p) {
   const Vector2 q = p - centre;
   if (s.kind == "circle") return q.magnitude() - std::min(half.x, half.y);
   if (s.kind == "ellipse") {
-    const float k = std::sqrt((q.x * q.x) / (half.x * half.x) + (q.y * q.y) / (half.y * half.y));
-    return (k - 1.0f) * std::min(half.x, half.y);
+    // A one-pixel side has no half-width left: hold it at half a pixel rather than divide by zero.
+    const float hx = std::max(half.x, 0.5f), hy = std::max(half.y, 0.5f);
+    const float k = std::sqrt((q.x * q.x) / (hx * hx) + (q.y * q.y) / (hy * hy));
+    return (k - 1.0f) * std::min(hx, hy);
   }
   if (s.kind == "roundrect") return BoxDistance(q, half, std::min(s.radius, std::min(half.x, half.y)));
   if (s.kind == "capsule") return BoxDistance(q, half, std::min(half.x, half.y));
   if (s.kind == "triangle" || s.kind == "diamond" || s.kind == "polygon") return PolygonDistance(p, s.points);
   return BoxDistance(q, half, 0.0f);
+}
+
+// Typed readers: a value of the wrong type or out of range is an error naming the key, never an
+// exception or an undefined conversion.
+bool NumberField(const json& j, const char* key, double fallback, double lo, double hi, double& out,
+                 std::string& error) {
+  out = fallback;
+  const auto it = j.find(key);
+  if (it == j.end()) return true;
+  if (!it->is_number() || !(it->get<double>() >= lo && it->get<double>() <= hi)) {
+    std::ostringstream message;
+    message << "\"" << key << "\" must be a number from " << lo << " to " << hi;
+    error = message.str();
+    return false;
+  }
+  out = it->get<double>();
+  return true;
+}
+
+bool IntField(const json& j, const char* key, int fallback, int lo, int hi, int& out, std::string& error) {
+  double value = 0;
+  if (!NumberField(j, key, fallback, lo, hi, value, error)) return false;
+  out = static_cast<int>(value);  // in range, checked above
+  return true;
+}
+
+bool FloatField(const json& j, const char* key, float fallback, float& out, std::string& error) {
+  constexpr double kLimit = 1e9;  // far beyond any sensible size, and exact enough as a float
+  double value = 0;
+  if (!NumberField(j, key, fallback, -kLimit, kLimit, value, error)) return false;
+  out = static_cast<float>(value);
+  return true;
+}
+
+bool StringField(const json& j, const char* key, std::string fallback, std::string& out, std::string& error) {
+  out = std::move(fallback);
+  const auto it = j.find(key);
+  if (it == j.end()) return true;
+  if (!it->is_string()) {
+    error = std::string("\"") + key + "\" must be a string";
+    return false;
+  }
+  out = it->get<std::string>();
+  return true;
+}
+
+bool BoolField(const json& j, const char* key, bool fallback, bool& out, std::string& error) {
+  out = fallback;
+  const auto it = j.find(key);
+  if (it == j.end()) return true;
+  if (!it->is_boolean()) {
+    error = std::string("\"") + key + "\" must be true or false";
+    return false;
+  }
+  out = it->get<bool>();
+  return true;
+}
+
+bool PivotField(const json& j, Vector2& out, std::string& error) {
+  out = {0.5f, 0.5f};
+  const auto it = j.find("pivot");
+  if (it == j.end()) return true;
+  const json& p = *it;
+  if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number() ||
+      !(std::fabs(p[0].get<double>()) <= 1e6) || !(std::fabs(p[1].get<double>()) <= 1e6)) {
+    error = "\"pivot\" is [x, y]";
+    return false;
+  }
+  out = {p[0].get<float>(), p[1].get<float>()};
+  return true;
+}
+
+bool PixelsPerUnitField(const json& j, float& out, std::string& error) {
+  double value = 0;
+  if (!NumberField(j, "pixelsPerUnit", 100.0, 1e-3, 1e6, value, error)) return false;
+  out = static_cast<float>(value);
+  return true;
 }
 
 bool ColorField(const json& j, const char* key, Color& out, Color fallback, std::string& error) {
@@ -84,15 +167,21 @@ void BlendOver(Texture& t, int x, int y, Color src) {
 void DrawGlyph(Texture& target, const json& glyph, std::string& error) {
   std::string text;
   Color color = Color::white();
-  int size = static_cast<int>(std::min(target.width(), target.height()) * 0.6f);
+  int size = std::max(1, static_cast<int>(std::min(target.width(), target.height()) * 0.6f));
   bool bold = false;
   if (glyph.is_string()) {
     text = glyph.get<std::string>();
   } else if (glyph.is_object()) {
-    text = glyph.value("text", std::string());
-    if (!ColorField(glyph, "color", color, Color::white(), error)) return;
-    size = glyph.value("size", size);
-    bold = glyph.value("bold", false);
+    if (!StringField(glyph, "text", {}, text, error) ||
+        !ColorField(glyph, "color", color, Color::white(), error) ||
+        !IntField(glyph, "size", size, 1, kMaxSide, size, error) ||
+        !BoolField(glyph, "bold", false, bold, error)) {
+      error = "glyph: " + error;
+      return;
+    }
+  } else {
+    error = "\"glyph\" is a text or {\"text\": ..., \"color\": ..., \"size\": ..., \"bold\": ...}";
+    return;
   }
   if (text.empty()) return;
   auto rendered = Font::RenderText(text, size, bold ? Font::Face::Bold : Font::Face::Regular);
@@ -108,24 +197,32 @@ void DrawGlyph(Texture& target, const json& glyph, std::string& error) {
   target.MarkChanged();
 }
 
-std::shared_ptr<Sprite> Rasterise(const json& j, std::string& error) {
-  const std::string name = j.value("name", std::string("sprite"));
+std::shared_ptr<Sprite> Rasterise(const json& j, size_t& pixelBudget, std::string& error) {
+  std::string name;
+  if (!StringField(j, "name", "sprite", name, error)) return nullptr;
+  const auto fail = [&](const std::string& what) {
+    error = "sprite \"" + name + "\": " + what;
+    return nullptr;
+  };
   Shape shape;
-  shape.kind = j.value("shape", std::string("rect"));
+  if (!StringField(j, "shape", "rect", shape.kind, error)) return fail(error);
   static const char* kKinds[] = {"rect",    "roundrect", "circle",  "ellipse",
                                  "capsule", "triangle",  "diamond", "polygon"};
   if (std::find(std::begin(kKinds), std::end(kKinds), shape.kind) == std::end(kKinds)) {
-    error = "sprite \"" + name + "\": unknown shape \"" + shape.kind + "\"";
-    return nullptr;
+    return fail("unknown shape \"" + shape.kind + "\"");
   }
-  const int w = j.value("width", 64), h = j.value("height", 64);
-  if (w < 1 || h < 1 || w > kMaxSide || h > kMaxSide) {
-    error = "sprite \"" + name + "\": size must be 1.." + std::to_string(kMaxSide) + " pixels";
-    return nullptr;
+  int w = 0, h = 0;
+  if (!IntField(j, "width", 64, 1, kMaxSide, w, error) || !IntField(j, "height", 64, 1, kMaxSide, h, error)) {
+    return fail("size must be 1.." + std::to_string(kMaxSide) + " pixels (" + error + ")");
   }
+  const size_t pixels = static_cast<size_t>(w) * static_cast<size_t>(h);
+  if (pixels > pixelBudget) {
+    return fail("the description's sprites together exceed " + std::to_string(kMaxPixelsPerLoad) + " pixels");
+  }
+  pixelBudget -= pixels;
   shape.width = static_cast<float>(w);
   shape.height = static_cast<float>(h);
-  shape.radius = j.value("radius", 8.0f);
+  if (!FloatField(j, "radius", 8.0f, shape.radius, error)) return fail(error);
   if (shape.kind == "triangle") {
     shape.points = {
         {shape.width * 0.5f, 0.5f}, {shape.width - 0.5f, shape.height - 0.5f}, {0.5f, shape.height - 0.5f}};
@@ -140,24 +237,24 @@ std::shared_ptr<Sprite> Rasterise(const json& j, std::string& error) {
       return nullptr;
     }
     for (const auto& p : j["points"]) {
-      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-        error = "sprite \"" + name + "\": a point is [x, y]";
-        return nullptr;
+      if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number() ||
+          !(std::fabs(p[0].get<double>()) <= 1e6) || !(std::fabs(p[1].get<double>()) <= 1e6)) {
+        return fail("a point is [x, y]");
       }
       shape.points.push_back({p[0].get<float>(), p[1].get<float>()});
     }
   }
   Color fill, outline;
-  if (!ColorField(j, "fill", fill, Color::white(), error)) return nullptr;
+  if (!ColorField(j, "fill", fill, Color::white(), error)) return fail(error);
   float outlineWidth = 0.0f;
   outline = Color::black();
   if (j.contains("outline")) {
     const auto& o = j["outline"];
-    if (!o.is_object() || !ColorField(o, "color", outline, Color::black(), error)) {
-      if (error.empty()) error = "\"outline\" is {\"color\": ..., \"width\": ...}";
-      return nullptr;
+    if (!o.is_object() || !ColorField(o, "color", outline, Color::black(), error) ||
+        !FloatField(o, "width", 2.0f, outlineWidth, error)) {
+      return fail(error.empty() ? "\"outline\" is {\"color\": ..., \"width\": ...}" : "outline: " + error);
     }
-    outlineWidth = std::max(0.0f, o.value("width", 2.0f));
+    outlineWidth = std::max(0.0f, outlineWidth);
   }
 
   auto texture = Texture::Create(w, h, name);
@@ -173,47 +270,77 @@ std::shared_ptr<Sprite> Rasterise(const json& j, std::string& error) {
     }
   }
   if (j.contains("glyph")) DrawGlyph(*texture, j["glyph"], error);
-  if (j.contains("text")) DrawGlyph(*texture, j["text"], error);
-  if (!error.empty()) return nullptr;
+  if (error.empty() && j.contains("text")) DrawGlyph(*texture, j["text"], error);
+  if (!error.empty()) return fail(error);
   texture->MarkChanged();
 
-  Vector2 pivot{0.5f, 0.5f};
-  if (j.contains("pivot")) {
-    const auto& p = j["pivot"];
-    if (!p.is_array() || p.size() != 2 || !p[0].is_number() || !p[1].is_number()) {
-      error = "sprite \"" + name + "\": \"pivot\" is [x, y]";
-      return nullptr;
-    }
-    pivot = {p[0].get<float>(), p[1].get<float>()};
-  }
-  return Sprite::Create(name, std::move(texture), pivot, j.value("pixelsPerUnit", 100.0f));
+  Vector2 pivot;
+  float pixelsPerUnit = 0;
+  if (!PivotField(j, pivot, error) || !PixelsPerUnitField(j, pixelsPerUnit, error)) return fail(error);
+  return Sprite::Create(name, std::move(texture), pivot, pixelsPerUnit);
 }
 
-std::shared_ptr<Sprite> FromPng(const json& j, const std::filesystem::path& baseDir, std::string& error) {
+std::shared_ptr<Sprite> FromPng(const json& j, const std::filesystem::path& baseDir, size_t& pixelBudget,
+                                std::string& error) {
   const std::string file = j["png"].is_string() ? j["png"].get<std::string>() : std::string();
-  const std::filesystem::path rel(file);
-  // Descriptions are content files: a PNG they name must stay inside their own folder.
-  const auto normal = rel.lexically_normal();
-  if (file.empty() || rel.is_absolute() || (!normal.empty() && *normal.begin() == "..")) {
-    error = "\"png\" must be a relative path inside the description's folder: \"" + file + "\"";
+  // Descriptions are content files: a PNG they name must stay inside their own folder, by the same rule
+  // as every resource path, and its real path (links followed) too.
+  const NormalisedResourcePath normal = NormaliseResourcePath(file);
+  if (!normal.ok()) {
+    error = "\"png\" must be a relative path inside the description's folder: \"" + file + "\" (" +
+            normal.problem + ")";
     return nullptr;
   }
-  auto texture = Texture::LoadPng(baseDir / normal, &error);
-  if (!texture) return nullptr;
-  Vector2 pivot{0.5f, 0.5f};
-  if (j.contains("pivot") && j["pivot"].is_array() && j["pivot"].size() == 2) {
-    pivot = {j["pivot"][0].get<float>(), j["pivot"][1].get<float>()};
+  const std::filesystem::path path = baseDir / normal.path;
+  std::error_code ec;
+  if (std::string problem; std::filesystem::exists(path, ec) && !RealPathBelow(baseDir, path, problem)) {
+    error = "\"png\" must stay inside the description's folder: " + problem;
+    return nullptr;
   }
-  return Sprite::Create(j.value("name", normal.stem().string()), std::move(texture), pivot,
-                        j.value("pixelsPerUnit", 100.0f));
+  auto texture = Texture::LoadPng(path, &error);
+  if (!texture) return nullptr;
+  const size_t pixels = static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height());
+  if (pixels > pixelBudget) {
+    error = "\"" + normal.path + "\": the description's sprites together exceed " +
+            std::to_string(kMaxPixelsPerLoad) + " pixels";
+    return nullptr;
+  }
+  pixelBudget -= pixels;
+  std::string name;
+  Vector2 pivot;
+  float pixelsPerUnit = 0;
+  if (!StringField(j, "name", std::filesystem::path(normal.path).stem().string(), name, error) ||
+      !PivotField(j, pivot, error) || !PixelsPerUnitField(j, pixelsPerUnit, error)) {
+    error = "\"" + normal.path + "\": " + error;
+    return nullptr;
+  }
+  return Sprite::Create(name, std::move(texture), pivot, pixelsPerUnit);
 }
 
-std::shared_ptr<Sprite> OneSprite(const json& j, const std::filesystem::path& baseDir, std::string& error) {
+// The pixels that the drawn entries of an atlas ask for, each side held to the per-sprite limit (the
+// entries are checked one by one later; PNG entries count once decoded).
+size_t DeclaredPixels(const json& sprites) {
+  size_t total = 0;
+  const auto side = [](const json& entry, const char* key) -> size_t {
+    const auto it = entry.find(key);
+    if (it == entry.end()) return 64;
+    if (!it->is_number() || !(it->get<double>() >= 1)) return 0;
+    return static_cast<size_t>(std::min(it->get<double>(), static_cast<double>(kMaxSide)));
+  };
+  for (const json& entry : sprites) {
+    if (!entry.is_object() || entry.contains("png")) continue;
+    total += side(entry, "width") * side(entry, "height");
+  }
+  return total;
+}
+
+std::shared_ptr<Sprite> OneSprite(const json& j, const std::filesystem::path& baseDir, size_t& pixelBudget,
+                                  std::string& error) {
   if (!j.is_object()) {
     error = "a sprite description is a JSON object";
     return nullptr;
   }
-  return j.contains("png") ? FromPng(j, baseDir, error) : Rasterise(j, error);
+  return j.contains("png") ? FromPng(j, baseDir, pixelBudget, error) : Rasterise(j, pixelBudget, error);
 }
 }  // namespace
 
@@ -251,16 +378,25 @@ std::shared_ptr<SpriteAtlas> SpriteLoader::Parse(std::string_view text, const st
   std::string error;
   const json j = json::parse(text, nullptr, false);
   std::shared_ptr<SpriteAtlas> atlas;
+  size_t pixelBudget = kMaxPixelsPerLoad;
+  std::string atlasName;
   if (j.is_discarded()) {
     error = "sprite description is not valid JSON";
   } else if (j.is_object() && j.contains("sprites")) {
-    atlas = std::make_shared<SpriteAtlas>(j.value("atlas", std::string("atlas")));
-    if (!j["sprites"].is_array()) error = "\"sprites\" must be a list";
-    for (const auto& entry : j["sprites"]) {
-      if (!error.empty()) break;
-      if (auto s = OneSprite(entry, baseDir, error)) atlas->Add(std::move(s));
+    if (!j["sprites"].is_array()) {
+      error = "\"sprites\" must be a list";
+    } else if (const size_t declared = DeclaredPixels(j["sprites"]); declared > kMaxPixelsPerLoad) {
+      // Refused before any sprite is drawn: rasterising up to the budget first would take seconds.
+      error = "the description's sprites together exceed " + std::to_string(kMaxPixelsPerLoad) + " pixels (" +
+              std::to_string(declared) + " declared)";
+    } else if (StringField(j, "atlas", "atlas", atlasName, error)) {
+      atlas = std::make_shared<SpriteAtlas>(atlasName);
+      for (size_t i = 0; i < j["sprites"].size() && error.empty(); ++i) {
+        if (auto s = OneSprite(j["sprites"][i], baseDir, pixelBudget, error)) atlas->Add(std::move(s));
+        if (!error.empty()) error = "sprites[" + std::to_string(i) + "]: " + error;
+      }
     }
-  } else if (auto s = OneSprite(j, baseDir, error)) {
+  } else if (auto s = OneSprite(j, baseDir, pixelBudget, error)) {
     atlas = std::make_shared<SpriteAtlas>(s->name());
     atlas->Add(std::move(s));
   }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -102,7 +103,14 @@ std::optional<fs::path> ResourceRequest::FindFile(std::initializer_list<std::str
   for (const std::string_view extension : extensions) {
     fs::path candidate = root_ / (path_ + std::string(extension));
     std::error_code ec;
-    if (fs::is_regular_file(candidate, ec)) return candidate;
+    if (!fs::is_regular_file(candidate, ec)) continue;
+    // The path itself cannot leave the root, but a link inside it can.
+    if (std::string problem; !RealPathBelow(root_, candidate, problem)) {
+      outsideProblem_ = std::move(problem);
+      continue;
+    }
+    found_ = candidate;
+    return candidate;
   }
   return std::nullopt;
 }
@@ -113,32 +121,72 @@ std::string ResourceRequest::NotFoundMessage(std::initializer_list<std::string_v
     if (!tried.empty()) tried += ", ";
     tried += std::string(extension);
   }
-  return "no asset \"" + path_ + "\" below " + root_.string() + " (tried " + tried + ")";
+  std::string message = "no asset \"" + path_ + "\" below " + root_.string() + " (tried " + tried + ")";
+  if (!outsideProblem_.empty()) message += "; refused " + outsideProblem_;
+  return message;
 }
+
+namespace {
+
+// Finds where a document that the parser refused went wrong, for errors that carry no place (a number
+// too large for a double is refused as out of range, not as a syntax error). Every event is accepted;
+// only the first error's place is kept.
+class ErrorLocator : public nlohmann::json_sax<nlohmann::ordered_json> {
+ public:
+  size_t offset = 0;
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string& lastToken,
+                   const nlohmann::detail::exception&) override {
+    // `position` is one past the token that was refused: point at the token's start.
+    offset = position >= lastToken.size() ? position - lastToken.size() : 0;
+    return false;
+  }
+};
+
+}  // namespace
 
 std::optional<nlohmann::ordered_json> ParseJsonText(std::string_view text, const fs::path& file,
                                                     std::string& error) {
+  size_t offset = 0;
+  std::string what;
   try {
     return nlohmann::ordered_json::parse(text.begin(), text.end());
   } catch (const nlohmann::json::parse_error& e) {
     // e.byte counts from 1 and points at the character that broke the parse (or one past the end).
-    const size_t offset = e.byte == 0 ? 0 : std::min<size_t>(e.byte - 1, text.size());
-    size_t line = 1;
-    size_t column = 1;
-    for (size_t i = 0; i < offset; ++i) {
-      if (text[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    std::ostringstream message;
-    message << "bad JSON in " << file.string() << " at line " << line << ", column " << column << " (byte "
-            << offset << "): " << e.what();
-    error = message.str();
-    return std::nullopt;
+    offset = e.byte == 0 ? 0 : std::min<size_t>(e.byte - 1, text.size());
+    what = e.what();
+  } catch (const nlohmann::json::exception& e) {
+    ErrorLocator locator;
+    nlohmann::ordered_json::sax_parse(text.begin(), text.end(), &locator);
+    offset = std::min(locator.offset, text.size());
+    what = e.what();
   }
+  size_t line = 1;
+  size_t column = 1;
+  for (size_t i = 0; i < offset; ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  std::ostringstream message;
+  message << "bad JSON in " << file.string() << " at line " << line << ", column " << column << " (byte "
+          << offset << "): " << what;
+  error = message.str();
+  return std::nullopt;
 }
 
 namespace {
@@ -198,12 +246,13 @@ fs::path Resources::Root() {
 }
 
 std::shared_ptr<void> Resources::LoadErased(std::type_index kind, std::string_view path) {
-  if (const std::optional<std::string> problem = ResourcePathProblem(path)) {
-    Debug::LogError("Resources: refused path \"" + Printable(path) + "\": " + *problem);
+  NormalisedResourcePath normal = NormaliseResourcePath(path);
+  if (!normal.ok()) {
+    Debug::LogError("Resources: refused path \"" + Printable(path) + "\": " + normal.problem);
     return nullptr;
   }
   ResourceState& state = State();
-  std::pair<std::type_index, std::string> key{kind, std::string(path)};
+  std::pair<std::type_index, std::string> key{kind, std::move(normal.path)};
   if (const auto cached = state.cache.find(key); cached != state.cache.end()) return cached->second;
 
   const auto loader = Loaders().byKind.find(kind);
@@ -213,7 +262,18 @@ std::shared_ptr<void> Resources::LoadErased(std::type_index kind, std::string_vi
   }
   // Copy: a loader may register loaders or load other assets while it runs.
   const ErasedLoader load = loader->second;
-  ErasedResult result = load(ResourceRequest(Root(), key.second));
+  const ResourceRequest request(Root(), key.second);
+  ErasedResult result;
+  try {
+    result = load(request);
+  } catch (const std::exception& e) {
+    // A loader that throws on bad data must not take the game down with it: the asset is missing, as
+    // for any other failed load, and the report says which file.
+    const std::string where = request.FoundFile() ? request.FoundFile()->string()
+                                                  : "\"" + key.second + "\" below " + request.Root().string();
+    Debug::LogError("Resources: loading " + where + " failed: " + e.what());
+    return nullptr;
+  }
   if (!result.asset) {
     Debug::LogError("Resources: " +
                     (result.error.empty() ? "cannot load \"" + key.second + "\"" : result.error));

@@ -13,7 +13,8 @@
 
 namespace engine {
 
-// What a loader is asked for: a checked path relative to the resource root, without extension.
+// What a loader is asked for: a checked, normalised path relative to the resource root, without
+// extension.
 class ResourceRequest {
  public:
   ResourceRequest(std::filesystem::path root, std::string path)
@@ -21,14 +22,20 @@ class ResourceRequest {
 
   const std::string& Path() const { return path_; }
   const std::filesystem::path& Root() const { return root_; }
-  // The first regular file "<root>/<path><extension>" that exists, trying the extensions in order.
+  // The first regular file "<root>/<path><extension>" that exists and whose real path (links
+  // followed) stays below the root, trying the extensions in order. A file that leads out of the root
+  // is skipped, and NotFoundMessage says so.
   std::optional<std::filesystem::path> FindFile(std::initializer_list<std::string_view> extensions) const;
   // The text a loader gives back when FindFile found nothing.
   std::string NotFoundMessage(std::initializer_list<std::string_view> extensions) const;
+  // The last file FindFile gave, for reports about a loader that failed without saying where.
+  const std::optional<std::filesystem::path>& FoundFile() const { return found_; }
 
  private:
   std::filesystem::path root_;
   std::string path_;
+  mutable std::optional<std::filesystem::path> found_;
+  mutable std::string outsideProblem_;
 };
 
 // A loader's answer: the asset, or no asset and the one error text that explains why.
@@ -71,7 +78,7 @@ class Resources {
   }
 
   // The asset of kind T at `path`, from the cache or its loader; null after one error message when the
-  // path is refused, no loader handles T, or the loader fails.
+  // path is refused, no loader handles T, or the loader fails (by its answer or by throwing).
   template <class T>
   static std::shared_ptr<T> Load(std::string_view path) {
     using Kind = std::remove_cv_t<T>;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -59,10 +60,16 @@ class ListPtr {
 
 // Observers of values of type T, called in subscription order.
 //
-// Re-entrancy rules: while a notification runs (at any depth), observers added join after the
-// outermost notification ends (they are not called in the running round), removed observers are only
-// marked and skipped, and closing the list stops every running round. The vector that holds the
-// running callbacks is therefore never reallocated or shrunk while one of them executes.
+// Re-entrancy rules: while a notification runs (at any depth), observers added join the main list
+// after the outermost notification ends (an event round does not call them), removed observers are
+// only marked and skipped, and closing the list stops every running round. The vector that holds the
+// running callbacks is therefore never reallocated or shrunk while one of them executes (observers
+// added meanwhile are held one allocation each, so they do not move either).
+//
+// Values that have a latest state (reactive properties) use NotifyLatest: each change has a version,
+// every observer is called at most once per version and never with an older one than it has seen, so
+// a change made inside a notification reaches everyone (those added meanwhile too) and the rest of the
+// outer round skips the observers that already have the newer value.
 template <class T>
 class ObserverList : public ObserverListBase {
  public:
@@ -74,8 +81,8 @@ class ObserverList : public ObserverListBase {
     for (const Entry& e : entries_) {
       if (e.active) return true;
     }
-    for (const Entry& e : pending_) {
-      if (e.active) return true;
+    for (const auto& e : pending_) {
+      if (e->active) return true;
     }
     return false;
   }
@@ -84,8 +91,35 @@ class ObserverList : public ObserverListBase {
   uint64_t Add(Next next, Done done) {
     if (closed_) return 0;
     const uint64_t id = nextId_++;
-    (depth_ > 0 ? pending_ : entries_).push_back(Entry{id, std::move(next), std::move(done), true});
+    Entry entry{id, std::move(next), std::move(done), true, version_};
+    if (depth_ > 0) {
+      pending_.push_back(std::make_unique<Entry>(std::move(entry)));
+    } else {
+      entries_.push_back(std::move(entry));
+    }
     return id;
+  }
+
+  // For a value with a latest state: adds the observer and calls it at once with `current` (which
+  // lives in the list's owner), then on every later change, including changes made during that first
+  // call. Returns the id, or 0 when the list is or became closed (the completion has then run).
+  uint64_t AddAndSendCurrent(Next next, Done done, const T& current) {
+    if (closed_) {
+      if (done) done();
+      return 0;
+    }
+    const bool inRound = depth_ > 0;
+    const uint64_t id = Add(std::move(next), std::move(done));
+    Entry* const e = inRound ? pending_.back().get() : &entries_.back();
+    // The round keeps the entry in place while it runs (anything added meanwhile is held aside).
+    Round round(*this);
+    try {
+      e->next(current);
+    } catch (...) {
+      Remove(id);
+      throw;
+    }
+    return closed_ ? 0 : id;
   }
 
   void Remove(uint64_t id) override {
@@ -107,6 +141,7 @@ class ObserverList : public ObserverListBase {
     }
   }
 
+  // An event: every observer of the main list, in order.
   void Notify(const T& value) {
     if (closed_ || entries_.empty()) return;
     Round round(*this);
@@ -115,6 +150,19 @@ class ObserverList : public ObserverListBase {
       Entry& e = entries_[i];
       if (e.active) e.next(value);
     }
+  }
+
+  // A new latest value (`value` lives in the list's owner, so a nested change updates it): every
+  // observer that has not seen this change or a newer one, those added during a notification included.
+  void NotifyLatest(const T& value) {
+    if (closed_) return;
+    const uint64_t version = ++version_;
+    if (entries_.empty() && pending_.empty()) return;
+    Round round(*this);
+    const size_t count = entries_.size();
+    for (size_t i = 0; i < count && !stopped_; ++i) Deliver(entries_[i], value, version);
+    // Index loop: observers added by these calls join the walk (and have seen this version already).
+    for (size_t i = 0; i < pending_.size() && !stopped_; ++i) Deliver(*pending_[i], value, version);
   }
 
   // Closes the list: with `complete`, every observer's completion runs first (in order); then every
@@ -129,12 +177,12 @@ class ObserverList : public ObserverListBase {
         if (e.active && e.done) e.done();
       }
       for (size_t i = 0; i < pending_.size(); ++i) {
-        Entry& e = pending_[i];
+        Entry& e = *pending_[i];
         if (e.active && e.done) e.done();
       }
     }
     for (Entry& e : entries_) e.active = false;
-    for (Entry& e : pending_) e.active = false;
+    for (auto& e : pending_) e->active = false;
     dirty_ = true;
     stopped_ = true;
   }
@@ -145,7 +193,14 @@ class ObserverList : public ObserverListBase {
     Next next;
     Done done;
     bool active;
+    uint64_t seen;  // the newest version this observer was called with (or had when it was added)
   };
+
+  static void Deliver(Entry& e, const T& value, uint64_t version) {
+    if (!e.active || e.seen >= version) return;
+    e.seen = version;
+    e.next(value);
+  }
 
   // Keeps the list alive and counts the notification depth; the outermost round tidies up.
   class Round {
@@ -167,8 +222,8 @@ class ObserverList : public ObserverListBase {
     for (Entry& e : entries_) {
       if (e.id == id) return &e;
     }
-    for (Entry& e : pending_) {
-      if (e.id == id) return &e;
+    for (auto& e : pending_) {
+      if (e->id == id) return e.get();
     }
     return nullptr;
   }
@@ -181,15 +236,16 @@ class ObserverList : public ObserverListBase {
     std::vector<Entry> kept;
     kept.reserve(entries_.size() + pending_.size());
     for (Entry& e : entries_) (e.active ? kept : dead).push_back(std::move(e));
-    for (Entry& e : pending_) (e.active ? kept : dead).push_back(std::move(e));
+    for (auto& e : pending_) (e->active ? kept : dead).push_back(std::move(*e));
     entries_ = std::move(kept);
     pending_.clear();
     // `dead` goes last, once the list is consistent again.
   }
 
   std::vector<Entry> entries_;
-  std::vector<Entry> pending_;
+  std::vector<std::unique_ptr<Entry>> pending_;
   uint64_t nextId_ = 1;
+  uint64_t version_ = 0;
   int depth_ = 0;
   bool dirty_ = false;
   bool stopped_ = false;

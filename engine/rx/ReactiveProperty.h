@@ -60,18 +60,11 @@ class ReadOnlyReactiveProperty {
   }
   static Subscription SubscribeTo(const detail::ListPtr<detail::PropertyCore<T>>& core,
                                   std::function<void(const T&)> next, std::function<void()> done) {
-    if (core->Closed()) {
-      if (done) done();
-      return Subscription();
-    }
-    // Keep the core alive across the first call, which may dispose or drop the property.
+    // Keep the core alive across the first call, which may dispose or drop the property. The observer
+    // is in the list before that call, so a change the call makes reaches it too.
     const detail::ListPtr<detail::PropertyCore<T>> hold = core;
-    next(hold->value);
-    if (hold->Closed()) {
-      if (done) done();
-      return Subscription();
-    }
-    return Subscription(hold.get(), hold->Add(std::move(next), std::move(done)));
+    const uint64_t id = hold->AddAndSendCurrent(std::move(next), std::move(done), hold->value);
+    return id ? Subscription(hold.get(), id) : Subscription();
   }
 };
 
@@ -90,12 +83,12 @@ class ReactiveProperty final : public ReadOnlyReactiveProperty<T> {
     auto& core = *this->core_;
     if (ValueEquals<T>()(core.value, value)) return;
     core.value = std::move(value);
-    core.Notify(core.value);
+    core.NotifyLatest(core.value);
   }
   void SetValueAndForceNotify(T value) {
     auto& core = *this->core_;
     core.value = std::move(value);
-    core.Notify(core.value);
+    core.NotifyLatest(core.value);
   }
   void Dispose() { this->core_->Close(true); }
 

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -37,26 +38,57 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
+// Link hops followed before giving up, as the kernel does for path lookup.
+constexpr int kMaxLinkHops = 40;
+
 }  // namespace
 
-WriteResult ReplaceFileAtomically(const fs::path& path, std::string_view bytes) {
-  const auto fail = [&path](const std::string& what) {
-    WriteResult result{false, "cannot replace " + path.string() + ": " + what};
+std::optional<fs::path> FinalLinkTarget(const fs::path& path, std::string& error) {
+  fs::path current = path;
+  for (int hop = 0; hop <= kMaxLinkHops; ++hop) {
+    std::error_code ec;
+    const fs::file_status status = fs::symlink_status(current, ec);
+    if (!fs::is_symlink(status)) return current;  // a file, a folder, or nothing yet
+    const fs::path target = fs::read_symlink(current, ec);
+    if (ec) {
+      error = "cannot read the link " + current.string() + ": " + ec.message();
+      return std::nullopt;
+    }
+    current = target.is_absolute() ? target : current.parent_path() / target;
+  }
+  error = "too many levels of symbolic links at " + path.string();
+  return std::nullopt;
+}
+
+WriteResult ReplaceFileAtomically(const fs::path& requested, std::string_view bytes) {
+  const auto fail = [&requested](const std::string& what) {
+    WriteResult result{false, "cannot replace " + requested.string() + ": " + what};
     Debug::LogError(result.error);
     return result;
   };
-  if (!path.has_filename()) return fail("the path names no file");
+  if (!requested.has_filename()) return fail("the path names no file");
+  // A link stays a link: its final target is what gets replaced, in the target's own folder (a rename
+  // cannot cross file systems, and replacing the link itself would cut it off from the data it names).
+  std::string linkError;
+  const std::optional<fs::path> resolved = FinalLinkTarget(requested, linkError);
+  if (!resolved) return fail(linkError);
+  const fs::path& path = *resolved;
+  if (!path.has_filename()) return fail("the link names no file");
   const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
 
-  // A hidden name unique to this process and call; O_EXCL so that nothing else's file is reused.
+  // The old file's permission bits carry over (a 0600 file stays private); a new file gets the
+  // process's default (0666 less the umask).
+  struct stat old {};
+  const bool replacing = ::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+
+  // A short hidden name unique to this process and call, whatever the length of the target's name (a
+  // name near the file system's limit must still be replaceable); O_EXCL so that nothing else's file is
+  // reused.
   static uint64_t counter = 0;
   fs::path temp;
   int fd = -1;
   for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    // Appended piece by piece: `"." + std::string` trips a false -Wrestrict in g++ 12 at -O2.
-    std::string name = ".";
-    name += path.filename().string();
-    name += ".tmp-";
+    std::string name = ".wv-tmp-";
     name += std::to_string(::getpid());
     name += '-';
     name += std::to_string(counter++);
@@ -72,6 +104,8 @@ WriteResult ReplaceFileAtomically(const fs::path& path, std::string_view bytes) 
     ::unlink(temp.c_str());
     return fail(step + ": " + ErrnoText(error));
   };
+  if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
+    return abandon("keeping the file's permissions failed");
   if (!WriteAll(fd, bytes)) return abandon("writing the temporary file failed");
   if (::fsync(fd) != 0) return abandon("flushing the temporary file failed");
   const int closed = ::close(fd);
@@ -81,7 +115,8 @@ WriteResult ReplaceFileAtomically(const fs::path& path, std::string_view bytes) 
 
   const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd < 0 || ::fsync(folderFd) != 0) {
-    Debug::LogWarning("replaced " + path.string() + " but could not flush its folder: " + ErrnoText(errno));
+    Debug::LogWarning("replaced " + requested.string() +
+                      " but could not flush its folder: " + ErrnoText(errno));
   }
   if (folderFd >= 0) ::close(folderFd);
   return WriteResult{true, {}};

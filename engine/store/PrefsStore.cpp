@@ -5,6 +5,7 @@
 #include <iterator>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <system_error>
 
 #include "engine/core/Log.h"
@@ -129,26 +130,31 @@ void PrefsStore::Bind(fs::path file) {
 void PrefsStore::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
+  // A store file that is a symbolic link (settings kept elsewhere) is read, moved aside and saved
+  // through the link: the link itself is the player's choice, not damage.
+  std::string linkError;
+  const std::optional<fs::path> resolved = FinalLinkTarget(file_, linkError);
+  const fs::path real = resolved.value_or(file_);
   std::error_code ec;
-  const fs::file_status status = fs::symlink_status(file_, ec);
-  if (!fs::exists(status)) return;  // a new player: an empty store
+  const fs::file_status status = fs::symlink_status(real, ec);
+  if (resolved && !fs::exists(status)) return;  // a new player: an empty store
 
   std::string text;
-  std::string why;
+  std::string why = linkError;
   bool readable = false;
-  if (fs::is_regular_file(status)) {
-    std::ifstream in(file_, std::ios::binary);
+  if (resolved && fs::is_regular_file(status)) {
+    std::ifstream in(real, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     readable = in.good() || in.eof();
     if (!readable) why = "cannot be read";
-  } else {
+  } else if (resolved) {
     why = "is not a regular file";
-  }
+  }  // else `why` names the link that could not be followed
   if (readable && ParseStore(text, values_, why)) return;
 
   values_.clear();
-  const fs::path aside = AsideName(file_);
-  fs::rename(file_, aside, ec);
+  const fs::path aside = AsideName(real);
+  fs::rename(real, aside, ec);
   if (ec) {
     saveBlocked_ = true;
     Debug::LogError("PlayerPrefs: " + file_.string() + " is damaged (" + why +

@@ -141,6 +141,10 @@ void WaitNode::Complete() {
 }
 
 void WaitNode::OnCanceled() {
+  if (polling_) {
+    canceledWhilePolling_ = true;
+    return;
+  }
   if (scheduler_) scheduler_->Remove(*this);
   canceled_ = true;
   const std::coroutine_handle<> h = handle_;
@@ -298,11 +302,18 @@ void TaskScheduler::RunUpdate() {
   while (detail::ListNode* n = polls.PopFront()) {
     auto& node = static_cast<WaitNode&>(*n);
     bool done = false;
+    node.polling_ = true;
     try {
       done = node.Poll();
     } catch (...) {
       node.error_ = std::current_exception();
       done = true;
+    }
+    node.polling_ = false;
+    if (node.canceledWhilePolling_) {
+      // The predicate cancelled this wait's own token: it resumes cancelled, now that it may.
+      node.OnCanceled();
+      continue;
     }
     if (!done) {
       queues_->polls.PushBack(node);

@@ -55,6 +55,10 @@ class WaitNode : public detail::ListNode {
   size_t heapIndex_ = 0;
   WaitQueue queue_ = WaitQueue::None;
   LoopPhase phase_ = LoopPhase::Update;
+  // While Poll() runs the frame must not resume under it: a cancellation from inside the predicate
+  // is held and delivered when Poll() returns.
+  bool polling_ = false;
+  bool canceledWhilePolling_ = false;
 };
 
 // Per-engine queues of waiting tasks, run from the player loop:

@@ -15,8 +15,14 @@ bool Wait::await_ready() {
     canceled_ = true;
     return true;
   }
-  if (kind_ == Kind::Until || kind_ == Kind::While) return Poll();
-  return false;
+  if (kind_ != Kind::Until && kind_ != Kind::While) return false;
+  const bool done = Poll();
+  // The predicate may cancel the wait's own token: then the wait ends cancelled, without suspending.
+  if (token_.IsCancellationRequested()) {
+    canceled_ = true;
+    return true;
+  }
+  return done;
 }
 
 bool Wait::Poll() {

@@ -33,9 +33,14 @@ bool TargetGone(const TweenCore& c) {
 
 void Call(const std::function<void()>& callback) {
   if (!callback) return;
-  // A copy: the callback may replace itself on its tween.
+  // A copy: the callback may replace itself on its tween. One that throws is reported, and the
+  // tween (and every other one) goes on.
   const std::function<void()> run = callback;
-  run();
+  try {
+    run();
+  } catch (...) {
+    Debug::LogException("Exception in a tween callback");
+  }
 }
 
 void StartCore(TweenCore& c) {

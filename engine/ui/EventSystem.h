@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Callbacks.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -117,14 +118,19 @@ class EventSystem : public EngineService {
     return nullptr;
   }
   // Calls `fn(handler, e)` on every live component of `o` that implements T; false when none did.
+  // Handles: a handler may destroy another one at once. One that throws is reported, and the others
+  // (and the routing) go on.
   template <class T, class F>
   static bool Execute(GameObject* o, F&& fn) {
     if (!o) return false;
-    std::vector<T*> handlers;
+    std::vector<Ref<Component>> handlers;
     for (const auto& c : o->components()) {
-      if (auto* h = dynamic_cast<T*>(c.get()); h && IsLive(c.get())) handlers.push_back(h);
+      if (dynamic_cast<T*>(c.get()) && IsLive(c.get())) handlers.emplace_back(c.get());
     }
-    for (T* h : handlers) fn(*h);
+    for (const Ref<Component>& handler : handlers) {
+      if (Component* c = handler.get())
+        detail::InvokeCallback("a UI event handler", *c, [&] { fn(*dynamic_cast<T*>(c)); });
+    }
     return !handlers.empty();
   }
   // Execute on the handler found from `start` up; returns the object that handled it.

@@ -1,5 +1,6 @@
 #include "engine/ui/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -42,6 +43,10 @@ std::optional<float> ParsePercent(std::string_view v) {
 }
 
 enum class Kind { Color, Size, Bold };
+
+// Nested size tags multiply; the product is held to what one tag may say, so that a stack of them can
+// neither overflow to infinity nor ask the font for an absurd pixel size.
+constexpr float kMaxSizeScale = 100.0f;
 
 }  // namespace
 
@@ -106,7 +111,7 @@ std::vector<RichTextRun> ParseRichText(std::string_view text, Color base) {
     } else if (name == "size" && eq != std::string_view::npos) {
       if (auto s = ParsePercent(value)) {
         flush();
-        sizes.push_back(sizes.back() * *s);
+        sizes.push_back(std::min(sizes.back() * *s, kMaxSizeScale));
         open.push_back(Kind::Size);
         handled = true;
       }

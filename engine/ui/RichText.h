@@ -18,7 +18,8 @@ struct RichTextRun {
 };
 
 // Splits rich text into runs. Tags: <color=#RRGGBB> and <color=#RRGGBBAA> ... </color>, <size=N%> ...
-// </size>, <b> ... </b>, and <sprite=N>. Tags nest; an opening tag without its closing one lasts to the
+// </size>, <b> ... </b>, and <sprite=N>. Tags nest (nested sizes multiply, up to 100 times the base
+// size, the most one tag may say: 10000%); an opening tag without its closing one lasts to the
 // end. Anything that is not a well-formed tag (an unknown name, a bad value, a closing tag with nothing
 // open, a '<' without '>') stays in the text as it was typed. `base` is the colour outside colour tags.
 std::vector<RichTextRun> ParseRichText(std::string_view text, Color base = Color::white());

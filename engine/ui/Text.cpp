@@ -47,7 +47,9 @@ void Text::Layout(float scale, float width) {
   // so what is laid out is what is drawn.
   for (int r = 0; r < static_cast<int>(runs_.size()); ++r) {
     const RichTextRun& run = runs_[r];
-    const int px = std::max(1, static_cast<int>(std::lround(fontSize_ * run.sizeScale * scale)));
+    // Clamped before the conversion: a font size set by code times a large scale must not overflow.
+    const int px =
+        static_cast<int>(std::lround(std::clamp(fontSize_ * run.sizeScale * scale, 1.0f, 16384.0f)));
     const Font::Face face =
         run.bold || fontStyle_ == FontStyle::Bold ? Font::Face::Bold : Font::Face::Regular;
     const float lineHeight = static_cast<float>(Font::Measure("A", px, face).y) / scale;

@@ -48,6 +48,7 @@
 #include "ui/widgets/EscapeUI.h"
 #include "ui/widgets/LobbyShooter.h"
 #include "ui/widgets/VirtualJoystick.h"
+#include "ui/widgets/WorldUIProgress.h"
 
 namespace wv::scenes {
 namespace {
@@ -122,7 +123,8 @@ void BuildBootScene(engine::Scene) {
   engine::EventSystem::Get();
   AddCamera("Main Camera", kInk);
   GameObject::Create("SceneLoader")->AddComponent<SceneLoader>();
-  GameObject::Create("ResourceManager")->AddComponent<ResourceManager>();
+  // The skeletons, effect clips and materials that the resource manager indexes at the title.
+  GameObject::Create("ResourceManager")->AddComponent<ResourceManager>()->LoadSceneData();
   // After the scene loader, which it registers; it keeps itself across scene loads.
   GameObject::Create("GameLifetimeScope")->AddComponent<GameLifetimeScope>();
   GameObject::Create("LoadingScene")->AddComponent<LoadingScene>();
@@ -301,6 +303,7 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterPoolTemplates();
   // After the pools' plain views: these replace the plain views of their names.
   RegisterEffectTemplates();
+  RegisterWorldUIProgressTemplates();
   RegisterShooterTemplate();
   RegisterProjectileTemplates();
   RegisterMonsterTemplates();

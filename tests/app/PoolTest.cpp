@@ -57,6 +57,11 @@ TEST_F(PoolTest, TakeReturnTakeHandsOutTheSameInstanceActiveAgain) {
   EXPECT_EQ(again->transform().position(), engine::Vector3(3, 4, 0));
   EXPECT_NE(Pool::Generation(*again), generation);  // a stale owner can tell it is no longer theirs
   EXPECT_EQ(pool->Get<Marker>("Nothing"), nullptr);
+  // A template that went away after its pool was made gives null and an error, not a crash.
+  engine::Templates::Clear();
+  pool->Get<Marker>("Thing");
+  EXPECT_EQ(pool->Get<Marker>("Thing"), nullptr);
+  EXPECT_TRUE(Logged(engine::LogType::Error, "no longer registered"));
 }
 
 TEST_F(PoolTest, WrongTypeGoesBackToThePoolInsteadOfStayingTaken) {

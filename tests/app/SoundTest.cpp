@@ -101,6 +101,15 @@ TEST_F(SoundTest, ADeviceChangeRestartsTheMusicAndTheHapticSwitchIsHonoured) {
   ClearLog();
   HapticManager::Haptic(4);
   EXPECT_TRUE(Logged(engine::LogType::Log, "light impact (4)"));
+  // With the player's haptic switch off, nothing vibrates.
+  UserDataManager::Instance()->Initialize();
+  auto saved = UserDataManager::Instance()->GetUserData<UserDataOption>(UserDataType::Option);
+  ASSERT_NE(saved, nullptr);
+  saved->ToggleHaptic();
+  ASSERT_FALSE(saved->Haptic().Value());
+  ClearLog();
+  HapticManager::Haptic(5);
+  EXPECT_FALSE(Logged(engine::LogType::Log, "medium impact"));
   EXPECT_EQ(HapticManager::WeaponSoundKey(0), nullptr);
   EXPECT_EQ(HapticManager::WeaponSoundKey(14), nullptr);
   EXPECT_STREQ(HapticManager::WeaponSoundKey(9), "SfxScifi000");

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "app/DebugLogger.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "tests/support/EngineTest.h"
@@ -77,6 +79,22 @@ TEST_F(UtilEngineTest, NonHexColourGivesAWarningAndAVisibleColourInsteadOfThrowi
   EXPECT_TRUE(Logged(engine::LogType::Warning, "not a hexadecimal colour"));
 }
 
+TEST_F(UtilEngineTest, SeededRandomPointsStayOnAndInsideTheirCircles) {
+  for (int i = 0; i < 100; ++i) {
+    const engine::Vector2 on = Util::GetRandomPointOnCircle({1, 2, 0}, 3);
+    EXPECT_NEAR((on - engine::Vector2(1, 2)).magnitude(), 3.0f, 1e-4f);
+    const engine::Vector2 offset = Util::GetRandomPos(5, 2);
+    EXPECT_LE(offset.magnitude(), 3.0f + 1e-4f);
+  }
+  // The same seed gives the same draws, in the stated order (angle first, then length).
+  engine::Random::InitState(7);
+  const engine::Vector2 first = Util::GetRandomPos(5, 2);
+  engine::Random::InitState(7);
+  const float angle = engine::Random::Range(0.0f, 360.0f) * 0.017453292f;
+  const float length = engine::Random::Range(0.0f, 3.0f);
+  EXPECT_EQ(first, engine::Vector2(length * std::cos(angle), length * std::sin(angle)));
+}
+
 TEST_F(UtilEngineTest, ClosestFreeSpotSkipsTakenCandidatesAndIgnoresTheAsker) {
   auto addBlocker = [](engine::Vector3 at) {
     engine::GameObject* o = engine::GameObject::Create("Blocker");
@@ -94,5 +112,14 @@ TEST_F(UtilEngineTest, ClosestFreeSpotSkipsTakenCandidatesAndIgnoresTheAsker) {
   EXPECT_NEAR(spot.magnitude(), 2.0f, 1e-4f);
   EXPECT_EQ(Util::FindClosestAvailablePosition({5, 0}, {0, 0}, 2, 0), engine::Vector2(0, 0));
 }
+
+#ifdef DEV
+TEST_F(UtilEngineTest, DebugLoggerFormatsTitleAndMessage) {
+  DEBUG_LOG_DEV("Pool", "ready");
+  DEBUG_LOG_ERROR_DEV("Shop", "refused");
+  EXPECT_TRUE(Logged(engine::LogType::Log, "@@ Pool : ready"));
+  EXPECT_TRUE(Logged(engine::LogType::Error, "@@ Shop : refused"));
+}
+#endif
 
 }  // namespace

@@ -53,6 +53,21 @@ TEST_F(WorldTextTest, FlowCountsThroughTheStepsAndReturnsTheWidget) {
   EXPECT_EQ(PoolManager::WorldUIPool()->ActiveCount(), 0u);
 }
 
+TEST_F(WorldTextTest, ShortAndLongFlowsEndOnTheirLastValue) {
+  UIManager::Instance()->WorldUITextFlowAsync(5, 5, {0, 0, 0}, 1).Forget();
+  WorldUIText* w = canvas->transform().GetChild(0)->gameObject().GetComponent<WorldUIText>();
+  EXPECT_EQ(Shown(w), "X5");
+  RunFrames(25);
+  EXPECT_TRUE(w->gameObject().activeSelf());
+  RunFrames(10);
+  EXPECT_FALSE(w->gameObject().activeSelf());
+
+  UIManager::Instance()->WorldUITextFlowAsync(1, 60, {0, 0, 0}, 1).Forget();
+  RunUntil([&] { return Shown(w) == "X60"; }, 60 * 10);
+  EXPECT_FLOAT_EQ(w->transform().localScale().x, 5.0f);
+  EXPECT_NEAR(w->TextWidget()->color().g, 0x5D / 255.0f, 1e-5f);
+}
+
 TEST_F(WorldTextTest, AWidgetReleasedAndRetakenDuringTheFlowIsLeftToItsNewOwner) {
   UIManager::Instance()->WorldUITextFlowAsync(1, 60, {0, 0, 0}, 1).Forget();
   RunFrames(7);

@@ -109,8 +109,9 @@ TEST(Enums, FlagUnionsAreWrittenAndParsedAsCommaLists) {
   // Named unions win over their bits.
   EXPECT_EQ(EnumName(CompareType::Greater | CompareType::Equal), "GreaterEqual");
   EXPECT_EQ(EnumName(static_cast<EffectParameter>(64)), "64");
-  // Plain enumerations take no unions; unknown values are written as numbers.
-  EXPECT_EQ(TryParseEnum<GradeType>("Rare, Epic"), std::nullopt);
+  // Plain enumerations take unions too (the OR of the values); unknown values are written as numbers.
+  EXPECT_EQ(TryParseEnum<WeaponType>("Melee, Shoot"), static_cast<WeaponType>(3));
+  EXPECT_EQ(TryParseEnum<GradeType>("Rare, Nope"), std::nullopt);
   EXPECT_EQ(EnumName(static_cast<GradeType>(42)), "42");
   EXPECT_EQ(TryParseEnum<GradeType>("Legendary"), std::nullopt);
   EXPECT_EQ(TryParseEnum<GradeType>(""), std::nullopt);

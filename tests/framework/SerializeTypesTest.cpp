@@ -17,6 +17,10 @@ TEST(SerializeTypes, ConvertToAndFromEngineValues) {
   const engine::Color colourBack = colour;
   EXPECT_EQ(colourBack, engine::Color(0.1f, 0.2f, 0.3f, 0.4f));
   EXPECT_FLOAT_EQ(SerializeVector3::sqrMagnitude(SerializeVector3(1, 2, 2)), 9.0f);
+  // The stored range's length field is spelled "langth"; it carries the engine range's length.
+  const SerializeRengeInt range = engine::RangeInt{3, 4};
+  EXPECT_EQ(range.langth, 4);
+  EXPECT_EQ(static_cast<engine::RangeInt>(range), (engine::RangeInt{3, 4}));
 }
 
 TEST(SerializeDateTime, TicksReadAsDatesAndDurations) {

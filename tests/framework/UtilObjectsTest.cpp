@@ -41,4 +41,31 @@ TEST_F(UtilObjectsTest, PathsSearchesAndHierarchyEdits) {
   EXPECT_EQ(clone->transform().localScale(), engine::Vector3::one());
 }
 
+TEST_F(UtilObjectsTest, TransformIdentitySetsWorldOrLocalPoseUnderTheNewParent) {
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetPosition({10, 0, 0});
+  parent->transform().SetRotation(engine::Quaternion::Euler(0, 0, 90));
+  parent->transform().SetLocalScale({2, 2, 2});
+  const engine::Quaternion turned = engine::Quaternion::Euler(0, 0, 30);
+
+  GameObject* world = GameObject::Create("world");
+  world->transform().SetLocalScale({5, 5, 5});
+  Util::TransformIdentity(&parent->transform(), &world->transform(), {1, 2, 0}, turned);
+  EXPECT_EQ(world->transform().parent(), &parent->transform());
+  EXPECT_EQ(world->transform().position(), engine::Vector3(1, 2, 0));
+  EXPECT_EQ(world->transform().rotation(), turned);
+  EXPECT_EQ(world->transform().localScale(), engine::Vector3::one());
+
+  GameObject* local = GameObject::Create("local");
+  Util::TransformIdentityLocal(&parent->transform(), &local->transform(), {1, 0, 0}, turned, {3, 3, 3});
+  EXPECT_EQ(local->transform().localPosition(), engine::Vector3(1, 0, 0));
+  EXPECT_EQ(local->transform().localRotation(), turned);
+  EXPECT_EQ(local->transform().localScale(), engine::Vector3(3, 3, 3));
+  // The parent's turn of 90 degrees and scale 2 place the local offset two units above it.
+  EXPECT_EQ(local->transform().position(), engine::Vector3(10, 2, 0));
+  // The offset of an engine object uses its transform's world axes.
+  EXPECT_EQ(Util::GetOffset(*parent, {1, 0, 0}), engine::Vector3(0, 1, 0));
+  Util::TransformIdentity(&parent->transform(), nullptr);  // absent: nothing happens
+}
+
 }  // namespace

@@ -3,6 +3,10 @@
 // animation that never ends.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "app/InGameLifetimeScope.h"
 #include "app/MainScene.h"
 #include "app/SceneLoader.h"
@@ -11,18 +15,29 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/store/Storage.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
+#include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/widgets/LobbyShooter.h"
+#include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
 
 namespace {
 
 constexpr int kTitle = 1, kLobby = 2, kBattle = 3;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 class SceneFlowTest : public wvtest::SceneFixture {
  protected:
@@ -46,6 +61,7 @@ TEST_F(SceneFlowTest, NewPlayerPlaysTheTutorialPlanetThenReachesTheLobby) {
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(RunUntilPlanetPlays());
   ASSERT_NE(Tutorial(), nullptr);
+  EXPECT_EQ(Planet()->PlanetData()->Key(), "Planet0000");
   Tutorial()->NextStep();
   Tutorial()->NextStep();
 
@@ -62,6 +78,38 @@ TEST_F(SceneFlowTest, NewPlayerPlaysTheTutorialPlanetThenReachesTheLobby) {
   ASSERT_TRUE(RunUntilScene(kLobby));
   EXPECT_TRUE(Profile()->TutorialComplete());
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneFlowTest, TutorialBattleEscapeButtonAndJoystick) {
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_NE(Tutorial(), nullptr);
+
+  // Dragging the stick gives a direction; letting go returns it to rest.
+  auto* stick = Find("Joystick")->GetComponent<VirtualJoystick>();
+  const auto corners = Find("Joystick")->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(centre));
+  input.Schedule(1, engine::InputEvent::MouseDown(centre));
+  input.Schedule(2, engine::InputEvent::MouseMove(centre + engine::Vector2{60, 0}));
+  input.Schedule(3, engine::InputEvent::MouseMove(centre + engine::Vector2{400, 0}));
+  RunFrames(4);
+  EXPECT_NEAR(stick->Direction.Value().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(stick->Direction.Value().y, 0.0f, 1e-4f);
+  input.Schedule(0, engine::InputEvent::MouseUp(centre + engine::Vector2{400, 0}));
+  RunFrames(1);
+  EXPECT_EQ(stick->Direction.Value(), (engine::Vector2{0, 0}));
+
+  // The shuttle's boarding zone shows the escape button, which is a tutorial step; pressing it boards.
+  EXPECT_FALSE(Find("EscapeButton")->activeSelf());
+  const int step = Tutorial()->CurrentStep();
+  Planet()->OnActiveEscape().Execute(true);
+  EXPECT_TRUE(Find("EscapeButton")->activeSelf());
+  EXPECT_EQ(Tutorial()->CurrentStep(), step + 1);
+  Click("EscapeButton");
+  EXPECT_EQ(Planet()->PlanetState, PlanetState::Boarding);
 }
 
 TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
@@ -81,6 +129,7 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
   // A player who finished the tutorial has no step counter in the battle.
   EXPECT_EQ(Tutorial(), nullptr);
   ASSERT_TRUE(RunUntilPlanetPlays());
+  EXPECT_EQ(Planet()->PlanetData()->Key(), "Planet1000");
   EXPECT_FALSE(Find("LoadingUI")->activeSelf());
 
   Click("ExitButton");
@@ -88,14 +137,41 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+TEST_F(SceneFlowTest, LobbyShowsOneCharacterPerFilledSquadSlot) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  auto items = UserDataManager::Instance()->GetUserData<UserDataItem>(UserDataType::Item);
+  const std::vector<std::string> squad = items->GetPickShooterKeys();
+  ASSERT_GE(squad.size(), 3u);
+  // Slots 1 and 3 filled, 2 emptied.
+  items->SetShooterSlot(squad[1], 0);
+  Find("MainScene")->GetComponent<MainScene>()->ResetShooter();
+  const bool shown[] = {true, false, true, false, false};
+  for (int slot = 1; slot <= 5; ++slot) {
+    engine::GameObject* figure = Find("Shooter" + std::to_string(slot));
+    EXPECT_EQ(figure->activeSelf(), shown[slot - 1]) << "slot " << slot;
+  }
+  EXPECT_EQ(Find("Shooter3")->GetComponent<LobbyShooter>()->UnitKey(), squad[2]);
+}
+
 TEST_F(SceneFlowTest, NewerSaveStopsTheTitleAtTwentyPercent) {
   WritePlayerSaves(UserDataDefault::DATA_VERSION + 1);
+  const std::string profilePath =
+      engine::Storage::PersistentDataPath() + "/" + UserDataManager::FileName(UserDataType::Default);
+  const std::string profile = ReadFile(profilePath);
   Boot();
   ASSERT_TRUE(RunUntilScene(kTitle));
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* toast = Find("ToastUI");
+    return toast && toast->activeInHierarchy();
+  }));
+  EXPECT_EQ(Find("ToastUI")->GetComponentInChildren<engine::Text>(true)->text(), "Need Update Version!");
   RunFrames(600);
   EXPECT_EQ(ActiveScene(), kTitle);
   EXPECT_FLOAT_EQ(Find("TitleScene")->GetComponent<TitleScene>()->LoadingRate(), 0.2f);
-  EXPECT_NE(Find("ToastUI"), nullptr);
+  // Nothing was written over the newer save.
+  EXPECT_EQ(ReadFile(profilePath), profile);
 }
 
 TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
@@ -111,6 +187,21 @@ TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(RunUntilScene(kLobby));
   EXPECT_TRUE(Logged(engine::LogType::Error, "InGameScene::StartScene"));
+}
+
+TEST_F(SceneFlowTest, LobbyFailureGoesToTheTitleAndRepeatedFailuresStop) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  SceneLoader::RecoverFromFailure("MainScene::Play", SceneIndex::Lobby, "boom");
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  EXPECT_TRUE(
+      Logged(engine::LogType::Error, "the scene routine MainScene::Play failed: boom; going to the title"));
+  // The lobby starts cleanly again, so a later failure recovers too; failures in a row without a
+  // clean start end in staying put rather than in scenes loading for ever.
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  for (int i = 0; i < 4; ++i) SceneLoader::RecoverFromFailure("MainScene::Play", SceneIndex::Lobby, "again");
+  EXPECT_TRUE(Logged(engine::LogType::Error, "so the game stays where it is"));
 }
 
 TEST_F(SceneFlowTest, LoadingAnimationThatNeverEndsTimesOut) {

@@ -5,10 +5,13 @@
 #include "app/ItemDrawResult.h"
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/di/LifetimeScope.h"
 #include "engine/ui/Canvas.h"
 #include "popups/BaseItemListPopup.h"
+#include "popups/DrawItemListPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
@@ -124,6 +127,30 @@ TEST_F(PopupManagerTest, WaitListShowsOnePopupAfterAnother) {
   EXPECT_EQ(results_, (std::vector<std::string>{"1:ok", "2:cancel", "3:ok"}));
 }
 
+// The application scope of the game, holding the popup manager.
+struct AppScope : engine::LifetimeScope {
+  AppScope() : LifetimeScope(engine::LifetimeScopeKind::Application) {}
+  void Configure(engine::ContainerBuilder& builder) override {
+    builder.RegisterInstance(*PopupManager::Instance());
+  }
+};
+
+TEST_F(PopupManagerTest, AfterTheInjectingScopeIsGoneTheApplicationScopeInjectsViews) {
+  engine::GameObject::Create("App")->AddComponent<AppScope>();
+  ASSERT_NE(engine::LifetimeScope::Application(), nullptr);
+  // The scene scope that injected the manager is disposed and freed before the next scene's injects it.
+  container_.reset();
+
+  ClearLog();
+  const auto popup = Confirm("after");
+  OkCancelPopupView* view = manager_->AddPopup<OkCancelPopupView>(popup);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_FALSE(popup->IsLock());  // injected, so it can be closed
+  view->_okButton->Click();
+  EXPECT_EQ(results_, std::vector<std::string>{"after:ok"});
+}
+
 TEST_F(PopupManagerTest, WrongViewOrArgumentsOpenNothing) {
   EXPECT_EQ(manager_->AddPopup<ShopPopupView>(Confirm("A")), nullptr);
   EXPECT_TRUE(Logged(engine::LogType::Error, "Add popup view is not a ShopPopupView"));
@@ -137,6 +164,20 @@ TEST_F(PopupManagerTest, WrongViewOrArgumentsOpenNothing) {
                            {std::string("t"), std::string("d"), true, 1}};
   for (const PopupArgs& args : bad) EXPECT_EQ(OkCancelPopupModel().Create(args), nullptr);
   EXPECT_EQ(UnlockItemPopupModel().Create({std::string("not an item")}), nullptr);
+}
+
+TEST_F(PopupManagerTest, BlockersComeInFrontOfThePopups) {
+  OkCancelPopupView* view = manager_->AddPopup<OkCancelPopupView>(Confirm("A"));
+  engine::Transform& canvas = manager_->Canvas()->transform();
+  for (const bool visible : {true, false}) {
+    manager_->SetBlock(visible);
+    engine::Transform* block = canvas.GetChild(canvas.childCount() - 1);
+    EXPECT_EQ(block->gameObject().name(), "Block");
+    EXPECT_EQ(block->gameObject().activeSelf(), visible);
+  }
+  manager_->SetInvisibleBlock(true);
+  EXPECT_EQ(canvas.GetChild(canvas.childCount() - 1)->gameObject().name(), "InvisibleBlock");
+  EXPECT_LT(view->transform().GetSiblingIndex(), canvas.childCount() - 1);
 }
 
 class PooledPopupTest : public PopupManagerTest {
@@ -169,6 +210,26 @@ TEST_F(PooledPopupTest, ItemListShowsCellsFourFramesApartAndGivesThemBack) {
   EXPECT_TRUE(popup->IsClose());
   EXPECT_EQ(pool.ActiveCount(), 0u);
   EXPECT_EQ(pool.IdleCount("BaseItemCell"), 3u);
+}
+
+TEST_F(PooledPopupTest, DrawResultShowsTheListSetAfterQueuing) {
+  using Tamborel::Table::ItemData;
+  const std::vector<ItemData> special{ItemData(nullptr, 1)};
+  auto model = std::make_shared<DrawItemListPopupModel>();
+  ASSERT_NE(model->Create({ItemDrawResult({ItemData(nullptr, 1)}), GradeType::Epic, std::any(), special}),
+            nullptr);
+  EXPECT_EQ(model->Grade, GradeType::Epic);
+  EXPECT_FALSE(model->BonusList.has_value());
+  EXPECT_EQ(model->SpecialList->size(), 1u);
+  EXPECT_EQ(DrawItemListPopupModel().Create({ItemDrawResult(), 4, nullptr, nullptr}),
+            nullptr);  // not a grade
+
+  auto popup = std::make_shared<DrawItemListPopupViewModel>(model);
+  manager_->AddWaitPopup(popup, false);
+  popup->SetDrawResult(std::vector<ItemData>(2, ItemData(nullptr, 3)));
+  manager_->TryWaitPopup().Forget();
+  RunFrames(10);
+  EXPECT_EQ(PoolManager::UIPool()->ActiveCount(), 2u);
 }
 
 TEST_F(PooledPopupTest, ToastsRunOnRealTimeAndGoBackToThePool) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <cmath>
 
 #include "framework/Enums.h"
 #include "tables/DBHelper.h"
@@ -71,6 +72,37 @@ TEST(DBHelperCells, ScalarsTable) {
   EXPECT_EQ(DBHelper::GetString(none[0], "x"), "");
 }
 
+// A table asset has no form for NaN or the infinities, and a float field cannot hold a larger double:
+// such cells are refused with a report, as any other bad number.
+TEST(DBHelperCells, NonFiniteAndOutOfRangeRealsAreReportedNotStored) {
+  const struct {
+    const char* text;
+    bool floatOk;
+    bool doubleOk;
+  } cases[] = {
+      {"NaN", false, false},  {"Infinity", false, false}, {"-Infinity", false, false},
+      {"1e39", false, true},  {"-3.5e38", false, true},   {"1e400", false, false},
+      {"3.4e38", true, true}, {"1e-30", true, true},
+  };
+  for (const auto& c : cases) {
+    const TableRowCells f = Row(c.text);
+    const float asFloat = DBHelper::GetFloat(f[0], 9.0f);
+    EXPECT_EQ(f.problems(), c.floatOk ? 0 : 1) << c.text;
+    if (!c.floatOk) EXPECT_EQ(asFloat, 0.0f) << c.text;
+    const TableRowCells d = Row(c.text);
+    const double asDouble = DBHelper::GetDouble(d[0], 9.0);
+    EXPECT_EQ(d.problems(), c.doubleOk ? 0 : 1) << c.text;
+    EXPECT_TRUE(std::isfinite(asDouble)) << c.text;
+  }
+  const TableRowCells list = Row("1,NaN,2,1e39");
+  EXPECT_EQ(DBHelper::GetFloatList(list[0], {}), (std::vector<float>{1, 2}));
+  EXPECT_EQ(list.problems(), 2);
+  const TableRowCells vector = Row("(Infinity,2)");
+  EXPECT_EQ(DBHelper::GetVector2List(vector[0], {}), (std::vector<engine::Vector2>{{0, 2}}));
+  EXPECT_EQ(vector.problems(), 1);
+  EXPECT_EQ(DBHelper::GetDoubleList(Row("1e400,-1")[0], {}), (std::vector<double>{-1}));
+}
+
 TEST(DBHelperCells, ListsKeepOrderDropBadEntriesAndReportThem) {
   const TableRowCells ints = Row("1,x,,3");
   EXPECT_EQ(DBHelper::GetIntList(ints[0], {}), (std::vector<int32_t>{1, 3}));
@@ -83,6 +115,8 @@ TEST(DBHelperCells, ListsKeepOrderDropBadEntriesAndReportThem) {
   EXPECT_EQ(DBHelper::GetEnumList<UnitType>(Row("Shooter,Nope,monster")[0], {}),
             (std::vector<UnitType>{UnitType::Shooter, UnitType::None, UnitType::Monster}));
   EXPECT_EQ(DBHelper::GetEnum<GradeType>(Row(" rare ")[0], GradeType::None), GradeType::Rare);
+  EXPECT_EQ(DBHelper::GetEnum<WeaponType>(Row("Melee, Shoot")[0], WeaponType::None),
+            static_cast<WeaponType>(3));
 }
 
 TEST(DBHelperCells, BracketFormsForColoursAndVectors) {

@@ -6,6 +6,7 @@
 #include "tables/generated/TableAccess_TableDefine.h"
 #include "tables/generated/TableDefine.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/WideTable.h"
 
 namespace {
 
@@ -137,6 +138,11 @@ TEST(TableAssetFormat, ReaderRefusesBrokenTextWithAPlaceAndKeepsNothing) {
       {"{\"_tableDatas\":{\"values\":[{\"_key\":\"\\ud800\"}]}}", "surrogate"},
       {"{\"sheetName\":\"D\"} trailing", "after the document"},
       {"[", "expected '{'"},
+      // Bytes that are not UTF-8 (a stray continuation, a cut sequence, an overlong form, a surrogate).
+      {"{\"sheetName\":\"Le\x9avel\"}", "not UTF-8"},
+      {"{\"sheetName\":\"\xc3\"}", "not UTF-8"},
+      {"{\"sheetName\":\"\xe0\x80\x80\"}", "not UTF-8"},
+      {"{\"sheetName\":\"\xed\xa0\x80\"}", "not UTF-8"},
   };
   for (const auto& c : cases) {
     const bool ok = ReadTableAsset(c.text, "T.json", table, error);
@@ -183,5 +189,58 @@ TEST(TableSchema, ManagerFindsTablesByRegistryKeyAndClassName) {
   EXPECT_NE(TableManager::GetType("TableDefine"), nullptr);
   EXPECT_NE(TableManager::GetType("Tamborel::Table::TableUnit"), nullptr);
   EXPECT_EQ(TableManager::GetType("TableNope"), nullptr);
+}
+}  // namespace
+
+namespace {
+using namespace Tamborel::Table;
+
+using wvtest::WideTable;
+
+TEST(TableAssetFormat, NumbersAtTheEdgesOfTheirFieldsRanges) {
+  const struct {
+    const char* field;
+    const char* number;
+    bool ok;
+  } cases[] = {
+      // 2^63 and 2^64 written as doubles: one past the maximum, which a double cannot tell from it.
+      {"_i64", "9223372036854775808.0", false},
+      {"_i64", "9.223372036854775807e18", false},
+      {"_i64", "9223372036854774784.0", true},  // the largest double below 2^63
+      {"_i64", "-9223372036854775808.0", true},
+      {"_i64", "-9223372036854775808", true},
+      {"_i64", "9223372036854775808", false},
+      {"_u64", "18446744073709551616.0", false},
+      {"_u64", "18446744073709551615", true},
+      {"_u64", "1.8446744073709550e19", true},
+      {"_u64", "-1.0", false},
+      {"_i32", "2147483648.0", false},
+      {"_i32", "-2147483648.0", true},
+      // Beyond a double is refused; too small to tell from zero reads as zero.
+      {"_d", "1e400", false},
+      {"_d", "-1e400", false},
+      {"_d", "1e-400", true},
+      {"_f", "1e300", false},
+      {"_f", "1e-400", true},
+      {"_v2", "{\"x\": 1e39}", false},
+  };
+  for (const auto& c : cases) {
+    WideTable table;
+    std::string error;
+    const std::string text =
+        std::string("{\"_tableDatas\":{\"values\":[{\"_key\":\"A\",\"") + c.field + "\":" + c.number + "}]}}";
+    EXPECT_EQ(ReadTableAsset(text, "T.json", table, error), c.ok)
+        << c.field << " " << c.number << ": " << error;
+    if (!c.ok) {
+      EXPECT_NE(error.find(std::string(c.field)), std::string::npos) << error;
+    }
+  }
+  WideTable table;
+  std::string error;
+  ASSERT_TRUE(ReadTableAsset("{\"_tableDatas\":{\"values\":[{\"_key\":\"A\",\"_d\":-1e-400,\"_f\":1e-50}]}}",
+                             "T.json", table, error))
+      << error;
+  EXPECT_EQ(table.GetData("A")->d, 0.0);
+  EXPECT_EQ(table.GetData("A")->f, 0.0f);
 }
 }  // namespace

@@ -179,9 +179,56 @@ TEST_F(WorkbookTest, LimitsStopOversizedWorkbooks) {
            Workbook({{"Far", Worksheet("<row r=\"1000000\"><c r=\"XFD1000000\"><v>1</v></c></row>")}}, ""));
   EXPECT_THROW(DBExcelDataHelper(far, false), WorkbookError);
 
+  // One large shared string named by many cells: each cell is a copy, counted against the budget.
+  const fs::path copies = tempDir() / "Copies.xlsx";
+  std::string manyCells = "<row r=\"1\">";
+  for (int c = 0; c < 400; ++c)
+    manyCells += "<c r=\"" + CellAddress{1, c}.ToString() + "\" t=\"s\"><v>0</v></c>";
+  WriteZip(copies, Workbook({{"Copies", Worksheet(manyCells + "</row>")}},
+                            "<si><t>" + std::string(1 << 20, 'x') + "</t></si>"));
+  ASSERT_LT(fs::file_size(copies), 64u * 1024u);
+  WorkbookLimits budget;
+  budget.maxTotalBytes = 16 << 20;  // the shared string fits, 400 copies of it do not
+  try {
+    DBExcelDataHelper{copies, false, budget};
+    ADD_FAILURE() << "400 copies of 1 MiB passed a 16 MiB budget";
+  } catch (const WorkbookError& e) {
+    EXPECT_NE(std::string(e.what()).find("cell texts come to more than"), std::string::npos) << e.what();
+  }
+
   const fs::path junk = tempDir() / "Junk.xlsx";
   std::ofstream(junk) << "not a zip";
   EXPECT_THROW(DBExcelDataHelper(junk, false), WorkbookError);
+}
+
+// Cells and sheet names whose bytes are not UTF-8 are refused with the place, never carried on to the
+// import (where they would abort the writing of the asset).
+TEST_F(WorkbookTest, TextThatIsNotUtf8IsRefusedWithItsPlace) {
+  const struct {
+    const char* name;
+    std::string sheetName;
+    std::string rows;
+    std::string shared;
+    const char* fragment;
+  } cases[] = {
+      {"inline", "S", "<row r=\"2\"><c r=\"C2\" t=\"inlineStr\"><is><t>a\xff</t></is></c></row>", "",
+       "the cell C2 is not UTF-8"},
+      {"shared", "S", "<row r=\"1\"><c r=\"B1\" t=\"s\"><v>0</v></c></row>", "<si><t>\xc3(</t></si>",
+       "the cell B1 is not UTF-8"},
+      {"formula text", "S", "<row r=\"1\"><c r=\"A1\" t=\"str\"><v>\xed\xa0\x80</v></c></row>", "",
+       "the cell A1 is not UTF-8"},
+      {"sheet name", "Bad\xfe", "", "", "a sheet name is not UTF-8"},
+  };
+  for (const auto& c : cases) {
+    const fs::path book = tempDir() / "Bytes.xlsx";
+    WriteZip(book, Workbook({{c.sheetName, Worksheet(c.rows)}}, c.shared));
+    try {
+      DBExcelDataHelper{book, false};
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const WorkbookError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.fragment), std::string::npos) << c.name << ": " << e.what();
+    }
+  }
 }
 
 TEST_F(WorkbookTest, NewWorkbookFlagNeverDeletesTheExistingFile) {

@@ -229,6 +229,8 @@ inline void ProgressTest::WriteTables() {
        {"Weekly", "Shop", "0", "1", "", "t", "d", "i", "Reward_Last", "Gem", "10", "0", "Week", "3", "None",
         ""},
        {"Daily", "Shop", "0", "2", "", "t", "d", "i", "Reward_Last", "Ads", "0", "0", "Day", "2", "None", ""},
+       {"Monthly", "Market", "0", "0", "", "t", "d", "i", "Reward_Last", "DrawConvert", "5", "0", "Month",
+        "1", "None", ""},
        {"Timed", "TimePop", "0", "0", "", "t", "d", "i", "Reward_Last", "Inapp", "0", "86400", "Week", "1",
         "None", ""},
        {"AtLevel", "Shop", "0", "3", "", "t", "d", "i", "Reward_Last", "Gem", "10", "0", "None", "0",

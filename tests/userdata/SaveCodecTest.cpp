@@ -125,6 +125,10 @@ TEST_F(SaveCodecTest, PopulatingKeepsWhatTheTextDoesNotSay) {
   EXPECT_EQ(sample.locks, (std::vector{LockContentType::Shop, LockContentType::Unit}));
   EXPECT_EQ(sample.resources.at(ResourceType::Coin).Value(), 5);
   EXPECT_EQ(sample.resources.at(ResourceType::Gem).Value(), 1);
+
+  Sample withMark;  // a leading byte-order mark is accepted
+  withMark.PopulateFromJsonText("\xEF\xBB\xBF{\"P\":3}");
+  EXPECT_EQ(withMark.plain, 3);
 }
 
 TEST_F(SaveCodecTest, TextsThatDoNotFitTheirMembersAreRefused) {

@@ -41,6 +41,14 @@ class PlanetTest : public ProgressTest {
   }
 };
 
+TEST_F(PlanetTest, ANewPlayersFileHoldsItsKeys) {
+  Start();
+  // Reactive values are written even at 0, plain zeros are left out; the speed value is for readers.
+  EXPECT_EQ(FileJson(UserDataType::Planet),
+            R"({"RL":100002,"PS":0,"LPT":1767686400,"LPRT":1767686400,"FPAD":3,"FPEN":3,"PR":{},)"
+            R"("PlanetSpeedValue":1})");
+}
+
 TEST_F(PlanetTest, ClearingLevelsMovesThroughPlanetsAndStopsAfterTheLast) {
   Start();
   EXPECT_EQ(Planet().PlanetLv(), 0);
@@ -181,9 +189,8 @@ TEST_F(PlanetTest, PatrolCatchUpCountsWholeTicksUpToTheStore) {
     EXPECT_EQ(Pile("Exp"), 3 * c.ticks);
     EXPECT_EQ(Pile("Gem"), c.ticks);
     EXPECT_EQ(Planet().LastPatrolTime(), c.lastPatrol);
-    EXPECT_EQ(FileJson(UserDataType::Planet).find(R"("LPRT":)" + std::to_string(c.rechargeAfter)) !=
-                  std::string::npos,
-              true);
+    EXPECT_NE(FileJson(UserDataType::Planet).find(R"("LPRT":)" + std::to_string(c.rechargeAfter)),
+              std::string::npos);
   }
 }
 

@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/PurchaseManager.h"
+#include "engine/services/SandboxStore.h"
 #include "tests/userdata/ProgressFixture.h"
 
 namespace {
@@ -27,7 +29,9 @@ TEST_F(ShopTest, LimitsStartAgainWithTheirPeriod) {
   for (int i = 0; i < 3; ++i) Buy("Weekly");
   Buy("Daily");
   Buy("Daily");
+  Buy("Monthly");
   EXPECT_FALSE(Shop().IsAvailable("Weekly"));
+  EXPECT_FALSE(Shop().IsAvailable("Monthly"));
   EXPECT_FALSE(Shop().IsAvailable("Daily"));
   EXPECT_FALSE(Shop().IsAvailable("AtLevel"));  // not listed
 
@@ -39,6 +43,9 @@ TEST_F(ShopTest, LimitsStartAgainWithTheirPeriod) {
   EXPECT_EQ(Shop().GetProductData("Weekly")->RemainCount(), 3);
   EXPECT_EQ(Shop().GetProductData("Weekly")->Time(), now_);
   EXPECT_EQ(Shop().GetProductData("Weekly")->PurchaseCount(), 3);
+  EXPECT_FALSE(Shop().IsAvailable("Monthly"));
+  GoTo(26, 1);  // 1 February: a new month
+  EXPECT_TRUE(Shop().IsAvailable("Monthly"));
 }
 
 TEST_F(ShopTest, ATimedOfferLastsItsSecondsFromItsListing) {
@@ -85,6 +92,10 @@ TEST_F(ShopTest, DrawButtonsAndTheDrawMeter) {
   EXPECT_EQ(Shop().DrawCount(), 132);
   GoTo(1, 1);
   EXPECT_TRUE(Shop().IsAvailableAD());
+  Manager().SaveAllData();
+  EXPECT_NE(FileJson(UserDataType::Shop)
+                .find(R"("Draw00000":{"T":)" + std::to_string(now_) + R"(,"RC":2,"PC":2,"RemainCount":2})"),
+            std::string::npos);
 }
 
 TEST_F(ShopTest, MonthlyCardDaysAcrossAPurchaseAnAbsenceAndTheExpiry) {
@@ -127,6 +138,40 @@ TEST_F(ShopTest, AClockSetBackGrantsNoDayTwice) {
   EXPECT_EQ(Shop().SpecialMonthlyCardRewardTime(), kDayStart + 5 * kDay);
   GoTo(6, 1);  // the clock right again: only the new day
   EXPECT_EQ(Balance(ResourceType::Gem), 1400);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ShopTest, ACardIsExtendedOnlyWhenItsPurchaseSucceeds) {
+  Start();
+  auto store = std::make_unique<engine::SandboxStore>();
+  engine::SandboxStore* sandbox = store.get();
+  engine::StoreService::Current().SetProvider(std::move(store));
+  PurchaseManager::Instance()->Initialize(Container());
+  sandbox->SetDecision(engine::SandboxStore::Decision::Hold);
+  int completed = 0;
+  const auto finish = [&] {
+    PlayWaitList();
+    RunFrames(40);
+  };
+
+  Shop().PurchaseMonthlyCard([&] { ++completed; });
+  RunFrames(5);
+  sandbox->DeclineHeld();
+  finish();
+  EXPECT_FALSE(Shop().IsAvailableMonthlyCard());
+  EXPECT_EQ(completed, 0);
+
+  Shop().PurchaseSpecialMonthlyCard([&] { ++completed; });
+  RunFrames(5);
+  sandbox->ApproveHeld();
+  finish();
+  EXPECT_TRUE(Shop().IsAvailableSpecialMonthlyCard());
+  EXPECT_EQ(completed, 1);
+  // The row's own drop (7 gems here), then the purchase day of the card (200).
+  EXPECT_EQ(Balance(ResourceType::Gem), 207);
 }
 
 }  // namespace

@@ -285,6 +285,7 @@ TEST_F(Animating, MalformedClipsAreReportedWithFileAndPlace) {
       {R"({"events": [{"time": 1, "function": "F", "int": 1, "string": "x"}]})", "events[0]"},
       {R"({"events": [{"time": 1, "function": "F", "int": 4294967297}]})", "events[0].int"},
       {R"({"length": 0.5, "events": [{"time": 1, "function": "F"}]})", "length"},
+      {R"({"length": 1e999})", "line 1, column 12"},  // beyond a double: bad JSON, not an abort
   };
   Resources::SetRoot(tempDir());
   std::filesystem::create_directories(tempDir() / "Anim");
@@ -304,6 +305,12 @@ TEST_F(Animating, MalformedClipsAreReportedWithFileAndPlace) {
   ClearLog();
   EXPECT_EQ(Resources::Load<AnimatorController>("Anim/BadController"), nullptr);
   EXPECT_TRUE(Logged(engine::LogType::Error, "layers[0].states[0].clip"));
+  std::ofstream(tempDir() / "Anim" / "HugeController.json")
+      << R"({"layers": [{"states": [{"name": "idle", "speed": -1e999}]}]})";
+  ClearLog();
+  EXPECT_EQ(Resources::Load<AnimatorController>("Anim/HugeController"), nullptr);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors()[0].find("HugeController.json at line 1, column 51"), std::string::npos) << Errors()[0];
 }
 
 }  // namespace

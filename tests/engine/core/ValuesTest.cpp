@@ -38,6 +38,11 @@ TEST(Values, RoundingHalvesToEvenAndClampsOutOfRange) {
 
 TEST(Random, SameSeedSameSequenceAndRangeSemantics) {
   engine::RandomGenerator a(42), b(42);
+  // The published check values of PCG32 for seed 42 on stream 54: the generator is that one, exactly.
+  for (const uint32_t expected :
+       {0xa15c02b7u, 0x7b47f409u, 0xba1d3330u, 0x83d2f293u, 0xbfa4784bu, 0xcbed606eu})
+    EXPECT_EQ(a.NextUInt(), expected);
+  for (int i = 0; i < 6; ++i) b.NextUInt();
   for (int i = 0; i < 100; ++i) EXPECT_EQ(a.NextUInt(), b.NextUInt());
   engine::RandomGenerator r(7);
   std::set<int> seen;

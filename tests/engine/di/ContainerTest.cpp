@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -148,6 +149,35 @@ TEST_F(ContainerTest, ChildScopesResolveFromParentsAndTheNearestWins) {
   EXPECT_EQ(planet->TryResolve<game::Missing>(), nullptr);
 }
 
+TEST_F(ContainerTest, ResolverHandlesEndWithTheirScope) {
+  game::UserDataDefault appData;
+  ContainerBuilder builder;
+  builder.RegisterInstance(appData);
+  auto app = builder.Build();
+  auto scene = app->CreateScope([](ContainerBuilder&) {});
+  auto planet = scene->CreateScope([](ContainerBuilder&) {});
+  const engine::ResolverRef fromScene = scene->Handle();
+  const engine::ResolverRef fromPlanet = planet->Handle();
+  ASSERT_TRUE(fromScene);
+  EXPECT_EQ(fromScene.get(), scene.get());
+  EXPECT_EQ(&fromPlanet.get()->Resolve<game::UserDataDefault>(), &appData);
+
+  // Disposing a scope ends its handles and those of its children; a handle taken afterwards is empty.
+  scene->Dispose();
+  EXPECT_FALSE(fromScene);
+  EXPECT_FALSE(fromPlanet);
+  EXPECT_EQ(scene->Handle(), nullptr);
+  EXPECT_TRUE(app->Handle());
+
+  // A handle outlives the scope itself, and then reads as empty (no dangling pointer).
+  const engine::ResolverRef fromApp = app->Handle();
+  planet.reset();
+  scene.reset();
+  app.reset();
+  EXPECT_EQ(fromApp.get(), nullptr);
+  EXPECT_EQ(engine::ResolverRef(), nullptr);
+}
+
 TEST_F(ContainerTest, ErrorsNameTheType) {
   ContainerBuilder builder;
   auto root = builder.Build();
@@ -219,6 +249,112 @@ TEST_F(ContainerTest, DisposalGoesChildrenFirstNewestFirst) {
   EXPECT_EQ(log, (std::vector<std::string>{"second", "grandchild", "first", "app"}));
   first.reset();  // owners letting go later is harmless
   grandchild.reset();
+}
+
+// A singleton whose Inject disposes a scope in the middle of being made: the resolve that made it
+// reports the scope as disposed, and the singleton is deleted once, after the resolve returned.
+struct SelfDisposer : engine::IInjectable {
+  static Container* target;
+  void Inject(IObjectResolver&) override {
+    gLog->push_back("inject SelfDisposer");
+    target->Dispose();
+    gLog->push_back("still injecting");
+  }
+  ~SelfDisposer() override { gLog->push_back("delete SelfDisposer"); }
+};
+Container* SelfDisposer::target = nullptr;
+
+TEST_F(ContainerTest, ASingletonWhoseInjectDisposesAScopeIsNotHandedOut) {
+  struct Case {
+    const char* name;
+    bool registeredInChild;  // else in the root
+    bool disposeRoot;        // else the child
+    bool resolveFromChild;
+    bool throwing;  // Resolve, else TryResolve
+  };
+  const std::vector<Case> cases = {
+      {"own scope, TryResolve", false, true, false, false},
+      {"own scope, Resolve", false, true, false, true},
+      {"own scope, resolved from a child", false, true, true, false},
+      {"the parent of its scope", true, true, true, false},
+      {"the child it is resolved from", false, false, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    log.clear();
+    ContainerBuilder builder;
+    if (!c.registeredInChild) builder.Register<SelfDisposer>(Lifetime::Singleton);
+    builder.Register<Clock>(Lifetime::Singleton);
+    auto root = builder.Build();
+    auto child = root->CreateScope([&](ContainerBuilder& b) {
+      if (c.registeredInChild) b.Register<SelfDisposer>(Lifetime::Singleton);
+    });
+    SelfDisposer::target = c.disposeRoot ? root.get() : child.get();
+    Container& from = c.resolveFromChild ? *child : *root;
+    if (c.throwing) {
+      EXPECT_THROW((void)from.Resolve<SelfDisposer>(), engine::ResolveError);
+    } else {
+      EXPECT_EQ(from.TryResolve<SelfDisposer>(), nullptr);
+    }
+    EXPECT_TRUE(SelfDisposer::target->IsDisposed());
+    EXPECT_TRUE(child->IsDisposed());
+    EXPECT_EQ(child->TryResolve<Clock>(), nullptr);
+    // The singleton goes with its own scope, and only after its Inject has returned.
+    std::vector<std::string> expected = {"inject SelfDisposer", "still injecting"};
+    if (c.disposeRoot || c.registeredInChild) expected.push_back("delete SelfDisposer");
+    EXPECT_EQ(log, expected);
+  }
+}
+
+// B's Inject resolves A: A is complete before B, so B (which uses A) goes first at disposal, and
+// a chain through injection unwinds in the reverse order of completion.
+TEST_F(ContainerTest, SingletonsMadeInsideAnotherOnesInjectAreDisposedAfterIt) {
+  struct Named : engine::IInjectable {
+    explicit Named(std::string n, std::function<void(IObjectResolver&)> use = {})
+        : name(std::move(n)), uses(std::move(use)) {}
+    void Inject(IObjectResolver& r) override {
+      if (uses) uses(r);
+    }
+    void Dispose() { gLog->push_back("dispose " + name); }
+    std::string name;
+    std::function<void(IObjectResolver&)> uses;
+  };
+  struct A : Named {
+    A() : Named("A") {}
+  };
+  struct B : Named {
+    B() : Named("B", [](IObjectResolver& r) { (void)r.Resolve<A>(); }) {}
+  };
+  struct C : Named {
+    C() : Named("C", [](IObjectResolver& r) { (void)r.Resolve<B>(); }) {}
+  };
+  struct Order {
+    const char* name;
+    std::function<void(Container&)> resolve;
+    std::vector<std::string> disposal;
+  };
+  const std::vector<Order> orders = {
+      {"B first", [](Container& r) { (void)r.Resolve<B>(); }, {"dispose B", "dispose A"}},
+      {"A then B",
+       [](Container& r) { (void)r.Resolve<A>(), (void)r.Resolve<B>(); },
+       {"dispose B", "dispose A"}},
+      {"C first", [](Container& r) { (void)r.Resolve<C>(); }, {"dispose C", "dispose B", "dispose A"}},
+      {"B then C",
+       [](Container& r) { (void)r.Resolve<B>(), (void)r.Resolve<C>(); },
+       {"dispose C", "dispose B", "dispose A"}},
+  };
+  for (const Order& o : orders) {
+    SCOPED_TRACE(o.name);
+    log.clear();
+    ContainerBuilder builder;
+    builder.Register<A>(Lifetime::Singleton);
+    builder.Register<B>(Lifetime::Singleton);
+    builder.Register<C>(Lifetime::Singleton);
+    auto root = builder.Build();
+    o.resolve(*root);
+    root->Dispose();
+    EXPECT_EQ(log, o.disposal);
+  }
 }
 
 }  // namespace

@@ -93,7 +93,12 @@ TEST_F(Navigation, MalformedSourcesAreRefusedWithAMessage) {
         R"({"polygons": [{"outer": [[-3e38,-3e38],[3e38,-3e38],[3e38,3e38]]}]})",
         R"({"polygons": [{"outer": [[-1e30,0],[1e30,0],[0,1e30]]}]})",
         R"({"agentTypeID": 4294967296, "polygons": [{"outer": [[0,0],[5,0],[5,5]]}]})",
-        R"({"polygons": [{"outer": [[0,0],[0.5,0],[0.5,0.5]]}]})"}) {
+        R"({"polygons": [{"outer": [[0,0],[0.5,0],[0.5,0.5]]}]})",
+        // Agent sizes whose cell counts do not fit an int.
+        R"({"agentHeight": 1e9, "polygons": [{"outer": [[0,0],[5,0],[5,5]]}]})",
+        R"({"agentClimb": 1e9, "polygons": [{"outer": [[0,0],[5,0],[5,5]]}]})",
+        R"({"agentRadius": 1e9, "polygons": [{"outer": [[0,0],[5,0],[5,5]]}]})",
+        R"({"agentHeight": 1e999, "polygons": []})"}) {
     std::string error;
     EXPECT_FALSE(NavMeshData::FromJson(bad, &error)) << bad;
     EXPECT_FALSE(error.empty()) << bad;

@@ -1,3 +1,4 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,23 @@ TEST_F(Triggers, DestroyedObjectGetsNothingButTheSurvivorHearsTheExit) {
   journal.clear();
   RunFrames(2);
   EXPECT_TRUE(journal.empty());
+}
+
+TEST_F(Triggers, AThrowingHandlerIsReportedAndEveryOtherHandlerStillHears) {
+  CircleCollider2D* a = Circle("a", {0, 0}, 1, true);
+  Circle("b", {0.5f, 0}, 1, true);
+  auto* second = a->gameObject().AddComponent<Recorder>(&journal);
+  a->gameObject().GetComponent<Recorder>()->onEnter = [](Collider2D&) {
+    throw std::runtime_error("trigger boom");
+  };
+  RunFrames(1);
+  EXPECT_EQ(journal, (Journal{"a enter b", "a enter b", "b enter a"}));
+  EXPECT_TRUE(Logged(LogType::Error, "trigger boom"));
+  EXPECT_TRUE(Logged(LogType::Error, "OnTriggerEnter2D of 'a'"));
+  journal.clear();
+  second->gameObject().transform().SetPosition({5, 0, 0});
+  RunFrames(1);
+  EXPECT_EQ(journal.size(), 3u) << "the contact that threw on entering still exits";
 }
 
 TEST_F(Triggers, PendingEventsOfAnObjectDestroyedByAnEarlierHandlerAreDropped) {

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 using engine::RunOutcome;
@@ -66,26 +67,7 @@ class WindowProbe : public engine::Behaviour {
 };
 
 // Sets an environment variable for one test and puts the old value back.
-class ScopedEnv {
- public:
-  ScopedEnv(const char* name, const char* value) : name_(name) {
-    const char* old = std::getenv(name);
-    had_ = old != nullptr;
-    if (had_) old_ = old;
-    setenv(name, value, 1);
-  }
-  ~ScopedEnv() {
-    if (had_)
-      setenv(name_, old_.c_str(), 1);
-    else
-      unsetenv(name_);
-  }
-
- private:
-  const char* name_;
-  std::string old_;
-  bool had_ = false;
-};
+using wvtest::ScopedEnv;
 
 class BackendsTest : public wvtest::EngineTest {};
 
@@ -165,6 +147,21 @@ TEST_F(BackendsTest, WithoutADisplayItSaysSoAndRunsHeadless) {
   EXPECT_NE(result.message.find("no display available"), std::string::npos);
   EXPECT_TRUE(Logged(engine::LogType::Warning, "running headless"));
   EXPECT_EQ(engine::RenderSystem::Get().device().size(), engine::Vector2Int(64, 64));
+}
+
+TEST_F(BackendsTest, NoDesktopAndNoDriverAskedForMeansNoDisplay) {
+  // SDL would otherwise pick a driver that shows nothing and run unseen for ever.
+  const ScopedEnv driver("SDL_VIDEODRIVER", nullptr);
+  const ScopedEnv x11("DISPLAY", nullptr);
+  const ScopedEnv wayland("WAYLAND_DISPLAY", "");
+  engine::WindowOptions options;
+  options.headlessFallback.frames = 2;
+  options.headlessFallback.offscreen = false;
+  const auto result = engine::RunWindowed(engine(), options);
+  EXPECT_EQ(result.outcome, RunOutcome::NoDisplay);
+  EXPECT_EQ(result.frames, 2);
+  EXPECT_NE(result.message.find("neither DISPLAY nor WAYLAND_DISPLAY"), std::string::npos) << result.message;
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "running headless"));
 }
 
 }  // namespace

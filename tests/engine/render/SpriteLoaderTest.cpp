@@ -85,7 +85,7 @@ TEST(SpriteLoader, AtlasKeepsOrderAndFirstOfANameWins) {
 
 TEST(SpriteLoader, BadDescriptionsGiveAMessage) {
   const struct {
-    const char* json;
+    std::string json;
     const char* fragment;
   } cases[] = {
       {"{not json", "not valid JSON"},
@@ -98,12 +98,49 @@ TEST(SpriteLoader, BadDescriptionsGiveAMessage) {
       {R"({"sprites":{}})", "list"},
       {R"({"png":"../secret.png"})", "inside"},
       {R"({"png":"/etc/x.png"})", "inside"},
+      {R"({"png":"a/../dot.png"})", "inside"},
+      {std::string(R"({"png":"dot.png\u0000x"})"), "inside"},
       {"[1,2]", "object"},
+      // Wrong value types are errors naming the key, never exceptions.
+      {R"({"width":""})", "\"width\""},
+      {R"({"width":"64"})", "\"width\""},
+      {R"({"name":1})", "\"name\""},
+      {R"({"shape":5})", "\"shape\""},
+      {R"({"radius":"8","shape":"roundrect"})", "\"radius\""},
+      {R"({"glyph":{"text":1}})", "\"text\""},
+      {R"({"glyph":{"text":"a","size":"big"}})", "\"size\""},
+      {R"({"glyph":{"text":"a","bold":1}})", "\"bold\""},
+      {R"({"glyph":7})", "\"glyph\""},
+      {R"({"outline":{"width":"2"}})", "\"width\""},
+      {R"({"pivot":["a",1]})", "\"pivot\""},
+      {R"({"pixelsPerUnit":"100"})", "\"pixelsPerUnit\""},
+      {R"({"pixelsPerUnit":0})", "\"pixelsPerUnit\""},
+      {R"({"atlas":1,"sprites":[]})", "\"atlas\""},
+      // Numbers out of an int's range are refused before any conversion.
+      {R"({"width":1e10})", "size"},
+      {R"({"height":-1e300})", "size"},
+      {R"({"glyph":{"text":"a","size":1e10}})", "\"size\""},
+      {R"({"shape":"polygon","points":[[1e40,0],[0,1],[1,1]]})", "[x, y]"},
+      // The sprites of one description share one pixel budget.
+      {R"({"sprites":[{"width":4096,"height":4096},{"name":"second","width":1,"height":1}]})",
+       "the description's sprites together exceed 16777216 pixels (16777217 declared)"},
   };
   for (const auto& c : cases) {
     std::string error;
     EXPECT_EQ(SpriteLoader::Parse(c.json, "/tmp", &error), nullptr) << c.json;
     EXPECT_NE(error.find(c.fragment), std::string::npos) << c.json << " gave: " << error;
+  }
+}
+
+// Shapes whose sides are one pixel have no half-width: the edge distance must stay a number.
+TEST(SpriteLoader, OnePixelShapesRasteriseToDefinedPixels) {
+  for (const char* shape : {"ellipse", "circle", "capsule", "roundrect"}) {
+    std::string error;
+    const std::string description = std::string(R"({"shape":")") + shape + R"(","width":1,"height":3})";
+    auto atlas = SpriteLoader::Parse(description, {}, &error);
+    ASSERT_TRUE(atlas) << shape << ": " << error;
+    const auto& t = *atlas->GetSprites()[0]->texture();
+    EXPECT_GT(t.GetPixel(0, 1).a, 0) << shape;  // the middle pixel is covered
   }
 }
 

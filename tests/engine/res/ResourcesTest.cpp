@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "engine/core/Templates.h"
@@ -67,6 +68,8 @@ TEST_F(ResourcesTest, RefusedPathsOpenNothingAndGiveOneError) {
       {"a..b", "\"..\""},
       {"a\\b", "backslash"},
       {std::string("a\0.txt", 6), "NUL"},
+      {".", "names no file"},
+      {".//./", "names no file"},
   };
   for (const auto& c : cases) {
     ClearLog();
@@ -135,6 +138,9 @@ TEST_F(ResourcesTest, BadJsonIsReportedWithFileAndPosition) {
       {"{\n  \"a\": 1,\n  \"b\": }\n", "line 3, column 8 (byte 19)"},
       {"[1, 2", "line 1, column 6 (byte 5)"},
       {"", "line 1, column 1 (byte 0)"},
+      // Out of a double's range: refused as another kind of parse error, which must not escape.
+      {"{\"w\": 1e999}", "line 1, column 7 (byte 6)"},
+      {"[\n -1e400]", "line 2, column 2 (byte 3)"},
   };
   for (const auto& c : cases) {
     WriteFile(root_ / "bad.json", c.text);
@@ -182,6 +188,78 @@ TEST_F(ResourcesTest, RegisteredLoaderTriesItsExtensions) {
   EXPECT_EQ(Resources::Load<Blob>("Sprites/none"), nullptr);
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_NE(Errors()[0].find(".blob, .bin"), std::string::npos);
+}
+
+// One form per file: every spelling of a path is one cache entry, and the path a loader sees is that
+// form.
+TEST_F(ResourcesTest, SpellingsOfOnePathAreOneAsset) {
+  WriteFile(root_ / "Text" / "hello.txt", "hi");
+  const auto asset = Resources::Load<TextAsset>("Text/hello");
+  ASSERT_NE(asset, nullptr);
+  for (const char* spelling :
+       {"./Text/hello", "Text//hello", "Text/hello/", "Text/./hello", ".//Text/hello//"}) {
+    EXPECT_EQ(Resources::Load<TextAsset>(spelling), asset) << spelling;
+  }
+  std::string seen;
+  Resources::RegisterLoader<Blob>([&seen](const engine::ResourceRequest& request) {
+    seen = request.Path();
+    return engine::LoadResult<Blob>::Ok(std::make_shared<Blob>());
+  });
+  ASSERT_NE(Resources::Load<Blob>("./a//b/"), nullptr);
+  EXPECT_EQ(seen, "a/b");
+  EXPECT_EQ(Resources::UnloadUnusedAssets(), 1u);  // the blob; `asset` is still held
+  EXPECT_TRUE(Errors().empty());
+}
+
+// A link inside the root may point anywhere inside it, never out of it (folder or file links alike).
+TEST_F(ResourcesTest, LinksThatLeaveTheRootOpenNothing) {
+  WriteFile(tempDir() / "outside" / "secret.txt", "secret");
+  WriteFile(root_ / "Real" / "inside.txt", "inside");
+  fs::create_symlink(tempDir() / "outside", root_ / "Escape");
+  fs::create_symlink(tempDir() / "outside" / "secret.txt", root_ / "secret.txt");
+  fs::create_symlink("Real", root_ / "Alias");
+  // A folder whose name starts with the root's name is still outside it.
+  WriteFile(tempDir() / "content-other" / "x.txt", "sibling");
+  fs::create_symlink(tempDir() / "content-other" / "x.txt", root_ / "sibling.txt");
+  for (const char* path : {"Escape/secret", "secret", "sibling"}) {
+    ClearLog();
+    EXPECT_EQ(Resources::Load<TextAsset>(path), nullptr) << path;
+    ASSERT_EQ(Errors().size(), 1u) << path;
+    EXPECT_NE(Errors()[0].find("outside " + fs::canonical(root_).string()), std::string::npos) << Errors()[0];
+  }
+  ClearLog();
+  const auto alias = Resources::Load<TextAsset>("Alias/inside");
+  ASSERT_NE(alias, nullptr);
+  EXPECT_EQ(alias->text(), "inside");
+  EXPECT_TRUE(Errors().empty());
+}
+
+// A loader that throws leaves no asset and one error naming the file (or the path, before it found
+// one); the next load runs normally.
+TEST_F(ResourcesTest, LoaderExceptionsBecomeOneErrorNamingTheFile) {
+  WriteFile(root_ / "Sprites" / "bad.blob", "");
+  Resources::RegisterLoader<Blob>([](const engine::ResourceRequest& request) -> engine::LoadResult<Blob> {
+    if (request.Path() == "early") throw std::runtime_error("gave up early");
+    (void)request.FindFile({".blob"});
+    throw std::runtime_error("type_error: width must be a number");
+  });
+  const struct {
+    const char* path;
+    std::string names;
+    std::string what;
+  } cases[] = {
+      {"Sprites/bad", (root_ / "Sprites" / "bad.blob").string(), "width must be a number"},
+      {"early", "\"early\" below " + root_.string(), "gave up early"},
+  };
+  for (const auto& c : cases) {
+    ClearLog();
+    EXPECT_EQ(Resources::Load<Blob>(c.path), nullptr) << c.path;
+    ASSERT_EQ(Errors().size(), 1u) << c.path;
+    EXPECT_NE(Errors()[0].find(c.names), std::string::npos) << Errors()[0];
+    EXPECT_NE(Errors()[0].find(c.what), std::string::npos) << Errors()[0];
+  }
+  WriteFile(root_ / "fine.txt", "fine");
+  EXPECT_NE(Resources::Load<TextAsset>("fine"), nullptr);
 }
 
 TEST_F(ResourcesTest, TemplatesComeFromTheTemplateRegistry) {

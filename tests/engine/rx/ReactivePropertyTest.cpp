@@ -93,9 +93,37 @@ TEST(ReactiveProperty, ReentrancyInsideNotification) {
       {"dispose the source",
        [](auto& p, auto&, auto& log) { p.Dispose(); },
        {"a0", "b0", "c0", "a1", "b1", "done a", "done b", "done c"}},
+      // The nested round reaches everyone; the rest of the outer round does not repeat 5 to c.
       {"set the value again",
        [](auto& p, auto&, auto&) { p.SetValue(5); },
-       {"a0", "b0", "c0", "a1", "b1", "a5", "b5", "c5", "c5", "a2", "b2", "c2"}},
+       {"a0", "b0", "c0", "a1", "b1", "a5", "b5", "c5", "a2", "b2", "c2"}},
+      {"force the same value again",
+       [](auto& p, auto&, auto&) { p.SetValueAndForceNotify(1); },
+       {"a0", "b0", "c0", "a1", "b1", "a1", "b1", "c1", "a2", "b2", "c2"}},
+      {"subscribe a new observer, then set the value again",
+       [](auto& p, auto& subs, auto& log) {
+         subs.push_back(p.Subscribe([&log](int v) { log.push_back("n" + std::to_string(v)); }));
+         p.SetValue(5);
+       },
+       {"a0", "b0", "c0", "a1", "b1", "n1", "a5", "b5", "c5", "n5", "a2", "b2", "c2", "n2"}},
+      {"subscribe a new observer whose first call sets the value",
+       [](auto& p, auto& subs, auto& log) {
+         subs.push_back(p.Subscribe([&log, &p](int v) {
+           log.push_back("n" + std::to_string(v));
+           if (v == 1) p.SetValue(7);
+         }));
+       },
+       {"a0", "b0", "c0", "a1", "b1", "n1", "a7", "b7", "c7", "n7", "a2", "b2", "c2", "n2"}},
+      {"set the value again twice, nested",
+       [](auto& p, auto& subs, auto& log) {
+         subs.push_back(p.Subscribe([&log, &p](int v) {
+           log.push_back("n" + std::to_string(v));
+           if (v == 5) p.SetValue(6);
+         }));
+         p.SetValue(5);
+       },
+       {"a0", "b0", "c0", "a1", "b1", "n1", "a5", "b5", "c5", "n5", "a6", "b6", "c6", "n6", "a2", "b2", "c2",
+        "n2"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -120,6 +148,28 @@ TEST(ReactiveProperty, ReentrancyInsideNotification) {
     p.SetValue(2);
     EXPECT_EQ(log, c.expected);
   }
+}
+
+// Observer 1 opens a view that subscribes to the gold; observer 2 clamps it; a third just shows it.
+// Every observer ends on the clamped value, and none sees a value twice.
+TEST(ReactiveProperty, ObserversAddedOrReachedDuringANestedChangeEndOnTheLatestValue) {
+  ReactiveProperty<int> gold(0);
+  std::vector<int> view, third;
+  std::vector<Subscription> subs;
+  Subscription opener = gold.Subscribe([&](int v) {
+    if (v > 0 && subs.empty()) subs.push_back(gold.Subscribe([&](int g) { view.push_back(g); }));
+  });
+  Subscription clamp = gold.Subscribe([&](int v) {
+    if (v > 100) gold.SetValue(100);
+  });
+  Subscription shown = gold.Subscribe([&](int v) { third.push_back(v); });
+  gold.SetValue(250);
+  EXPECT_EQ(gold.Value(), 100);
+  EXPECT_EQ(view, (std::vector<int>{250, 100}));
+  EXPECT_EQ(third, (std::vector<int>{0, 100}));
+  gold.SetValue(30);
+  EXPECT_EQ(view.back(), 30);
+  EXPECT_EQ(third.back(), 30);
 }
 
 TEST(ReactiveProperty, DestroyingTheSourceInsideItsNotificationIsSafe) {

@@ -81,6 +81,7 @@ TEST(SkeletonDataTest, BadDataGivesNoAssetAndSaysWhere) {
        "shorter than its last key"},
       {R"({"bones": [{"name": "a"}], "animations": {"x": {"bones": {"a": {"rotate": [{"time": 0, "curve": "bezier"}]}}}}})",
        "linear or stepped"},
+      {R"({"bones": [{"name": "a", "x": 1e999}]})", "line 1, column 31"},  // beyond a double
   };
   for (const BadCase& c : cases) {
     std::string error;

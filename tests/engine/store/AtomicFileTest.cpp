@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -83,6 +84,55 @@ TEST_F(AtomicFileTest, FailedWriteKeepsOldFileAndRemovesTemporary) {
   EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail or was not reported";
   EXPECT_EQ(ReadFile(file), "old contents");
   EXPECT_EQ(Names(tempDir()), std::set<std::string>{"wv_dft"});
+}
+
+// What the replace keeps: a name near the file system's limit, the file's permission bits, and links
+// (the link stays, its final target gets the bytes, even in another folder or not there yet).
+TEST_F(AtomicFileTest, KeepsLongNamesModesAndLinks) {
+  const fs::path elsewhere = tempDir() / "elsewhere";
+  fs::create_directories(elsewhere);
+  const auto modeOf = [](const fs::path& file) { return fs::status(file).permissions() & fs::perms::mask; };
+
+  const fs::path longName = tempDir() / std::string(250, 'n');
+  WriteFile(longName, "old");
+  ASSERT_TRUE(ReplaceFileAtomically(longName, "new"));
+  EXPECT_EQ(ReadFile(longName), "new");
+
+  const fs::path secret = tempDir() / "secret";
+  WriteFile(secret, "old");
+  fs::permissions(secret, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(ReplaceFileAtomically(secret, "new"));
+  EXPECT_EQ(modeOf(secret), fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile(secret), "new");
+
+  const struct {
+    const char* name;
+    fs::path link;
+    fs::path linkTo;  // relative links resolve from the link's folder
+    fs::path target;
+    bool targetExists;
+  } links[] = {
+      {"relative link", tempDir() / "rel", "elsewhere/a", elsewhere / "a", true},
+      {"absolute link", tempDir() / "abs", elsewhere / "b", elsewhere / "b", true},
+      {"link to a link", tempDir() / "chain", "rel", elsewhere / "a", true},
+      {"link to nothing yet", tempDir() / "dangling", "elsewhere/c", elsewhere / "c", false},
+  };
+  for (const auto& c : links) {
+    if (c.targetExists && !fs::exists(c.target)) WriteFile(c.target, "old");
+    fs::create_symlink(c.linkTo, c.link);
+    ASSERT_TRUE(ReplaceFileAtomically(c.link, c.name)) << c.name;
+    EXPECT_TRUE(fs::is_symlink(c.link)) << c.name;
+    EXPECT_EQ(fs::read_symlink(c.link), c.linkTo) << c.name;
+    EXPECT_EQ(ReadFile(c.target), c.name) << c.name;
+  }
+  EXPECT_EQ(Names(elsewhere), (std::set<std::string>{"a", "b", "c"}));
+
+  fs::create_symlink("loop", tempDir() / "loop");
+  ClearLog();
+  const engine::WriteResult looped = ReplaceFileAtomically(tempDir() / "loop", "x");
+  EXPECT_FALSE(looped);
+  EXPECT_NE(looped.error.find("too many levels of symbolic links"), std::string::npos) << looped.error;
+  EXPECT_EQ(Errors().size(), 1u);
 }
 
 }  // namespace

@@ -139,6 +139,33 @@ TEST_F(StorageTest, DamagedPrefsFileIsKeptAsideAndStoreStartsEmpty) {
   EXPECT_EQ(Names(data_).size(), std::size(cases) + 1);
 }
 
+// Settings kept elsewhere through a link are the player's settings, not damage: they are read, and a
+// save goes through the link. A damaged file behind the link is moved aside where it is.
+TEST_F(StorageTest, PrefsFileThatIsALinkIsReadAndSavedThroughIt) {
+  const fs::path kept = tempDir() / "kept";
+  fs::create_directories(kept);
+  WriteFile(kept / "settings.json", "{\"version\": 1, \"values\": {\"volume\": {\"int\": 7}}}");
+  fs::create_symlink(kept / "settings.json", prefsFile());
+  EXPECT_EQ(PlayerPrefs::GetInt("volume"), 7);
+  PlayerPrefs::SetInt("volume", 8);
+  ASSERT_TRUE(PlayerPrefs::Save());
+  EXPECT_TRUE(fs::is_symlink(prefsFile()));
+  {
+    engine::Engine nextRun;
+    Storage::SetPersistentDataPath(data_);
+    EXPECT_EQ(PlayerPrefs::GetInt("volume"), 8);
+  }
+  EXPECT_TRUE(Errors().empty());
+
+  WriteFile(kept / "settings.json", "not json");
+  engine::Engine damagedRun;
+  Storage::SetPersistentDataPath(data_);
+  EXPECT_FALSE(PlayerPrefs::HasKey("volume"));
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_EQ(ReadFile(kept / "settings.json.damaged-1"), "not json");
+  EXPECT_TRUE(fs::is_symlink(prefsFile()));
+}
+
 std::string Sha256Hex(const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
@@ -211,6 +238,21 @@ TEST_F(StorageTest, DeviceIdOverrideForTests) {
   EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "test-device");
   SystemInfo::SetDeviceUniqueIdentifierOverride("");
   EXPECT_NE(SystemInfo::DeviceUniqueIdentifier(), "test-device");
+}
+
+TEST_F(StorageTest, DeviceIdNamedByTheEnvironmentComesFirst) {
+  const std::string derived = SystemInfo::DeviceUniqueIdentifier();
+  SystemInfo::SetDeviceUniqueIdentifierOverride("test-device");
+  {
+    const ScopedEnv named("WV_DEVICE_ID", "carried-from-another-machine");
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "carried-from-another-machine");
+  }
+  {
+    const ScopedEnv empty("WV_DEVICE_ID", "");  // empty counts as unset
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "test-device");
+  }
+  SystemInfo::SetDeviceUniqueIdentifierOverride("");
+  EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), derived);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -320,6 +321,25 @@ TEST_F(Tweening, SequenceTimingAppendJoinIntervalCallback) {
   EXPECT_FLOAT_EQ(height, 0.0f);
   EXPECT_EQ(events, (std::vector<std::string>{"at 1 s", "hold over", "done"}));
   EXPECT_FALSE(seq.IsActive());
+}
+
+TEST_F(Tweening, AThrowingCallbackIsReportedAndTheTweensGoOn) {
+  float a = 0.0f, b = 0.0f;
+  std::vector<std::string> events;
+  FloatTween(a, 1.0f, 0.5f)
+      .SetEase(Ease::Linear)
+      .OnUpdate([] { throw std::runtime_error("update boom"); })
+      .OnComplete([&] { events.push_back("a done"); });
+  engine::Sequence seq = Tweens::Sequence();
+  seq.AppendCallback([] { throw std::runtime_error("callback boom"); })
+      .Append(FloatTween(b, 1.0f, 0.5f).SetEase(Ease::Linear))
+      .OnComplete([&] { events.push_back("seq done"); });
+  RunSecs(0.6f);
+  EXPECT_FLOAT_EQ(a, 1.0f);
+  EXPECT_FLOAT_EQ(b, 1.0f);
+  EXPECT_EQ(events, (std::vector<std::string>{"a done", "seq done"}));
+  EXPECT_TRUE(Logged(engine::LogType::Error, "update boom"));
+  EXPECT_TRUE(Logged(engine::LogType::Error, "callback boom"));
 }
 
 TEST_F(Tweening, SequenceStepsOverItemsInOrderWithinOneFrame) {

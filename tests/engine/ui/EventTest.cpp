@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,11 @@ class Probe : public engine::Behaviour,
               public engine::IPointerExitHandler {
  public:
   std::vector<std::string>* log = nullptr;
-  void OnPointerDown(PointerEventData&) override { Add("down"); }
+  std::function<void()> onDown;
+  void OnPointerDown(PointerEventData&) override {
+    Add("down");
+    if (onDown) onDown();
+  }
   void OnPointerUp(PointerEventData&) override { Add("up"); }
   void OnPointerClick(PointerEventData&) override { Add("click"); }
   void OnPointerEnter(PointerEventData&) override { Add("enter"); }
@@ -130,6 +136,24 @@ TEST_F(EventTest, ButtonClicksOnlyWhileInteractable) {
   EXPECT_EQ(clicks, 2);
 }
 
+// Handlers on one object: one throws (a button's listener), one destroys the next at once. The others
+// still hear every event, and the routing goes on.
+TEST_F(EventTest, AHandlerThatThrowsOrDestroysAnotherLeavesTheRestOfTheRouting) {
+  RectTransform* rt = Target("t", Root(), {100, 100});
+  auto* button = rt->gameObject().AddComponent<engine::Button>();
+  const auto id = button->onClick().AddListener([] { throw std::runtime_error("click boom"); });
+  auto* doomed = rt->gameObject().AddComponent<Probe>();
+  doomed->log = &log;
+  rt->gameObject().GetComponent<Probe>()->onDown = [doomed] { engine::Object::DestroyImmediate(doomed); };
+  auto* last = rt->gameObject().AddComponent<Probe>();
+  last->log = &log;
+  Tap({100, 100});
+  EXPECT_EQ(log, (std::vector<std::string>{"t:enter", "t:enter", "t:enter", "t:down", "t:down", "t:up",
+                                           "t:up", "t:click", "t:click"}));
+  EXPECT_TRUE(Logged(engine::LogType::Error, "click boom"));
+  button->onClick().RemoveListener(id);
+}
+
 TEST_F(EventTest, SliderFollowsTheDragInWholeNumbers) {
   // A 400x40 track centred on the screen: 200 screen pixels wide from x = 170 to 370.
   RectTransform* track = Element("slider", Root(), {400, 40});
@@ -197,6 +221,16 @@ TEST_F(EventTest, WorldObjectsWithCollidersGetPressesTheCanvasDoesNotTake) {
   Tap({270, 480});
   EXPECT_EQ(probe->downs, 1);
   EXPECT_EQ(log.back(), "ui:click");
+}
+
+// Nested sizes multiply but stay finite and bounded, whatever the depth.
+TEST(RichTextTest, NestedSizesAreHeldToTheLargestScale) {
+  std::string text;
+  for (int i = 0; i < 20; ++i) text += "<size=10000%>";
+  const auto runs = engine::ParseRichText(text + "x");
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_EQ(runs[0].sizeScale, 100.0f);
+  EXPECT_EQ(engine::ParseRichText("<size=50%><size=50%>x")[0].sizeScale, 0.25f);
 }
 
 TEST(RichTextTest, TagsMakeRunsAndMalformedTagsStayText) {

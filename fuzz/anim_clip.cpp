@@ -1,0 +1,17 @@
+// Animator clips.
+#include <string>
+
+#include "engine/anim/AnimationClip.h"
+#include "fuzz/FuzzSupport.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+  wvfuzz::Quiet();
+  return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  std::string error;
+  const auto clip = engine::AnimationClip::Parse(wvfuzz::Text(data, size), "fuzz.json", error);
+  FUZZ_CHECK(clip != nullptr || !error.empty());
+  return 0;
+}
