@@ -20,6 +20,7 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/res/Resources.h"
 #include "engine/services/Haptics.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/task/Tasks.h"
@@ -66,6 +67,12 @@ void ShooterView::Inject(engine::IObjectResolver& container) {
 
 std::shared_ptr<ShooterViewModel> ShooterView::ShooterActorViewModel() const {
   return std::dynamic_pointer_cast<ShooterViewModel>(UnitViewModel());
+}
+
+void ShooterView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) {
+  if (engine::SkeletonAnimation* body = UnitSkeleton(); body && actorViewModel)
+    UseRowSkeleton(*body, actorViewModel->Key());
+  PlayerView::Initialize(std::move(actorViewModel), worldUICanvas);
 }
 
 void ShooterView::Destroy() {
@@ -255,11 +262,20 @@ void PickCircle::OnPointerUp(engine::PointerEventData& e) {
 
 void RegisterShooterTemplate() {
   engine::Templates::Register("Shooter", [](engine::GameObject& root) {
+    // The rig every shooter row's own rig is drawn from; the bound row's look replaces it.
     BuildUnitParts(root, "Skeleton/shooter", kColliderRadius, 1.25f);
+    auto* body =
+        root.transform().FindDeepChild("Body")->gameObject().GetComponent<engine::SkeletonAnimation>();
+    // The weapon is held in the hand: it follows the body's "gun" bone, so it turns with the aim. It is
+    // drawn under the body, so the sleeve and the hand close over its grip and the stock rests behind
+    // the shoulder.
     engine::GameObject* weapon = engine::GameObject::Create("Weapon", &root.transform());
-    weapon->transform().SetLocalPosition({-0.18f, 0.62f, 0.0f});
-    weapon->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(
-        engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
+    auto* weaponSkeleton = weapon->AddComponent<engine::SkeletonAnimation>();
+    weaponSkeleton->SetSkeletonData(engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
+    weaponSkeleton->SetSortingOrder(body->sortingOrder() - 1);
+    auto* grip = weapon->AddComponent<engine::BoneFollower>();
+    grip->SetSkeleton(body);
+    grip->SetBone("gun");
     engine::GameObject* pick = engine::GameObject::Create("PickCircle", &root.transform());
     auto* touch = pick->AddComponent<engine::CircleCollider2D>();
     touch->SetRadius(0.45f);
