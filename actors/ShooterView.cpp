@@ -37,6 +37,11 @@ namespace {
 // The bottom fifth of the screen sells a dropped unit.
 constexpr float kSellZone = 0.2f;
 constexpr float kColliderRadius = 0.3f;
+// A held unit's art is drawn this far above where it rests, enlarged, so the finger does not hide it.
+// The art (the body, and the weapon that follows it) is lifted, never the unit's own transform, which
+// keeps its place, facing and scale.
+constexpr float kPickLift = 2.48f;
+constexpr float kPickScale = 1.2f;
 
 void Haptic(engine::HapticPreset preset) {
   HapticManager::Haptic(static_cast<int>(preset));
@@ -175,9 +180,13 @@ void ShooterView::OnPress() {
   if (engine::SortingGroup* group = SortingGroup()) {
     group->SetSortingLayerName("UI");
     group->SetSortingOrder(1);
-    group->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
-    group->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
   }
+  if (engine::SkeletonAnimation* body = UnitSkeleton()) {
+    body->transform().SetLocalPosition({0.0f, kPickLift, 0.0f});
+    body->transform().SetLocalScale({kPickScale, kPickScale, kPickScale});
+  }
+  if (engine::SkeletonAnimation* weapon = WeaponSkeleton())
+    weapon->transform().SetLocalScale({kPickScale, kPickScale, kPickScale});
   if (WorldUIProgress* bar = HpUI()) bar->gameObject().SetActive(false);
   if (WorldUIProgress* bar = MpUI()) bar->gameObject().SetActive(false);
 }
@@ -209,9 +218,13 @@ void ShooterView::OnRelease(const engine::PointerEventData* eventData) {
   }
   engine::NavMeshAgent* agent = NavMeshAgent();
   if (agent) agent->SetEnabled(true);
+  if (engine::SkeletonAnimation* body = UnitSkeleton()) {
+    body->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    body->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  }
+  if (engine::SkeletonAnimation* weapon = WeaponSkeleton())
+    weapon->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   if (engine::SortingGroup* group = SortingGroup()) {
-    group->transform().SetLocalPosition({0.0f, -0.48f, 0.0f});
-    group->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     group->SetSortingLayerName("Character");
     group->SetSortingOrder(20);
   }

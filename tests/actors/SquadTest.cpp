@@ -188,14 +188,25 @@ TEST_F(SquadTest, DragDropAndSell) {
   EXPECT_EQ(ViewModel(second)->GetSellCost(), 5);  // group 10 x rate 0.5
   EXPECT_EQ(ViewModel(first)->OriginKey, "Unit0001");
 
+  const engine::Vector3 rest = first->transform().position();
+  const engine::Vector3 scale = first->transform().localScale();
   first->OnPress();
   EXPECT_TRUE(first->IsPick());
   EXPECT_TRUE(inGameUI->IsSellFrameActive());
   EXPECT_FALSE(first->NavMeshAgent()->enabled());
+  // The held unit's art is lifted over the finger; the unit itself stays where it is.
+  EXPECT_GT(first->UnitSkeleton()->transform().position().y, rest.y + 1.0f);
+  EXPECT_EQ(first->transform().position().x, rest.x);
+  EXPECT_EQ(first->transform().position().y, rest.y);
   // Just above the sell zone: dropped, not sold, and the drop renews the formation origins.
   engine::PointerEventData aboveZone = PointerAt(0.21f);
   first->OnRelease(&aboveZone);
   EXPECT_FALSE(first->IsPick());
+  // Dropped where it was held, with its size and facing, and its art back on the ground.
+  EXPECT_NEAR(first->transform().position().x, rest.x, 0.01f);
+  EXPECT_NEAR(first->transform().position().y, rest.y, 0.01f);
+  EXPECT_EQ(first->transform().localScale().x, scale.x);
+  EXPECT_EQ(first->UnitSkeleton()->transform().position().y, first->transform().position().y);
   EXPECT_FALSE(inGameUI->IsSellFrameActive());
   EXPECT_EQ(factory->AliveActorCount(), 2);
 
