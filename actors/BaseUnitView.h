@@ -4,6 +4,7 @@
 #include <string>
 
 #include "actors/IActorView.h"
+#include "actors/IUnitView.h"
 #include "actors/IUnitViewModel.h"
 #include "actors/MoveData.h"
 #include "engine/core/Cancellation.h"
@@ -22,12 +23,6 @@ class SpriteRenderer;
 struct Event;
 }  // namespace engine
 
-// Tells unit views from building views; it has no operations of its own.
-class IUnitView {
- public:
-  virtual ~IUnitView() = default;
-};
-
 // The view of every mobile unit: it walks the navigation agent as the move orders say, pushes the unit
 // for dashes and bashes, keeps the view model's position current, faces the skeleton, shows body
 // effects and damage numbers, makes elite enemies glow, fades, and plays the animations and the attack
@@ -38,10 +33,7 @@ class IUnitView {
 // after the parts. Order of a use: Initialize (tweens killed, parts enabled, skeleton rebuilt,
 // subscriptions made, glow started) -> commands -> FadeView or Dispose (unbinds, disposes the view
 // model) -> Destroy (glow stopped, view model destroyed, generation raised) -> back to the pool.
-class BaseUnitView : public engine::Behaviour,
-                     public IActorView,
-                     public IUnitView,
-                     public engine::ITriggerHandler2D {
+class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::ITriggerHandler2D {
  public:
   BaseUnitView();
   ~BaseUnitView() override;

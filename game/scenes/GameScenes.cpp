@@ -2,10 +2,12 @@
 
 #include <vector>
 
+#include "actors/BuildingTemplates.h"
+#include "actors/HelperTemplates.h"
+#include "actors/MonsterTemplates.h"
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
-#include "combat/effects/EffectTemplates.h"
 #include "app/GameLifetimeScope.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/InGameScene.h"
@@ -18,6 +20,7 @@
 #include "app/SmallComponents.h"
 #include "app/TitleScene.h"
 #include "combat/effects/EffectTemplates.h"
+#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -302,6 +305,10 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterEffectTemplates();
   RegisterWorldUIProgressTemplates();
   RegisterShooterTemplate();
+  RegisterProjectileTemplates();
+  RegisterMonsterTemplates();
+  RegisterBuildingTemplates();
+  RegisterHelperTemplates();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);
