@@ -18,11 +18,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/res/Resources.h"
 #include "engine/services/Haptics.h"
-#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/task/Tasks.h"
 #include "planet/PlanetMap.h"
 #include "planet/PlanetState.h"
@@ -277,18 +274,7 @@ void RegisterShooterTemplate() {
   engine::Templates::Register("Shooter", [](engine::GameObject& root) {
     // The rig every shooter row's own rig is drawn from; the bound row's look replaces it.
     BuildUnitParts(root, "Skeleton/shooter", kColliderRadius, 1.25f);
-    auto* body =
-        root.transform().FindDeepChild("Body")->gameObject().GetComponent<engine::SkeletonAnimation>();
-    // The weapon is held in the hand: it follows the body's "gun" bone, so it turns with the aim. It is
-    // drawn under the body, so the sleeve and the hand close over its grip and the stock rests behind
-    // the shoulder.
-    engine::GameObject* weapon = engine::GameObject::Create("Weapon", &root.transform());
-    auto* weaponSkeleton = weapon->AddComponent<engine::SkeletonAnimation>();
-    weaponSkeleton->SetSkeletonData(engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
-    weaponSkeleton->SetSortingOrder(body->sortingOrder() - 1);
-    auto* grip = weapon->AddComponent<engine::BoneFollower>();
-    grip->SetSkeleton(body);
-    grip->SetBone("gun");
+    AddHeldWeapon(root);
     engine::GameObject* pick = engine::GameObject::Create("PickCircle", &root.transform());
     auto* touch = pick->AddComponent<engine::CircleCollider2D>();
     touch->SetRadius(0.45f);

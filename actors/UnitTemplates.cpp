@@ -9,6 +9,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Graphic.h"
@@ -45,6 +46,19 @@ void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, f
   auto* collider = root.AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(colliderRadius);
   collider->SetIsTrigger(true);
+}
+
+void AddHeldWeapon(engine::GameObject& root) {
+  engine::Transform* bodyObject = root.transform().FindDeepChild("Body");
+  auto* body = bodyObject ? bodyObject->gameObject().GetComponent<engine::SkeletonAnimation>() : nullptr;
+  engine::GameObject* weapon = engine::GameObject::Create("Weapon", &root.transform());
+  auto* weaponSkeleton = weapon->AddComponent<engine::SkeletonAnimation>();
+  weaponSkeleton->SetSkeletonData(engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
+  if (!body) return;
+  weaponSkeleton->SetSortingOrder(body->sortingOrder() - 1);
+  auto* grip = weapon->AddComponent<engine::BoneFollower>();
+  grip->SetSkeleton(body);
+  grip->SetBone("gun");
 }
 
 bool UseRowSkeleton(engine::SkeletonAnimation& body, const std::string& unitKey) {

@@ -153,7 +153,7 @@ Front FrontOf(const engine::Skin& skin) {
 
 }  // namespace
 
-// What the views dress a unit in: every shooter row's rig is in content and keeps the bones, events
+// What the views dress a unit in: every row's rig is in content, a shooter's keeps the bones, events
 // and animation timing that the views and the attack loop rely on; every weapon row's skin is in the
 // weapon rig, and its pivot puts the muzzle at the front of that skin's barrel.
 TEST_F(ShippedContentTest, EveryRigSkinAndPivotTheRowsNameExists) {
@@ -162,11 +162,11 @@ TEST_F(ShippedContentTest, EveryRigSkinAndPivotTheRowsNameExists) {
   const auto weapon = engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon");
   ASSERT_TRUE(shooter && weapon);
   for (const auto& [key, unit] : *TableAccess::GetTableUnitDictionary()) {
-    // Monster rows are checked with their own rigs.
-    if (unit.unitType() != UnitType::Shooter) continue;
+    if (unit.skeleton().empty()) continue;
     const auto rig = engine::Resources::Load<engine::SkeletonData>("Skeleton/" + unit.skeleton());
     Need(rig != nullptr, "Skeleton/" + unit.skeleton() + " of Unit " + key);
-    if (!rig) continue;
+    // A shooter's own rig is dressed on the shooter template and played by the shooter's views.
+    if (!rig || unit.unitType() != UnitType::Shooter) continue;
     for (const engine::BoneData& bone : shooter->bones())
       Need(rig->FindBone(bone.name) != nullptr, "bone " + bone.name + " in " + unit.skeleton());
     for (const engine::Animation& animation : shooter->animations()) {
