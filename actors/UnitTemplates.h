@@ -3,6 +3,7 @@
 
 namespace engine {
 class GameObject;
+class SkeletonAnimation;
 }  // namespace engine
 
 // The parts that every unit view finds on its object when it is created: a child "Body" with the
@@ -12,3 +13,15 @@ class GameObject;
 // added after these by the caller.
 void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, float colliderRadius,
                     float headHeight);
+
+// The hand-held weapon of the shooter kinds, a child "Weapon" with the weapon rig. It follows the
+// body's "gun" bone, so it turns with the aim and mirrors with the unit, and it is drawn under the
+// body, so the sleeve and the hand close over its grip and the stock rests behind the shoulder. Call
+// after BuildUnitParts.
+void AddHeldWeapon(engine::GameObject& root);
+
+// One pooled template serves every Unit row of its kind, so the look is chosen when a view is bound:
+// the body takes the rig that the unit's row names ("Skeleton/" + its skeleton). A row that names
+// none keeps the template's rig; a name that content lacks is reported and the template's rig stays,
+// so the unit still shows. Returns whether the body now shows the row's rig.
+bool UseRowSkeleton(engine::SkeletonAnimation& body, const std::string& unitKey);
