@@ -223,4 +223,21 @@ TEST_F(PooledPopupTest, ToastsRunOnRealTimeAndGoBackToThePool) {
   EXPECT_EQ(PoolManager::UIPool()->IdleCount("ToastUI"), 1u);
 }
 
+TEST_F(PooledPopupTest, AToastGatheredMidwayAndShownAgainRunsItsWholeTime) {
+  Pool& pool = *PoolManager::UIPool();
+  PopoverManager::Instance()->ShowToast("first", "");
+  RunFrames(60 * 2);
+  PoolManager::Instance()->ReleaseAll();  // a planet's teardown gathers the showing toast
+  PopoverManager::Instance()->ShowToast("second", "");
+  const auto toasts =
+      PopoverManager::Instance()->PopoverCanvas()->gameObject().GetComponentsInChildren<ToastUI>();
+  ASSERT_EQ(toasts.size(), 1u);  // the same instance, taken again
+  // The first showing would have ended 2.5 s into the second one and taken the toast back.
+  RunFrames(60 * 4);
+  EXPECT_TRUE(pool.IsTaken(toasts[0]->gameObject()));
+  EXPECT_EQ(toasts[0]->_toastText->text(), "second");
+  RunFrames(60);
+  EXPECT_EQ(pool.ActiveCount(), 0u);
+}
+
 }  // namespace
