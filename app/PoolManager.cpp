@@ -49,6 +49,22 @@ void AddFromTable(std::vector<PoolData>& list, std::unordered_set<std::string>& 
 
 }  // namespace
 
+const std::vector<std::string>& PoolManager::FixedKeys(Kind kind) {
+  static const std::vector<std::string> kNone;
+  switch (static_cast<int>(kind)) {
+    case kObj:
+      return kObjKeys;
+    case kUI:
+      return kUIKeys;
+    case kWorldUI:
+      return kWorldUIKeys;
+    case kEffect:
+      return kEffectKeys;
+    default:
+      return kNone;
+  }
+}
+
 std::vector<PoolData> PoolManager::DefaultSpawnList(Kind kind) {
   using namespace Tamborel::Table;
   std::vector<PoolData> list;

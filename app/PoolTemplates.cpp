@@ -87,6 +87,6 @@ void RegisterPoolTemplates() {
     if (d.Name().rfind("WorldUI_Text", 0) == 0) continue;  // the world texts register their own views
     RegisterIfAbsent(d.Name(), BuildWorldUIView);
   }
-  for (const std::string name : {"Fx_ObjDrop_01", "Fx_ObjDrop_02", "Fx_ObjDrop_03", "Fx_ObjDrop_04"})
+  for (const std::string& name : PoolManager::FixedKeys(Kind::Effect))
     RegisterIfAbsent(name, BuildWorldObjectView);
 }

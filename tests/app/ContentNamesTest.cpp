@@ -72,12 +72,10 @@ TEST_F(ContentNamesTest, EveryFixedPoolKeyAndPopupHasATemplate) {
   using Kind = PoolManager::Kind;
   // The table-made keys (unit, projectile, building and effect prefabs) belong to the views of
   // combat and the actors; these pools' keys are fixed by the game.
-  for (const Kind kind : {Kind::Obj, Kind::UI, Kind::WorldUI}) {
-    for (const PoolData& data : PoolManager::DefaultSpawnList(kind))
-      EXPECT_TRUE(engine::Templates::Exists(data.Name())) << data.Name();
+  for (const Kind kind : {Kind::Obj, Kind::UI, Kind::WorldUI, Kind::Effect}) {
+    for (const std::string& name : PoolManager::FixedKeys(kind))
+      EXPECT_TRUE(engine::Templates::Exists(name)) << name;
   }
-  for (const char* name : {"Fx_ObjDrop_01", "Fx_ObjDrop_02", "Fx_ObjDrop_03", "Fx_ObjDrop_04"})
-    EXPECT_TRUE(engine::Templates::Exists(name)) << name;
   for (const char* path : {"OkCancelPopup", "ShopPopup", "ItemListPopup/BaseItemListPopup",
                            "ItemListPopup/DrawItemListPopup", "UnlockItemPopup"})
     EXPECT_TRUE(engine::Templates::Exists(std::string(PopupFactory::kTemplateFolder) + path)) << path;
