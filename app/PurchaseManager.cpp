@@ -36,11 +36,6 @@ T* Find(engine::IObjectResolver* container) {
   return container ? container->TryResolve<T>() : nullptr;
 }
 
-PopupManager* Popups(engine::IObjectResolver* container) {
-  if (PopupManager* p = Find<PopupManager>(container)) return p;
-  return PopupManager::Instance();
-}
-
 }  // namespace
 
 bool PurchaseManager::Accepts(const std::string& productId) const {
@@ -50,7 +45,7 @@ bool PurchaseManager::Accepts(const std::string& productId) const {
 }
 
 void PurchaseManager::SetBlock(bool block) const {
-  if (PopupManager* popups = Popups(_container)) popups->SetBlock(block);
+  if (PopupManager* popups = PopupManager::From(_container)) popups->SetBlock(block);
 }
 
 void PurchaseManager::Purchase(const std::string& productId, std::function<void(bool)> onComplete) {
@@ -196,7 +191,7 @@ engine::Task<> PurchaseManager::OnPurchaseResult(std::optional<PurchaseRequest> 
   }
   processor.OnComplete();
   countAndSave();
-  PopupManager* popups = Popups(_container);
+  PopupManager* popups = PopupManager::From(_container);
   auto model = std::make_shared<BaseItemListPopupModel>();
   if (popups && model->Create({std::any(ItemDrawResult(processor.MergeItemDataList()))}) != nullptr)
     popups->AddWaitPopup(std::make_shared<BaseItemListPopupViewModel>(std::move(model)), false);

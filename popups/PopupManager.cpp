@@ -52,6 +52,11 @@ void PopupManager::Awake() {
   _invisibleBlockRectTransform = MakeBlocker(_popupCanvas->transform(), "InvisibleBlock", {0, 0, 0, 0});
 }
 
+PopupManager* PopupManager::From(engine::IObjectResolver* container) {
+  if (PopupManager* scoped = container ? container->TryResolve<PopupManager>() : nullptr) return scoped;
+  return Instance();
+}
+
 void PopupManager::Initialize() {
   if (!_popupFactory) _popupFactory = gameObject().AddComponent<PopupFactory>();
   _popupStack.clear();

@@ -33,6 +33,9 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   // scope injects it again, so popups follow the running scene).
   void SetResolver(engine::IObjectResolver& resolver) { _resolver = &resolver; }
   void Inject(engine::IObjectResolver& resolver) override { SetResolver(resolver); }
+  // The manager that `container` provides, else the process-wide one (a grant or a purchase made by a
+  // scope that does not register it).
+  static PopupManager* From(engine::IObjectResolver* container);
 
   // Opens the popup at once, on top of the others, and returns its view; null (with an error logged)
   // when the view cannot be made or is not a View.
