@@ -117,10 +117,24 @@ void PopupManager::AddWaitPopup(std::shared_ptr<IPopupViewModel> popup, bool fir
 }
 
 engine::Task<> PopupManager::TryWaitPopup() {
+  // Two runs over the one list would open the same view model twice.
+  if (_isDraining) return AwaitDrain(engine::Ref<PopupManager>(this));
+  _isDraining = true;
   return DrainWaitList(engine::Ref<PopupManager>(this));
 }
 
+engine::Task<> PopupManager::AwaitDrain(engine::Ref<PopupManager> self) {
+  co_await engine::WaitUntil([self] { return !self || !self->_isDraining; });
+}
+
 engine::Task<> PopupManager::DrainWaitList(engine::Ref<PopupManager> self) {
+  // However the run ends (an error, the manager gone), the next call may start one again.
+  struct EndOfRun {
+    engine::Ref<PopupManager> manager;
+    ~EndOfRun() {
+      if (manager) manager->_isDraining = false;
+    }
+  } const endOfRun{self};
   co_await engine::NextFrame();
   // The length is read on every pass: popups queued meanwhile are shown by this run too.
   for (size_t i = 0; self && i < self->_waitList.size(); ++i) {

@@ -55,7 +55,8 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   // again.
   void AddWaitPopup(std::shared_ptr<IPopupViewModel> popup, bool first);
   // Shows the queued popups one after another, each after the previous one closed, then empties the
-  // list.
+  // list. While a run is playing, another call only waits for it to end (the run shows what is queued
+  // meanwhile).
   engine::Task<> TryWaitPopup();
 
   template <class ViewModel>
@@ -87,6 +88,7 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   void Open(IPopupView& view, engine::Component& component, std::shared_ptr<IPopupViewModel> popup,
             const std::string& viewName);
   static engine::Task<> DrainWaitList(engine::Ref<PopupManager> self);
+  static engine::Task<> AwaitDrain(engine::Ref<PopupManager> self);
 
   engine::Ref<engine::Canvas> _popupCanvas;
   engine::Ref<engine::Canvas> _popoverCanvas;
@@ -96,4 +98,5 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   engine::Ref<PopupFactory> _popupFactory;
   std::vector<std::shared_ptr<IPopupViewModel>> _popupStack;  // the most recent last
   std::vector<std::shared_ptr<IPopupViewModel>> _waitList;
+  bool _isDraining = false;
 };

@@ -125,6 +125,28 @@ TEST_F(PopupManagerTest, WaitListShowsOnePopupAfterAnother) {
   EXPECT_EQ(results_, (std::vector<std::string>{"1:ok", "2:cancel", "3:ok"}));
 }
 
+TEST_F(PopupManagerTest, ASecondRunOfTheWaitListWaitsForTheFirstInsteadOfReopeningItsPopups) {
+  manager_->AddWaitPopup(Confirm("1"), false);
+  manager_->AddWaitPopup(Confirm("2"), false);
+  int ended = 0;
+  auto drain = [](PopupManager* m, int* done) -> engine::Task<> {
+    co_await m->TryWaitPopup();
+    ++*done;
+  };
+  drain(manager_, &ended).Forget();
+  drain(manager_, &ended).Forget();  // a grant's list popup closing while a purchase plays the list
+  RunFrames(1);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);
+  EXPECT_TRUE(Shown<OkCancelPopupView>().empty());
+  EXPECT_EQ(results_, (std::vector<std::string>{"1:ok", "2:ok"}));
+  EXPECT_EQ(ended, 2);
+}
+
 TEST_F(PopupManagerTest, WrongViewOrArgumentsOpenNothing) {
   EXPECT_EQ(manager_->AddPopup<ShopPopupView>(Confirm("A")), nullptr);
   EXPECT_TRUE(Logged(engine::LogType::Error, "Add popup view is not a ShopPopupView"));
