@@ -139,8 +139,11 @@ engine::Task<> PopupManager::DrainWaitList(engine::Ref<PopupManager> self) {
   // The length is read on every pass: popups queued meanwhile are shown by this run too.
   for (size_t i = 0; self && i < self->_waitList.size(); ++i) {
     const std::shared_ptr<IPopupViewModel> popup = self->_waitList[i];
-    if (popup->OpenWith(*self, popup) == nullptr)
+    if (popup->OpenWith(*self, popup) == nullptr) {
+      // What was shown, and the one that cannot be, leave the list: a later run goes on from the next.
+      self->_waitList.erase(self->_waitList.begin(), self->_waitList.begin() + static_cast<ptrdiff_t>(i + 1));
       throw std::runtime_error("cannot open the queued popup \"" + popup->PopupPath() + "\"");
+    }
     co_await engine::WaitUntil([popup] { return popup->IsClose(); });
     co_await engine::NextFrame();
   }

@@ -147,6 +147,41 @@ TEST_F(PopupManagerTest, ASecondRunOfTheWaitListWaitsForTheFirstInsteadOfReopeni
   EXPECT_EQ(ended, 2);
 }
 
+// A queued popup whose template the content does not have.
+class MissingViewPopup final : public BasePopupViewModel {
+ public:
+  MissingViewPopup() : BasePopupViewModel(std::make_shared<OkCancelPopupModel>(), {}) {
+    SetView<OkCancelPopupView>("NoSuchPopup");
+  }
+};
+
+TEST_F(PopupManagerTest, APopupThatCannotOpenEndsTheRunWithoutShowingTheEarlierOnesAgain) {
+  manager_->AddWaitPopup(Confirm("1"), false);
+  manager_->AddWaitPopup(std::make_shared<MissingViewPopup>(), false);
+  manager_->AddWaitPopup(Confirm("2"), false);
+  std::string error;
+  auto run = [](PopupManager* m, std::string* failure) -> engine::Task<> {
+    try {
+      co_await m->TryWaitPopup();
+    } catch (const std::exception& e) {
+      *failure = e.what();
+    }
+  };
+  run(manager_, &error).Forget();
+  RunFrames(1);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);  // the missing one ends the run with an error
+  EXPECT_EQ(error, "cannot open the queued popup \"NoSuchPopup\"");
+  EXPECT_TRUE(Shown<OkCancelPopupView>().empty());
+  manager_->TryWaitPopup().Forget();  // the next run goes on after it
+  RunFrames(1);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);
+  EXPECT_EQ(results_, (std::vector<std::string>{"1:ok", "2:ok"}));
+}
+
 TEST_F(PopupManagerTest, WrongViewOrArgumentsOpenNothing) {
   EXPECT_EQ(manager_->AddPopup<ShopPopupView>(Confirm("A")), nullptr);
   EXPECT_TRUE(Logged(engine::LogType::Error, "Add popup view is not a ShopPopupView"));
