@@ -66,7 +66,7 @@ void PurchaseManager::IndependentPurchase(const std::string& productId,
     if (onComplete) onComplete(false);
     return;
   }
-  ProcessRequest(productId, std::move(onComplete)).Forget();
+  RunRequest(productId, std::move(onComplete)).Forget();
 }
 
 engine::Task<> PurchaseManager::PurchaseAsync() {
@@ -76,30 +76,34 @@ engine::Task<> PurchaseManager::PurchaseAsync() {
     PurchaseRequest request = std::move(_purchaseRequests.front());
     _purchaseRequests.pop_front();
     _currentRequest = request;
-    // Whatever goes wrong inside one request, the requester hears false once and the queue goes on, so
-    // that the input block is always lifted in the end.
-    auto answered = std::make_shared<bool>(false);
-    auto onComplete = [answered, callback = request.OnComplete](bool result) {
-      if (*answered) return;
-      *answered = true;
-      if (callback) callback(result);
-    };
-    std::string failure;
-    try {
-      co_await ProcessRequest(request.ProductId, onComplete);
-    } catch (const std::exception& e) {
-      failure = e.what();
-    } catch (...) {
-      failure = "unknown error";
-    }
-    if (!failure.empty()) {
-      engine::Debug::LogError("PurchaseManager: " + request.ProductId + " failed: " + failure);
-      onComplete(false);
-    }
+    co_await RunRequest(request.ProductId, request.OnComplete);
     if (!self) co_return;
   }
   _currentRequest.reset();
   SetBlock(false);
+}
+
+engine::Task<> PurchaseManager::RunRequest(std::string productId, std::function<void(bool)> onComplete) {
+  // Whatever goes wrong inside one request, the requester hears false once: a queued request then lets
+  // the queue go on (so the input block is always lifted in the end), an independent one its caller.
+  auto answered = std::make_shared<bool>(false);
+  auto once = [answered, callback = std::move(onComplete)](bool result) {
+    if (*answered) return;
+    *answered = true;
+    if (callback) callback(result);
+  };
+  std::string failure;
+  try {
+    co_await ProcessRequest(productId, once);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+    failure = "unknown error";
+  }
+  if (!failure.empty()) {
+    engine::Debug::LogError("PurchaseManager: " + productId + " failed: " + failure);
+    once(false);
+  }
 }
 
 engine::Task<bool> PurchaseManager::Pay(const TableShopData& row) {

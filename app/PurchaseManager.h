@@ -54,6 +54,7 @@ class PurchaseManager : public Tamborel::MonoSingletonWithCreateDontDestory<Purc
 
  private:
   bool Accepts(const std::string& productId) const;
+  engine::Task<> RunRequest(std::string productId, std::function<void(bool)> onComplete);
   engine::Task<bool> Pay(const Tamborel::Table::TableShopData& row);
   void SetBlock(bool block) const;
 

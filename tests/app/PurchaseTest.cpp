@@ -151,6 +151,14 @@ TEST_F(PurchaseTest, AnErrorInsideARequestEndsItAndTheQueueGoesOn) {
   EXPECT_FALSE(Blocked());
 }
 
+TEST_F(PurchaseTest, AnErrorInsideAnIndependentPurchaseAnswersItFalse) {
+  killer_.countdown = 1;  // the purchase's save fails
+  manager->IndependentPurchase("FreeEmpty", Record("cell"));
+  RunFrames(5);
+  EXPECT_EQ(answers, std::vector<std::string>{"cell-"});
+  EXPECT_TRUE(Logged(engine::LogType::Error, "killed during a save"));
+}
+
 TEST_F(PurchaseTest, UnlistedOrMissingRowsAreAnsweredFalse) {
   manager->Purchase("Hidden", Record("hidden"));
   manager->Purchase("NoSuchRow", Record("missing"));
