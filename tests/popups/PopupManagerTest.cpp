@@ -243,6 +243,27 @@ TEST_F(PooledPopupTest, ItemListShowsCellsFourFramesApartAndGivesThemBack) {
   EXPECT_EQ(pool.IdleCount("BaseItemCell"), 3u);
 }
 
+TEST_F(PooledPopupTest, AListClosingAfterItsCellsWereGatheredLeavesThemToTheirNewOwner) {
+  const auto list = [this] {
+    auto model = std::make_shared<BaseItemListPopupModel>();
+    EXPECT_NE(model->Create({ItemDrawResult({Tamborel::Table::ItemData(nullptr, 1)})}), nullptr);
+    auto popup = std::make_shared<BaseItemListPopupViewModel>(model);
+    EXPECT_NE(manager_->AddPopup<BaseItemListPopupView>(popup), nullptr);
+    return popup;
+  };
+  Pool& pool = *PoolManager::UIPool();
+  const auto first = list();
+  RunFrames(5);
+  PoolManager::Instance()->ReleaseAll();  // a planet's teardown gathers the open list's cell
+  const auto second = list();             // and the next list takes it again
+  RunFrames(5);
+  ASSERT_EQ(pool.ActiveCount(), 1u);
+  first->Close(false);
+  EXPECT_EQ(pool.ActiveCount(), 1u);  // still the second list's
+  second->Close(false);
+  EXPECT_EQ(pool.ActiveCount(), 0u);
+}
+
 TEST_F(PooledPopupTest, DrawResultShowsTheListSetAfterQueuing) {
   using Tamborel::Table::ItemData;
   const std::vector<ItemData> special{ItemData(nullptr, 1)};
