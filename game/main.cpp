@@ -5,10 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "app/PoolTemplates.h"
 #include "app/UIParlin.h"
-#include "combat/effects/EffectTemplates.h"
-#include "engine/anim/AnimatorController.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
@@ -16,14 +13,11 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Backends.h"
-#include "engine/render/RenderResources.h"
 #include "engine/res/Resources.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/store/Storage.h"
-#include "engine/ui/UIAnimatorBindings.h"
 #include "game/ServiceOverlay.h"
+#include "game/scenes/GameScenes.h"
 #include "tables/TableAccess_TableDefine_Extensions.h"
-#include "ui/widgets/WorldUIProgress.h"
 
 namespace {
 
@@ -35,22 +29,6 @@ struct Options {
   std::string contentDir;
   std::string screenshot;
 };
-
-// Loaders of the asset kinds whose modules do not register themselves on first use.
-void RegisterLoaders() {
-  engine::RegisterRenderResourceLoaders();
-  engine::SkeletonData::RegisterResourceLoader();
-  engine::RegisterAnimationLoaders();
-  engine::RegisterUIAnimatorBindings();
-}
-
-void RegisterScenes(engine::SceneManager& scenes) {
-  // Boot, title, lobby and battle. Their content grows with the game's subsystems.
-  scenes.RegisterScene(0, "Boot", [](engine::Scene) {});
-  scenes.RegisterScene(1, "Title", [](engine::Scene) {});
-  scenes.RegisterScene(2, "Lobby", [](engine::Scene) {});
-  scenes.RegisterScene(3, "Battle", [](engine::Scene) {});
-}
 
 }  // namespace
 
@@ -83,14 +61,10 @@ int main(int argc, char** argv) try {
   engine::Random::InitState(opt.seed);
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
   if (!opt.contentDir.empty()) engine::Resources::SetRoot(opt.contentDir);
-  RegisterLoaders();
-  RegisterPoolTemplates();
-  // After the pools' plain views: these replace the plain views of their names.
-  RegisterEffectTemplates();
-  RegisterWorldUIProgressTemplates();
+  wv::scenes::RegisterContentLoaders();
   // The tuning values' readers do not check their rows: a missing key or a short list is reported here.
   Tamborel::Table::TableAccess::CheckDefineTable();
-  RegisterScenes(engine.Scenes());
+  wv::scenes::RegisterGameScenes(engine.Scenes());
   engine.Scenes().LoadScene(0);
 #ifdef DEV
   Parlin::CreateDeveloperConsole();

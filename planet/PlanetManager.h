@@ -1,26 +1,72 @@
 #pragma once
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/di/Container.h"
+#include "engine/di/IInjectable.h"
+#include "engine/rx/CompositeDisposable.h"
+#include "engine/rx/ReactiveCommand.h"
+#include "engine/task/Task.h"
 #include "framework/Enums.h"
 #include "framework/Singletons.h"
 #include "planet/PlanetState.h"
 
+class PlanetBattle;
+class PlanetItem;
 class PlanetMap;
 
 namespace Tamborel::Table {
 class TableUnitStatData;
 class TableBuildingStatData;
 class TableCapsuleGroupData;
+class TablePlanetData;
 }  // namespace Tamborel::Table
 
 // The battle scene's planet manager: the state of the planet battle and the kill reports of the
 // actors. One per battle scene.
-class PlanetManager : public Tamborel::MonoSingleton<PlanetManager> {
+//
+// The battle scene drives one planet at a time: Dispose (the last planet's systems), Destroy (its map),
+// injection (Initialize: the stage and new systems and commands), StartCreate (the map), EndCreate (the
+// planet's own scope; the game starts). The end of a planet executes OnClearPlanet, which the battle
+// scene answers by returning to the lobby or by starting the same sequence again.
+class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engine::IInjectable {
  public:
   ::PlanetState PlanetState = ::PlanetState::Ready;
+
+  void Inject(engine::IObjectResolver& container) override { Initialize(container); }
+  // Chooses the stage (the tutorial's while it is unfinished) and makes the planet's systems and
+  // commands anew.
+  void Initialize(engine::IObjectResolver& container);
+  // Builds the map; ignored while a build is pending.
+  engine::Task<> StartCreate();
+  engine::Task<bool> Create();
+  // The planet's scope; the battle starts.
+  void EndCreate();
+  // Removes the map; at once when there is none.
+  engine::Task<> Destroy();
+  // Lets go of everything of the last planet; safe without one.
+  engine::Task<> Dispose();
+
+  // Ends the planet after `delay` seconds; ignored while an end is pending.
+  void EndPlanet(PlanetResultType result, float delay);
+  void EndPlanet(PlanetResultType result) { EndPlanet(result, 0.5f); }
+  // The player leaves the planet.
+  void ExitPlanet() { EndPlanet(PlanetResultType::Exit, 0.5f); }
+  engine::Task<> EndAsync(PlanetResultType result, float delay);
+  // The squad boards the called shuttle.
+  void Escape();
+
+  // (success, retry) once a planet is over. Made anew by each Initialize and disposed by Dispose.
+  engine::ReactiveCommand<std::pair<bool, bool>>& OnClearPlanet() { return *_onClearPlanet; }
+  // True while a squad shooter stands in the shuttle's boarding zone.
+  engine::ReactiveCommand<bool>& OnActiveEscape() { return *_onActiveEscape; }
+  const Tamborel::Table::TablePlanetData* PlanetData() const { return _planetData; }
+  int ReviveCount() const { return _reviveCount; }
 
   // The loaded map's battle state; Ready without a map.
   ::PlanetState BattleState() const;
@@ -45,4 +91,21 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager> {
 
  private:
   engine::Ref<PlanetMap> _planetMap;
+
+  std::unique_ptr<engine::CompositeDisposable> _disposable = std::make_unique<engine::CompositeDisposable>();
+  // The battle scope's resolver. The battle scope outlives this manager's routines: both go with the
+  // battle scene, and the routines stop with this component's destroy token.
+  engine::IObjectResolver* _container = nullptr;
+  std::unique_ptr<engine::ReactiveCommand<std::pair<bool, bool>>> _onClearPlanet =
+      std::make_unique<engine::ReactiveCommand<std::pair<bool, bool>>>();
+  std::unique_ptr<engine::ReactiveCommand<bool>> _onActiveEscape =
+      std::make_unique<engine::ReactiveCommand<bool>>();
+  const Tamborel::Table::TablePlanetData* _planetData = nullptr;
+  int _reviveCount = 0;
+  bool _createAsync = false;
+  bool _endAsync = false;
+  // The planet's systems, shared with the planet's scope.
+  std::shared_ptr<PlanetItem> _planetItem;
+  std::shared_ptr<PlanetBattle> _planetBattle;
+  std::unique_ptr<engine::Container> _childScope;
 };

@@ -78,6 +78,7 @@ void Container::Dispose() {
 
 void Container::MarkDisposed() {
   disposed_ = true;
+  EndHandles();
   for (Container* child : children_) child->MarkDisposed();
 }
 
@@ -97,7 +98,7 @@ void Container::Release() {
     void* const object = std::exchange(r->instance, nullptr);
     // Nothing may escape: a release can run from the end of a resolve, while an exception unwinds.
     try {
-      r->destroy(object);
+      r->destroy(object, r->owned);
     } catch (...) {
       Debug::LogException("disposing a " + detail::TypeName(*r->implType.info) + " of a scope failed");
     }
@@ -127,7 +128,7 @@ void* Container::Materialize(detail::Registration& r) {
   }
   r.creating = true;
   try {
-    r.instance = r.create(*this);
+    r.instance = r.create(*this, r.owned);
   } catch (...) {
     r.creating = false;
     throw;

@@ -30,9 +30,11 @@ struct Registration {
   Ref<Object> life;             // the engine object behind the instance, when there is one
   bool tracksLife = false;
   // Singletons.
-  void* (*create)(IObjectResolver&) = nullptr;
+  // A made singleton that can hand out shared handles to itself is kept in `owned` instead of being
+  // deleted directly.
+  void* (*create)(IObjectResolver&, std::shared_ptr<void>& owner) = nullptr;
   void (*inject)(void*, IObjectResolver&) = nullptr;
-  void (*destroy)(void*) = nullptr;
+  void (*destroy)(void*, std::shared_ptr<void>& owner) = nullptr;
   bool creating = false;
 };
 
@@ -42,7 +44,7 @@ void* Cast(void* p) {
 }
 
 template <class T>
-void* Create(IObjectResolver& resolver) {
+T* Construct(IObjectResolver& resolver) {
   if constexpr (std::is_constructible_v<T, IObjectResolver&>) {
     return new T(resolver);
   } else {
@@ -53,15 +55,28 @@ void* Create(IObjectResolver& resolver) {
 }
 
 template <class T>
+void* Create(IObjectResolver& resolver, std::shared_ptr<void>& owner) {
+  T* const made = Construct<T>(resolver);
+  // A class deriving from std::enable_shared_from_this may call shared_from_this on itself: it must be
+  // owned by a shared_ptr for that to work.
+  if constexpr (requires { made->weak_from_this(); }) owner = std::shared_ptr<T>(made);
+  return made;
+}
+
+template <class T>
 void InjectInto(void* p, IObjectResolver& resolver) {
   static_cast<IInjectable*>(static_cast<T*>(p))->Inject(resolver);
 }
 
 template <class T>
-void Destroy(void* p) {
+void Destroy(void* p, std::shared_ptr<void>& owner) {
   T* const object = static_cast<T*>(p);
   if constexpr (requires { object->Dispose(); }) object->Dispose();
-  delete object;
+  if (owner) {
+    owner.reset();  // holders of a shared handle keep the disposed object alive
+  } else {
+    delete object;
+  }
 }
 }  // namespace detail
 

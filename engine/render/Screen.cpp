@@ -7,6 +7,8 @@
 
 namespace engine {
 namespace {
+int sleepTimeoutSeconds = Screen::kSystemSetting;
+
 Vector2Int Size() {
   if (!Engine::HasCurrent()) return {540, 960};
   auto* rs = Engine::Current().FindService<RenderSystem>();
@@ -24,6 +26,13 @@ int Screen::height() {
 float Screen::referenceScale() {
   const Vector2Int s = Size();
   return std::min(static_cast<float>(s.x) / kReferenceWidth, static_cast<float>(s.y) / kReferenceHeight);
+}
+
+int Screen::sleepTimeout() {
+  return sleepTimeoutSeconds;
+}
+void Screen::SetSleepTimeout(int seconds) {
+  sleepTimeoutSeconds = seconds;
 }
 
 }  // namespace engine

@@ -14,6 +14,13 @@ class Screen {
   static int height();
   // Pixels per reference pixel when the reference resolution is fitted inside the screen.
   static float referenceScale();
+
+  // Seconds without input before the device may dim the screen; kNeverSleep keeps it lit. A desktop
+  // has no such timer: the value is kept for the code that reads it, and the window never dims itself.
+  static constexpr int kNeverSleep = -1;
+  static constexpr int kSystemSetting = -2;
+  static int sleepTimeout();
+  static void SetSleepTimeout(int seconds);
 };
 
 }  // namespace engine

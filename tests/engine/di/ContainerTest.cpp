@@ -79,6 +79,23 @@ TEST_F(ContainerTest, SingletonsAreMadeOnFirstResolveOncePerScopeAndDisposedInRe
   EXPECT_EQ(root->TryResolve<Clock>(), nullptr);
 }
 
+// A factory that hands out shared handles to itself (as the squad's factory does to its units).
+struct SharedFactory : std::enable_shared_from_this<SharedFactory> {
+  void Dispose() { gLog->push_back("dispose SharedFactory"); }
+  ~SharedFactory() { gLog->push_back("delete SharedFactory"); }
+};
+
+TEST_F(ContainerTest, ASingletonThatSharesItselfOutlivesItsScopeWhileHeld) {
+  ContainerBuilder builder;
+  builder.Register<SharedFactory>(Lifetime::Singleton);
+  auto container = builder.Build();
+  std::shared_ptr<SharedFactory> held = container->Resolve<SharedFactory>().shared_from_this();
+  container->Dispose();
+  EXPECT_EQ(log, (std::vector<std::string>{"dispose SharedFactory"}));
+  held.reset();
+  EXPECT_EQ(log.back(), "delete SharedFactory");
+}
+
 TEST_F(ContainerTest, ASingletonRegisteredAgainInAChildIsItsOwn) {
   ContainerBuilder builder;
   builder.Register<Clock>(Lifetime::Singleton);
@@ -130,6 +147,35 @@ TEST_F(ContainerTest, ChildScopesResolveFromParentsAndTheNearestWins) {
   EXPECT_EQ(planet->TryResolve<Clock>(), app->TryResolve<Clock>());
   EXPECT_EQ(app->TryResolve<game::Missing>(), nullptr);
   EXPECT_EQ(planet->TryResolve<game::Missing>(), nullptr);
+}
+
+TEST_F(ContainerTest, ResolverHandlesEndWithTheirScope) {
+  game::UserDataDefault appData;
+  ContainerBuilder builder;
+  builder.RegisterInstance(appData);
+  auto app = builder.Build();
+  auto scene = app->CreateScope([](ContainerBuilder&) {});
+  auto planet = scene->CreateScope([](ContainerBuilder&) {});
+  const engine::ResolverRef fromScene = scene->Handle();
+  const engine::ResolverRef fromPlanet = planet->Handle();
+  ASSERT_TRUE(fromScene);
+  EXPECT_EQ(fromScene.get(), scene.get());
+  EXPECT_EQ(&fromPlanet.get()->Resolve<game::UserDataDefault>(), &appData);
+
+  // Disposing a scope ends its handles and those of its children; a handle taken afterwards is empty.
+  scene->Dispose();
+  EXPECT_FALSE(fromScene);
+  EXPECT_FALSE(fromPlanet);
+  EXPECT_EQ(scene->Handle(), nullptr);
+  EXPECT_TRUE(app->Handle());
+
+  // A handle outlives the scope itself, and then reads as empty (no dangling pointer).
+  const engine::ResolverRef fromApp = app->Handle();
+  planet.reset();
+  scene.reset();
+  app.reset();
+  EXPECT_EQ(fromApp.get(), nullptr);
+  EXPECT_EQ(engine::ResolverRef(), nullptr);
 }
 
 TEST_F(ContainerTest, ErrorsNameTheType) {

@@ -1,0 +1,96 @@
+#include "app/InGameScene.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "app/SceneLoader.h"
+#include "app/SoundManager.h"
+#include "app/TutorialProcessor.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/task/Tasks.h"
+#include "planet/PlanetManager.h"
+#include "popups/PopupManager.h"
+#include "ui/screens/LoadingUI.h"
+
+void InGameScene::InitScene(engine::IObjectResolver& container) {
+  _container = &container;
+  _planetManager = container.TryResolve<PlanetManager>();
+  if (PopupManager* popupManager = container.TryResolve<PopupManager>())
+    popupManager->SetInvisibleBlock(false);
+  SceneLoader::RunSceneRoutine("InGameScene::StartScene", SceneIndex::Battle, StartScene()).Forget();
+}
+
+engine::Task<> InGameScene::StartScene() {
+  const engine::CancellationToken token = destroyCancellationToken();
+  if (!_planetManager) throw std::runtime_error("the battle scene has no planet manager");
+  co_await _planetManager->Dispose();
+  token.ThrowIfCancellationRequested();
+
+  const engine::Ref<LoadingUI> loading(&_container->Resolve<LoadingUI>());
+  loading->gameObject().SetActive(true);
+  co_await _planetManager->Destroy();
+  token.ThrowIfCancellationRequested();
+
+  _container->Inject(*_planetManager);
+  ClearPlanet();
+  co_await engine::Delay(3000, token);
+  co_await _planetManager->StartCreate();
+  token.ThrowIfCancellationRequested();
+
+  // The loading screen stays until its animation has played out, even when the map is ready sooner.
+  co_await SceneLoader::WaitUntilOrTimeout([loading] { return !loading || loading->EndAnim(); },
+                                           "the loading screen's animation", token);
+  if (!loading) throw std::runtime_error("the loading screen was destroyed while the planet was made");
+  loading->gameObject().SetActive(false);
+  SoundManager::OnPlay("BgmPlanet000", {0, 0});
+  _planetManager->EndCreate();
+  SceneLoader::MarkSceneStarted();
+}
+
+void InGameScene::ClearPlanet() {
+  TutorialProcessor* tutorialProcessor = _container->TryResolve<TutorialProcessor>();
+  PlanetManager* planetManager = _planetManager.get();
+  if (!planetManager) return;
+  // Not kept: the planet manager disposes this command with its planet and makes a new one for the
+  // next, so each start subscribes exactly once.
+  const engine::Ref<InGameScene> self(this);
+  planetManager->OnClearPlanet()
+      .Subscribe([self, tutorialProcessor](const std::pair<bool, bool>& result) {
+        InGameScene* scene = self.get();
+        if (!scene) return;
+        if (!result.second) {
+          SceneLoader::RunSceneRoutine("InGameScene::LoadMainScene", SceneIndex::Battle,
+                                       scene->LoadMainScene())
+              .Forget();
+          return;
+        }
+        if (tutorialProcessor) tutorialProcessor->Reset();
+        SceneLoader::RunSceneRoutine("InGameScene::StartScene", SceneIndex::Battle, scene->StartScene())
+            .Forget();
+      })
+      .Detach();
+}
+
+engine::Task<> InGameScene::LoadMainScene() {
+  const engine::CancellationToken token = destroyCancellationToken();
+  const engine::Ref<LoadingUI> loading(&_container->Resolve<LoadingUI>());
+  loading->gameObject().SetActive(true);
+  co_await _planetManager->Destroy();
+  token.ThrowIfCancellationRequested();
+  co_await _planetManager->Dispose();
+  token.ThrowIfCancellationRequested();
+
+  const int lobby = engine::Engine::Current().Scenes().GetActiveScene().buildIndex() - 1;
+  co_await SceneLoader::LoadWithHeldActivation(
+      lobby,
+      [loading, token]() -> engine::Task<> {
+        co_await SceneLoader::WaitUntilOrTimeout([loading] { return !loading || loading->EndAnim(); },
+                                                 "the loading screen's animation", token);
+        // The frame in which the battle's memory is given back, still behind the loading screen.
+        co_await engine::NextFrame(token);
+      },
+      token);
+}

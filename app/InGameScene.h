@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/di/IInjectable.h"
+#include "engine/task/Task.h"
+
+class PlanetManager;
+
+// The battle's controller: prepares a planet behind the loading screen, restarts it on a retry and
+// returns to the lobby when the player is done.
+class InGameScene : public engine::Behaviour, public engine::IInjectable {
+ public:
+  void Inject(engine::IObjectResolver& resolver) override { InitScene(resolver); }
+  void InitScene(engine::IObjectResolver& container);
+  engine::Task<> StartScene();
+  engine::Task<> LoadMainScene();
+  void ClearPlanet();
+
+ private:
+  engine::Ref<PlanetManager> _planetManager;
+  // The battle scope's resolver; the scope goes with this scene, and the routines that read it stop
+  // with this object's destroy token.
+  engine::IObjectResolver* _container = nullptr;
+};

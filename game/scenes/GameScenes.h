@@ -1,0 +1,24 @@
+#pragma once
+
+namespace engine {
+class Scene;
+class SceneManager;
+}  // namespace engine
+
+namespace wv::scenes {
+
+// Loaders of the asset kinds whose modules do not register themselves on first use. Once per process,
+// before anything is loaded.
+void RegisterContentLoaders();
+
+// Registers the templates the scenes make (pools, popups, maps) and the four scenes in their build
+// order: boot, title, lobby, battle. The controllers move by position, so the order is part of the game.
+void RegisterGameScenes(engine::SceneManager& scenes);
+
+// The builders themselves, for tests that change a scene after it is built.
+void BuildBootScene(engine::Scene scene);
+void BuildTitleScene(engine::Scene scene);
+void BuildLobbyScene(engine::Scene scene);
+void BuildBattleScene(engine::Scene scene);
+
+}  // namespace wv::scenes

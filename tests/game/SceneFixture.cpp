@@ -1,0 +1,96 @@
+#include "tests/game/SceneFixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/store/Storage.h"
+#include "engine/ui/RectTransform.h"
+#include "game/scenes/GameScenes.h"
+#include "userdata/UserDataBase.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/UtilEncryption.h"
+
+namespace wvtest {
+namespace {
+engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) {
+  if (object.name() == name) return &object;
+  for (const auto& child : object.childObjects()) {
+    if (engine::GameObject* found = FindIn(*child, name)) return found;
+  }
+  return nullptr;
+}
+}  // namespace
+
+void SceneFixture::SetUp() {
+  EngineTest::SetUp();
+  wv::scenes::RegisterContentLoaders();
+  wv::scenes::RegisterGameScenes(engine().Scenes());
+}
+
+void SceneFixture::Boot() {
+  engine().Scenes().LoadScene(0);
+}
+
+int SceneFixture::ActiveScene() {
+  return engine().Scenes().GetActiveScene().buildIndex();
+}
+
+bool SceneFixture::RunUntilScene(int buildIndex, int maxFrames) {
+  return RunUntil([&] { return ActiveScene() == buildIndex; }, maxFrames);
+}
+
+engine::GameObject* SceneFixture::Find(const std::string& name) {
+  engine::GameObject* found = nullptr;
+  engine().Scenes().ForEachRoot([&](engine::GameObject& root) {
+    if (!found) found = FindIn(root, name);
+  });
+  return found;
+}
+
+void SceneFixture::Click(const std::string& name) {
+  engine::GameObject* object = Find(name);
+  ASSERT_NE(object, nullptr) << "no object named " << name;
+  auto* rect = object->GetComponent<engine::RectTransform>();
+  ASSERT_NE(rect, nullptr) << name << " is not an interface object";
+  const auto corners = rect->GetWorldCorners();
+  // Overlay canvases lay their world out in screen pixels.
+  const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(centre));
+  input.Schedule(1, engine::InputEvent::MouseDown(centre));
+  input.Schedule(2, engine::InputEvent::MouseUp(centre));
+  RunFrames(3);
+}
+
+int SceneFixture::CountAnalyticsEvents(const std::string& name) {
+  std::ifstream in(std::filesystem::path(engine::Storage::PersistentDataPath()) / "analytics.jsonl");
+  int count = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.find('"' + name + '"') != std::string::npos) ++count;
+  }
+  return count;
+}
+
+void SceneFixture::WritePlayerSaves(int dataVersion) {
+  for (const UserDataType type : kUserDataTypes) {
+    const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
+    auto* base = dynamic_cast<UserDataBase*>(data.get());
+    ASSERT_NE(base, nullptr);
+    base->InitData();
+    if (type == UserDataType::Default) {
+      base->PopulateFromJsonText(R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true})");
+    } else if (type == UserDataType::Planet) {
+      // The tutorial planet won: the first stage of planet 1 is open and chosen.
+      base->PopulateFromJsonText(R"({"PL":1000,"CPNM":1,"CPLV":0})");
+    }
+    std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
+    std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)
+        << UtilEncryption::Encrypt(base->ToJsonText());
+  }
+}
+
+}  // namespace wvtest

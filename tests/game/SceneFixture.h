@@ -1,0 +1,30 @@
+#pragma once
+// A headless run of the game's own scenes, driven by the mouse as a player would.
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "tests/support/EngineTest.h"
+
+namespace wvtest {
+
+class SceneFixture : public EngineTest {
+ protected:
+  void SetUp() override;
+
+  // Loads the boot scene, which starts everything else.
+  void Boot();
+  int ActiveScene();
+  // Runs until the scene at `buildIndex` is active (true) or `maxFrames` have passed.
+  bool RunUntilScene(int buildIndex, int maxFrames = 1200);
+  // The first object of that name in the loaded scenes (active or not), or null.
+  engine::GameObject* Find(const std::string& name);
+  // A press and release of the mouse over the centre of the named interface object.
+  void Click(const std::string& name);
+  // How many analytics events of that name the local sink has written.
+  int CountAnalyticsEvents(const std::string& name);
+  // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes);
+  // `dataVersion` above the program's marks a save of a newer program.
+  void WritePlayerSaves(int dataVersion = 13);
+};
+
+}  // namespace wvtest

@@ -1,0 +1,225 @@
+// The game's flow through its four scenes, headless, driven by the mouse: a new player, a returning
+// player, a save of a newer program, and the recoveries from a failing scene routine and from a loading
+// animation that never ends.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "app/InGameLifetimeScope.h"
+#include "app/MainScene.h"
+#include "app/SceneLoader.h"
+#include "app/TitleScene.h"
+#include "app/TutorialProcessor.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/store/Storage.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/scenes/GameScenes.h"
+#include "planet/PlanetManager.h"
+#include "tables/TablePlanetData.h"
+#include "tests/game/SceneFixture.h"
+#include "ui/screens/LoadingUI.h"
+#include "ui/widgets/LobbyShooter.h"
+#include "ui/widgets/VirtualJoystick.h"
+#include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
+#include "userdata/UserDataManager.h"
+
+namespace {
+
+constexpr int kTitle = 1, kLobby = 2, kBattle = 3;
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class SceneFlowTest : public wvtest::SceneFixture {
+ protected:
+  static PlanetManager* Planet() { return PlanetManager::Instance(); }
+  bool RunUntilPlanetPlays(int maxFrames = 900) {
+    return RunUntil([] { return Planet() && Planet()->PlanetState == PlanetState::Play; }, maxFrames);
+  }
+  TutorialProcessor* Tutorial() {
+    engine::GameObject* scope = Find("InGameLifetimeScope");
+    return scope ? scope->GetComponent<InGameLifetimeScope>()->GetTutorialProcessor() : nullptr;
+  }
+  std::shared_ptr<UserDataDefault> Profile() {
+    return UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  }
+};
+
+TEST_F(SceneFlowTest, NewPlayerPlaysTheTutorialPlanetThenReachesTheLobby) {
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  // The tutorial is not finished: the title skips the lobby.
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_NE(Tutorial(), nullptr);
+  EXPECT_EQ(Planet()->PlanetData()->Key(), "Planet0000");
+  Tutorial()->NextStep();
+  Tutorial()->NextStep();
+
+  // Leaving the tutorial planet replays it in place, with the tutorial back at its first step.
+  Click("ExitButton");
+  RunFrames(5);
+  EXPECT_NE(Planet()->PlanetState, PlanetState::Play);
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  EXPECT_EQ(ActiveScene(), kBattle);
+  EXPECT_EQ(Tutorial()->CurrentStep(), 0);
+
+  // Winning it finishes the tutorial and returns to the lobby.
+  Planet()->EndPlanet(PlanetResultType::Success, 0.5f);
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Profile()->TutorialComplete());
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneFlowTest, TutorialBattleEscapeButtonAndJoystick) {
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_NE(Tutorial(), nullptr);
+
+  // Dragging the stick gives a direction; letting go returns it to rest.
+  auto* stick = Find("Joystick")->GetComponent<VirtualJoystick>();
+  const auto corners = Find("Joystick")->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const engine::Vector2 centre{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(centre));
+  input.Schedule(1, engine::InputEvent::MouseDown(centre));
+  input.Schedule(2, engine::InputEvent::MouseMove(centre + engine::Vector2{60, 0}));
+  input.Schedule(3, engine::InputEvent::MouseMove(centre + engine::Vector2{400, 0}));
+  RunFrames(4);
+  EXPECT_NEAR(stick->Direction.Value().x, 1.0f, 1e-4f);
+  EXPECT_NEAR(stick->Direction.Value().y, 0.0f, 1e-4f);
+  input.Schedule(0, engine::InputEvent::MouseUp(centre + engine::Vector2{400, 0}));
+  RunFrames(1);
+  EXPECT_EQ(stick->Direction.Value(), (engine::Vector2{0, 0}));
+
+  // The shuttle's boarding zone shows the escape button, which is a tutorial step; pressing it boards.
+  EXPECT_FALSE(Find("EscapeButton")->activeSelf());
+  const int step = Tutorial()->CurrentStep();
+  Planet()->OnActiveEscape().Execute(true);
+  EXPECT_TRUE(Find("EscapeButton")->activeSelf());
+  EXPECT_EQ(Tutorial()->CurrentStep(), step + 1);
+  Click("EscapeButton");
+  EXPECT_EQ(Planet()->PlanetState, PlanetState::Boarding);
+}
+
+TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(2);
+  const int64_t energy = Profile()->GetResource(ResourceType::Energy)->Value();
+  EXPECT_EQ(Find("Balance_energy")->GetComponentInChildren<engine::Text>()->text(), std::to_string(energy));
+
+  // A double press starts one planet and pays once.
+  Click("PlayButton");
+  Click("PlayButton");
+  EXPECT_EQ(Profile()->GetResource(ResourceType::Energy)->Value(), energy - 5);
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  EXPECT_EQ(CountAnalyticsEvents("PLAY_STARTED"), 1);
+  // A player who finished the tutorial has no step counter in the battle.
+  EXPECT_EQ(Tutorial(), nullptr);
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  EXPECT_EQ(Planet()->PlanetData()->Key(), "Planet1000");
+  EXPECT_FALSE(Find("LoadingUI")->activeSelf());
+
+  Click("ExitButton");
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneFlowTest, LobbyShowsOneCharacterPerFilledSquadSlot) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  auto items = UserDataManager::Instance()->GetUserData<UserDataItem>(UserDataType::Item);
+  const std::vector<std::string> squad = items->GetPickShooterKeys();
+  ASSERT_GE(squad.size(), 3u);
+  // Slots 1 and 3 filled, 2 emptied.
+  items->SetShooterSlot(squad[1], 0);
+  Find("MainScene")->GetComponent<MainScene>()->ResetShooter();
+  const bool shown[] = {true, false, true, false, false};
+  for (int slot = 1; slot <= 5; ++slot) {
+    engine::GameObject* figure = Find("Shooter" + std::to_string(slot));
+    EXPECT_EQ(figure->activeSelf(), shown[slot - 1]) << "slot " << slot;
+  }
+  EXPECT_EQ(Find("Shooter3")->GetComponent<LobbyShooter>()->UnitKey(), squad[2]);
+}
+
+TEST_F(SceneFlowTest, NewerSaveStopsTheTitleAtTwentyPercent) {
+  WritePlayerSaves(UserDataDefault::DATA_VERSION + 1);
+  const std::string profilePath =
+      engine::Storage::PersistentDataPath() + "/" + UserDataManager::FileName(UserDataType::Default);
+  const std::string profile = ReadFile(profilePath);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* toast = Find("ToastUI");
+    return toast && toast->activeInHierarchy();
+  }));
+  EXPECT_EQ(Find("ToastUI")->GetComponentInChildren<engine::Text>(true)->text(), "Need Update Version!");
+  RunFrames(600);
+  EXPECT_EQ(ActiveScene(), kTitle);
+  EXPECT_FLOAT_EQ(Find("TitleScene")->GetComponent<TitleScene>()->LoadingRate(), 0.2f);
+  // Nothing was written over the newer save.
+  EXPECT_EQ(ReadFile(profilePath), profile);
+}
+
+TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
+  // A battle scene whose loading screen is gone: its start cannot resolve it.
+  engine().Scenes().RegisterScene(kBattle, "Battle", [this](engine::Scene scene) {
+    wv::scenes::BuildBattleScene(scene);
+    engine::Object::Destroy(Find("LoadingCanvas"));
+  });
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Logged(engine::LogType::Error, "InGameScene::StartScene"));
+}
+
+TEST_F(SceneFlowTest, LobbyFailureGoesToTheTitleAndRepeatedFailuresStop) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  SceneLoader::RecoverFromFailure("MainScene::Play", SceneIndex::Lobby, "boom");
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  EXPECT_TRUE(
+      Logged(engine::LogType::Error, "the scene routine MainScene::Play failed: boom; going to the title"));
+  // The lobby starts cleanly again, so a later failure recovers too; failures in a row without a
+  // clean start end in staying put rather than in scenes loading for ever.
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  for (int i = 0; i < 4; ++i) SceneLoader::RecoverFromFailure("MainScene::Play", SceneIndex::Lobby, "again");
+  EXPECT_TRUE(Logged(engine::LogType::Error, "so the game stays where it is"));
+}
+
+TEST_F(SceneFlowTest, LoadingAnimationThatNeverEndsTimesOut) {
+  engine().Scenes().RegisterScene(kBattle, "Battle", [this](engine::Scene scene) {
+    wv::scenes::BuildBattleScene(scene);
+    engine::Object::DestroyImmediate(Find("Anim")->GetComponent<engine::Animator>());
+  });
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  // The map is ready after about 3 s; from then the screen waits for its animation up to 10 s of
+  // real time (the headless clock's real time moves with its steps).
+  RunFrames(10 * 60);
+  EXPECT_NE(Planet()->PlanetState, PlanetState::Play);
+  ASSERT_TRUE(RunUntilPlanetPlays(5 * 60));
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "the loading screen's animation"));
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/di/IInjectable.h"
+#include "engine/rx/Subscription.h"
+
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+class MainScene;
+
+// The lobby screen: the player's balances, the chosen planet and the play button.
+class MainUI : public engine::Behaviour, public engine::IInjectable {
+ public:
+  struct SceneObjects {
+    engine::Text* coinText = nullptr;
+    engine::Text* gemText = nullptr;
+    engine::Text* energyText = nullptr;
+    engine::Text* planetText = nullptr;
+    engine::Button* playButton = nullptr;
+  };
+  void SetSceneObjects(const SceneObjects& objects);
+
+  void Inject(engine::IObjectResolver& resolver) override;
+  // -1 for either argument means the planet user data's current number or level.
+  void OnClickPlay(int32_t planetNum, int32_t planetLv);
+
+ protected:
+  void Update() override;
+
+ private:
+  void Refresh();
+
+  engine::Ref<engine::Text> _coinText;
+  engine::Ref<engine::Text> _gemText;
+  engine::Ref<engine::Text> _energyText;
+  engine::Ref<engine::Text> _planetText;
+  engine::Ref<engine::Button> _playButton;
+  // The lobby scope's resolver; the scope goes with this scene.
+  engine::IObjectResolver* _container = nullptr;
+  engine::Subscription _playSubscription;
+  int64_t _shown[4] = {-1, -1, -1, -1};
+};
