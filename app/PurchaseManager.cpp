@@ -38,14 +38,18 @@ T* Find(engine::IObjectResolver* container) {
 
 }  // namespace
 
+void PurchaseManager::Initialize(engine::IObjectResolver& container) {
+  _container = container.Handle();
+}
+
 bool PurchaseManager::Accepts(const std::string& productId) const {
   if (!Tamborel::Table::TableAccess::GetTableShopData(productId)) return false;
-  UserDataShop* shop = Find<UserDataShop>(_container);
+  UserDataShop* shop = Find<UserDataShop>(_container.get());
   return shop && shop->GetProductData(productId) != nullptr;
 }
 
 void PurchaseManager::SetBlock(bool block) const {
-  if (PopupManager* popups = PopupManager::From(_container)) popups->SetBlock(block);
+  if (PopupManager* popups = PopupManager::From(_container.get())) popups->SetBlock(block);
 }
 
 void PurchaseManager::Purchase(const std::string& productId, std::function<void(bool)> onComplete) {
@@ -107,7 +111,7 @@ engine::Task<> PurchaseManager::RunRequest(std::string productId, std::function<
 }
 
 engine::Task<bool> PurchaseManager::Pay(const TableShopData& row) {
-  UserDataDefault* profile = Find<UserDataDefault>(_container);
+  UserDataDefault* profile = Find<UserDataDefault>(_container.get());
   const engine::CancellationToken token = destroyCancellationToken();
   switch (row.purchaseType()) {
     case PurchaseType::Free:
@@ -173,7 +177,7 @@ engine::Task<> PurchaseManager::OnPurchaseResult(std::optional<PurchaseRequest> 
     co_return;
   }
   const auto countAndSave = [this, row, &result] {
-    UserDataShop* shop = Find<UserDataShop>(_container);
+    UserDataShop* shop = Find<UserDataShop>(_container.get());
     if (shop) {
       if (row->purchaseCount() > 0) {
         if (ProductData* record = shop->GetProductData(result->ProductId)) record->Purchase();
@@ -187,7 +191,14 @@ engine::Task<> PurchaseManager::OnPurchaseResult(std::optional<PurchaseRequest> 
     answer(true);
     co_return;
   }
-  ContainItemProcessor processor(*_container);
+  engine::IObjectResolver* container = _container.get();
+  if (container == nullptr) {
+    // The scope went while the payment was made: nothing to grant into.
+    engine::Debug::LogError("PurchaseManager: " + result->ProductId + " was paid after its scope was gone");
+    answer(false);
+    co_return;
+  }
+  ContainItemProcessor processor(*container);
   // The items and the purchase's count reach the disk in one commit.
   UserDataManager::SaveTogether([&] {
     if (const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(row->item())) {
@@ -198,7 +209,7 @@ engine::Task<> PurchaseManager::OnPurchaseResult(std::optional<PurchaseRequest> 
     processor.OnComplete();
     countAndSave();
   });
-  PopupManager* popups = PopupManager::From(_container);
+  PopupManager* popups = PopupManager::From(_container.get());
   auto model = std::make_shared<BaseItemListPopupModel>();
   if (popups && model->Create({std::any(ItemDrawResult(processor.MergeItemDataList()))}) != nullptr)
     popups->AddWaitPopup(std::make_shared<BaseItemListPopupViewModel>(std::move(model)), false);
