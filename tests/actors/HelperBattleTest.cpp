@@ -140,3 +140,20 @@ TEST_F(HelperBattleTest, RobotShotsLeaveFromItsMuzzlesInTurn) {
     EXPECT_NEAR(shots[i].first.y, shots[i].second.y, 1e-4f) << i;
   }
 }
+
+// The AI shooter's tree is dead, battle, idle: a stick change that marks it far from the squad does not
+// pull it away from an enemy in its range.
+TEST_F(HelperBattleTest, AIShooterFightsEvenWhenTheStickMarksItFarFromTheSquad) {
+  ASSERT_NE(squad->Create("Tank0001", {-8.0f, 0.0f}), nullptr);  // the squad's centre
+  const ActorViewRef view = squad->Create("AIUnit0001", {0.0f, 0.0f});
+  ASSERT_NE(view, nullptr);
+  const auto shooter = std::dynamic_pointer_cast<PlayerViewModel>(view->ActorViewModel());
+  const auto monsters = MakeMonsterFactory();
+  monsters->CreateWait("Monster0003", {3.0f, 0.0f}, {});
+  ASSERT_EQ(monsters->CreateWaitView(1).size(), 1u);
+  shooter->ControlAI(40.0f);
+  ASSERT_NE(shooter->GetPlayerModel().MoveDir.x, 0.0f);
+  RunSeconds(0.5f);
+  EXPECT_EQ(shooter->State(), ActorState::Battle);
+  EXPECT_GT(shooter->Position().x, -1.0f);
+}
