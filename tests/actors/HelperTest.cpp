@@ -19,9 +19,13 @@
 #include "combat/effects/EffectTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/TargetGroup.h"
 #include "engine/skeleton/AnimationState.h"
@@ -33,6 +37,7 @@
 #include "planet/PlanetMap.h"
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/UnitTestSupport.h"
+#include "tests/support/golden/GoldenImage.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/widgets/VirtualJoystick.h"
 #include "ui/widgets/WorldUIProgress.h"
@@ -361,4 +366,53 @@ TEST_F(HelperTest, RobotWalksByItsRig) {
   robot->OnIdle();
   robot->OnMove();
   EXPECT_FLOAT_EQ(body->animationState()->timeScale(), 1.0f);
+}
+
+// Every helper kind as a player sees it on the field: the squad kinds on the top row, their AI variants
+// below, standing; the last row fires and falls (the tank, robot and turret lie in their death loop).
+TEST_F(HelperTest, TheHelperKindsMatchTheGoldenImage) {
+  std::string error;
+  auto device = engine::SdlRenderDevice::CreateOffscreen(840, 600, &error);
+  ASSERT_TRUE(device) << error;
+  engine::RenderSystem::Get().SetDevice(std::move(device));
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(4.7f);
+  camera->SetBackgroundColor(engine::Color(0.62f, 0.66f, 0.55f, 1.0f));
+
+  const char* rows[3][7] = {
+      {"Tank0001", "Drone0001", "Robot0001", "Turret0001", "Wagon0001", "Citizen0001", "Miner0001"},
+      {"AITank0001", "AIDrone0001", "AIRobot0001", "AITurret0001", "AIWagon0001", "AICitizen0001",
+       "AIUnit0001"},
+      {"Tank0001", "Robot0001", "Turret0001", "Drone0001", "", "", ""},
+  };
+  std::vector<BaseUnitView*> falling;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      if (std::string(rows[row][column]).empty()) continue;
+      const engine::Vector2 at{(static_cast<float>(column) - 3.0f) * 1.85f,
+                               (1.0f - static_cast<float>(row)) * 2.9f};
+      BaseUnitView* view = Add(rows[row][column], at);
+      ASSERT_NE(view, nullptr) << rows[row][column];
+      if (row == 2) falling.push_back(view);
+    }
+  }
+  RunFrames(2);
+  // The first two of the last row die, the other two stand in their attack pose.
+  for (size_t i = 0; i < falling.size(); ++i) {
+    if (i < 3) {
+      falling[i]->UnitViewModel()->Damage(100000);
+    } else {
+      falling[i]->PlayAnimation("attack", false, 0);
+    }
+  }
+  RunFrames(90);
+  engine::Time::SetTimeScale(0);
+  RunFrames(2);
+  const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(wvtest::MatchesGolden(*frame, "actors_helper_kinds"));
+  engine::Time::SetTimeScale(1);
 }
