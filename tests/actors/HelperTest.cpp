@@ -371,16 +371,7 @@ TEST_F(HelperTest, RobotWalksByItsRig) {
 // Every helper kind as a player sees it on the field: the squad kinds on the top row, their AI variants
 // below, standing; the last row fires and falls (the tank, robot and turret lie in their death loop).
 TEST_F(HelperTest, TheHelperKindsMatchTheGoldenImage) {
-  std::string error;
-  auto device = engine::SdlRenderDevice::CreateOffscreen(840, 600, &error);
-  ASSERT_TRUE(device) << error;
-  engine::RenderSystem::Get().SetDevice(std::move(device));
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(4.7f);
-  camera->SetBackgroundColor(engine::Color(0.62f, 0.66f, 0.55f, 1.0f));
+  ASSERT_TRUE(RenderTheFieldOffscreen(840, 600));
 
   const char* rows[3][7] = {
       {"Tank0001", "Drone0001", "Robot0001", "Turret0001", "Wagon0001", "Citizen0001", "Miner0001"},
