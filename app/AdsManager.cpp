@@ -14,9 +14,12 @@ using engine::RewardedAdEvent;
 using engine::RewardedAdEventType;
 
 void AdsManager::Initialize() {
-  Unsubscribe();
-  Subscribe(RewardedAdEventType::Initialized, [this](const RewardedAdEvent&) { InitializeRewardedAds(); });
-  engine::RewardedAdService::Current().Initialize();
+  auto& service = engine::RewardedAdService::Current();
+  // A service that is up already does not announce itself again: the advert handlers stay as they are.
+  if (!_initSubscription)
+    _initSubscription = service.Subscribe(RewardedAdEventType::Initialized,
+                                          [this](const RewardedAdEvent&) { InitializeRewardedAds(); });
+  service.Initialize();
 }
 
 void AdsManager::Inject(engine::IObjectResolver& resolver) {
@@ -28,15 +31,20 @@ void AdsManager::Subscribe(RewardedAdEventType type, std::function<void(const Re
   _subscriptions.push_back(engine::RewardedAdService::Current().Subscribe(type, std::move(fn)));
 }
 
-void AdsManager::Unsubscribe() {
+void AdsManager::Unsubscribe(bool includingInitialized) {
   if (!engine::Engine::HasCurrent()) return;
   auto& service = engine::RewardedAdService::Current();
   for (const auto id : _subscriptions) service.Unsubscribe(id);
   _subscriptions.clear();
+  if (includingInitialized && _initSubscription) service.Unsubscribe(*_initSubscription);
+  if (includingInitialized) _initSubscription.reset();
 }
 
 void AdsManager::InitializeRewardedAds() {
-  _callback = nullptr;
+  // Set up again (the service announced itself once more): one set of handlers, and the request whose
+  // advert was showing hears false rather than nothing.
+  Unsubscribe(false);
+  Answer(false);
   const auto log = [](const char* name) { engine::Debug::Log(std::string("@@ ") + name); };
   Subscribe(RewardedAdEventType::Loaded, [this, log](const RewardedAdEvent&) {
     _retryAttempt = 0;
@@ -119,6 +127,6 @@ void AdsManager::ShowTest() {
 }
 
 void AdsManager::OnDestroy() {
-  Unsubscribe();
+  Unsubscribe(true);
   MonoSingletonWithCreateDontDestory<AdsManager>::OnDestroy();
 }

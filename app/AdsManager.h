@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,10 +40,11 @@ class AdsManager : public Tamborel::MonoSingletonWithCreateDontDestory<AdsManage
  private:
   void Answer(bool result);
   void Subscribe(engine::RewardedAdEventType type, std::function<void(const engine::RewardedAdEvent&)> fn);
-  void Unsubscribe();
+  void Unsubscribe(bool includingInitialized);
 
   int _retryAttempt = 0;
   std::function<void(bool)> _callback;
   std::function<bool()> _isSpecialCard;
   std::vector<engine::RewardedAdSubscription> _subscriptions;
+  std::optional<engine::RewardedAdSubscription> _initSubscription;
 };

@@ -168,11 +168,6 @@ void ItemProcessor::Save() {
 
 namespace {
 
-PopupManager* Popups(engine::IObjectResolver& container) {
-  if (auto* popups = container.TryResolve<PopupManager>()) return popups;
-  return PopupManager::Instance();
-}
-
 PopupArgs DrawArgs(std::vector<ItemData> list, GradeType grade,
                    std::optional<std::vector<ItemData>> addItemDatas,
                    std::optional<std::vector<ItemData>> specialItemDatas) {
@@ -188,7 +183,8 @@ PopupArgs DrawArgs(std::vector<ItemData> list, GradeType grade,
 void ItemProcessor::QueueUnlockPopup(const ItemData& unit) {
   auto model = std::make_shared<UnlockItemPopupModel>();
   if (model->Create({std::any(unit)}) == nullptr) return;
-  Popups(_container)->AddWaitPopup(std::make_shared<UnlockItemPopupViewModel>(std::move(model)), false);
+  PopupManager::From(&_container)
+      ->AddWaitPopup(std::make_shared<UnlockItemPopupViewModel>(std::move(model)), false);
 }
 
 std::shared_ptr<DrawItemListPopupViewModel> ItemProcessor::QueueDrawPopup(
@@ -198,7 +194,7 @@ std::shared_ptr<DrawItemListPopupViewModel> ItemProcessor::QueueDrawPopup(
   if (model->Create(DrawArgs({}, grade, std::move(addItemDatas), std::move(specialItemDatas))) == nullptr)
     return nullptr;
   auto popup = std::make_shared<DrawItemListPopupViewModel>(std::move(model));
-  Popups(_container)->AddWaitPopup(popup, false);
+  PopupManager::From(&_container)->AddWaitPopup(popup, false);
   return popup;
 }
 
@@ -226,7 +222,7 @@ std::shared_ptr<IPopupViewModel> ItemProcessor::ListPopup(bool draw,
 
 void ItemProcessor::OpenListPopup(bool draw, std::function<void(bool)> onClose) {
   if (std::shared_ptr<IPopupViewModel> popup = ListPopup(draw, std::move(onClose))) {
-    PopupManager* popups = Popups(_container);
+    PopupManager* popups = PopupManager::From(&_container);
     if (draw) {
       popups->AddPopup<DrawItemListPopupView>(std::move(popup));
     } else {
@@ -249,7 +245,7 @@ void ItemProcessor::PopupList(std::function<void()> onClose) {
 
 void ItemProcessor::WaitPopup(bool draw) {
   if (std::shared_ptr<IPopupViewModel> popup = ListPopup(draw, {}))
-    Popups(_container)->AddWaitPopup(popup, false);
+    PopupManager::From(&_container)->AddWaitPopup(popup, false);
   Clear(true);
   Save();
 }

@@ -11,6 +11,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/KeyCodeNames.h"
 #include "engine/store/PlayerPrefs.h"
+#include "framework/TextCompare.h"
 #include "framework/Util.h"
 
 namespace Parlin {
@@ -29,11 +30,6 @@ std::string Upper(std::string s) {
 std::string Lower(std::string s) {
   std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return std::tolower(c); });
   return s;
-}
-std::string Trim(const std::string& s) {
-  const size_t b = s.find_first_not_of(" \t\r\n");
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
 }
 std::optional<int> ParseInt(const std::string& s) {
   int v = 0;
@@ -110,9 +106,8 @@ void Console::RegisterBuiltIns() {
 bool Console::CommandExists(const std::string& commandName) {
   Console* c = singleton();
   if (!c) return false;
-  const std::string upper = Upper(commandName);
   for (const Command& command : c->consoleCommands) {
-    if (Upper(command.CommandName()) == upper) {
+    if (Tamborel::EqualsIgnoreCase(command.CommandName(), commandName)) {
       LogError("The command " + commandName + " already exists");
       return true;
     }
@@ -249,7 +244,7 @@ void Console::OnValueChanged() {
     lastText.clear();
   }
   if (UIParlin* panel = UIParlin::Instance()) panel->ClearHelp();
-  if (!showHelp || !helpEnabled || Trim(input).empty()) return;
+  if (!showHelp || !helpEnabled || Tamborel::TrimSpaces(input).empty()) return;
   SetCandidate(input);
   ShowCandidates();
 }
@@ -361,7 +356,7 @@ void Console::Clear() {
 }
 
 std::optional<bool> Console::StringToBool(std::string value) {
-  const std::string trimmed = Lower(Trim(value));
+  const std::string trimmed = Lower(std::string(Tamborel::TrimSpaces(value)));
   if (trimmed == "true") return true;
   if (trimmed == "false") return false;
   if (const auto n = ParseInt(value)) {
@@ -393,9 +388,8 @@ void Console::ChangeKey(const std::string& key) {
   if (const auto n = ParseInt(key)) {
     if (*n >= 0 && static_cast<size_t>(*n) < names.size()) chosen = names[static_cast<size_t>(*n)].code;
   } else {
-    const std::string lower = Lower(key);
     for (const auto& entry : names) {
-      if (Lower(std::string(entry.name)) == lower) chosen = entry.code;
+      if (Tamborel::EqualsIgnoreCase(entry.name, key)) chosen = entry.code;
     }
   }
   if (!chosen) {

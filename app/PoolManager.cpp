@@ -49,6 +49,22 @@ void AddFromTable(std::vector<PoolData>& list, std::unordered_set<std::string>& 
 
 }  // namespace
 
+const std::vector<std::string>& PoolManager::FixedKeys(Kind kind) {
+  static const std::vector<std::string> kNone;
+  switch (static_cast<int>(kind)) {
+    case kObj:
+      return kObjKeys;
+    case kUI:
+      return kUIKeys;
+    case kWorldUI:
+      return kWorldUIKeys;
+    case kEffect:
+      return kEffectKeys;
+    default:
+      return kNone;
+  }
+}
+
 std::vector<PoolData> PoolManager::DefaultSpawnList(Kind kind) {
   using namespace Tamborel::Table;
   std::vector<PoolData> list;
@@ -150,10 +166,14 @@ void PoolManager::ReleaseAll() {
 void AutoRelease::StartRelease() {
   const int ms = static_cast<int>(_lifeTime * 1000.0f);
   const engine::Ref<AutoRelease> self(this);
-  [](engine::Ref<AutoRelease> me, int wait, engine::CancellationToken token) -> engine::Task<> {
+  // The instance may be gathered (the pools' ReleaseAll) and handed to a new owner during the wait:
+  // only the taking that started this timer is returned.
+  const uint32_t generation = Pool::Generation(*this);
+  [](engine::Ref<AutoRelease> me, int wait, uint32_t taking,
+     engine::CancellationToken token) -> engine::Task<> {
     co_await engine::Delay(wait, token);
-    if (!me) co_return;
+    if (!me || Pool::Generation(*me) != taking) co_return;
     if (Pool* ui = PoolManager::UIPool()) ui->Release(me.get());
-  }(self, ms, destroyCancellationToken())
-                                                                                    .Forget();
+  }(self, ms, generation, destroyCancellationToken())
+                                             .Forget();
 }

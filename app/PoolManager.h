@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 #include <vector>
 
 #include "app/Pool.h"
@@ -27,6 +28,9 @@ class PoolManager : public Tamborel::MonoSingletonWithCreateDontDestory<PoolMana
   enum class Kind { Unit, Projectile, Obj, UI, WorldUI, Effect, Building };
   // The template names each pool is given by default, in spawn-list order.
   static std::vector<PoolData> DefaultSpawnList(Kind kind);
+  // The template names that the game itself names for a pool (those from table rows left out); empty
+  // for the pools whose keys all come from tables.
+  static const std::vector<std::string>& FixedKeys(Kind kind);
 
  protected:
   void Awake() override;

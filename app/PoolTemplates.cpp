@@ -48,23 +48,6 @@ void BuildUIView(engine::GameObject& root) {
   if (root.name() == "Fx_LevelUP") root.AddComponent<AutoRelease>();
 }
 
-// A world-space widget: a bar or circle image, or a text.
-void BuildWorldUIView(engine::GameObject& root) {
-  engine::RectTransform* rect = root.AddComponent<engine::RectTransform>();
-  rect->SetSizeDelta({1.2f, 0.18f});
-  auto* image = root.AddComponent<engine::Image>();
-  image->SetColor({0.35f, 0.85f, 0.45f, 1.0f});
-  image->SetRaycastTarget(false);
-  if (root.name().find("Circle") != std::string::npos) {
-    rect->SetSizeDelta({0.6f, 0.6f});
-    image->SetType(engine::Image::Type::Filled);
-    image->SetFillMethod(engine::Image::FillMethod::Radial360);
-  } else {
-    image->SetType(engine::Image::Type::Filled);
-    image->SetFillMethod(engine::Image::FillMethod::Horizontal);
-  }
-}
-
 // A world object or an effect: a small tinted square.
 void BuildWorldObjectView(engine::GameObject& root) {
   auto* renderer = root.AddComponent<engine::SpriteRenderer>();
@@ -83,12 +66,9 @@ void RegisterPoolTemplates() {
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);
+  // The world-space widgets have their own views already.
   RegisterWorldUITextTemplates();
   RegisterWorldUIProgressTemplates();
-  for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::WorldUI)) {
-    if (d.Name().rfind("WorldUI_Text", 0) == 0) continue;  // the world texts register their own views
-    RegisterIfAbsent(d.Name(), BuildWorldUIView);
-  }
-  for (const std::string name : {"Fx_ObjDrop_01", "Fx_ObjDrop_02", "Fx_ObjDrop_03", "Fx_ObjDrop_04"})
+  for (const std::string& name : PoolManager::FixedKeys(Kind::Effect))
     RegisterIfAbsent(name, BuildWorldObjectView);
 }

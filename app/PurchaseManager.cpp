@@ -36,21 +36,20 @@ T* Find(engine::IObjectResolver* container) {
   return container ? container->TryResolve<T>() : nullptr;
 }
 
-PopupManager* Popups(engine::IObjectResolver* container) {
-  if (PopupManager* p = Find<PopupManager>(container)) return p;
-  return PopupManager::Instance();
-}
-
 }  // namespace
+
+void PurchaseManager::Initialize(engine::IObjectResolver& container) {
+  _container = container.Handle();
+}
 
 bool PurchaseManager::Accepts(const std::string& productId) const {
   if (!Tamborel::Table::TableAccess::GetTableShopData(productId)) return false;
-  UserDataShop* shop = Find<UserDataShop>(_container);
+  UserDataShop* shop = Find<UserDataShop>(_container.get());
   return shop && shop->GetProductData(productId) != nullptr;
 }
 
 void PurchaseManager::SetBlock(bool block) const {
-  if (PopupManager* popups = Popups(_container)) popups->SetBlock(block);
+  if (PopupManager* popups = PopupManager::From(_container.get())) popups->SetBlock(block);
 }
 
 void PurchaseManager::Purchase(const std::string& productId, std::function<void(bool)> onComplete) {
@@ -71,7 +70,7 @@ void PurchaseManager::IndependentPurchase(const std::string& productId,
     if (onComplete) onComplete(false);
     return;
   }
-  ProcessRequest(productId, std::move(onComplete)).Forget();
+  RunRequest(productId, std::move(onComplete)).Forget();
 }
 
 engine::Task<> PurchaseManager::PurchaseAsync() {
@@ -81,34 +80,38 @@ engine::Task<> PurchaseManager::PurchaseAsync() {
     PurchaseRequest request = std::move(_purchaseRequests.front());
     _purchaseRequests.pop_front();
     _currentRequest = request;
-    // Whatever goes wrong inside one request, the requester hears false once and the queue goes on, so
-    // that the input block is always lifted in the end.
-    auto answered = std::make_shared<bool>(false);
-    auto onComplete = [answered, callback = request.OnComplete](bool result) {
-      if (*answered) return;
-      *answered = true;
-      if (callback) callback(result);
-    };
-    std::string failure;
-    try {
-      co_await ProcessRequest(request.ProductId, onComplete);
-    } catch (const std::exception& e) {
-      failure = e.what();
-    } catch (...) {
-      failure = "unknown error";
-    }
-    if (!failure.empty()) {
-      engine::Debug::LogError("PurchaseManager: " + request.ProductId + " failed: " + failure);
-      onComplete(false);
-    }
+    co_await RunRequest(request.ProductId, request.OnComplete);
     if (!self) co_return;
   }
   _currentRequest.reset();
   SetBlock(false);
 }
 
+engine::Task<> PurchaseManager::RunRequest(std::string productId, std::function<void(bool)> onComplete) {
+  // Whatever goes wrong inside one request, the requester hears false once: a queued request then lets
+  // the queue go on (so the input block is always lifted in the end), an independent one its caller.
+  auto answered = std::make_shared<bool>(false);
+  auto once = [answered, callback = std::move(onComplete)](bool result) {
+    if (*answered) return;
+    *answered = true;
+    if (callback) callback(result);
+  };
+  std::string failure;
+  try {
+    co_await ProcessRequest(productId, once);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  } catch (...) {
+    failure = "unknown error";
+  }
+  if (!failure.empty()) {
+    engine::Debug::LogError("PurchaseManager: " + productId + " failed: " + failure);
+    once(false);
+  }
+}
+
 engine::Task<bool> PurchaseManager::Pay(const TableShopData& row) {
-  UserDataDefault* profile = Find<UserDataDefault>(_container);
+  UserDataDefault* profile = Find<UserDataDefault>(_container.get());
   const engine::CancellationToken token = destroyCancellationToken();
   switch (row.purchaseType()) {
     case PurchaseType::Free:
@@ -174,7 +177,7 @@ engine::Task<> PurchaseManager::OnPurchaseResult(std::optional<PurchaseRequest> 
     co_return;
   }
   const auto countAndSave = [this, row, &result] {
-    UserDataShop* shop = Find<UserDataShop>(_container);
+    UserDataShop* shop = Find<UserDataShop>(_container.get());
     if (shop) {
       if (row->purchaseCount() > 0) {
         if (ProductData* record = shop->GetProductData(result->ProductId)) record->Purchase();
@@ -188,7 +191,14 @@ engine::Task<> PurchaseManager::OnPurchaseResult(std::optional<PurchaseRequest> 
     answer(true);
     co_return;
   }
-  ContainItemProcessor processor(*_container);
+  engine::IObjectResolver* container = _container.get();
+  if (container == nullptr) {
+    // The scope went while the payment was made: nothing to grant into.
+    engine::Debug::LogError("PurchaseManager: " + result->ProductId + " was paid after its scope was gone");
+    answer(false);
+    co_return;
+  }
+  ContainItemProcessor processor(*container);
   // The items and the purchase's count reach the disk in one commit.
   UserDataManager::SaveTogether([&] {
     if (const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(row->item())) {
@@ -199,7 +209,7 @@ engine::Task<> PurchaseManager::OnPurchaseResult(std::optional<PurchaseRequest> 
     processor.OnComplete();
     countAndSave();
   });
-  PopupManager* popups = Popups(_container);
+  PopupManager* popups = PopupManager::From(_container.get());
   auto model = std::make_shared<BaseItemListPopupModel>();
   if (popups && model->Create({std::any(ItemDrawResult(processor.MergeItemDataList()))}) != nullptr)
     popups->AddWaitPopup(std::make_shared<BaseItemListPopupViewModel>(std::move(model)), false);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/task/Task.h"
 #include "framework/Singletons.h"
 
@@ -39,7 +40,7 @@ class PurchaseManager : public Tamborel::MonoSingletonWithCreateDontDestory<Purc
   static constexpr int kAnswerTimeoutMs = 30000;
 
   void Inject(engine::IObjectResolver& container) override { Initialize(container); }
-  void Initialize(engine::IObjectResolver& container) { _container = &container; }
+  void Initialize(engine::IObjectResolver& container);
 
   void Purchase(const std::string& productId, std::function<void(bool)> onComplete);
   void IndependentPurchase(const std::string& productId, std::function<void(bool)> onComplete);
@@ -54,11 +55,12 @@ class PurchaseManager : public Tamborel::MonoSingletonWithCreateDontDestory<Purc
 
  private:
   bool Accepts(const std::string& productId) const;
+  engine::Task<> RunRequest(std::string productId, std::function<void(bool)> onComplete);
   engine::Task<bool> Pay(const Tamborel::Table::TableShopData& row);
   void SetBlock(bool block) const;
 
   std::deque<PurchaseRequest> _purchaseRequests;
   std::optional<PurchaseRequest> _currentRequest;
-  // The application scope, which outlives every purchase.
-  engine::IObjectResolver* _container = nullptr;
+  // The scope that injected the manager; empty once it is disposed, and then every request is refused.
+  engine::ResolverRef _container;
 };

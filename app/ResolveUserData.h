@@ -6,7 +6,8 @@
 #include "userdata/UserDataType.h"
 
 // A user-data object that the scope provides, shared with the user-data manager that owns it, so that a
-// process-wide manager may keep it. Null when the scope has none.
+// process-wide manager may keep it. Null when the scope has none, or when the manager does not own the
+// one it has: that object lives only as long as its scope, which a process-wide manager outlives.
 template <class T>
 std::shared_ptr<T> ResolveUserData(engine::IObjectResolver& resolver, UserDataType type) {
   T* resolved = resolver.TryResolve<T>();
@@ -14,6 +15,5 @@ std::shared_ptr<T> ResolveUserData(engine::IObjectResolver& resolver, UserDataTy
   if (UserDataManager::IsValid()) {
     if (auto owned = UserDataManager::Instance()->GetUserData<T>(type); owned.get() == resolved) return owned;
   }
-  // Registered by someone other than the manager (a test's scope): kept without ownership.
-  return std::shared_ptr<T>(std::shared_ptr<T>{}, resolved);
+  return nullptr;
 }

@@ -80,6 +80,9 @@ void SequenceObj::Move(engine::Vector3 /*endPos*/, std::function<void(int)> onCo
 }
 
 void SequenceObjJump::Move(engine::Vector3 endPos, std::function<void(int)> onComplete) {
+  // A pooled jump gathered mid-flight (the pools' ReleaseAll) and started again by a new owner: the old
+  // jump would pull the same transform, answer the old owner and return the new run early.
+  engine::Tweens::KillTarget(this);
   const engine::Ref<SequenceObjJump> self(this);
   engine::TweenJump(transform(), endPos, _jumpPower, _numJumps, _duration)
       .SetEase(engine::Ease::InOutSine)

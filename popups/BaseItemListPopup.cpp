@@ -79,14 +79,14 @@ void BaseItemListPopupView::CreateCell(const Tamborel::Table::ItemData& item) {
   const std::string key = item.TableItemData ? item.TableItemData->Key() : std::string("?");
   if (auto* label = cell->GetComponentInChildren<engine::Text>())
     label->SetText(key + " x" + std::to_string(item.Cnt));
-  _cells.emplace_back(cell);
+  _cells.push_back({engine::Ref<engine::GameObject>(cell), Pool::Generation(*cell)});
 }
 
 void BaseItemListPopupView::OnExit() {
   if (Pool* pool = PoolManager::UIPool()) {
     // Last to first, so the pool hands them out again in the order they came.
     for (auto it = _cells.rbegin(); it != _cells.rend(); ++it) {
-      if (*it) pool->Release(it->get());
+      if (it->object && Pool::Generation(*it->object) == it->generation) pool->Release(it->object.get());
     }
   }
   _cells.clear();

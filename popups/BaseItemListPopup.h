@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -62,5 +63,11 @@ class BaseItemListPopupView : public BasePopupView {
 
  private:
   engine::Subscription _cellSubscription;
-  std::vector<engine::Ref<engine::GameObject>> _cells;
+  // Each cell with the pool's generation at its taking: a cell gathered by the pools (and maybe taken
+  // by another list) is no longer this view's to return.
+  struct Cell {
+    engine::Ref<engine::GameObject> object;
+    uint32_t generation = 0;
+  };
+  std::vector<Cell> _cells;
 };

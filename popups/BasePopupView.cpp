@@ -22,9 +22,7 @@ void BasePopupView::Inject(engine::IObjectResolver& resolver) {
   InjectViewModel(resolver);
 }
 
-void BasePopupView::InjectViewModel(engine::IObjectResolver& container) {
-  _container = container.Handle();
-}
+void BasePopupView::InjectViewModel(engine::IObjectResolver& /*container*/) {}
 
 void BasePopupView::OnExit() {
   PopupManager* manager = _popupManager.get();

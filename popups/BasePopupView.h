@@ -3,7 +3,6 @@
 
 #include "engine/core/Component.h"
 #include "engine/di/IInjectable.h"
-#include "engine/di/ResolverRef.h"
 #include "engine/rx/Subscription.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -21,7 +20,7 @@ class BasePopupView : public engine::Behaviour, public IPopupView, public engine
  public:
   // Keeps the view model, exits when it closes, and makes the close button close it with false.
   void OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) override;
-  // The injection method: keeps the resolver.
+  // The injection method: what a view needs of the scope's services, taken within this call.
   virtual void InjectViewModel(engine::IObjectResolver& container);
   // Leaves the manager's stack and destroys the view's object.
   void OnExit() override;
@@ -43,9 +42,6 @@ class BasePopupView : public engine::Behaviour, public IPopupView, public engine
   std::shared_ptr<IPopupViewModel> _viewModel;
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<PopupManager> _popupManager;
-  // The resolver of the scope that injected this view; empty once that scope is disposed (a popup can
-  // stay open across a scene change).
-  engine::ResolverRef _container;
 
  private:
   engine::Subscription _onCloseSubscription;

@@ -52,6 +52,11 @@ void PopupManager::Awake() {
   _invisibleBlockRectTransform = MakeBlocker(_popupCanvas->transform(), "InvisibleBlock", {0, 0, 0, 0});
 }
 
+PopupManager* PopupManager::From(engine::IObjectResolver* container) {
+  if (PopupManager* scoped = container ? container->TryResolve<PopupManager>() : nullptr) return scoped;
+  return Instance();
+}
+
 void PopupManager::Initialize() {
   if (!_popupFactory) _popupFactory = gameObject().AddComponent<PopupFactory>();
   _popupStack.clear();
@@ -117,16 +122,33 @@ void PopupManager::AddWaitPopup(std::shared_ptr<IPopupViewModel> popup, bool fir
 }
 
 engine::Task<> PopupManager::TryWaitPopup() {
+  // Two runs over the one list would open the same view model twice.
+  if (_isDraining) return AwaitDrain(engine::Ref<PopupManager>(this));
+  _isDraining = true;
   return DrainWaitList(engine::Ref<PopupManager>(this));
 }
 
+engine::Task<> PopupManager::AwaitDrain(engine::Ref<PopupManager> self) {
+  co_await engine::WaitUntil([self] { return !self || !self->_isDraining; });
+}
+
 engine::Task<> PopupManager::DrainWaitList(engine::Ref<PopupManager> self) {
+  // However the run ends (an error, the manager gone), the next call may start one again.
+  struct EndOfRun {
+    engine::Ref<PopupManager> manager;
+    ~EndOfRun() {
+      if (manager) manager->_isDraining = false;
+    }
+  } const endOfRun{self};
   co_await engine::NextFrame();
   // The length is read on every pass: popups queued meanwhile are shown by this run too.
   for (size_t i = 0; self && i < self->_waitList.size(); ++i) {
     const std::shared_ptr<IPopupViewModel> popup = self->_waitList[i];
-    if (popup->OpenWith(*self, popup) == nullptr)
+    if (popup->OpenWith(*self, popup) == nullptr) {
+      // What was shown, and the one that cannot be, leave the list: a later run goes on from the next.
+      self->_waitList.erase(self->_waitList.begin(), self->_waitList.begin() + static_cast<ptrdiff_t>(i + 1));
       throw std::runtime_error("cannot open the queued popup \"" + popup->PopupPath() + "\"");
+    }
     co_await engine::WaitUntil([popup] { return popup->IsClose(); });
     co_await engine::NextFrame();
   }

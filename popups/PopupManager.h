@@ -35,6 +35,9 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   // scope's disposal and the next injection, the application scope stands in.
   void SetResolver(engine::IObjectResolver& resolver);
   void Inject(engine::IObjectResolver& resolver) override { SetResolver(resolver); }
+  // The manager that `container` provides, else the process-wide one (a grant or a purchase made by a
+  // scope that does not register it).
+  static PopupManager* From(engine::IObjectResolver* container);
 
   // Opens the popup at once, on top of the others, and returns its view; null (with an error logged)
   // when the view cannot be made or is not a View.
@@ -54,7 +57,8 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   // again.
   void AddWaitPopup(std::shared_ptr<IPopupViewModel> popup, bool first);
   // Shows the queued popups one after another, each after the previous one closed, then empties the
-  // list.
+  // list. While a run is playing, another call only waits for it to end (the run shows what is queued
+  // meanwhile).
   engine::Task<> TryWaitPopup();
 
   template <class ViewModel>
@@ -86,6 +90,7 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   void Open(IPopupView& view, engine::Component& component, std::shared_ptr<IPopupViewModel> popup,
             const std::string& viewName);
   static engine::Task<> DrainWaitList(engine::Ref<PopupManager> self);
+  static engine::Task<> AwaitDrain(engine::Ref<PopupManager> self);
 
   engine::Ref<engine::Canvas> _popupCanvas;
   engine::Ref<engine::Canvas> _popoverCanvas;
@@ -95,4 +100,5 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   engine::Ref<PopupFactory> _popupFactory;
   std::vector<std::shared_ptr<IPopupViewModel>> _popupStack;  // the most recent last
   std::vector<std::shared_ptr<IPopupViewModel>> _waitList;
+  bool _isDraining = false;
 };

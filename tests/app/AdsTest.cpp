@@ -10,8 +10,14 @@ class ScriptedAds final : public engine::RewardedAdProvider {
  public:
   int loads = 0, shows = 0;
   bool ready = false;
+  // A real service announces its set-up once; a second initialisation is silent.
+  bool announced = false;
   std::string Name() const override { return "scripted"; }
-  void Initialize() override { Say(engine::RewardedAdEventType::Initialized); }
+  void Initialize() override {
+    if (announced) return;
+    announced = true;
+    Say(engine::RewardedAdEventType::Initialized);
+  }
   void Load(const std::string&) override { ++loads; }
   bool IsReady(const std::string&) const override { return ready; }
   void Show(const std::string&) override { ++shows; }
@@ -80,6 +86,30 @@ TEST_F(AdsTest, EachRequestIsAnsweredOnce) {
   manager->ShowRewardedAd([&](bool r) { granted = r; });
   EXPECT_TRUE(granted);
   EXPECT_EQ(ads->shows, 3);
+}
+
+TEST_F(AdsTest, ARepeatedSetUpKeepsOneSetOfHandlersAndAnswersThePendingRequest) {
+  std::vector<bool> answers;
+  ads->ready = true;
+  manager->ShowRewardedAd([&](bool r) { answers.push_back(r); });
+  // The service announcing itself again: the handlers are replaced, not added to, and the request
+  // whose advert was showing hears false instead of nothing.
+  manager->InitializeRewardedAds();
+  EXPECT_EQ(answers, std::vector<bool>{false});
+  EXPECT_FALSE(manager->IsPending());
+  ads->Say(engine::RewardedAdEventType::LoadFailed);
+  RunFrames(1);
+  EXPECT_EQ(manager->RetryAttempt(), 1);
+  // A second initialisation of a service that is already up keeps the handlers it has.
+  manager->Initialize();
+  RunFrames(1);
+  ads->Say(engine::RewardedAdEventType::LoadFailed);
+  RunFrames(1);
+  EXPECT_EQ(manager->RetryAttempt(), 2);
+  manager->ShowRewardedAd([&](bool r) { answers.push_back(r); });
+  ads->Say(engine::RewardedAdEventType::RewardReceived);
+  RunFrames(1);
+  EXPECT_EQ(answers, (std::vector<bool>{false, true}));
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/GameObject.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
 #include "tables/TableShopData.h"
 #include "tables/generated/TableAccess_TableShop.h"
 #include "tests/support/EngineTest.h"
@@ -40,6 +42,20 @@ TEST_F(LocalizeTest, LookupsFallBackToTheKeyAndFollowTheLanguage) {
   EXPECT_EQ(L::Localize(StatType::Rps), L::Localize("StatWeapon005"));
   EXPECT_EQ(L::Localize(MissionType::None),
             "<color=#E2BFFF>" + L::Localize("MissionMonster000") + "</color>");
+}
+
+TEST_F(LocalizeTest, ASettingsObjectOfAScopeThatGoesIsNotKeptByTheManager) {
+  {
+    // Settings that no user-data manager owns, registered by a scope that ends before the next lookup.
+    auto scoped = std::make_unique<UserDataOption>();
+    scoped->InitData();
+    scoped->ChangeLanguage(engine::SystemLanguage::Korean);
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(*scoped);
+    const std::unique_ptr<engine::Container> container = builder.Build();
+    LocalizeManager::Instance()->Inject(*container);
+  }
+  EXPECT_EQ(LocalizeManagerExtension::Localize("CommonType001"), "Unit");  // the settings it had
 }
 
 TEST_F(LocalizeTest, NumbersTimeSpansAndIconTags) {

@@ -139,4 +139,25 @@ TEST_F(PoolTest, AutoReleaseWaitsScaledTimeAndReturnsToTheUIPool) {
   EXPECT_EQ(PoolManager::UIPool()->IdleCount("Fx_LevelUP"), 1u);
 }
 
+TEST_F(PoolTest, AutoReleaseLeavesAnInstanceThatWasGatheredAndTakenAgain) {
+  engine::Templates::Register("Fx_LevelUP",
+                              [](engine::GameObject& root) { root.AddComponent<AutoRelease>(); });
+  PoolManager::Instance()->Initialize().Forget();
+  RunFrames(10);
+  Pool& ui = *PoolManager::UIPool();
+  AutoRelease* fx = ui.Get<AutoRelease>("Fx_LevelUP");
+  ASSERT_NE(fx, nullptr);
+  fx->_lifeTime = 1.0f;
+  fx->StartRelease();
+  RunFrames(30);
+  PoolManager::Instance()->ReleaseAll();  // gathered half-way through its life
+  ASSERT_EQ(ui.Get<AutoRelease>("Fx_LevelUP"), fx);
+  fx->_lifeTime = 2.0f;
+  fx->StartRelease();
+  RunFrames(60);  // the first life time is over: that timer is no longer the owner's
+  EXPECT_TRUE(ui.IsTaken(fx->gameObject()));
+  RunFrames(70);
+  EXPECT_FALSE(ui.IsTaken(fx->gameObject()));
+}
+
 }  // namespace

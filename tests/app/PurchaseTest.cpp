@@ -2,6 +2,7 @@
 // the block lifted however a request ends.
 #include "app/AdsManager.h"
 #include "app/PurchaseManager.h"
+#include "engine/di/Container.h"
 #include "engine/services/SandboxStore.h"
 #include "tests/userdata/ProgressFixture.h"
 
@@ -148,6 +149,25 @@ TEST_F(PurchaseTest, AnErrorInsideARequestEndsItAndTheQueueGoesOn) {
   RunFrames(5);
   EXPECT_EQ(answers, std::vector<std::string>{"next+"});
   EXPECT_TRUE(Logged(engine::LogType::Error, "a requester that fails"));
+  EXPECT_FALSE(Blocked());
+}
+
+TEST_F(PurchaseTest, AnErrorInsideAnIndependentPurchaseAnswersItFalse) {
+  killer_.countdown = 1;  // the purchase's save fails
+  manager->IndependentPurchase("FreeEmpty", Record("cell"));
+  RunFrames(5);
+  EXPECT_EQ(answers, std::vector<std::string>{"cell-"});
+  EXPECT_TRUE(Logged(engine::LogType::Error, "killed during a save"));
+}
+
+TEST_F(PurchaseTest, ARequestAfterTheInjectingScopeIsGoneIsAnsweredFalse) {
+  {
+    engine::ContainerBuilder builder;
+    const std::unique_ptr<engine::Container> scope = builder.Build();
+    manager->Initialize(*scope);
+  }  // disposed and freed before any other scope injects the manager
+  manager->Purchase("FreeEmpty", Record("late"));
+  EXPECT_EQ(answers, std::vector<std::string>{"late-"});
   EXPECT_FALSE(Blocked());
 }
 

@@ -2,10 +2,12 @@
 
 #include "app/ConstValue.h"
 #include "app/CustomButton.h"
+#include "app/PoolManager.h"
 #include "app/ResourceManager.h"
 #include "app/SmallComponents.h"
 #include "app/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -99,6 +101,31 @@ TEST_F(SmallComponentsTest, RecordAndSequenceObjects) {
   seq->Initialize("coin_icon", {1, 2, 0}, {5, 5, 0}, 7, [&](int n) { got = n; });
   EXPECT_EQ(got, 7);
   EXPECT_EQ(seq->transform().position(), engine::Vector3(1, 2, 0));
+}
+
+TEST_F(SmallComponentsTest, AJumpGatheredMidwayAndStartedAgainEndsOnlyOnItsNewRun) {
+  engine::Templates::Register("JumpThing",
+                              [](engine::GameObject& root) { root.AddComponent<SequenceObjJump>(); });
+  PoolManager::Instance()->Initialize().Forget();
+  RunFrames(10);
+  Pool& objects = *PoolManager::ObjPool();
+  objects.Create(PoolData("JumpThing", 1));
+  SequenceObjJump* jump = objects.Get<SequenceObjJump>("JumpThing");
+  ASSERT_NE(jump, nullptr);
+  std::vector<int> ends;
+  jump->_duration = 1.0f;
+  jump->Initialize("coin_icon", {0, 0, 0}, {4, 0, 0}, 1, [&](int n) { ends.push_back(n); });
+  RunFrames(30);
+  PoolManager::Instance()->ReleaseAll();  // a planet's teardown gathers it mid-jump
+  ASSERT_EQ(objects.Get<SequenceObjJump>("JumpThing"), jump);
+  jump->Initialize("coin_icon", {0, 0, 0}, {-4, 0, 0}, 2, [&](int n) { ends.push_back(n); });
+  RunFrames(45);  // the first jump belongs to nobody now: it must neither answer nor end this run
+  EXPECT_TRUE(ends.empty());
+  EXPECT_TRUE(objects.IsTaken(jump->gameObject()));
+  RunFrames(30);
+  EXPECT_EQ(ends, std::vector<int>{2});
+  EXPECT_FALSE(objects.IsTaken(jump->gameObject()));
+  engine::Templates::Clear();
 }
 
 }  // namespace

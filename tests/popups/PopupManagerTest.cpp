@@ -127,6 +127,63 @@ TEST_F(PopupManagerTest, WaitListShowsOnePopupAfterAnother) {
   EXPECT_EQ(results_, (std::vector<std::string>{"1:ok", "2:cancel", "3:ok"}));
 }
 
+TEST_F(PopupManagerTest, ASecondRunOfTheWaitListWaitsForTheFirstInsteadOfReopeningItsPopups) {
+  manager_->AddWaitPopup(Confirm("1"), false);
+  manager_->AddWaitPopup(Confirm("2"), false);
+  int ended = 0;
+  auto drain = [](PopupManager* m, int* done) -> engine::Task<> {
+    co_await m->TryWaitPopup();
+    ++*done;
+  };
+  drain(manager_, &ended).Forget();
+  drain(manager_, &ended).Forget();  // a grant's list popup closing while a purchase plays the list
+  RunFrames(1);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);
+  EXPECT_TRUE(Shown<OkCancelPopupView>().empty());
+  EXPECT_EQ(results_, (std::vector<std::string>{"1:ok", "2:ok"}));
+  EXPECT_EQ(ended, 2);
+}
+
+// A queued popup whose template the content does not have.
+class MissingViewPopup final : public BasePopupViewModel {
+ public:
+  MissingViewPopup() : BasePopupViewModel(std::make_shared<OkCancelPopupModel>(), {}) {
+    SetView<OkCancelPopupView>("NoSuchPopup");
+  }
+};
+
+TEST_F(PopupManagerTest, APopupThatCannotOpenEndsTheRunWithoutShowingTheEarlierOnesAgain) {
+  manager_->AddWaitPopup(Confirm("1"), false);
+  manager_->AddWaitPopup(std::make_shared<MissingViewPopup>(), false);
+  manager_->AddWaitPopup(Confirm("2"), false);
+  std::string error;
+  auto run = [](PopupManager* m, std::string* failure) -> engine::Task<> {
+    try {
+      co_await m->TryWaitPopup();
+    } catch (const std::exception& e) {
+      *failure = e.what();
+    }
+  };
+  run(manager_, &error).Forget();
+  RunFrames(1);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);  // the missing one ends the run with an error
+  EXPECT_EQ(error, "cannot open the queued popup \"NoSuchPopup\"");
+  EXPECT_TRUE(Shown<OkCancelPopupView>().empty());
+  manager_->TryWaitPopup().Forget();  // the next run goes on after it
+  RunFrames(1);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);
+  EXPECT_EQ(results_, (std::vector<std::string>{"1:ok", "2:ok"}));
+}
+
 // The application scope of the game, holding the popup manager.
 struct AppScope : engine::LifetimeScope {
   AppScope() : LifetimeScope(engine::LifetimeScopeKind::Application) {}
@@ -212,6 +269,27 @@ TEST_F(PooledPopupTest, ItemListShowsCellsFourFramesApartAndGivesThemBack) {
   EXPECT_EQ(pool.IdleCount("BaseItemCell"), 3u);
 }
 
+TEST_F(PooledPopupTest, AListClosingAfterItsCellsWereGatheredLeavesThemToTheirNewOwner) {
+  const auto list = [this] {
+    auto model = std::make_shared<BaseItemListPopupModel>();
+    EXPECT_NE(model->Create({ItemDrawResult({Tamborel::Table::ItemData(nullptr, 1)})}), nullptr);
+    auto popup = std::make_shared<BaseItemListPopupViewModel>(model);
+    EXPECT_NE(manager_->AddPopup<BaseItemListPopupView>(popup), nullptr);
+    return popup;
+  };
+  Pool& pool = *PoolManager::UIPool();
+  const auto first = list();
+  RunFrames(5);
+  PoolManager::Instance()->ReleaseAll();  // a planet's teardown gathers the open list's cell
+  const auto second = list();             // and the next list takes it again
+  RunFrames(5);
+  ASSERT_EQ(pool.ActiveCount(), 1u);
+  first->Close(false);
+  EXPECT_EQ(pool.ActiveCount(), 1u);  // still the second list's
+  second->Close(false);
+  EXPECT_EQ(pool.ActiveCount(), 0u);
+}
+
 TEST_F(PooledPopupTest, DrawResultShowsTheListSetAfterQueuing) {
   using Tamborel::Table::ItemData;
   const std::vector<ItemData> special{ItemData(nullptr, 1)};
@@ -247,6 +325,23 @@ TEST_F(PooledPopupTest, ToastsRunOnRealTimeAndGoBackToThePool) {
   RunFrames(60);
   EXPECT_EQ(PoolManager::UIPool()->ActiveCount(), 0u);
   EXPECT_EQ(PoolManager::UIPool()->IdleCount("ToastUI"), 1u);
+}
+
+TEST_F(PooledPopupTest, AToastGatheredMidwayAndShownAgainRunsItsWholeTime) {
+  Pool& pool = *PoolManager::UIPool();
+  PopoverManager::Instance()->ShowToast("first", "");
+  RunFrames(60 * 2);
+  PoolManager::Instance()->ReleaseAll();  // a planet's teardown gathers the showing toast
+  PopoverManager::Instance()->ShowToast("second", "");
+  const auto toasts =
+      PopoverManager::Instance()->PopoverCanvas()->gameObject().GetComponentsInChildren<ToastUI>();
+  ASSERT_EQ(toasts.size(), 1u);  // the same instance, taken again
+  // The first showing would have ended 2.5 s into the second one and taken the toast back.
+  RunFrames(60 * 4);
+  EXPECT_TRUE(pool.IsTaken(toasts[0]->gameObject()));
+  EXPECT_EQ(toasts[0]->_toastText->text(), "second");
+  RunFrames(60);
+  EXPECT_EQ(pool.ActiveCount(), 0u);
 }
 
 }  // namespace

@@ -9,6 +9,9 @@ void ToastUI::Show(const std::string& toastText, engine::VerticalLayoutGroup* ve
   engine::CanvasGroup* group = _canvsGroup.get();
   engine::RectTransform* rect = _mainRect.get();
   if (group == nullptr || rect == nullptr) return;
+  // A pooled toast gathered while showing (the pools' ReleaseAll) keeps its old sequence running; that
+  // one would fight this showing and hand the toast back before its time.
+  engine::Tweens::KillTarget(this);
   if (engine::Text* text = _toastText.get()) text->SetText(toastText);
   const float width = rect->sizeDelta().x;
   rect->SetSizeDelta({width, 0});

@@ -1,0 +1,96 @@
+// The app services and popups look rows, templates and assets up by name; a name the content lacks
+// shows as a raw key, an empty slot or silence only when a player reaches it. These walks find it here.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ConstValue.h"
+#include "app/PoolManager.h"
+#include "app/PoolTemplates.h"
+#include "app/ResourceManager.h"
+#include "app/SoundManager.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Templates.h"
+#include "engine/res/Resources.h"
+#include "popups/PopupFactory.h"
+#include "popups/PopupTemplates.h"
+#include "tables/TableLocalizeData.h"
+#include "tables/TableQuestData.h"
+#include "tables/TableSoundData.h"
+#include "tables/generated/TableAccess_TableLocalize.h"
+#include "tables/generated/TableAccess_TableQuest.h"
+#include "tables/generated/TableAccess_TableSound.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using namespace Tamborel::Table;
+
+class ContentNamesTest : public wvtest::EngineTest {};
+
+TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
+  std::vector<std::string> keys = {
+      // time spans, prices, the "not enough" toasts and the item kinds
+      "Time003", "Time004", "Time005", "Time006", "Time009", "Common035", "Common036", "Common037",
+      "ToastCost000", "ToastResource000", "ToastResource001", "CommonType000", "CommonType001",
+      "CommonType002", "CommonType003", "CommonType004",
+      // mission labels
+      "MissionMonster000", "MissionBuilding000", "MissionConquest000", "MissionEscort000",
+      "MissionCollection000", "MissionSurvive000", "MissionDefence000", "MissionAssassination000"};
+  // The numbered label families, as the label operations build them.
+  const auto family = [&keys](const char* prefix, int count) {
+    for (int i = 0; i < count; ++i)
+      keys.push_back(prefix + std::string(i < 10 ? "00" : "0") + std::to_string(i));
+  };
+  family("WeaponCategory", 5);
+  family("StatUnit", 8);
+  family("StatWeapon", 6);
+  family("StatSkill", 4);
+  if (const auto* quests = TableAccess::GetTableQuestDictionary()) {
+    for (const auto& [key, row] : *quests) keys.push_back(row.desc());
+  }
+  for (const std::string& key : keys) {
+    const TableLocalizeData* row = TableAccess::GetTableLocalizeData(key);
+    ASSERT_NE(row, nullptr) << key;
+    EXPECT_FALSE(row->ko().empty()) << key;
+    EXPECT_FALSE(row->en().empty()) << key;
+  }
+  // Each speech state draws from the rows whose key holds its fragment.
+  for (const char* fragment : {"TalkMove", "TalkDead", "TalkIdle"}) {
+    bool found = false;
+    for (const auto& [key, row] : *TableAccess::GetTableLocalizeDictionary())
+      found = found || key.find(fragment) != std::string::npos;
+    EXPECT_TRUE(found) << fragment;
+  }
+}
+
+TEST_F(ContentNamesTest, EveryFixedPoolKeyAndPopupHasATemplate) {
+  RegisterPoolTemplates();
+  RegisterPopupTemplates();
+  using Kind = PoolManager::Kind;
+  // The table-made keys (unit, projectile, building and effect prefabs) belong to the views of
+  // combat and the actors; these pools' keys are fixed by the game.
+  for (const Kind kind : {Kind::Obj, Kind::UI, Kind::WorldUI, Kind::Effect}) {
+    for (const std::string& name : PoolManager::FixedKeys(kind))
+      EXPECT_TRUE(engine::Templates::Exists(name)) << name;
+  }
+  for (const char* path : {"OkCancelPopup", "ShopPopup", "ItemListPopup/BaseItemListPopup",
+                           "ItemListPopup/DrawItemListPopup", "UnlockItemPopup"})
+    EXPECT_TRUE(engine::Templates::Exists(std::string(PopupFactory::kTemplateFolder) + path)) << path;
+}
+
+TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
+  auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+  resources->LoadSceneData();
+  for (const auto& [key, row] : *TableAccess::GetTableSoundDictionary())
+    EXPECT_NE(SoundManager::GetClip(row), nullptr) << key << " (" << row.sound() << ")";
+  engine::RegisterAnimationLoaders();
+  EXPECT_NE(engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Damage"), nullptr);
+  ConstValue::RegisterLoader();
+  EXPECT_NE(engine::Resources::Load<ConstValue>("Data/ConstValue"), nullptr);
+  EXPECT_FALSE(Logged(engine::LogType::Error, ""));
+}
+
+}  // namespace
