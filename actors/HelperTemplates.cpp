@@ -52,8 +52,10 @@ std::vector<HelperKind> Kinds() {
   return {
       {"Tank", "Skeleton/Tank0001", 0.45f, 1.3f, ViewOf<TankView>()},
       {"AITank", "Skeleton/Tank0001", 0.45f, 1.3f, ViewOf<AITankView>()},
-      {"Drone", "Skeleton/Drone0001", 0.3f, 1.4f, ViewOf<DroneView>()},
-      {"AIDrone", "Skeleton/Drone0001", 0.3f, 1.4f, ViewOf<AIDroneView>()},
+      // The drone's bars hang 2.15 and 2.25 above its anchor: a low anchor puts them just over the
+      // hovering body.
+      {"Drone", "Skeleton/Drone0001", 0.3f, -0.7f, ViewOf<DroneView>()},
+      {"AIDrone", "Skeleton/Drone0001", 0.3f, -0.7f, ViewOf<AIDroneView>()},
       {"Robot", "Skeleton/Robot0001", 0.35f, 1.35f, ViewOf<RobotView>()},
       {"AIRobot", "Skeleton/Robot0001", 0.35f, 1.35f, ViewOf<AIRobotView>()},
       {"Turret", "Skeleton/Turret0001", 0.4f, 1.3f, ViewOf<TurretView>()},

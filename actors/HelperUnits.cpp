@@ -170,6 +170,10 @@ void AITurretViewModel::Inject(engine::IObjectResolver& container) {
   WaitDisable().Forget();
 }
 
+NodePtr AIShooterViewModel::CreateBehaviorTree() {
+  return PlayerViewModel::CreateBehaviorTree();
+}
+
 NodePtr AIShooterViewModel::ControlNode() {
   return AINode(this, kHelperFollowRadius);
 }

@@ -161,6 +161,11 @@ class AIShooterViewModel : public ShooterViewModel {
   using ShooterViewModel::ShooterViewModel;
   NodePtr ControlNode() override;
   NodePtr IdleNode() override;
+
+ protected:
+  // The player unit's tree (dead, battle, idle): the squad steering that the shooter's tree puts
+  // first is not a helper's, and a follow node there would pull it away from its fights.
+  NodePtr CreateBehaviorTree() override;
 };
 
 // The AI wagon follows the squad and lets a walk run on until it is within 2.2 of its end.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "actors/HelperTemplates.h"
@@ -9,22 +12,32 @@
 #include "actors/PlayerFactory.h"
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
+#include "app/CameraManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
 #include "combat/IWeapon.h"
 #include "combat/effects/EffectTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/TargetGroup.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/UnitTestSupport.h"
+#include "tests/support/golden/GoldenImage.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/widgets/VirtualJoystick.h"
 #include "ui/widgets/WorldUIProgress.h"
@@ -261,4 +274,136 @@ TEST_F(HelperTest, CreateUnitShowsTheEvolutionItIsAskedFor) {
   EXPECT_EQ(factory->AliveActorCount(), 2);
   EXPECT_LE(engine::Vector2::Distance(evolved->ActorViewModel()->Position(), {-2.0f, 2.0f}), 0.75f);
   EXPECT_FALSE(unitManager->CreateUnit("NoSuchUnit", {0.0f, 0.0f}, 1, 0.5f));
+}
+
+TEST_F(HelperTest, EachKindFramesTheCameraByItsWeight) {
+  auto* group = engine::GameObject::Create("Group")->AddComponent<engine::TargetGroup>();
+  auto* camera = engine::GameObject::Create("CameraManager")->AddComponent<CameraManager>();
+  camera->Initialize(group);
+  struct Case {
+    const char* key;
+    float weight;
+  };
+  for (const Case c : {Case{"Tank0001", 1.0f}, Case{"Drone0001", 1.0f}, Case{"Robot0001", 1.0f},
+                       Case{"Wagon0001", 1.0f}, Case{"AIUnit0001", 0.5f}, Case{"AITank0001", 0.5f},
+                       Case{"AIRobot0001", 0.5f}, Case{"AIWagon0001", 0.4f}, Case{"AIDrone0001", 0.0f},
+                       Case{"Turret0001", 0.0f}, Case{"AITurret0001", 0.0f}}) {
+    BaseUnitView* view = Add(c.key);
+    ASSERT_NE(view, nullptr) << c.key;
+    const int member = group->FindMember(&view->transform());
+    ASSERT_GE(member, 0) << c.key;
+    EXPECT_FLOAT_EQ(group->members()[member].weight, c.weight) << c.key;
+  }
+}
+
+// With more than 2.2 still to walk the AI wagon lets the walk go on; closer it stops.
+TEST_F(HelperTest, AIWagonLetsAWalkRunOutAndStopsNearItsEnd) {
+  const auto wagon = ViewModelOf<PlayerViewModel>(Add("AIWagon0001"));
+  ASSERT_NE(wagon, nullptr);
+  RunSteps(1);
+  for (const float remaining : {2.3f, 2.2f}) {
+    wagon->MoveTarget({5.0f, 0.0f, 0.0f}, false);
+    wagon->SetRemainDistance(remaining);
+    wagon->BT_Play();
+    EXPECT_EQ(wagon->State(), remaining > 2.2f ? ActorState::MoveTarget : ActorState::Idle) << remaining;
+  }
+}
+
+// Every stick change marks the AI helpers far from the squad for regrouping, except the AI turret.
+TEST_F(HelperTest, AIHelpersButTheTurretRegroupUnderTheStick) {
+  ASSERT_NE(Add("Tank0001"), nullptr);  // the squad, whose centre is the origin
+  struct Case {
+    const char* key;
+    bool follows;
+  };
+  std::vector<std::pair<std::shared_ptr<PlayerViewModel>, bool>> helpers;
+  for (const Case c : {Case{"AITank0001", true}, Case{"AIDrone0001", true}, Case{"AIRobot0001", true},
+                       Case{"AIUnit0001", true}, Case{"AIWagon0001", true}, Case{"AITurret0001", false}}) {
+    helpers.emplace_back(ViewModelOf<PlayerViewModel>(Add(c.key, {7.0f, 0.0f})), c.follows);
+    ASSERT_NE(helpers.back().first, nullptr) << c.key;
+  }
+  joystick->Direction.SetValue({1.0f, 0.0f});
+  for (const auto& [helper, follows] : helpers) {
+    const engine::Vector2 dir = helper->GetPlayerModel().MoveDir;
+    EXPECT_EQ(dir.x != 0.0f, follows) << helper->Key();
+  }
+}
+
+// Drones are drawn over the ground units, with their bars above the hovering body.
+TEST_F(HelperTest, DroneDrawsOverTheGroundUnitsWithItsBarsAboveIt) {
+  BaseUnitView* view = Add("Drone0001", {1.0f, 2.0f});
+  auto* drone = dynamic_cast<DroneView*>(view);
+  ASSERT_NE(drone, nullptr);
+  RunFrames(2);
+  EXPECT_EQ(drone->SortingGroup()->sortingOrder(), 21);
+  drone->PlayerActorViewModel()->OnWarp().Execute({3.0f, 1.0f});
+  RunFrames(2);
+  ASSERT_NE(drone->HpUI(), nullptr);
+  const engine::Vector3 anchor = drone->UITrans()->position();
+  EXPECT_NEAR(drone->HpUI()->transform().position().x, anchor.x, 1e-4f);
+  EXPECT_NEAR(drone->HpUI()->transform().position().y, anchor.y + 2.25f, 1e-4f);
+  if (WorldUIProgress* mana = drone->MpUI())
+    EXPECT_NEAR(mana->transform().position().y, anchor.y + 2.15f, 1e-4f);
+}
+
+// Only the fast walker's rig walks faster; the same rig under another name walks at the usual pace.
+TEST_F(HelperTest, RobotWalksByItsRig) {
+  auto* robot = dynamic_cast<RobotView*>(Add("Robot0001"));
+  ASSERT_NE(robot, nullptr);
+  engine::SkeletonAnimation* body = robot->UnitSkeleton();
+  robot->OnMove();
+  EXPECT_FLOAT_EQ(body->animationState()->timeScale(), 1.4f);
+
+  std::ifstream file(std::string(std::getenv("WV_SOURCE_DIR")) + "/content/Skeleton/Robot0001.json");
+  std::string rig((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+  const std::string fastWalker = "robot_01_SkeletonData";
+  ASSERT_NE(rig.find(fastWalker), std::string::npos);
+  rig.replace(rig.find(fastWalker), fastWalker.size(), "robot_02");
+  std::string error;
+  body->SetSkeletonData(engine::SkeletonData::Parse(rig, "robot_02", error));
+  ASSERT_TRUE(error.empty()) << error;
+  robot->Initialize(robot->PlayerActorViewModel(), nullptr);
+  robot->OnIdle();
+  robot->OnMove();
+  EXPECT_FLOAT_EQ(body->animationState()->timeScale(), 1.0f);
+}
+
+// Every helper kind as a player sees it on the field: the squad kinds on the top row, their AI variants
+// below, standing; the last row fires and falls (the tank, robot and turret lie in their death loop).
+TEST_F(HelperTest, TheHelperKindsMatchTheGoldenImage) {
+  ASSERT_TRUE(RenderTheFieldOffscreen(840, 600));
+
+  const char* rows[3][7] = {
+      {"Tank0001", "Drone0001", "Robot0001", "Turret0001", "Wagon0001", "Citizen0001", "Miner0001"},
+      {"AITank0001", "AIDrone0001", "AIRobot0001", "AITurret0001", "AIWagon0001", "AICitizen0001",
+       "AIUnit0001"},
+      {"Tank0001", "Robot0001", "Turret0001", "Drone0001", "", "", ""},
+  };
+  std::vector<BaseUnitView*> falling;
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 7; ++column) {
+      if (std::string(rows[row][column]).empty()) continue;
+      const engine::Vector2 at{(static_cast<float>(column) - 3.0f) * 1.85f,
+                               (1.0f - static_cast<float>(row)) * 2.9f};
+      BaseUnitView* view = Add(rows[row][column], at);
+      ASSERT_NE(view, nullptr) << rows[row][column];
+      if (row == 2) falling.push_back(view);
+    }
+  }
+  RunFrames(2);
+  // The first two of the last row die, the other two stand in their attack pose.
+  for (size_t i = 0; i < falling.size(); ++i) {
+    if (i < 3) {
+      falling[i]->UnitViewModel()->Damage(100000);
+    } else {
+      falling[i]->PlayAnimation("attack", false, 0);
+    }
+  }
+  RunFrames(90);
+  engine::Time::SetTimeScale(0);
+  RunFrames(2);
+  const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(wvtest::MatchesGolden(*frame, "actors_helper_kinds"));
+  engine::Time::SetTimeScale(1);
 }

@@ -365,16 +365,7 @@ TEST_F(SquadTest, EveryShooterFiresFromTheMuzzleOfTheGunInItsHand) {
 // The six shipped shooters with their weapons, as a player sees them fire: facing left and right,
 // aiming level, up and down.
 TEST_F(SquadTest, TheSixShootersAimingMatchTheGoldenImage) {
-  std::string error;
-  auto device = engine::SdlRenderDevice::CreateOffscreen(720, 600, &error);
-  ASSERT_TRUE(device) << error;
-  engine::RenderSystem::Get().SetDevice(std::move(device));
-  auto* cameraObject = engine::GameObject::Create("Main Camera");
-  cameraObject->SetTag("MainCamera");
-  cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
-  auto* camera = cameraObject->AddComponent<engine::Camera>();
-  camera->SetOrthographicSize(4.7f);
-  camera->SetBackgroundColor(engine::Color(0.62f, 0.66f, 0.55f, 1.0f));
+  ASSERT_TRUE(RenderTheFieldOffscreen(720, 600));
 
   engine::Time::SetTimeScale(0);  // hold the poses
   const float angles[] = {0.0f, 40.0f, -40.0f};

@@ -1,4 +1,6 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <cmath>
 #include <memory>
 #include <string>
@@ -9,7 +11,12 @@
 #include "combat/ISkill.h"
 #include "combat/IWeapon.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "tables/generated/TableAccess_TableWeapon.h"
 
 namespace actorstest {
@@ -119,6 +126,22 @@ inline engine::NavMeshDataInstance AddSquareNavMesh(float size) {
   std::string error;
   auto data = engine::NavMeshData::FromJson(json, &error);
   return engine::NavMesh::AddNavMeshData(data);
+}
+
+// Renders into an offscreen frame of width x height through a main camera over the middle of the field,
+// on the field's grass colour; the frame is read back with the render device's ReadPixels.
+inline ::testing::AssertionResult RenderTheFieldOffscreen(int width, int height) {
+  std::string error;
+  auto device = engine::SdlRenderDevice::CreateOffscreen(width, height, &error);
+  if (!device) return ::testing::AssertionFailure() << error;
+  engine::RenderSystem::Get().SetDevice(std::move(device));
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(4.7f);
+  camera->SetBackgroundColor(engine::Color(0.62f, 0.66f, 0.55f, 1.0f));
+  return ::testing::AssertionSuccess();
 }
 
 }  // namespace actorstest
