@@ -68,6 +68,9 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   engine::IObjectResolver* Container() const { return _container; }
   engine::Transform* WorldUICanvas() const;
   void AddLivingView(const ActorViewRef& view) { _actorView.Add(view); }
+  // A dead view that went back to its pool leaves the dead list.
+  void RemoveDeadView(const ActorViewRef& view) { _deadActor.Remove(view); }
+  UnitManager* GetUnitManager() const { return _unitManager.get(); }
   std::vector<ActorViewModelPtr>& ActiveActors() { return _activeActor; }
 
  private:

@@ -105,8 +105,11 @@ void ActorViewModel::ClearMana() {
 void ActorViewModel::SkillAttack(engine::Vector2 point) {
   SetShootPointValue(point);
   const SkillPtr skill = Skill();
-  if (skill) skill->ExecuteSkill(Target(), GetStat(StatType::Atk), ConditionType::None).Forget();
-  SetCurMpValue(CurMp() - (skill ? skill->Mp() : 0.0f));
+  // Only a cast that starts costs mana: a refused one (its condition unmet, too little mana) would
+  // otherwise drain the actor below what any later cast needs, even below 0.
+  if (!skill || !skill->IsAvailable(ConditionType::None)) return;
+  skill->ExecuteSkill(Target(), GetStat(StatType::Atk), ConditionType::None).Forget();
+  SetCurMpValue(std::max(0.0f, CurMp() - skill->Mp()));
 }
 
 void ActorViewModel::Shoot(engine::Vector2 point) {

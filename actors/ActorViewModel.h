@@ -98,6 +98,8 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   void Destroy() override;
 
   bool IsDisposed() const { return _disposed; }
+  // The factory that made the actor; null once it is gone.
+  std::shared_ptr<IActorFactory> OwnerFactory() const { return _actorFactory.lock(); }
   bool IsDefaultWeapon(const std::string& key) const { return key == _actorModel->WeaponKey(); }
   virtual bool IsStopManaRegen() const;
   virtual void SetState(ActorState state) {}

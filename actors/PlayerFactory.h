@@ -15,4 +15,10 @@ class PlayerFactory : public UnitFactory {
   void ClearAI() {}
   void ReviveAll() {}
   void ResetOrigin() {}
+
+  // The living AI helpers, in creation order.
+  const engine::ReadOnlyReactiveCollection<ActorViewRef>& ActorAIView() const { return _actorAIView; }
+
+ private:
+  engine::ReactiveCollection<ActorViewRef> _actorAIView;
 };

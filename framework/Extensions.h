@@ -1,8 +1,8 @@
 #pragma once
 // Operations on lists, arrays, dictionaries, vectors and transforms written as free helpers. The
-// shuffles and the dictionary's plain random pick draw from per-class generators seeded from the
-// engine's random source on first use; the plain random picks of arrays and lists draw from the
-// engine's random source itself.
+// shuffles, the dictionary's plain random pick and the plain random picks of arrays and lists all
+// draw from the engine's random source itself, so that seeding it (engine::Random::InitState)
+// replays every shuffle of a battle, however many battles the process has run before.
 #include <charconv>
 #include <functional>
 #include <stdexcept>
@@ -25,10 +25,11 @@ class Collider2D;
 namespace Tamborel {
 
 namespace extensions_detail {
+// The tag names the caller; every caller shares the engine's one source (a generator seeded once
+// per process would ignore a later seed and break replays).
 template <class Tag>
 engine::RandomGenerator& Generator() {
-  static engine::RandomGenerator generator(engine::Random::NextSeed());
-  return generator;
+  return engine::Random::Source();
 }
 struct ArrayTag {};
 struct ListTag {};

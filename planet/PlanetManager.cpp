@@ -204,6 +204,9 @@ engine::Task<> PlanetManager::Destroy() {
   if (!map) co_return;
   const engine::CancellationToken token = destroyCancellationToken();
   PlanetState = ::PlanetState::Destroy;
+  if (_container) {
+    if (auto* unitManager = _container->TryResolve<UnitManager>()) unitManager->EndPlanet();
+  }
   engine::Object::Destroy(&map->gameObject());
   SetPlanetMap(nullptr);
   co_await engine::DelayFrame(2, token);
@@ -232,7 +235,11 @@ void PlanetManager::EndPlanet(PlanetResultType result, float delay) {
   if (_endAsync) return;
   _endAsync = true;
   if (_container) {
-    if (auto* unitManager = _container->TryResolve<UnitManager>()) unitManager->SetIsPause(true);
+    if (auto* unitManager = _container->TryResolve<UnitManager>()) {
+      unitManager->SetIsPause(true);
+      // Nothing of the finished planet stays searchable or restartable by a later unpause.
+      unitManager->EndPlanet();
+    }
   }
   EndAsync(result, delay).Forget();
 }

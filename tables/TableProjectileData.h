@@ -5,13 +5,8 @@ namespace Tamborel::Table {
 
 class TableProjectileData : public BaseTableProjectileData {
  public:
-  void Initialize() override {
-    BaseTableProjectileData::Initialize();
-    // Squared, because the flight code compares squared distances.
-    Speed = speed() * speed();
-    ColBit = static_cast<TargetType>(colBit());
-    ProjType = static_cast<::ProjType>(projBit());
-  }
+  // Also reports a row whose colValues or projValues are shorter than its kinds read.
+  void Initialize() override;
 
   float Speed = 0.0f;
   // The sides the projectile collides with.

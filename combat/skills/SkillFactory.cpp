@@ -11,6 +11,8 @@
 #include "combat/ISkillAction.h"
 #include "combat/effects/HitPool.h"
 #include "combat/skills/CastKinds.h"
+#include "combat/skills/ProjectileSkillAction.h"
+#include "combat/skills/SkillActionKinds.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -20,6 +22,7 @@
 #include "framework/Extensions.h"
 #include "framework/Util.h"
 #include "tables/TableRangeData.h"
+#include "tables/TableSkillActionData.h"
 #include "tables/TableSkillData.h"
 #include "tables/TableTargetData.h"
 #include "tables/generated/TableAccess_TableSkill.h"
@@ -104,11 +107,53 @@ SkillPtr SkillFactory::CreateSkill(const std::string& key, const ActorViewModelP
   return skill;
 }
 
-SkillActionPtr SkillFactory::CreateSkillAction(const std::string& key, const ActorViewModelPtr& /*owner*/,
-                                               const WeaponPtr& /*weapon*/) {
-  if (TableAccess::GetTableSkillActionData(key) == nullptr) return nullptr;
-  // No action kind is built yet: a skill casts, plays its effects and sound, and acts on nobody.
-  return nullptr;
+SkillActionPtr SkillFactory::CreateSkillAction(const std::string& key, const ActorViewModelPtr& owner,
+                                               const WeaponPtr& weapon) {
+  const TableSkillActionData* row = TableAccess::GetTableSkillActionData(key);
+  if (row == nullptr) return nullptr;
+  const ActorViewModelWeak weakOwner = owner;
+  const std::weak_ptr<IWeapon> weakWeapon = weapon;
+  std::shared_ptr<BaseSkillAction> action;
+  switch (row->skillType()) {
+    case SkillType::Projectile:
+      action = std::make_shared<ProjectileSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Heal:
+      action = std::make_shared<HealSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Bash:
+      action = std::make_shared<BashSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Dash:
+      action = std::make_shared<DashSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Jump:
+      action = std::make_shared<JumpSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Spawn:
+      action = std::make_shared<SpawnSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Capsule:
+      action = std::make_shared<CapsuleSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Buff:
+      action = std::make_shared<BuffSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Weapon:
+      action = std::make_shared<WeaponSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::Mp:
+      action = std::make_shared<MpSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    case SkillType::HealRate:
+      action = std::make_shared<HealRateSkillAction>(key, weakOwner, weakWeapon);
+      break;
+    default:
+      action = std::make_shared<AttackSkillAction>(key, weakOwner, weakWeapon);
+      break;
+  }
+  if (Container()) Container()->Inject(*action);
+  return action;
 }
 
 TargetType SkillFactory::GetTargetType(const ActorViewModelPtr& owner, const ActorViewModelPtr& target) {

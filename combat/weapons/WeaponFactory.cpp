@@ -1,5 +1,6 @@
 #include "combat/weapons/WeaponFactory.h"
 
+#include <cmath>
 #include <memory>
 
 #include "combat/weapons/ShootWeapon.h"
@@ -11,9 +12,10 @@ WeaponPtr WeaponFactory::CreateWeapon(const std::string& weaponKey, const ActorV
                                       bool unlimitAmmo) {
   const auto* row = Tamborel::Table::TableAccess::GetTableWeaponData(weaponKey);
   if (row == nullptr) return nullptr;
-  // The rate of fire is the inverse of rps; a row without a positive rps would fire without pause.
-  if (!(row->rps() > 0.0f)) {
-    engine::Debug::LogError("Weapon \"" + weaponKey + "\": rps must be above 0; the weapon is not made");
+  // The rate of fire is the inverse of rps: a row without a positive, finite rps would give an attack
+  // cycle of no length (the animation sped up without bound) or of none at all.
+  if (!(row->rps() > 0.0f) || !std::isfinite(row->rps())) {
+    engine::Debug::LogError("Weapon \"" + weaponKey + "\": rps must be a positive number; the weapon is not made");
     return nullptr;
   }
   const int reserve = (unlimitAmmo || row->ammo() == 0) ? -1 : row->maxAmmo();

@@ -182,7 +182,7 @@ TEST_F(RowLogic, ResolvedFieldsAndSmallQueries) {
       "Projectile",
       {"prefab", "skill", "cnt", "angle", "speed", "height", "dist", "shootType", "colType", "projBit",
        "colBit", "shootEffect", "endEffect", "shootValues", "colValues", "projValues"},
-      {{"P", "B", "", "1", "0", "3", "0", "5", "Direct", "Pierce", "5", "4", "", "", "", "", ""}});
+      {{"P", "B", "", "1", "0", "3", "0", "5", "Direct", "Pierce", "5", "4", "", "", "", "1,1,0", ""}});
   Write<TableSkillStat>("SkillStat", {"targetType", "skillStatType", "addType", "addValue", "tgtBit"},
                         {{"Num", "Unit", "AtkMul", "Multi", "0.25", "1"},
                          {"Ref", "Unit", "ConditionValue", "Add", "CS_Cool", "2"},

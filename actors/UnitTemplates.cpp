@@ -1,0 +1,45 @@
+#include "actors/UnitTemplates.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/res/Resources.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/Graphic.h"
+
+namespace {
+const std::shared_ptr<engine::Sprite>& ShadowSprite() {
+  static const std::shared_ptr<engine::Sprite> sprite =
+      engine::Sprite::Create("unit_shadow", engine::Graphic::WhiteTexture(), {0.5f, 0.5f}, 8.0f);
+  return sprite;
+}
+}  // namespace
+
+void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, float colliderRadius,
+                    float headHeight) {
+  engine::GameObject* shadow = engine::GameObject::Create("Shadow", &root.transform());
+  shadow->transform().SetLocalScale({colliderRadius * 2.4f, colliderRadius * 0.9f, 1.0f});
+  auto* shadowRenderer = shadow->AddComponent<engine::SpriteRenderer>();
+  shadowRenderer->SetSprite(ShadowSprite());
+  shadowRenderer->SetColor({0.0f, 0.0f, 0.0f, 0.3803922f});
+
+  engine::GameObject* body = engine::GameObject::Create("Body", &root.transform());
+  auto* skeleton = body->AddComponent<engine::SkeletonAnimation>();
+  if (!engine::Resources::HasLoader<engine::SkeletonData>()) engine::SkeletonData::RegisterResourceLoader();
+  skeleton->SetSkeletonData(engine::Resources::Load<engine::SkeletonData>(skeletonPath));
+
+  engine::GameObject* head = engine::GameObject::Create("UI", &root.transform());
+  head->transform().SetLocalPosition({0.0f, headHeight, 0.0f});
+
+  auto* agent = root.AddComponent<engine::NavMeshAgent>();
+  agent->SetRadius(colliderRadius);
+  root.AddComponent<engine::SortingGroup>()->SetSortingLayerName("Character");
+  auto* collider = root.AddComponent<engine::CircleCollider2D>();
+  collider->SetRadius(colliderRadius);
+  collider->SetIsTrigger(true);
+}

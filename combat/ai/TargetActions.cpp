@@ -1,0 +1,192 @@
+#include "combat/ai/TargetActions.h"
+
+#include <cmath>
+#include <cstdint>
+#include <unordered_map>
+
+#include "actors/ActorViewModel.h"
+#include "actors/IUnitViewModel.h"
+#include "actors/PlayerFactory.h"
+#include "actors/UnitManager.h"
+#include "app/Util.h"
+#include "combat/ISkill.h"
+#include "combat/IWeapon.h"
+#include "engine/core/Time.h"
+#include "tables/TableWeaponData.h"
+
+namespace {
+
+float SquaredDistance(engine::Vector2 a, engine::Vector2 b) {
+  const float dx = a.x - b.x;
+  const float dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+
+float RowAtkDist(const IWeapon& weapon) {
+  const auto* row = weapon.WeaponData();
+  return row ? row->atkDist() : 0.0f;
+}
+
+bool IsNoPosition(engine::Vector2 point) { return point.x == 0.0f && point.y == 0.0f; }
+
+// Ring searches of the current tick: (candidate, ring, body radius) -> a free spot exists. The trees
+// of every factory tick in the same frame, before physics moves anything again, so an answer holds
+// for the whole frame.
+struct RingKey {
+  const IActorViewModel* candidate;
+  float ring;
+  float radius;
+  bool operator==(const RingKey& o) const {
+    return candidate == o.candidate && ring == o.ring && radius == o.radius;
+  }
+};
+struct RingKeyHash {
+  size_t operator()(const RingKey& k) const {
+    const size_t h = std::hash<const void*>()(k.candidate);
+    return h ^ (std::hash<float>()(k.ring) * 31u) ^ (std::hash<float>()(k.radius) * 131u);
+  }
+};
+struct RingCache {
+  int64_t frame = -1;
+  std::unordered_map<RingKey, bool, RingKeyHash> answers;
+};
+RingCache& TickRingCache() {
+  static RingCache cache;
+  return cache;
+}
+
+}  // namespace
+
+bool FindTargetAction::BeginSearch() {
+  _enemiesView.clear();
+  _exViews.clear();
+  const UnitManager* unitManager = UnitManager::Instance();
+  if (unitManager == nullptr || !unitManager->IsActive()) {
+    _actorViewModel->SetTarget(nullptr);
+    return false;
+  }
+  return true;
+}
+
+bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos, float ring,
+                                   float radius) {
+  RingCache& cache = TickRingCache();
+  const int64_t frame = engine::Time::frameCount();
+  if (cache.frame != frame) {
+    cache.frame = frame;
+    cache.answers.clear();
+  }
+  const RingKey key{candidate.get(), ring, radius};
+  if (const auto it = cache.answers.find(key); it != cache.answers.end()) return it->second;
+  const engine::Vector2 point =
+      Util::FindClosestAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius);
+  const bool free = !IsNoPosition(point);
+  cache.answers.emplace(key, free);
+  return free;
+}
+
+void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
+  if (!targetView) return;
+  const ActorViewModelPtr candidate = targetView->ActorViewModel();
+  if (!candidate || candidate->State() == ActorState::Dead) return;
+  // A view of the actor's own side can reach a search list (a squad collider in the active area);
+  // it is never a target.
+  if ((static_cast<int>(candidate->Team()) & static_cast<int>(_actorViewModel->Team())) != 0) return;
+  const engine::Vector2 own = _actorViewModel->Position();
+  const engine::Vector2 pos = candidate->Position();
+  const float d2 = SquaredDistance(own, pos);
+  if (d2 > _actorViewModel->GetStat(StatType::DetectRange)) return;
+  if (dynamic_cast<IUnitViewModel*>(_actorViewModel) != nullptr) {
+    const WeaponPtr weapon = _actorViewModel->Weapon();
+    if (!weapon) return;
+    if (d2 > weapon->AtkDist()) {
+      const float ring = std::min(RowAtkDist(*weapon), std::sqrt(d2));
+      if (!HasFreeSpot(candidate, pos, ring, _actorViewModel->Radius())) {
+        _exViews.push_back(targetView);
+        return;
+      }
+    }
+  }
+  _enemiesView.push_back(targetView);
+}
+
+bool FindTargetAction::Execute() {
+  if (_enemiesView.empty() && !_exViews.empty()) _enemiesView.insert(_enemiesView.end(), _exViews.begin(), _exViews.end());
+  _actorViewModel->SetTargetCnt(static_cast<int>(_enemiesView.size()));
+  const engine::Vector2 own = _actorViewModel->Position();
+  ActorViewModelPtr best;
+  float bestD2 = 0.0f;
+  for (const ActorViewRef& view : _enemiesView) {
+    ActorViewModelPtr candidate = view ? view->ActorViewModel() : nullptr;
+    if (!candidate) continue;
+    const float d2 = SquaredDistance(own, candidate->Position());
+    if (!best || d2 < bestD2) {
+      best = std::move(candidate);
+      bestD2 = d2;
+    }
+  }
+  if (best) {
+    _actorViewModel->SetTarget(std::move(best));
+    return true;
+  }
+  _actorViewModel->SetTarget(nullptr);
+  const SkillPtr skill = _actorViewModel->Skill();
+  return (skill && skill->IsPlaying()) || _actorViewModel->State() == ActorState::Skill;
+}
+
+bool FindEnemyAction::Execute() {
+  if (!BeginSearch()) return false;
+  const UnitManager* unitManager = UnitManager::Instance();
+  for (const std::shared_ptr<IActorFactory>& factory : unitManager->ActiveFactories) {
+    if (!factory) continue;
+    for (const ActorViewRef& view : factory->ActorViews()) CheckTarget(view);
+  }
+  for (const ActorViewRef& view : unitManager->ActiveBuildings) CheckTarget(view);
+  return FindTargetAction::Execute();
+}
+
+bool FindPlayerAction::Execute() {
+  if (!BeginSearch()) return false;
+  const UnitManager* unitManager = UnitManager::Instance();
+  const std::shared_ptr<IActorFactory>& squad = unitManager->PlayerFactory;
+  if (squad) {
+    for (const ActorViewRef& view : squad->ActorViews()) CheckTarget(view);
+    if (const auto* playerFactory = dynamic_cast<const ::PlayerFactory*>(squad.get())) {
+      for (const ActorViewRef& view : playerFactory->ActorAIView()) {
+        const ActorViewModelPtr helper = view ? view->ActorViewModel() : nullptr;
+        if (helper && helper->Team() != ::Team::None) CheckTarget(view);
+      }
+    }
+  }
+  return FindTargetAction::Execute();
+}
+
+bool WeaponDistCondition::Execute() {
+  const WeaponPtr weapon = _actorViewModel->Weapon();
+  const ActorViewModelPtr target = _actorViewModel->Target();
+  if (!weapon || !target) return false;
+  const float reach = RowAtkDist(*weapon) + _actorViewModel->Radius() + target->Radius();
+  return SquaredDistance(_actorViewModel->Position(), target->Position()) <= reach * reach;
+}
+
+bool MoveClosetAction::Execute() {
+  IUnitViewModel* unit = _unitViewModel();
+  if (unit == nullptr) return false;
+  const ActorViewModelPtr target = unit->Target();
+  const WeaponPtr weapon = unit->Weapon();
+  if (!target || !weapon) return false;
+  const engine::Vector2 own = unit->Position();
+  const engine::Vector2 pos = target->Position();
+  const float ring = std::min(RowAtkDist(*weapon), std::sqrt(SquaredDistance(own, pos)));
+  engine::Vector2 point = Util::FindClosestAvailablePosition(own, pos, ring, unit->Radius());
+  if (IsNoPosition(point)) point = pos;
+  unit->Move(point, false);
+  return true;
+}
+
+bool ShareTargetAction::Execute() {
+  auto* unit = dynamic_cast<ActorViewModel*>(_unitViewModel());
+  if (unit == nullptr || unit->Target()) return true;
+  if (const std::shared_ptr<IActorFactory> factory = unit->OwnerFactory()) unit->SetTarget(factory->ShareTarget());
+  return true;
+}

@@ -1,0 +1,65 @@
+#pragma once
+#include <vector>
+
+#include "actors/IActorFactory.h"
+#include "combat/ai/ActorNode.h"
+
+// The finders: every candidate in detection range is offered to CheckTarget; the nearest one that a
+// unit can reach (in weapon range, or with a free spot at weapon range around it) becomes the target,
+// and blocked candidates are used only when nothing is reachable. TargetCnt counts the entries that
+// the choice was made from. While the unit manager is not active the finders clear the target and fail.
+class FindTargetAction : public ActorNode {
+ public:
+  using ActorNode::ActorNode;
+  void CheckTarget(const ActorViewRef& targetView);
+  // The common ending of both finders.
+  bool Execute() override;
+
+ protected:
+  // Clears both lists; false (target cleared) while target finding is off.
+  bool BeginSearch();
+
+ private:
+  // Whether some spot on the ring of `ring` around the candidate is free for a body of `radius`.
+  // Answers are kept for the rest of the tick, so a pack of monsters asking about the same target
+  // costs one ring search per target and body size, not one per monster.
+  bool HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos, float ring, float radius);
+
+  std::vector<ActorViewRef> _enemiesView;
+  std::vector<ActorViewRef> _exViews;
+};
+
+// The squad's side looking for enemies: every active spawner's views, then the active buildings.
+class FindEnemyAction : public FindTargetAction {
+ public:
+  using FindTargetAction::FindTargetAction;
+  bool Execute() override;
+};
+
+// Monsters and buildings looking for the squad: every squad view, then the AI helpers that have a side.
+class FindPlayerAction : public FindTargetAction {
+ public:
+  using FindTargetAction::FindTargetAction;
+  bool Execute() override;
+};
+
+// True when the edges of the two bodies are within the weapon row's range (before modifiers).
+class WeaponDistCondition : public ActorNode {
+ public:
+  using ActorNode::ActorNode;
+  bool Execute() override;
+};
+
+// Walks to the free spot at weapon range nearest to the unit, or straight at the target without one.
+class MoveClosetAction : public UnitNode {
+ public:
+  using UnitNode::UnitNode;
+  bool Execute() override;
+};
+
+// A monster without a target takes the first target that any monster of its spawner holds.
+class ShareTargetAction : public UnitNode {
+ public:
+  using UnitNode::UnitNode;
+  bool Execute() override;
+};

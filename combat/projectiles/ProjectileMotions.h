@@ -1,0 +1,82 @@
+#pragma once
+#include <vector>
+
+#include "combat/projectiles/BaseProjectile.h"
+
+// The five ways a projectile flies. Each flight starts the Continuous casts, moves one step per
+// frame in scaled time until it is over or cancelled, then ends (EndShoot). Speeds are the row's
+// `speed` in world units per second.
+
+// Straight along the aim, past the target point, until it is `dist` from where it started.
+class DirectProjectile : public BaseProjectile {
+ protected:
+  engine::Task<> ShootAsync(engine::CancellationToken token) override;
+};
+
+// Straight, re-aimed every frame at its live target (smoothly when the row's angle is above 0);
+// a chain projectile whose target died homes on the next one.
+class GuideProjectile : public BaseProjectile {
+ protected:
+  engine::Task<> ShootAsync(engine::CancellationToken token) override;
+};
+
+// One quadratic arc towards world up, landing at the target point pulled in to the range; the
+// trigger is on for the landing frame only. Chained hops go on shorter and faster.
+class ArcProjectile : public BaseProjectile {
+ public:
+  void Initialize(const std::string& key, ActorViewModelPtr owner, WeaponPtr weapon,
+                  const SkillStatBits& skillStatDic, const StatDataMap<ProjectileStatType>& statDic,
+                  float value) override;
+  float Speed() const { return _speed; }
+
+  // The length of the arc as the sum of its chords between `segments` + 1 evenly spaced points.
+  static float GetBezierLength(engine::Vector2 start, engine::Vector2 control, engine::Vector2 end,
+                               int segments);
+
+ protected:
+  engine::Task<> ShootAsync(engine::CancellationToken token) override;
+  engine::Vector2 GetChainPos() override;
+  engine::Task<> ArcMove(engine::Vector2 origin, engine::Vector2 destination, float height,
+                         engine::CancellationToken token);
+
+  float _speed = 0.0f;
+};
+
+// A row of arcs of shrinking height along the aim, landing at the row's `shootValues` fractions and
+// at the end point; every landing opens the trigger for two frames and plays the end effect.
+class BounceProjectile : public ArcProjectile {
+ public:
+  void Initialize(const std::string& key, ActorViewModelPtr owner, WeaponPtr weapon,
+                  const SkillStatBits& skillStatDic, const StatDataMap<ProjectileStatType>& statDic,
+                  float value) override;
+  const std::vector<engine::Vector2>& Points() const { return _points; }
+  int HopIndex() const { return _idx; }
+
+ protected:
+  engine::Task<> ShootAsync(engine::CancellationToken token) override;
+
+ private:
+  void SetPoint();
+
+  std::vector<engine::Vector2> _points;
+  int _idx = 0;
+};
+
+// One Bezier curve through randomly scattered control points, ending on the target point; it never
+// opens its trigger, so it acts only through its End and Continuous casts.
+class WobblingProjectile : public BaseProjectile {
+ public:
+  const std::vector<engine::Vector2>& RandomPoints() const { return _randomPoints; }
+  float WobblingDist() const { return _wobblingDist; }
+  engine::Vector2 GetPathPosition(float t) const;
+
+ protected:
+  engine::Task<> ShootAsync(engine::CancellationToken token) override;
+
+ private:
+  void SetRandomPoint();
+  void SetDistance();
+
+  std::vector<engine::Vector2> _randomPoints;
+  float _wobblingDist = 0.0f;
+};
