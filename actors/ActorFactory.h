@@ -70,6 +70,8 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   void AddLivingView(const ActorViewRef& view) { _actorView.Add(view); }
   // A dead view that went back to its pool leaves the dead list.
   void RemoveDeadView(const ActorViewRef& view) { _deadActor.Remove(view); }
+  engine::ReactiveCollection<ActorViewRef>& LivingList() { return _actorView; }
+  engine::ReactiveCollection<ActorViewRef>& DeadList() { return _deadActor; }
   UnitManager* GetUnitManager() const { return _unitManager.get(); }
   std::vector<ActorViewModelPtr>& ActiveActors() { return _activeActor; }
 

@@ -9,6 +9,7 @@
 #include "app/ResourceManager.h"
 #include "app/UIManager.h"
 #include "app/Util.h"
+#include "combat/IWeapon.h"
 #include "combat/effects/BaseEffect.h"
 #include "combat/effects/EffectFactory.h"
 #include "engine/core/GameObject.h"
@@ -23,7 +24,6 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/task/Tasks.h"
 #include "engine/tween/Tweens.h"
-#include "combat/IWeapon.h"
 #include "tables/TableEffectData.h"
 
 namespace {
@@ -72,7 +72,9 @@ void BaseUnitView::Awake() {
 }
 
 void BaseUnitView::FindParts() {
-  _unitSkeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
+  engine::Transform* body = transform().FindDeepChild("Body");
+  _unitSkeleton = body ? body->gameObject().GetComponent<engine::SkeletonAnimation>() : nullptr;
+  if (!_unitSkeleton) _unitSkeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
   _navMeshAgent = GetComponent<engine::NavMeshAgent>();
   _sortingGroup = GetComponent<engine::SortingGroup>();
   _collider = GetComponent<engine::CircleCollider2D>();
@@ -88,16 +90,34 @@ void BaseUnitView::OnDestroy() {
   _lifetimeDisposables.Dispose();
 }
 
-engine::SkeletonAnimation* BaseUnitView::UnitSkeleton() const { return _unitSkeleton.get(); }
-engine::Transform* BaseUnitView::UITrans() const { return _uiTrans.get(); }
-engine::NavMeshAgent* BaseUnitView::NavMeshAgent() const { return _navMeshAgent.get(); }
-engine::SortingGroup* BaseUnitView::SortingGroup() const { return _sortingGroup.get(); }
-engine::CircleCollider2D* BaseUnitView::Collider() const { return _collider.get(); }
-engine::SpriteRenderer* BaseUnitView::ShadowRenderer() const { return _shadowRenderer.get(); }
-engine::Transform* BaseUnitView::WorldUICanvasTransform() const { return _worldUICanvas.get(); }
-engine::Bone* BaseUnitView::ShootBone() const { return UnitSkeleton() ? _shootBone : nullptr; }
+engine::SkeletonAnimation* BaseUnitView::UnitSkeleton() const {
+  return _unitSkeleton.get();
+}
+engine::Transform* BaseUnitView::UITrans() const {
+  return _uiTrans.get();
+}
+engine::NavMeshAgent* BaseUnitView::NavMeshAgent() const {
+  return _navMeshAgent.get();
+}
+engine::SortingGroup* BaseUnitView::SortingGroup() const {
+  return _sortingGroup.get();
+}
+engine::CircleCollider2D* BaseUnitView::Collider() const {
+  return _collider.get();
+}
+engine::SpriteRenderer* BaseUnitView::ShadowRenderer() const {
+  return _shadowRenderer.get();
+}
+engine::Transform* BaseUnitView::WorldUICanvasTransform() const {
+  return _worldUICanvas.get();
+}
+engine::Bone* BaseUnitView::ShootBone() const {
+  return UnitSkeleton() ? _shootBone : nullptr;
+}
 
-ActorViewModelPtr BaseUnitView::ActorViewModel() const { return _unitViewModel; }
+ActorViewModelPtr BaseUnitView::ActorViewModel() const {
+  return _unitViewModel;
+}
 
 bool BaseUnitView::IsAgentReady() const {
   const engine::NavMeshAgent* agent = NavMeshAgent();
@@ -172,7 +192,8 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
       })
       .AddTo(_disposables);
 
-  _skillEvent = skeleton && skeleton->skeletonData() && skeleton->skeletonData()->FindEvent("skill") != nullptr;
+  _skillEvent =
+      skeleton && skeleton->skeletonData() && skeleton->skeletonData()->FindEvent("skill") != nullptr;
   // The rebuilt skeleton dropped the former life's death animation with its handlers.
   _dieEntry.Clear();
   SetGlow(0.0f);
@@ -258,7 +279,9 @@ float BaseUnitView::GetDirectionX() const {
   return skeleton && skeleton->skeleton() ? skeleton->skeleton()->scaleX : 1.0f;
 }
 
-engine::Vector2 BaseUnitView::CheckMoveDir(engine::Vector2 dir, float /*speed*/) { return dir; }
+engine::Vector2 BaseUnitView::CheckMoveDir(engine::Vector2 dir, float /*speed*/) {
+  return dir;
+}
 
 engine::Vector3 BaseUnitView::GetShootBonePos() const {
   const engine::SkeletonAnimation* skeleton = UnitSkeleton();
@@ -343,16 +366,19 @@ void BaseUnitView::OnEffect(const EffectSkillData& effectSkillData) {
   }
   engine::Vector3 offset;
   if (row->bodyType() == BodyType::Foot) {
-    if (const engine::SkeletonAnimation* skeleton = UnitSkeleton()) offset = skeleton->transform().localPosition();
+    if (const engine::SkeletonAnimation* skeleton = UnitSkeleton())
+      offset = skeleton->transform().localPosition();
   } else if (row->bodyType() == BodyType::Head) {
     if (const engine::Transform* anchor = UITrans()) offset = anchor->localPosition();
   }
   Pool* pool = PoolManager::EffectPool();
-  BaseEffect* effect = pool ? pool->Get<BaseEffect>(row->prefab(), &transform(), transform().position()) : nullptr;
+  BaseEffect* effect =
+      pool ? pool->Get<BaseEffect>(row->prefab(), &transform(), transform().position()) : nullptr;
   if (!effect) return;
   engine::Transform& effectTransform = effect->transform();
   const int paramBit = row->paramBit();
-  if ((paramBit & static_cast<int>(EffectParameter::Scale)) == 0 && _unitViewModel && _unitViewModel->Scale() != 0.0f) {
+  if ((paramBit & static_cast<int>(EffectParameter::Scale)) == 0 && _unitViewModel &&
+      _unitViewModel->Scale() != 0.0f) {
     const float inverse = 1.0f / _unitViewModel->Scale();
     effectTransform.SetLocalScale({inverse, inverse, inverse});
   }
@@ -442,7 +468,9 @@ void BaseUnitView::FaceTarget() {
   }
 }
 
-void BaseUnitView::ClearSkillEntry() { _skillEntry.Clear(); }
+void BaseUnitView::ClearSkillEntry() {
+  _skillEntry.Clear();
+}
 
 void BaseUnitView::PlayAnimation(const std::string& animationName, bool loop, int index) {
   engine::SkeletonAnimation* skeleton = UnitSkeleton();
@@ -468,7 +496,8 @@ void BaseUnitView::PlayAnimation(const std::string& animationName, bool loop, in
     _skillEntry.entry = entry;
     _skillEntry.event = entry->EventFired().Add(
         [this](engine::TrackEntry& e, const engine::Event& ev) { SkillAttackCallback(e, ev); });
-    _skillEntry.complete = entry->Complete().Add([this](engine::TrackEntry& e) { OnSkillAnimationComplete(e); });
+    _skillEntry.complete =
+        entry->Complete().Add([this](engine::TrackEntry& e) { OnSkillAnimationComplete(e); });
   } else if (animationName.find("die") != std::string::npos && !_dieEntry.entry) {
     _dieEntry.entry = entry;
     _dieEntry.complete = entry->Complete().Add([this](engine::TrackEntry& e) { OnDieAnimationComplete(e); });
@@ -587,7 +616,9 @@ engine::Task<> BaseUnitView::DelayAttackAsync(engine::CancellationToken token) {
   StartAttackLoop();
 }
 
-void BaseUnitView::Shoot(engine::TrackEntry& /*trackEntry*/, const engine::Event& /*e*/) { FaceTarget(); }
+void BaseUnitView::Shoot(engine::TrackEntry& /*trackEntry*/, const engine::Event& /*e*/) {
+  FaceTarget();
+}
 
 void BaseUnitView::OnSkillAttack() {
   FaceTarget();

@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/WorldUIProgress.h"
 #include "ui/widgets/WorldUIText.h"
 
 namespace {
@@ -83,6 +84,7 @@ void RegisterPoolTemplates() {
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);
   RegisterWorldUITextTemplates();
+  RegisterWorldUIProgressTemplates();
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::WorldUI)) {
     if (d.Name().rfind("WorldUI_Text", 0) == 0) continue;  // the world texts register their own views
     RegisterIfAbsent(d.Name(), BuildWorldUIView);

@@ -233,6 +233,17 @@ engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine
   return result;
 }
 
+bool Util::HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist, float radius) {
+  const int32_t n = GetNumberOfPoints(dist, radius);
+  for (int32_t i = 0; i < n; ++i) {
+    const float a = 360.0f / static_cast<float>(n) * static_cast<float>(i) * kDegToRad;
+    const engine::Vector2 candidate{targetPos.x + dist * std::cos(a), targetPos.y + dist * std::sin(a)};
+    if (candidate.x == 0.0f && candidate.y == 0.0f) continue;
+    if (IsAvailablePosition(myPos, candidate, radius)) return true;
+  }
+  return false;
+}
+
 std::shared_ptr<engine::TrackEntry> Util::PlayAnimation(engine::SkeletonComponent* skeletonAnimation,
                                                         std::string_view animationName, bool loop,
                                                         int32_t index) {

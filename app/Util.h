@@ -75,6 +75,10 @@ class Util {
   // The free spot on the circle of `dist` around targetPos nearest to myPos; (0, 0) when none is free.
   static engine::Vector2 FindClosestAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,
                                                       float dist, float radius);
+  // Whether FindClosestAvailablePosition would find a spot, asked without the nearest-spot search: it
+  // stops at the first free spot (a free spot exactly at (0, 0), the "none" answer, does not count).
+  static bool HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist,
+                                   float radius);
   static const engine::ContactFilter2D CircleCastFilter;
 
   // --- skeletal animation ----------------------------------------------------------------------------

@@ -5,10 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "actors/MonsterTemplates.h"
 #include "app/UIParlin.h"
-#include "combat/effects/EffectTemplates.h"
-#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
@@ -68,11 +65,6 @@ int main(int argc, char** argv) try {
   // The tuning values' readers do not check their rows: a missing key or a short list is reported here.
   Tamborel::Table::TableAccess::CheckDefineTable();
   wv::scenes::RegisterGameScenes(engine.Scenes());
-  // After the pools' plain views (registered with the scenes): these replace the plain views of their names.
-  RegisterEffectTemplates();
-  RegisterWorldUIProgressTemplates();
-  RegisterProjectileTemplates();
-  RegisterMonsterTemplates();
   engine.Scenes().LoadScene(0);
 #ifdef DEV
   Parlin::CreateDeveloperConsole();

@@ -12,3 +12,12 @@ class Node {
 
 using NodePtr = std::unique_ptr<Node>;
 using NodeList = std::vector<NodePtr>;
+
+// A child list from any number of nodes, in order (an initializer list cannot move unique pointers).
+template <class... Nodes>
+NodeList MakeNodes(Nodes&&... nodes) {
+  NodeList list;
+  list.reserve(sizeof...(nodes));
+  (list.push_back(std::forward<Nodes>(nodes)), ...);
+  return list;
+}

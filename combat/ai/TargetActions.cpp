@@ -27,7 +27,9 @@ float RowAtkDist(const IWeapon& weapon) {
   return row ? row->atkDist() : 0.0f;
 }
 
-bool IsNoPosition(engine::Vector2 point) { return point.x == 0.0f && point.y == 0.0f; }
+bool IsNoPosition(engine::Vector2 point) {
+  return point.x == 0.0f && point.y == 0.0f;
+}
 
 // Ring searches of the current tick: (candidate, ring, body radius) -> a free spot exists. The trees
 // of every factory tick in the same frame, before physics moves anything again, so an answer holds
@@ -65,11 +67,20 @@ bool FindTargetAction::BeginSearch() {
     _actorViewModel->SetTarget(nullptr);
     return false;
   }
+  // What every candidate of this search is compared with, read once.
+  _search.own = _actorViewModel->Position();
+  _search.team = static_cast<int>(_actorViewModel->Team());
+  _search.detectRange = _actorViewModel->GetStat(StatType::DetectRange);
+  _search.isUnit = dynamic_cast<IUnitViewModel*>(_actorViewModel) != nullptr;
+  _search.weapon = _actorViewModel->Weapon();
+  _search.atkDist = _search.weapon ? _search.weapon->AtkDist() : 0.0f;
+  _search.rowAtkDist = _search.weapon ? RowAtkDist(*_search.weapon) : 0.0f;
+  _search.radius = _actorViewModel->Radius();
   return true;
 }
 
-bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos, float ring,
-                                   float radius) {
+bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos,
+                                   float ring, float radius) {
   RingCache& cache = TickRingCache();
   const int64_t frame = engine::Time::frameCount();
   if (cache.frame != frame) {
@@ -78,9 +89,7 @@ bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::V
   }
   const RingKey key{candidate.get(), ring, radius};
   if (const auto it = cache.answers.find(key); it != cache.answers.end()) return it->second;
-  const engine::Vector2 point =
-      Util::FindClosestAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius);
-  const bool free = !IsNoPosition(point);
+  const bool free = Util::HasAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius);
   cache.answers.emplace(key, free);
   return free;
 }
@@ -91,17 +100,15 @@ void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
   if (!candidate || candidate->State() == ActorState::Dead) return;
   // A view of the actor's own side can reach a search list (a squad collider in the active area);
   // it is never a target.
-  if ((static_cast<int>(candidate->Team()) & static_cast<int>(_actorViewModel->Team())) != 0) return;
-  const engine::Vector2 own = _actorViewModel->Position();
+  if ((static_cast<int>(candidate->Team()) & _search.team) != 0) return;
   const engine::Vector2 pos = candidate->Position();
-  const float d2 = SquaredDistance(own, pos);
-  if (d2 > _actorViewModel->GetStat(StatType::DetectRange)) return;
-  if (dynamic_cast<IUnitViewModel*>(_actorViewModel) != nullptr) {
-    const WeaponPtr weapon = _actorViewModel->Weapon();
-    if (!weapon) return;
-    if (d2 > weapon->AtkDist()) {
-      const float ring = std::min(RowAtkDist(*weapon), std::sqrt(d2));
-      if (!HasFreeSpot(candidate, pos, ring, _actorViewModel->Radius())) {
+  const float d2 = SquaredDistance(_search.own, pos);
+  if (d2 > _search.detectRange) return;
+  if (_search.isUnit) {
+    if (!_search.weapon) return;
+    if (d2 > _search.atkDist) {
+      const float ring = std::min(_search.rowAtkDist, std::sqrt(d2));
+      if (!HasFreeSpot(candidate, pos, ring, _search.radius)) {
         _exViews.push_back(targetView);
         return;
       }
@@ -111,7 +118,9 @@ void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
 }
 
 bool FindTargetAction::Execute() {
-  if (_enemiesView.empty() && !_exViews.empty()) _enemiesView.insert(_enemiesView.end(), _exViews.begin(), _exViews.end());
+  _search.weapon.reset();  // no leaf holds anything of its actor between ticks
+  if (_enemiesView.empty() && !_exViews.empty())
+    _enemiesView.insert(_enemiesView.end(), _exViews.begin(), _exViews.end());
   _actorViewModel->SetTargetCnt(static_cast<int>(_enemiesView.size()));
   const engine::Vector2 own = _actorViewModel->Position();
   ActorViewModelPtr best;
@@ -187,6 +196,7 @@ bool MoveClosetAction::Execute() {
 bool ShareTargetAction::Execute() {
   auto* unit = dynamic_cast<ActorViewModel*>(_unitViewModel());
   if (unit == nullptr || unit->Target()) return true;
-  if (const std::shared_ptr<IActorFactory> factory = unit->OwnerFactory()) unit->SetTarget(factory->ShareTarget());
+  if (const std::shared_ptr<IActorFactory> factory = unit->OwnerFactory())
+    unit->SetTarget(factory->ShareTarget());
   return true;
 }

@@ -23,10 +23,24 @@ class FindTargetAction : public ActorNode {
   // Whether some spot on the ring of `ring` around the candidate is free for a body of `radius`.
   // Answers are kept for the rest of the tick, so a pack of monsters asking about the same target
   // costs one ring search per target and body size, not one per monster.
-  bool HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos, float ring, float radius);
+  bool HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos, float ring,
+                   float radius);
+
+  struct Search {
+    engine::Vector2 own;
+    int team = 0;
+    float detectRange = 0.0f;
+    bool isUnit = false;
+    WeaponPtr weapon;
+    float atkDist = 0.0f;
+    float rowAtkDist = 0.0f;
+    float radius = 0.0f;
+  };
 
   std::vector<ActorViewRef> _enemiesView;
   std::vector<ActorViewRef> _exViews;
+  // The actor's side of the running search (BeginSearch fills it).
+  Search _search;
 };
 
 // The squad's side looking for enemies: every active spawner's views, then the active buildings.

@@ -15,7 +15,8 @@ WeaponPtr WeaponFactory::CreateWeapon(const std::string& weaponKey, const ActorV
   // The rate of fire is the inverse of rps: a row without a positive, finite rps would give an attack
   // cycle of no length (the animation sped up without bound) or of none at all.
   if (!(row->rps() > 0.0f) || !std::isfinite(row->rps())) {
-    engine::Debug::LogError("Weapon \"" + weaponKey + "\": rps must be a positive number; the weapon is not made");
+    engine::Debug::LogError("Weapon \"" + weaponKey +
+                            "\": rps must be a positive number; the weapon is not made");
     return nullptr;
   }
   const int reserve = (unlimitAmmo || row->ammo() == 0) ? -1 : row->maxAmmo();

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "actors/MonsterTemplates.h"
+#include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
 #include "app/GameLifetimeScope.h"
@@ -16,6 +18,7 @@
 #include "app/SmallComponents.h"
 #include "app/TitleScene.h"
 #include "combat/effects/EffectTemplates.h"
+#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -299,6 +302,9 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   // After the pools' plain views: these replace the plain views of their names.
   RegisterEffectTemplates();
   RegisterWorldUIProgressTemplates();
+  RegisterShooterTemplate();
+  RegisterProjectileTemplates();
+  RegisterMonsterTemplates();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);

@@ -17,19 +17,6 @@ using namespace actorstest;
 
 namespace {
 
-// A view that only carries its view model: the finders read nothing else.
-class StubView : public engine::Behaviour, public IActorView {
- public:
-  ActorViewModelPtr ActorViewModel() const override { return viewModel; }
-  void Initialize(ActorViewModelPtr actorViewModel, engine::Transform*) override { viewModel = actorViewModel; }
-  void Revive() override {}
-  engine::Task<> FadeView(float, float, float) override { co_return; }
-  void Dispose() override {}
-  void Destroy() override {}
-  uint32_t Generation() const override { return 0; }
-  ActorViewModelPtr viewModel;
-};
-
 class ListFactory : public ActorFactory {
  public:
   ListFactory() : ActorFactory(nullptr) {}

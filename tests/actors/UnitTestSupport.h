@@ -5,8 +5,10 @@
 
 #include "actors/BaseUnitModel.h"
 #include "actors/BaseUnitViewModel.h"
+#include "actors/IActorView.h"
 #include "combat/ISkill.h"
 #include "combat/IWeapon.h"
+#include "engine/core/Component.h"
 #include "engine/nav/NavMesh.h"
 #include "tables/generated/TableAccess_TableWeapon.h"
 
@@ -86,6 +88,21 @@ class TestUnitViewModel : public BaseUnitViewModel {
   void SetSkillForTest(SkillPtr skill) { SetSkillValue(std::move(skill)); }
   void SetMpForTest(float mp) { SetCurMpValue(mp); }
   void SetStatForTest(StatType type, float value) { Model().StatDictionary().insert_or_assign(type, value); }
+};
+
+// A view that only carries its view model: the target finders read nothing else.
+class StubView : public engine::Behaviour, public IActorView {
+ public:
+  ActorViewModelPtr ActorViewModel() const override { return viewModel; }
+  void Initialize(ActorViewModelPtr actorViewModel, engine::Transform*) override {
+    viewModel = actorViewModel;
+  }
+  void Revive() override {}
+  engine::Task<> FadeView(float, float, float) override { co_return; }
+  void Dispose() override {}
+  void Destroy() override {}
+  uint32_t Generation() const override { return 0; }
+  ActorViewModelPtr viewModel;
 };
 
 inline std::shared_ptr<TestUnitViewModel> MakeTestUnit(const std::string& key, ::Team team) {

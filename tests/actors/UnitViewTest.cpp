@@ -115,7 +115,8 @@ TEST_F(UnitViewTest, AttackLoopShootsAtTheRateOfFireAndAWeaponChangeRetimesIt) {
 
   // Idle during an attack animation lets it finish, then stands; dead stops the loop at once.
   unit->Idle();
-  EXPECT_EQ(CurrentAnimation(*view).find("attack") != std::string::npos || CurrentAnimation(*view) == "idle", true);
+  EXPECT_EQ(CurrentAnimation(*view).find("attack") != std::string::npos || CurrentAnimation(*view) == "idle",
+            true);
   RunFrames(30);
   EXPECT_EQ(CurrentAnimation(*view), "idle");
   view->shots = 0;
@@ -196,7 +197,8 @@ TEST_F(UnitViewTest, AReusedViewDropsTheEarlierOwnersFadeGlowAndCommands) {
   EXPECT_TRUE(view->IsEliteGlowing());
   RunFrames(10);
   const auto& block = view->UnitSkeleton()->propertyBlock();
-  EXPECT_EQ(block.GetColor(engine::SkeletonComponent::kFillColor), ResourceManager::GetTextColor(GradeType::Rare));
+  EXPECT_EQ(block.GetColor(engine::SkeletonComponent::kFillColor),
+            ResourceManager::GetTextColor(GradeType::Rare));
   EXPECT_GE(block.GetFloat(engine::SkeletonComponent::kFillPhase), 0.3f);
   // A second bind of an elite does not run two glows.
   view->Initialize(elite, nullptr);
@@ -210,7 +212,8 @@ TEST_F(UnitViewTest, AReusedViewDropsTheEarlierOwnersFadeGlowAndCommands) {
   EXPECT_FALSE(view->IsEliteGlowing());
   RunFrames(70);
   EXPECT_FLOAT_EQ(view->UnitSkeleton()->skeleton()->color.a, 1.0f);
-  EXPECT_FLOAT_EQ(view->UnitSkeleton()->propertyBlock().GetFloat(engine::SkeletonComponent::kFillPhase), 0.0f);
+  EXPECT_FLOAT_EQ(view->UnitSkeleton()->propertyBlock().GetFloat(engine::SkeletonComponent::kFillPhase),
+                  0.0f);
   EXPECT_FALSE(plain->IsDisposed());
 
   // The earlier owner's warps no longer move the view.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LocalizeManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,9 @@
 void InGameUI::SetSceneObjects(const SceneObjects& objects) {
   _planetText = objects.planetText;
   _exitButton = objects.exitButton;
+  _sellFrame = objects.sellFrame;
+  _sellText = objects.sellText;
+  if (engine::GameObject* frame = _sellFrame.get()) frame->SetActive(false);
   if (engine::Button* exit = _exitButton.get()) {
     const engine::Ref<InGameUI> self(this);
     exit->onClick().AddListener([self] {
@@ -35,6 +39,16 @@ void InGameUI::Inject(engine::IObjectResolver& resolver) {
 void InGameUI::Dispose() {
   _container = nullptr;
   if (engine::Text* text = _planetText.get()) text->SetText("");
+}
+
+void InGameUI::ActiveSellFrame(bool active, int cost) {
+  _sellFrameActive = active;
+  if (engine::GameObject* frame = _sellFrame.get()) frame->SetActive(active);
+  if (!active) return;
+  if (engine::Text* text = _sellText.get()) {
+    text->SetText(LocalizeManagerExtension::Format(LocalizeManagerExtension::Localize("Common032"),
+                                                   {std::to_string(cost)}));
+  }
 }
 
 void InGameUI::OnClickExit() {

@@ -5,6 +5,7 @@
 
 namespace engine {
 class Button;
+class GameObject;
 class Text;
 }  // namespace engine
 
@@ -15,18 +16,27 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   struct SceneObjects {
     engine::Text* planetText = nullptr;
     engine::Button* exitButton = nullptr;
+    // The frame at the bottom that shows a held unit's price; may be absent.
+    engine::GameObject* sellFrame = nullptr;
+    engine::Text* sellText = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects);
 
   void Inject(engine::IObjectResolver& resolver) override;
   // Lets go of what the last planet gave the screen.
   void Dispose();
+  // Shows the sell frame with the held unit's price ("Common032"), or hides it.
+  void ActiveSellFrame(bool active, int cost);
+  bool IsSellFrameActive() const { return _sellFrameActive; }
 
  private:
   void OnClickExit();
 
   engine::Ref<engine::Text> _planetText;
   engine::Ref<engine::Button> _exitButton;
+  engine::Ref<engine::GameObject> _sellFrame;
+  engine::Ref<engine::Text> _sellText;
+  bool _sellFrameActive = false;
   // The scope that injected the screen last (the battle's or a planet's): each lives at least as long
   // as the planet that the screen shows.
   engine::IObjectResolver* _container = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "planet/PlanetManager.h"
@@ -30,4 +31,22 @@ void VirtualJoystick::OnDrag(engine::PointerEventData& e) {
 void VirtualJoystick::Release() {
   Direction.SetValue({0, 0});
   if (engine::RectTransform* knob = _knob.get()) knob->SetAnchoredPosition({0, 0});
+}
+
+void VirtualJoystick::Update() {
+  if (_dragging) return;
+  using engine::Input;
+  using engine::KeyCode;
+  engine::Vector2 keys{0, 0};
+  if (Input::GetKey(KeyCode::LeftArrow)) keys.x -= 1.0f;
+  if (Input::GetKey(KeyCode::RightArrow)) keys.x += 1.0f;
+  if (Input::GetKey(KeyCode::DownArrow)) keys.y -= 1.0f;
+  if (Input::GetKey(KeyCode::UpArrow)) keys.y += 1.0f;
+  if (keys.x != 0.0f || keys.y != 0.0f) {
+    _keyed = true;
+    Direction.SetValue(keys.normalized());
+  } else if (_keyed) {
+    _keyed = false;
+    Release();
+  }
 }

@@ -27,13 +27,25 @@ class VirtualJoystick : public engine::Behaviour,
   void Inject(engine::IObjectResolver& resolver) override;
   PlanetManager* GetPlanetManager() const { return _planetManager.get(); }
 
-  void OnPointerDown(engine::PointerEventData& e) override { OnDrag(e); }
+  void OnPointerDown(engine::PointerEventData& e) override {
+    _dragging = true;
+    OnDrag(e);
+  }
   void OnDrag(engine::PointerEventData& e) override;
-  void OnPointerUp(engine::PointerEventData& e) override { Release(); }
+  void OnPointerUp(engine::PointerEventData& e) override {
+    _dragging = false;
+    Release();
+  }
   // The release without a pointer event (the escape boarding lets go of the stick this way).
   void Release();
+
+ protected:
+  // In a window the arrow keys steer as well, while no finger or mouse holds the stick.
+  void Update() override;
 
  private:
   engine::Ref<PlanetManager> _planetManager;
   engine::Ref<engine::RectTransform> _knob;
+  bool _dragging = false;
+  bool _keyed = false;
 };

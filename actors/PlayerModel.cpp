@@ -1,0 +1,6 @@
+#include "actors/PlayerModel.h"
+
+void PlayerModel::Dispose() {
+  BaseUnitModel::Dispose();
+  _reloadTime.Dispose();
+}

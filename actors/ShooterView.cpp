@@ -1,0 +1,270 @@
+#include "actors/ShooterView.h"
+
+#include "actors/PlayerFactory.h"
+#include "actors/ShooterViewModel.h"
+#include "actors/UnitTemplates.h"
+#include "app/CameraManager.h"
+#include "app/Pool.h"
+#include "app/PoolManager.h"
+#include "app/SoundManager.h"
+#include "app/Util.h"
+#include "combat/IWeapon.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/res/Resources.h"
+#include "engine/services/Haptics.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "engine/task/Tasks.h"
+#include "planet/PlanetMap.h"
+#include "planet/PlanetState.h"
+#include "tables/TableUpgradeData.h"
+#include "tables/TableUpgradeGroupData.h"
+#include "tables/generated/TableAccess_TableUpgrade.h"
+#include "tables/generated/TableAccess_TableUpgradeGroup.h"
+#include "ui/widgets/VirtualJoystick.h"
+#include "ui/widgets/WorldUIProgress.h"
+
+namespace {
+// The bottom fifth of the screen sells a dropped unit.
+constexpr float kSellZone = 0.2f;
+constexpr float kColliderRadius = 0.3f;
+
+void Haptic(engine::HapticPreset preset) {
+  HapticManager::Haptic(static_cast<int>(preset));
+}
+
+// The merge step of a unit key (0 for a base form); -1 without an Upgrade row or group.
+int StarOf(const std::string& unitKey) {
+  const auto* upgrades = Tamborel::Table::TableAccess::GetTableUpgradeDictionary();
+  const auto* groups = Tamborel::Table::TableAccess::GetTableUpgradeGroupDictionary();
+  if (!upgrades || !groups) return -1;
+  for (const auto& [upgradeKey, upgrade] : *upgrades) {
+    if (upgrade.unit() != unitKey) continue;
+    for (const auto& [groupKey, group] : *groups) {
+      const auto& list = group.upgradeList();
+      for (size_t i = 0; i < list.size(); ++i)
+        if (list[i] == upgradeKey) return static_cast<int>(i);
+    }
+    return -1;
+  }
+  return -1;
+}
+}  // namespace
+
+void ShooterView::Inject(engine::IObjectResolver& container) {
+  PlayerView::Inject(container);
+  _planetMap = container.TryResolve<PlanetMap>();
+}
+
+std::shared_ptr<ShooterViewModel> ShooterView::ShooterActorViewModel() const {
+  return std::dynamic_pointer_cast<ShooterViewModel>(UnitViewModel());
+}
+
+void ShooterView::Destroy() {
+  // A held unit lets go of the camera and the sell frame first.
+  if (_isPick) OnRelease(nullptr);
+  PlayerView::Destroy();
+}
+
+engine::Vector2 ShooterView::CheckMoveDir(engine::Vector2 dir, float speed) {
+  const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
+  const std::shared_ptr<PlayerFactory> factory = vm ? vm->PlayerFactory() : nullptr;
+  if (!factory) return dir;
+  const auto [heading, steeredSpeed] = factory->CheckMoveDir(vm->Position(), dir, speed);
+  if (engine::NavMeshAgent* agent = NavMeshAgent()) agent->SetSpeed(steeredSpeed);
+  return heading;
+}
+
+void ShooterView::UpdateDirection(float x) {
+  const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
+  const float scale = vm ? vm->Scale() : 1.0f;
+  engine::Vector3 local = transform().localScale();
+  local.x = x < 0.0f ? scale : -scale;
+  transform().SetLocalScale(local);
+}
+
+float ShooterView::GetDirectionX() const {
+  return transform().localScale().x;
+}
+
+engine::Vector3 ShooterView::GetShootBonePos() const {
+  const engine::SkeletonAnimation* weapon = WeaponSkeleton();
+  const engine::Bone* bone = ShootBone();
+  if (!weapon || !bone) return transform().position();
+  return weapon->BoneWorldPoint(*bone);
+}
+
+void ShooterView::Shoot(engine::TrackEntry& trackEntry, const engine::Event& e) {
+  BaseUnitView::Shoot(trackEntry, e);
+  const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
+  if (!vm) return;
+  const engine::Vector3 point = GetShootBonePos();
+  vm->Shoot({point.x, point.y});
+}
+
+void ShooterView::CreateHpUI() {
+  if (HpUI()) return;
+  const engine::Transform* anchor = UITrans();
+  Pool* pool = PoolManager::WorldUIPool();
+  auto* bar = pool ? pool->Get<WorldUIProgressStar>("WorldUI_ProgressBar_Star", WorldUICanvasTransform(),
+                                                    anchor ? anchor->position() : transform().position())
+                   : nullptr;
+  if (!bar) return;
+  SetHpUI(bar);
+  bar->SetColor(Util::ToHexColor("00FF00"));
+  const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
+  const int star = vm ? StarOf(vm->Key()) : -1;
+  if (star >= 0) bar->SetStar(star);
+}
+
+void ShooterView::Reload(float rTime) {
+  const bool starts = rTime > 0.0f && !ReloadUI();
+  PlayerView::Reload(rTime);
+  if (starts && ReloadUI()) Util::PlayAnimation(UnitSkeleton(), "reload", true, 1);
+  if (!ReloadUI() && !starts && rTime <= 0.0f) Util::PlayAnimation(UnitSkeleton(), "", false, 1);
+}
+
+std::string ShooterView::GetAnimationKey(float angle) {
+  if (angle > 30.0f) return ATTACK_UP;
+  if (angle < -30.0f) return ATTACK_DOWN;
+  return "attack";
+}
+
+void ShooterView::ControlSubscribe() {
+  VirtualJoystick* joystick = Joystick();
+  if (!joystick) return;
+  joystick->Direction
+      .Subscribe([this](engine::Vector2 dir) {
+        if (const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel()) vm->Control(dir);
+      })
+      .AddTo(Disposables());
+}
+
+void ShooterView::UpdateOrigin() {
+  if (const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel()) {
+    const engine::Vector3 pos = transform().position();
+    vm->SetOrigin({pos.x, pos.y});
+  }
+}
+
+void ShooterView::OnPress() {
+  const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
+  if (!vm || vm->BattleState() != PlanetState::Create) return;
+  if (vm->IsStopped()) return;
+  Haptic(engine::HapticPreset::SoftImpact);
+  _isPick = true;
+  if (CameraManager* camera = GetCameraManager()) camera->IsStop = true;
+  if (PlanetMap* map = _planetMap.get()) map->SetRange(true, transform().position());
+  vm->ActiveSellFrame(true);
+  if (engine::NavMeshAgent* agent = NavMeshAgent()) agent->SetEnabled(false);
+  if (engine::SortingGroup* group = SortingGroup()) {
+    group->SetSortingLayerName("UI");
+    group->SetSortingOrder(1);
+    group->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
+    group->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
+  }
+  if (WorldUIProgress* bar = HpUI()) bar->gameObject().SetActive(false);
+  if (WorldUIProgress* bar = MpUI()) bar->gameObject().SetActive(false);
+}
+
+void ShooterView::OnDragged(const engine::PointerEventData& eventData) {
+  const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
+  if (!vm || vm->BattleState() != PlanetState::Create || !_isPick) return;
+  if (vm->IsStopped()) {
+    OnRelease(nullptr);
+    return;
+  }
+  const CameraManager* camera = GetCameraManager();
+  const engine::Camera* mainCamera = camera ? camera->MainCamera() : nullptr;
+  if (!mainCamera) return;
+  const engine::Vector3 world =
+      mainCamera->ScreenToWorldPoint({eventData.position.x, eventData.position.y, 0.0f});
+  const engine::Vector3 pos{world.x, world.y, transform().position().z};
+  transform().SetPosition(pos);
+  if (PlanetMap* map = _planetMap.get()) map->SetRange(true, pos);
+}
+
+void ShooterView::OnRelease(const engine::PointerEventData* eventData) {
+  const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
+  if (!vm || vm->BattleState() != PlanetState::Create) return;
+  _isPick = false;
+  if (PlanetMap* map = _planetMap.get()) {
+    if (!map->SetRange(false, transform().position()))
+      transform().SetPosition(map->GetNearestTilePosition(transform().position()));
+  }
+  engine::NavMeshAgent* agent = NavMeshAgent();
+  if (agent) agent->SetEnabled(true);
+  if (engine::SortingGroup* group = SortingGroup()) {
+    group->transform().SetLocalPosition({0.0f, -0.48f, 0.0f});
+    group->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    group->SetSortingLayerName("Character");
+    group->SetSortingOrder(20);
+  }
+  if (agent) agent->Warp(transform().position());
+  if (WorldUIProgress* bar = HpUI()) bar->gameObject().SetActive(true);
+  if (WorldUIProgress* bar = MpUI()) bar->gameObject().SetActive(true);
+  if (CameraManager* camera = GetCameraManager()) camera->IsStop = false;
+  vm->ActiveSellFrame(false);
+  if (eventData == nullptr) {
+    Haptic(engine::HapticPreset::SoftImpact);
+    return;
+  }
+  const std::shared_ptr<PlayerFactory> factory = vm->PlayerFactory();
+  const int height = engine::Screen::height();
+  const bool inSellZone = height > 0 && eventData->position.y / static_cast<float>(height) <= kSellZone;
+  // One pulse per drop: the medium one only when the unit is actually sold.
+  const bool sold = inSellZone && vm->Sell(this);
+  Haptic(sold ? engine::HapticPreset::MediumImpact : engine::HapticPreset::SoftImpact);
+  if (factory) {
+    factory->ResetOrigin();
+    ResetOriginNextFrame().Forget();
+  }
+}
+
+engine::Task<> ShooterView::ResetOriginNextFrame() {
+  // The view may be sold and pooled by now: the factory is reached through the handle alone.
+  const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
+  const std::weak_ptr<PlayerFactory> factory = vm ? vm->PlayerFactory() : nullptr;
+  co_await engine::NextFrame();
+  if (const std::shared_ptr<PlayerFactory> alive = factory.lock()) alive->ResetOrigin();
+}
+
+void PickCircle::Awake() {
+  if (!_shooterView) _shooterView = GetComponentInParent<ShooterView>();
+}
+
+void PickCircle::OnPointerDown(engine::PointerEventData& /*e*/) {
+  if (ShooterView* view = _shooterView.get()) view->OnPress();
+}
+
+void PickCircle::OnDrag(engine::PointerEventData& e) {
+  if (ShooterView* view = _shooterView.get()) view->OnDragged(e);
+}
+
+void PickCircle::OnPointerUp(engine::PointerEventData& e) {
+  if (ShooterView* view = _shooterView.get()) view->OnRelease(&e);
+}
+
+void RegisterShooterTemplate() {
+  engine::Templates::Register("Shooter", [](engine::GameObject& root) {
+    BuildUnitParts(root, "Skeleton/shooter", kColliderRadius, 1.25f);
+    engine::GameObject* weapon = engine::GameObject::Create("Weapon", &root.transform());
+    weapon->transform().SetLocalPosition({-0.18f, 0.62f, 0.0f});
+    weapon->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(
+        engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
+    engine::GameObject* pick = engine::GameObject::Create("PickCircle", &root.transform());
+    auto* touch = pick->AddComponent<engine::CircleCollider2D>();
+    touch->SetRadius(0.45f);
+    touch->SetIsTrigger(true);
+    root.AddComponent<ShooterView>();
+    pick->AddComponent<PickCircle>();
+  });
+}

@@ -1,0 +1,306 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "actors/PlayerFactory.h"
+#include "actors/ShooterView.h"
+#include "actors/ShooterViewModel.h"
+#include "actors/UnitManager.h"
+#include "app/Pool.h"
+#include "app/PoolManager.h"
+#include "combat/IWeapon.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Screen.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "planet/PlanetBattle.h"
+#include "planet/PlanetItem.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
+#include "tables/TableUpgradeGroupData.h"
+#include "tables/TableWeaponData.h"
+#include "tables/TableWeaponPivotData.h"
+#include "tables/generated/TableAccess_TableUpgradeGroup.h"
+#include "tables/generated/TableAccess_TableWeaponPivot.h"
+#include "tests/actors/ActorTestSupport.h"
+#include "tests/actors/UnitTestSupport.h"
+#include "ui/screens/InGameUI.h"
+#include "ui/widgets/VirtualJoystick.h"
+#include "ui/widgets/WorldUIProgress.h"
+#include "userdata/UserDataItem.h"
+
+using namespace actorstest;
+
+namespace {
+
+float Distance(engine::Vector2 a, engine::Vector2 b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+TEST(SquadSteering, SpeedAndPullFollowThePlaceInTheFormation) {
+  const auto factory = std::make_shared<PlayerFactory>(nullptr);
+  struct Case {
+    engine::Vector2 offset;  // from the squad centre, travelling along +x at speed 4
+    float speed;
+  };
+  for (const Case c : {Case{{0.0f, 0.0f}, 4.0f}, Case{{5.0f, 0.0f}, 3.5f}, Case{{-5.0f, 0.0f}, 4.5f},
+                       Case{{0.0f, 2.0f}, 4.0f}, Case{{12.0f, 0.0f}, 2.0f}, Case{{-12.0f, 0.0f}, 6.0f}}) {
+    EXPECT_FLOAT_EQ(factory->CalculateSpeed({4.0f, 0.0f}, c.offset, 4.0f), c.speed)
+        << c.offset.x << "," << c.offset.y;
+  }
+  // The pull points at the centre and grows with the square of the distance.
+  const engine::Vector2 pull = factory->CalculateCenterPull({0.0f, 2.0f});
+  EXPECT_FLOAT_EQ(pull.x, 0.0f);
+  EXPECT_FLOAT_EQ(pull.y, -2.0f);
+  EXPECT_FLOAT_EQ(factory->CalculateSidePull({3.0f, 7.0f}, 4.0f).x, 0.0f);
+
+  // Without units the centre is (0, 0): a unit there heads where it is told at the given speed; a zero
+  // direction keeps the speed and heads by the pull alone.
+  const auto [heading, speed] = factory->CheckMoveDir({0.0f, 0.0f}, {3.0f, 0.0f}, 4.0f);
+  EXPECT_FLOAT_EQ(heading.x, 4.0f);
+  EXPECT_FLOAT_EQ(heading.y, 0.0f);
+  EXPECT_FLOAT_EQ(speed, 4.0f);
+  const auto [still, stillSpeed] = factory->CheckMoveDir({0.0f, 2.0f}, {0.0f, 0.0f}, 4.0f);
+  EXPECT_FLOAT_EQ(still.y, -2.0f);
+  EXPECT_FLOAT_EQ(stillSpeed, 4.0f);
+}
+
+class SquadTest : public ActorTest {
+ protected:
+  void SetUp() override {
+    ActorTest::SetUp();
+    RegisterShooterTemplate();
+    RegisterWorldUIProgressTemplates();
+    PoolManager::UnitPool()->Create(PoolData("Shooter", 0));
+    for (const char* bar : {"WorldUI_ProgressBar", "WorldUI_ProgressBar_Star", "WorldUI_ProgressCircle"})
+      PoolManager::WorldUIPool()->Create(PoolData(bar, 0));
+    navMesh = AddSquareNavMesh(20.0f);
+    planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
+    planetManager->PlanetState = PlanetState::Play;
+    planetMap = engine::GameObject::Create("PlanetMap")->AddComponent<PlanetMap>();
+    planetMap->SetBattleState(PlanetState::Play);
+    planetManager->SetPlanetMap(planetMap);
+    unitManager = engine::GameObject::Create("UnitManager")->AddComponent<UnitManager>();
+    joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
+    inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(*planetManager);
+    builder.RegisterInstance(*planetMap);
+    builder.RegisterInstance(*unitManager);
+    builder.RegisterInstance(*joystick);
+    builder.RegisterInstance(*inGameUI);
+    builder.RegisterInstance(battle);
+    builder.RegisterInstance(item);
+    builder.RegisterInstance(items);
+    container = builder.Build();
+    factory = std::make_shared<PlayerFactory>(container.get());
+    unitManager->PlayerFactory = factory;
+  }
+  void TearDown() override {
+    factory->StopFactory();
+    factory->Dispose();
+    factory.reset();
+    unitManager->PlayerFactory.reset();
+    container.reset();
+    navMesh.Remove();
+    engine::Templates::Clear();
+    ActorTest::TearDown();
+  }
+  ShooterView* Add(const std::string& key, engine::Vector2 pos) {
+    const ActorViewRef view = factory->Create(key, pos);
+    return dynamic_cast<ShooterView*>(view.get());
+  }
+  static std::shared_ptr<ShooterViewModel> ViewModel(ShooterView* view) {
+    return view->ShooterActorViewModel();
+  }
+  static size_t IdleShooters() { return PoolManager::UnitPool()->IdleCount("Shooter"); }
+  void RunSteps(int steps) { RunFrames(6 * steps); }
+  void SetBattleState(PlanetState state) { planetMap->SetBattleState(state); }
+  engine::PointerEventData PointerAt(float screenFraction) {
+    engine::PointerEventData data;
+    data.position = {100.0f, screenFraction * static_cast<float>(engine::Screen::height())};
+    return data;
+  }
+
+  engine::NavMeshDataInstance navMesh;
+  PlanetManager* planetManager = nullptr;
+  PlanetMap* planetMap = nullptr;
+  UnitManager* unitManager = nullptr;
+  VirtualJoystick* joystick = nullptr;
+  InGameUI* inGameUI = nullptr;
+  PlanetBattle battle;
+  PlanetItem item;
+  UserDataItem items;
+  std::unique_ptr<engine::Container> container;
+  std::shared_ptr<PlayerFactory> factory;
+};
+
+}  // namespace
+
+TEST_F(SquadTest, TheSquadWalksAsOneUnderTheStick) {
+  std::vector<ShooterView*> squad{Add("Unit0001", {-1.0f, 0.0f}), Add("Unit0002", {0.0f, 0.0f}),
+                                  Add("Unit0003", {1.0f, 0.0f})};
+  for (ShooterView* view : squad) ASSERT_NE(view, nullptr);
+  RunSteps(2);
+  const engine::Vector2 start = factory->GetCenterPos();
+  joystick->Direction.SetValue({1.0f, 0.0f});
+  RunSteps(20);  // two seconds
+  const engine::Vector2 moved = factory->GetCenterPos();
+  EXPECT_GT(moved.x - start.x, 2.0f);
+  EXPECT_NEAR(moved.y, start.y, 1.0f);
+  for (ShooterView* view : squad) {
+    EXPECT_LT(Distance(ViewModel(view)->Position(), moved), 3.0f) << "the unit kept to the squad";
+    EXPECT_EQ(ViewModel(view)->State(), ActorState::Move);
+  }
+  joystick->Release();
+  RunSteps(1);
+  for (ShooterView* view : squad) EXPECT_NE(ViewModel(view)->State(), ActorState::Move);
+}
+
+TEST_F(SquadTest, DragDropAndSell) {
+  SetBattleState(PlanetState::Create);
+  ShooterView* first = Add("Unit0101", {0.0f, 0.0f});
+  ShooterView* second = Add("Unit0001", {2.0f, 0.0f});
+  ASSERT_TRUE(first && second);
+  ASSERT_GT(engine::Screen::height(), 0);
+  EXPECT_EQ(ViewModel(first)->GetSellCost(), 15);  // group 10 x step 3 x rate 0.5
+  EXPECT_EQ(ViewModel(second)->GetSellCost(), 5);  // group 10 x rate 0.5
+  EXPECT_EQ(ViewModel(first)->OriginKey, "Unit0001");
+
+  first->OnPress();
+  EXPECT_TRUE(first->IsPick());
+  EXPECT_TRUE(inGameUI->IsSellFrameActive());
+  EXPECT_FALSE(first->NavMeshAgent()->enabled());
+  // Just above the sell zone: dropped, not sold, and the drop renews the formation origins.
+  engine::PointerEventData aboveZone = PointerAt(0.21f);
+  first->OnRelease(&aboveZone);
+  EXPECT_FALSE(first->IsPick());
+  EXPECT_FALSE(inGameUI->IsSellFrameActive());
+  EXPECT_EQ(factory->AliveActorCount(), 2);
+
+  const size_t idle = IdleShooters();
+  first->OnPress();
+  engine::PointerEventData sellZone = PointerAt(0.2f);
+  first->OnRelease(&sellZone);
+  EXPECT_EQ(factory->AliveActorCount(), 1);
+  EXPECT_EQ(IdleShooters(), idle + 1);
+  EXPECT_EQ(item.Cost().Value(), 15);
+  EXPECT_EQ(battle.Capacity().Value(), -1);
+
+  // The last unit cannot be sold.
+  second->OnPress();
+  second->OnRelease(&sellZone);
+  EXPECT_EQ(factory->AliveActorCount(), 1);
+  EXPECT_EQ(item.Cost().Value(), 15);
+
+  // Outside the preparation nothing can be picked up.
+  SetBattleState(PlanetState::Play);
+  second->OnPress();
+  EXPECT_FALSE(second->IsPick());
+}
+
+TEST_F(SquadTest, MergeQueriesAndUpgrade) {
+  const auto* group = Tamborel::Table::TableAccess::GetTableUpgradeGroupData("Unit0001");
+  ASSERT_NE(group, nullptr);
+  EXPECT_EQ(factory->IsUpgradeStep(group), 0) << "a first step of cost 3 needs 2 units";
+  std::vector<ShooterView*> views;
+  for (int i = 0; i < 4; ++i) views.push_back(Add("Unit0001", {static_cast<float>(i), 0.0f}));
+  EXPECT_EQ(factory->IsUpgradeStep(group), 1) << "the second step's units are missing";
+  EXPECT_EQ(factory->IsUpgradeOneStep(group), 1);
+  EXPECT_EQ(factory->GetUpgradeUnit(group, 1).size(), 3u);
+  EXPECT_TRUE(factory->GetUpgradeUnit(group, 0).empty());
+  EXPECT_TRUE(factory->GetUpgradeUnit(group, 9).empty());
+  factory->UpgradeActor(group, 1);
+  ASSERT_EQ(factory->AliveActorCount(), 1);
+  EXPECT_EQ(factory->ActorViews()[0].get(), views[0]) << "the units added last are merged away";
+}
+
+TEST_F(SquadTest, AWipedOutSquadRevivesWhole) {
+  std::vector<ShooterView*> squad{Add("Unit0001", {-1.0f, 0.0f}), Add("Unit0002", {1.0f, 2.0f})};
+  RunSteps(1);
+  const engine::Vector2 centre = factory->GetCenterPos();
+  for (ShooterView* view : squad) ViewModel(view)->SetState(ActorState::Dead);
+  RunSteps(2);
+  EXPECT_EQ(factory->AliveActorCount(), 0);
+  EXPECT_EQ(factory->DeadActorCount(), 2);
+  EXPECT_EQ(factory->GetCenterPos().x, centre.x) << "a wiped-out squad keeps its last centre";
+  factory->StopBt();
+
+  factory->ReviveAll();
+  EXPECT_EQ(factory->AliveActorCount(), 2);
+  EXPECT_EQ(factory->DeadActorCount(), 0);
+  EXPECT_TRUE(factory->IsRunning());
+  for (ShooterView* view : squad) {
+    EXPECT_EQ(ViewModel(view)->State(), ActorState::Idle);
+    EXPECT_FLOAT_EQ(ViewModel(view)->HpRate(), 1.0f);
+  }
+  EXPECT_GT(factory->Power().Value(), 0);
+}
+
+TEST_F(SquadTest, AStrayWalksToTheSquadNotTheMapOrigin) {
+  SetBattleState(PlanetState::Create);
+  Add("Unit0001", {0.0f, 0.0f});
+  Add("Unit0002", {0.0f, 1.0f});
+  ShooterView* stray = Add("Unit0003", {18.0f, 0.0f});
+  RunFrames(2);
+  const auto vm = ViewModel(stray);
+  ASSERT_TRUE(vm->IsCenterBack());
+  const engine::Vector2 centre = factory->GetCenterPos();
+  NodePtr control = factory->CreateControlNode(vm.get(), &vm->GetPlayerModel());
+  EXPECT_TRUE(control->Execute());
+  EXPECT_EQ(vm->State(), ActorState::MoveTarget);
+  EXPECT_NEAR(stray->NavMeshAgent()->destination().x, centre.x, 0.3f);
+  EXPECT_NEAR(stray->NavMeshAgent()->destination().y, centre.y, 0.3f);
+}
+
+TEST_F(SquadTest, TheEscapeTimeScaleIsRestoredWhenThePlanetEnds) {
+  Add("Unit0001", {0.0f, 0.0f});
+  RunFrames(2);
+  auto escape = factory->EscapeUnit({15.0f, 0.0f, 0.0f});
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.5f);
+  factory->MoveTarget({15.0f, 0.0f, 0.0f});
+  RunFrames(10);
+  factory->StopFactory();
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  EXPECT_FALSE(factory->IsEscaping());
+}
+
+TEST_F(SquadTest, ReloadShowsTheCircleAndGuardsAMissingWeapon) {
+  ShooterView* view = Add("Unit0001", {0.0f, 0.0f});
+  const auto vm = ViewModel(view);
+  ASSERT_NE(vm->Weapon(), nullptr);
+  const float reloadTime = vm->Weapon()->ReloadTime();
+  ASSERT_GT(reloadTime, 0.0f);
+  vm->Reload();
+  EXPECT_TRUE(vm->IsReloading());
+  RunFrames(2);
+  ASSERT_NE(view->ReloadUI(), nullptr);
+  EXPECT_LT(view->ReloadUI()->FillAmount(), 1.0f);
+  RunFrames(static_cast<int>(reloadTime * 60.0f) + 5);
+  EXPECT_FALSE(vm->IsReloading());
+  EXPECT_EQ(view->ReloadUI(), nullptr);
+
+  // A remaining time without a weapon to divide by shows nothing and fails nothing.
+  vm->ChangeWeapon("");
+  view->Reload(0.3f);
+  EXPECT_EQ(view->ReloadUI(), nullptr);
+}
+
+TEST_F(SquadTest, TheWeaponPivotPlacesTheMuzzle) {
+  ShooterView* view = Add("Unit0001", {0.0f, 0.0f});
+  const auto vm = ViewModel(view);
+  ASSERT_NE(vm->Weapon(), nullptr);
+  const auto* pivot =
+      Tamborel::Table::TableAccess::GetTableWeaponPivotData(vm->Weapon()->WeaponData()->skin());
+  ASSERT_NE(pivot, nullptr);
+  const engine::Bone* muzzle = view->WeaponSkeleton()->skeleton()->FindBone("gun_point");
+  ASSERT_NE(muzzle, nullptr);
+  EXPECT_FLOAT_EQ(muzzle->x, pivot->x());
+  EXPECT_FLOAT_EQ(muzzle->y, pivot->y());
+}
