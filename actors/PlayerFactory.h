@@ -23,7 +23,8 @@ class TableUpgradeGroupData;
 //
 // Order rules: the AI loop sweeps its dead from the last helper to the first, then ticks the rest in
 // creation order; StopFactory disposes the squad (base) and then the helpers from the last to the first;
-// Dispose destroys and releases everything once (the views StopFactory disposed included).
+// Dispose destroys and releases everything once (the views StopFactory disposed included). Like every
+// factory it is a shared object: make it with std::make_shared (the battle scope's container does).
 class PlayerFactory : public UnitFactory {
  public:
   explicit PlayerFactory(engine::IObjectResolver* container);

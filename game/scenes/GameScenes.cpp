@@ -6,6 +6,7 @@
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
+#include "combat/effects/EffectTemplates.h"
 #include "app/GameLifetimeScope.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/InGameScene.h"
