@@ -33,6 +33,7 @@
 #include "ui/screens/InGameUI.h"
 #include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
 #include "userdata/UserDataPlanet.h"
 #include "userdata/UserDataQuest.h"
 
@@ -195,8 +196,26 @@ void PlanetManager::EndCreate() {
   if (auto* logManager = _container->TryResolve<LogManager>())
     logManager->AddUserProperty("TOTAL_COUNT_PLAY", 1, false);
   PlanetState = ::PlanetState::Play;
+  PlanetMap* map = _planetMap.get();
+  if (map) map->StartPlanet(*_childScope);
+  CreateSquad();
   // The battle begins at once: there is no start popup to wait for yet.
+  if (map) map->StartGame();
   if (auto* unitManager = _container->TryResolve<UnitManager>()) unitManager->SetIsPause(false);
+}
+
+void PlanetManager::CreateSquad() {
+  auto* playerFactory = _container->TryResolve<PlayerFactory>();
+  const auto* items = _container->TryResolve<UserDataItem>();
+  const PlanetMap* map = _planetMap.get();
+  if (!playerFactory || !items || !map || playerFactory->ActorViews().Count() > 0) return;
+  const engine::Vector3 origin = map->CreatePos();
+  const std::vector<std::string> keys = items->GetPickShooterKeys();
+  // A row across the landing, one unit apart, so nobody starts inside another.
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const float offset = static_cast<float>(i) - static_cast<float>(keys.size() - 1) * 0.5f;
+    playerFactory->Create(keys[i], engine::Vector2{origin.x + offset, origin.y});
+  }
 }
 
 engine::Task<> PlanetManager::Destroy() {
@@ -234,6 +253,8 @@ engine::Task<> PlanetManager::Dispose() {
 void PlanetManager::EndPlanet(PlanetResultType result, float delay) {
   if (_endAsync) return;
   _endAsync = true;
+  // The wave loop, the squad's ticking and the monsters stop with the planet.
+  if (PlanetMap* map = _planetMap.get()) map->StopBt();
   if (_container) {
     if (auto* unitManager = _container->TryResolve<UnitManager>()) {
       unitManager->SetIsPause(true);

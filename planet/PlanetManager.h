@@ -90,6 +90,10 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   PlanetMap* GetPlanetMap() const { return _planetMap.get(); }
 
  private:
+  // The player's squad (the units of the squad slots) at the map's landing, while the battle has no
+  // purchases of its own to bring units in; nothing when the squad already has units.
+  void CreateSquad();
+
   engine::Ref<PlanetMap> _planetMap;
 
   std::unique_ptr<engine::CompositeDisposable> _disposable = std::make_unique<engine::CompositeDisposable>();

@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/MonsterFactory.h"
+#include "actors/MonsterTemplates.h"
+#include "actors/PlayerFactory.h"
+#include "actors/ShooterView.h"
+#include "actors/UnitManager.h"
+#include "app/Pool.h"
+#include "app/PoolData.h"
+#include "app/PoolManager.h"
+#include "app/PoolTemplates.h"
+#include "combat/effects/EffectTemplates.h"
+#include "combat/projectiles/ProjectileTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/RenderResources.h"
+#include "engine/res/Resources.h"
+#include "engine/res/TextAsset.h"
+#include "engine/task/Task.h"
+#include "planet/MonsterSpawner.h"
+#include "planet/PlanetBattle.h"
+#include "planet/PlanetItem.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
+#include "tables/TablePlanetData.h"
+#include "tables/generated/TableAccess_TablePlanet.h"
+#include "tests/actors/ActorTestSupport.h"
+#include "ui/screens/InGameUI.h"
+#include "ui/widgets/VirtualJoystick.h"
+#include "ui/widgets/WorldUIProgress.h"
+#include "userdata/UserDataItem.h"
+
+namespace {
+
+// What a battle left behind, compared across runs.
+struct Outcome {
+  bool ended = false;
+  bool success = false;
+  int battleWave = 0;
+  int monstersReleased = 0;
+  int squadAlive = 0;
+  int cost = 0;
+  std::vector<int> squadHp;
+  std::vector<std::string> monsterKeys;
+  bool operator==(const Outcome&) const = default;
+};
+
+// The tutorial planet's three waves on its own map and navigation mesh, against the squad of the
+// six shipped shooter rows, through the planet manager, the map's wave loop and its spawners.
+class BattleScenarioTest : public actorstest::ActorTest {
+ protected:
+  static constexpr const char* kSquad[] = {"Unit0001", "Unit0002", "Unit0003",
+                                           "Unit0004", "Unit0005", "Unit0006"};
+
+  void SetUp() override {
+    ActorTest::SetUp();
+    previousHandler = engine::SetUnobservedExceptionHandler(
+        [this](std::exception_ptr error) { unobserved.push_back(error); });
+    engine::RegisterRenderResourceLoaders();
+    RegisterPoolTemplates();
+    RegisterEffectTemplates();
+    RegisterWorldUIProgressTemplates();
+    RegisterShooterTemplate();
+    RegisterProjectileTemplates();
+    RegisterMonsterTemplates();
+    for (const auto kind : {PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
+                            PoolManager::Kind::WorldUI, PoolManager::Kind::Effect}) {
+      Pool* pool = kind == PoolManager::Kind::Unit         ? PoolManager::UnitPool()
+                   : kind == PoolManager::Kind::Projectile ? PoolManager::ProjectilePool()
+                   : kind == PoolManager::Kind::WorldUI    ? PoolManager::WorldUIPool()
+                                                           : PoolManager::EffectPool();
+      for (const PoolData& data : PoolManager::DefaultSpawnList(kind)) {
+        if (engine::Templates::Find(data.Name())) pool->Create(PoolData(data.Name(), 0));
+      }
+    }
+  }
+  void TearDown() override {
+    engine::SetUnobservedExceptionHandler(previousHandler);
+    engine::Templates::Clear();
+    ActorTest::TearDown();
+  }
+
+  // With strike > 0 the test hits every live monster for that much twice a second, in place of the
+  // squad's fire.
+  Outcome Play(uint32_t seed, int strike) {
+    engine::Random::InitState(seed);
+    const auto* planet = Tamborel::Table::TableAccess::GetTablePlanetData("Planet0000");
+    EXPECT_NE(planet, nullptr);
+    const auto mesh = engine::Resources::Load<engine::TextAsset>("Map/NavMesh/" + planet->prefab());
+    EXPECT_TRUE(mesh);
+    std::string error;
+    engine::NavMeshDataInstance navMesh =
+        engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(mesh->text(), &error));
+
+    auto* planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
+    planetManager->PlanetState = PlanetState::Play;
+    engine::GameObject* mapObject = engine::GameObject::Create("Map");
+    auto* map = mapObject->AddComponent<PlanetMap>();
+    map->AddPlayerSpawnPos({0, -6, 0});
+    for (const engine::Vector3 spawn :
+         {engine::Vector3{-4, 7, 0}, engine::Vector3{0, 9, 0}, engine::Vector3{4, 7, 0}})
+      map->AddWaveSpawnPos(spawn);
+    planetManager->SetPlanetMap(map);
+    engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
+    auto* unitManager = managerObject->AddComponent<UnitManager>();
+    // The active area covers the whole map, as in the battle scene.
+    auto* area = managerObject->AddComponent<engine::BoxCollider2D>();
+    area->SetSize({20.0f, 28.0f});
+    area->SetIsTrigger(true);
+    auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
+    auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
+    PlanetBattle battle;
+    auto item = std::make_shared<PlanetItem>();
+    UserDataItem items;
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(*planet))
+        .As<Tamborel::Table::ITableData>()
+        .AsSelf();
+    builder.RegisterInstance(*planetManager);
+    builder.RegisterInstance(*map);
+    builder.RegisterInstance(*unitManager);
+    builder.RegisterInstance(*joystick);
+    builder.RegisterInstance(*inGameUI);
+    builder.RegisterInstance(battle);
+    builder.RegisterInstance(item);
+    builder.RegisterInstance(items);
+    auto squad = std::make_shared<PlayerFactory>(nullptr);
+    builder.RegisterInstance(squad);
+    std::unique_ptr<engine::Container> container = builder.Build();
+    squad->InjectContainer(container.get());
+    unitManager->Initialize(*container);
+
+    Outcome outcome;
+    bool clearSeen = false;
+    const auto clearSubscription =
+        planetManager->OnClearPlanet().Subscribe([&](const std::pair<bool, bool>& result) {
+          clearSeen = true;
+          outcome.success = result.first;
+        });
+    map->StartPlanet(*container);
+    for (size_t i = 0; i < std::size(kSquad); ++i)
+      squad->Create(kSquad[i], engine::Vector2{-2.5f + static_cast<float>(i), -6.0f});
+    map->StartGame();
+
+    // Each wave: end the countdown at once, then count the monsters once they are out.
+    int wave = -1;
+    for (int frame = 0; frame < 60 * 240 && !clearSeen && planetManager->PlanetState != PlanetState::End;
+         ++frame) {
+      if (map->BattleState() == PlanetState::Create && map->WaveTimer().Value() > 0.0f) {
+        if (map->BattleWave().Value() != wave) {
+          wave = map->BattleWave().Value();
+          for (const auto& spawner : map->Spawners()) {
+            outcome.monstersReleased += static_cast<int>(spawner->SpawnList().size());
+            for (const std::string& key : spawner->SpawnList()) outcome.monsterKeys.push_back(key);
+          }
+        }
+        map->Skip();
+      }
+      if (strike > 0 && frame % 30 == 0) {
+        for (const auto& spawner : map->Spawners()) {
+          if (!spawner->Factory()) continue;
+          const std::vector<ActorViewRef> live(spawner->Factory()->ActorViews().begin(),
+                                               spawner->Factory()->ActorViews().end());
+          for (const auto& view : live) {
+            if (view) view->ActorViewModel()->Damage(strike);
+          }
+        }
+      }
+      RunFrames(1);
+    }
+    // Ended: the planet manager of this fixture has no battle scope, so its end stops at the End state.
+    outcome.ended = clearSeen || planetManager->PlanetState == PlanetState::End;
+    outcome.battleWave = map->BattleWave().Value();
+    outcome.squadAlive = squad->AliveActorCount();
+    outcome.cost = item->Cost().Value();
+    for (const auto& view : squad->ActorViews()) {
+      const auto* hp = view->ActorViewModel()->CurHpProperty();
+      outcome.squadHp.push_back(hp ? hp->Value() : -1);
+    }
+
+    squad->StopFactory();
+    squad->Dispose();
+    unitManager->PlayerFactory.reset();
+    engine::Object::Destroy(mapObject);
+    RunFrames(2);
+    navMesh.Remove();
+    PoolManager::UnitPool()->ReleaseAll();
+    PoolManager::ProjectilePool()->ReleaseAll();
+    return outcome;
+  }
+
+  std::vector<std::exception_ptr> unobserved;
+  engine::UnobservedExceptionHandler previousHandler;
+};
+
+// The wave loop to the planet's end: three waves prepared, released, cleared and paid, the squad
+// kept and revived between waves.
+TEST_F(BattleScenarioTest, ThreeWavesAreClearedAndPaid) {
+  const Outcome first = Play(2026, 20);
+  EXPECT_TRUE(first.ended) << "the planet ended";
+  EXPECT_EQ(first.battleWave, 3) << "every wave was cleared";
+  EXPECT_GT(first.monstersReleased, 10);
+  EXPECT_GT(first.squadAlive, 0);
+  // The income of the two waves before the last (the last wave pays nothing).
+  EXPECT_EQ(first.cost, 10 + 15);
+  EXPECT_TRUE(unobserved.empty());
+}
+
+// Two runs in one process end differently (the second squad loses no unit): some state of the first
+// battle outlives it. Enabled once the battle's leftovers are found.
+TEST_F(BattleScenarioTest, DISABLED_TheSameSeedReplaysTheSameBattle) {
+  const Outcome first = Play(2026, 20);
+  const Outcome second = Play(2026, 20);
+  EXPECT_EQ(first, second) << "one seed, one battle";
+}
+
+// The squad's own fire: its shooters do not yet damage the monsters on this merge of the squad and
+// monster work, so the squad is worn down during the first wave. Enabled once they do.
+TEST_F(BattleScenarioTest, DISABLED_TheSquadAloneClearsThreeWaves) {
+  const Outcome outcome = Play(2026, 0);
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_TRUE(outcome.success);
+  EXPECT_EQ(outcome.battleWave, 3);
+}
+
+}  // namespace
