@@ -254,8 +254,11 @@ void PickCircle::OnPointerUp(engine::PointerEventData& e) {
 }
 
 void RegisterShooterTemplate() {
+  // Named now: the unit manager reads the layers when a battle begins, before any unit is made.
+  UnitLayer("Player");
   engine::Templates::Register("Shooter", [](engine::GameObject& root) {
     BuildUnitParts(root, "Skeleton/shooter", kColliderRadius, 1.25f);
+    if (const int layer = UnitLayer("Player"); layer >= 0) root.SetLayer(layer);
     engine::GameObject* weapon = engine::GameObject::Create("Weapon", &root.transform());
     weapon->transform().SetLocalPosition({-0.18f, 0.62f, 0.0f});
     weapon->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(

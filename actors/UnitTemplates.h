@@ -12,3 +12,8 @@ class GameObject;
 // added after these by the caller.
 void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, float colliderRadius,
                     float headHeight);
+
+// The layer of a side's units, "Player" or "Monster", named on first use (the first free layer from
+// 8): skills and projectiles find their targets by these layers, so every unit template puts its
+// root on its side's layer. -1 when all layers are taken.
+int UnitLayer(const char* name);

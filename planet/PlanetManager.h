@@ -88,6 +88,8 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
 
   void SetPlanetMap(PlanetMap* planetMap);
   PlanetMap* GetPlanetMap() const { return _planetMap.get(); }
+  // The in-battle currency of the current planet; null between planets.
+  PlanetItem* GetPlanetItem() const { return _planetItem.get(); }
 
  private:
   // The player's squad (the units of the squad slots) at the map's landing, while the battle has no
