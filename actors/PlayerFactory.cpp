@@ -1,5 +1,7 @@
 #include "actors/PlayerFactory.h"
 
+#include "actors/HelperUnits.h"
+
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -105,9 +107,8 @@ ActorViewRef PlayerFactory::Create(const Tamborel::Table::TableUnitData* unitDat
     view = UnitFactory::Create(unitData, pos);
     if (!view) return nullptr;
 
-    // Every kind is a shooter until the other kinds have classes of their own.
-    auto model = ActorModel::Create<ShooterModel>(unitData->Key(), ::Team::Player);
-    viewModel = std::make_shared<ShooterViewModel>(model, weak_from_this());
+    // The row's kind (its AI variant for an AI key) decides the model and the view model.
+    viewModel = MakePlayerUnit(*unitData, isAI, weak_from_this()).ViewModel;
     if (Container() != nullptr) Container()->Inject(*viewModel);
     if (!isAI) viewModel->GlobalBuff(BuffDatas());
     view->Initialize(viewModel, WorldUICanvas());

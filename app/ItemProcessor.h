@@ -19,7 +19,9 @@ class UserDataItem;
 
 // Grants items one at a time by Item row key into the user data their type belongs to, keeps the list
 // of what was granted, then shows it (at once or queued behind other popups) and saves all user data
-// once. Made anew for each grant and owned by its caller, for the length of that grant.
+// once. Made anew for each grant and owned by its caller, for the length of that grant. A grant that
+// pays a claim runs inside UserDataManager::SaveTogether with the claim, so that the saves its items
+// make on their own (experience saves the profile) reach the disk in the same commit as the claim.
 class ItemProcessor {
  public:
   using ItemData = Tamborel::Table::ItemData;

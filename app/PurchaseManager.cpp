@@ -189,13 +189,16 @@ engine::Task<> PurchaseManager::OnPurchaseResult(std::optional<PurchaseRequest> 
     co_return;
   }
   ContainItemProcessor processor(*_container);
-  if (const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(row->item())) {
-    for (const auto& item : drop->GetAllItemDatas()) {
-      if (item.TableItemData) processor.AddItemData(item.TableItemData->Key(), item.Cnt);
+  // The items and the purchase's count reach the disk in one commit.
+  UserDataManager::SaveTogether([&] {
+    if (const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(row->item())) {
+      for (const auto& item : drop->GetAllItemDatas()) {
+        if (item.TableItemData) processor.AddItemData(item.TableItemData->Key(), item.Cnt);
+      }
     }
-  }
-  processor.OnComplete();
-  countAndSave();
+    processor.OnComplete();
+    countAndSave();
+  });
   PopupManager* popups = Popups(_container);
   auto model = std::make_shared<BaseItemListPopupModel>();
   if (popups && model->Create({std::any(ItemDrawResult(processor.MergeItemDataList()))}) != nullptr)

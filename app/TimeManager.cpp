@@ -174,10 +174,15 @@ void TimeManager::Tick() {
   const DateTimeOffset previous = Clock::GetNowDateTimeOffset(profile->LastPlayTime());
   const DateTimeOffset current = Clock::GetNowDateTimeOffset(0);
   if (previous.SameDate(current)) return;
+  // The day reset moves the last play time to today; while a newer save is loaded it cannot, so then
+  // the day already reported decides, and each change of day is reported once.
+  const int64_t today = GetStartDay(now.Value());
+  if (_reportedDayStart == today && UserDataManager::IsSaveBlocked()) return;
   // A failing reset must not stop the clock; the next tick tries again, and the same failure is
   // logged once.
   try {
     manager->ChangeDay(previous, current);
+    _reportedDayStart = today;
     _onChangeDay.Execute();
     _lastClockError.clear();
   } catch (const std::exception& e) {

@@ -85,4 +85,5 @@ class TimeManager : public Tamborel::MonoSingletonWithCreateDontDestory<TimeMana
   engine::ReactiveCommand<> _onChangeDay;
   engine::Ref<UserDataManager> _userDataManager;
   std::string _lastClockError;
+  int64_t _reportedDayStart = 0;  // the start of the game day whose change was reported last
 };

@@ -23,7 +23,7 @@ void BasePopupView::Inject(engine::IObjectResolver& resolver) {
 }
 
 void BasePopupView::InjectViewModel(engine::IObjectResolver& container) {
-  _container = &container;
+  _container = container.Handle();
 }
 
 void BasePopupView::OnExit() {

@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/Subscription.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -42,8 +43,9 @@ class BasePopupView : public engine::Behaviour, public IPopupView, public engine
   std::shared_ptr<IPopupViewModel> _viewModel;
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<PopupManager> _popupManager;
-  // The resolver of the scope that injected this view; used within calls only.
-  engine::IObjectResolver* _container = nullptr;
+  // The resolver of the scope that injected this view; empty once that scope is disposed (a popup can
+  // stay open across a scene change).
+  engine::ResolverRef _container;
 
  private:
   engine::Subscription _onCloseSubscription;

@@ -58,6 +58,10 @@ void PopupManager::Initialize() {
   _waitList.clear();
 }
 
+void PopupManager::SetResolver(engine::IObjectResolver& resolver) {
+  _resolver = resolver.Handle();
+}
+
 engine::Canvas* PopupManager::Canvas() const {
   return _popupCanvas.get();
 }
@@ -84,9 +88,10 @@ void PopupManager::Open(IPopupView& view, engine::Component& component,
   Tamborel::TransformExtensions::IdentityLocal(component.transform(),
                                                parent ? &parent->transform() : nullptr);
   view.OnEnter(popup);
-  // Before any scope injected the manager, the application scope (when built) stands in: a view that
-  // is never injected never unlocks, and could then never be closed.
-  engine::IObjectResolver* resolver = _resolver;
+  // Before any scope injected the manager, and after the scope that did was disposed, the application
+  // scope (when built) stands in: a view that is never injected never unlocks, and could then never
+  // be closed.
+  engine::IObjectResolver* resolver = _resolver.get();
   if (resolver == nullptr) {
     if (engine::LifetimeScope* application = engine::LifetimeScope::Application())
       resolver = application->Resolver();

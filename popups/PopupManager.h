@@ -5,6 +5,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/task/Task.h"
 #include "framework/Singletons.h"
 #include "framework/TypeName.h"
@@ -30,8 +31,9 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   // Adds the popup factory and starts with an empty stack and wait list; once, before the first popup.
   void Initialize();
   // The injection method: views are injected from the scope that injected the manager last (each scene
-  // scope injects it again, so popups follow the running scene).
-  void SetResolver(engine::IObjectResolver& resolver) { _resolver = &resolver; }
+  // scope injects it again, so popups follow the running scene). Kept as a handle: between a scene
+  // scope's disposal and the next injection, the application scope stands in.
+  void SetResolver(engine::IObjectResolver& resolver);
   void Inject(engine::IObjectResolver& resolver) override { SetResolver(resolver); }
 
   // Opens the popup at once, on top of the others, and returns its view; null (with an error logged)
@@ -89,7 +91,7 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   engine::Ref<engine::Canvas> _popoverCanvas;
   engine::Ref<engine::RectTransform> _blockRectTransform;
   engine::Ref<engine::RectTransform> _invisibleBlockRectTransform;
-  engine::IObjectResolver* _resolver = nullptr;
+  engine::ResolverRef _resolver;
   engine::Ref<PopupFactory> _popupFactory;
   std::vector<std::shared_ptr<IPopupViewModel>> _popupStack;  // the most recent last
   std::vector<std::shared_ptr<IPopupViewModel>> _waitList;

@@ -1,7 +1,8 @@
 #pragma once
 
-// Told after each user-data object has written its file, when the injecting scope resolves one. The
-// analytics manager implements it to send its user properties again before its next event.
+// Told once for each user-data file that reached the disk (after the whole commit it was part of),
+// when the scope that injected the object still resolves one. The analytics manager implements it to
+// send its user properties again before its next event.
 class IUserDataSaveListener {
  public:
   virtual ~IUserDataSaveListener() = default;

@@ -49,15 +49,21 @@ void UserDataBase::SaveData() {
 }
 
 void UserDataBase::WriteFile() {
-  // The atomic replace reports (and logs) its own failure; the game carries on with the data it has.
-  if (!engine::ReplaceFileAtomically(FilePath(), UtilEncryption::Encrypt(ToJsonText()))) return;
-  if (_container != nullptr) {
-    if (auto* listener = _container->TryResolve<IUserDataSaveListener>()) listener->OnUserDataSaved();
+  std::string bytes = UtilEncryption::Encrypt(ToJsonText());
+  if (UserDataManager::IsValid()) {
+    UserDataManager::Instance()->Save(_fileName, std::move(bytes), _container);
+    return;
+  }
+  // A lone object. The atomic replace reports (and logs) its own failure; the game carries on with the
+  // data it has.
+  if (!engine::ReplaceFileAtomically(FilePath(), bytes)) return;
+  if (engine::IObjectResolver* container = _container.get()) {
+    if (auto* listener = container->TryResolve<IUserDataSaveListener>()) listener->OnUserDataSaved();
   }
 }
 
 void UserDataBase::Inject(engine::IObjectResolver& resolver) {
-  _container = &resolver;
+  _container = resolver.Handle();
   StartData();
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "userdata/IUserData.h"
 
 namespace engine {
@@ -51,11 +52,12 @@ class UserDataBase : public IUserData, public engine::IInjectable {
   virtual void PopulateJson(const nlohmann::ordered_json& in) = 0;
 
   // The encrypted write of this object, without the newer-save guard (for overrides that make their
-  // own check first).
+  // own check first). Goes through the user-data manager when there is one, so that it joins the
+  // commit of a SaveTogether.
   void WriteFile();
 
   std::string _fileName;
-  // The resolver of the scope that injected this object (the application scope, which lives as long
-  // as the game). Null before injection; only used within a call.
-  engine::IObjectResolver* _container = nullptr;
+  // The resolver of the scope that injected this object (the application scope). Empty before
+  // injection and once that scope is disposed: check it at each use.
+  engine::ResolverRef _container;
 };

@@ -157,11 +157,18 @@ void UserDataDefault::AddExp(int32_t exp) {
 bool UserDataDefault::MasterLevelUp() {
   UserDataQuest* quests = FindUserData<UserDataQuest>(_container);
   if (NextMasterLevelData() == nullptr || quests == nullptr || !quests->IsLevelQuestClear()) return false;
-  if (_container == nullptr) {
+  engine::IObjectResolver* const container = _container.get();
+  if (container == nullptr) {
     engine::Debug::LogError("MasterLevelUp before the profile was injected");
     return false;
   }
-  ContainItemProcessor processor(*_container);
+  // The reward and the new level reach the disk together.
+  UserDataManager::SaveTogether([&] { MasterLevelUpWith(*container, *quests); });
+  return true;
+}
+
+void UserDataDefault::MasterLevelUpWith(engine::IObjectResolver& container, UserDataQuest& quests) {
+  ContainItemProcessor processor(container);
   if (const TableMasterLevelData* current = CurMasterLevelData()) {
     if (const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(current->levelReward())) {
       for (const Tamborel::Table::ItemData& item : drop->GetAllItemDatas()) {
@@ -173,14 +180,13 @@ bool UserDataDefault::MasterLevelUp() {
 
   auto model = std::make_shared<BaseItemListPopupModel>();
   model->Create({ItemDrawResult(processor.AllItemDataList())});
-  PopupManager* popups = _container->TryResolve<PopupManager>();
+  PopupManager* popups = container.TryResolve<PopupManager>();
   if (popups == nullptr) popups = PopupManager::Instance();
   if (popups != nullptr) popups->AddWaitPopup(std::make_shared<BaseItemListPopupViewModel>(model), false);
 
   _masterLv.SetValue(_masterLv.Value() + 1);
-  quests->ResetLevelQuest(CurMasterLevelData());
+  quests.ResetLevelQuest(CurMasterLevelData());
   processor.Save();
-  return true;
 }
 
 // --- resources -----------------------------------------------------------------------------------
@@ -234,7 +240,8 @@ engine::Task<bool> UserDataDefault::UseGem(int32_t amount) {
   const std::shared_ptr<UserDataDefault> keep = weak_from_this().lock();
   if (GetResource(ResourceType::Gem)->Value() >= amount) co_return UseResource(ResourceType::Gem, amount);
 
-  PopupManager* popups = _container ? _container->TryResolve<PopupManager>() : nullptr;
+  engine::IObjectResolver* const container = _container.get();
+  PopupManager* popups = container ? container->TryResolve<PopupManager>() : nullptr;
   if (popups == nullptr) popups = PopupManager::Instance();
   auto flowRunning = std::make_shared<bool>(true);
   auto model = std::make_shared<OkCancelPopupModel>();

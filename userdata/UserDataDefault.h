@@ -10,6 +10,8 @@
 #include "framework/OrderedDictionary.h"
 #include "userdata/UserDataBase.h"
 
+class UserDataQuest;
+
 namespace Tamborel::Table {
 class TableLevelData;
 class TableMasterLevelData;
@@ -118,6 +120,8 @@ class UserDataDefault : public UserDataBase, public std::enable_shared_from_this
   // One pass of the loop's catch-up.
   void RechargeTick(const EnergyRule& rule);
   static engine::Task<> EnergyLoop(std::weak_ptr<UserDataDefault> self, EnergyRule rule);
+  // The grant and the level step of MasterLevelUp, once it was allowed.
+  void MasterLevelUpWith(engine::IObjectResolver& container, UserDataQuest& quests);
 
   int32_t _dataVersion = 0;
   engine::ReactiveProperty<int32_t> _masterLv{0};

@@ -331,8 +331,11 @@ bool UserDataItem::LevelUp(const std::string& key) {
   if (exp->costMain() > 0) profile->UseResource(ResourceType::Coin, exp->costMain());
   if (exp->costSub() > 0) profile->UseResource(ResourceType::PromoteCost, exp->costSub());
   shooter->LevelUp();
-  profile->SaveData();
-  SaveData();
+  // The spent balances and the new level reach the disk together.
+  UserDataManager::SaveTogether([&] {
+    profile->SaveData();
+    SaveData();
+  });
   return true;
 }
 
@@ -470,13 +473,17 @@ void UserDataItem::OpenContainer(const std::string& key, int units) {
   const TableItemData* row = TableAccess::GetTableItemData(key);
   if (row == nullptr || row->itemType() != ItemType::ItemContainer) return;
   const TableDropItemData* drop = TableAccess::GetTableDropItemData(row->itemKey());
-  if (drop == nullptr || _container == nullptr) return;
-  ItemProcessor processor(*_container);
-  const auto& keys = drop->itemKeys();
-  const auto& counts = drop->itemCount();
-  for (size_t i = 0; i < keys.size() && i < counts.size(); ++i)
-    processor.AddItemData(keys[i], units * counts[i]);
-  processor.Clear(true);
+  engine::IObjectResolver* const container = _container.get();
+  if (drop == nullptr || container == nullptr) return;
+  // What the box gives reaches the disk in one commit.
+  UserDataManager::SaveTogether([&] {
+    ItemProcessor processor(*container);
+    const auto& keys = drop->itemKeys();
+    const auto& counts = drop->itemCount();
+    for (size_t i = 0; i < keys.size() && i < counts.size(); ++i)
+      processor.AddItemData(keys[i], units * counts[i]);
+    processor.Clear(true);
+  });
 }
 
 void UserDataItem::UseItemRaw(const Tamborel::OrderedDictionary<std::string, int32_t>& items) {

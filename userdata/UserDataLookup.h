@@ -19,6 +19,10 @@ T* FindUserData(engine::IObjectResolver* container) {
   }
   return nullptr;
 }
+template <class T>
+T* FindUserData(const engine::ResolverRef& container) {
+  return FindUserData<T>(container.get());
+}
 
 // The game clock's current time in Unix seconds, which every time-based record follows.
 inline int64_t GameNow() {

@@ -1,5 +1,6 @@
 #include "userdata/UserDataManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <system_error>
@@ -7,8 +8,10 @@
 #include "app/DateTimeOffset.h"
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/store/FileCommit.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Storage.h"
+#include "userdata/IUserDataSaveListener.h"
 #include "userdata/UserDataDefault.h"
 
 namespace fs = std::filesystem;
@@ -125,11 +128,67 @@ void UserDataManager::StartAllData() {
 
 void UserDataManager::SaveAllData() {
   if (IsSaveBlocked()) return;
-  for (const UserDataType type : kUserDataTypes) SaveData(type);
+  SaveAtOnce([this] {
+    for (const UserDataType type : kUserDataTypes) SaveData(type);
+  });
+}
+
+void UserDataManager::SaveTogether(const std::function<void()>& action) {
+  if (UserDataManager* manager = InInstance().get()) {
+    manager->SaveAtOnce(action);
+  } else {
+    action();
+  }
+}
+
+void UserDataManager::SaveAtOnce(const std::function<void()>& action) {
+  ++_holdDepth;
+  try {
+    action();
+  } catch (...) {
+    --_holdDepth;
+    throw;
+  }
+  if (--_holdDepth == 0) CommitHeld();
+}
+
+void UserDataManager::Save(const std::string& fileName, std::string bytes, engine::ResolverRef notify) {
+  const auto same = std::find_if(_held.begin(), _held.end(),
+                                 [&fileName](const HeldSave& held) { return held.fileName == fileName; });
+  if (same != _held.end()) {
+    same->bytes = std::move(bytes);
+    same->notify = std::move(notify);
+  } else {
+    _held.push_back(HeldSave{fileName, std::move(bytes), std::move(notify)});
+  }
+  if (_holdDepth == 0) CommitHeld();
+}
+
+void UserDataManager::CommitHeld() {
+  if (_held.empty()) return;
+  std::vector<HeldSave> saves = std::move(_held);
+  _held.clear();
+  std::vector<engine::CommitFile> files;
+  files.reserve(saves.size());
+  for (const HeldSave& held : saves) files.push_back(engine::CommitFile{held.fileName, held.bytes});
+  if (!engine::CommitFiles(engine::Storage::PersistentDataPath(), kSaveJournalName, files)) {
+    // Reported by the commit; the game carries on with the data it has, and the next save tries again
+    // with these files.
+    _held = std::move(saves);
+    return;
+  }
+  for (const HeldSave& held : saves) {
+    if (engine::IObjectResolver* resolver = held.notify.get()) {
+      if (auto* listener = resolver->TryResolve<IUserDataSaveListener>()) listener->OnUserDataSaved();
+    }
+  }
 }
 
 void UserDataManager::Initialize() {
   _userDatasDic.clear();
+  // What the old objects held back goes with them; the files decide from here.
+  _held.clear();
+  (void)engine::RecoverFileCommit(engine::Storage::PersistentDataPath(), kSaveJournalName);
   std::string reason;
   UserDataType loading = UserDataType::Default;
   try {
@@ -151,9 +210,12 @@ void UserDataManager::StartNewPlayer(const std::string& reason) {
     KeepSavesAside(reason);
     engine::PlayerPrefs::DeleteAll();
     _userDatasDic.clear();
-    InitAllData();
-    if (const std::shared_ptr<UserDataDefault> profile = _userDataDefault()) profile->ChangeDataVersion();
-    SaveAllData();
+    // The new player reaches the disk whole: the inventory's own save waits for the others.
+    SaveAtOnce([this] {
+      InitAllData();
+      if (const std::shared_ptr<UserDataDefault> profile = _userDataDefault()) profile->ChangeDataVersion();
+      SaveAllData();
+    });
   } catch (const std::exception& e) {
     // The game still starts, as a new player with whatever could be made; the next save writes it.
     engine::Debug::LogError(std::string("User data: starting a new player failed: ") + e.what());
@@ -200,19 +262,24 @@ void UserDataManager::KeepSavesAside(const std::string& reason) const {
 
 void UserDataManager::ChangeDay(const DateTimeOffset& prevDay, const DateTimeOffset& curDay) {
   if (IsSaveBlocked()) return;
-  ResetData(ResetType::Day);
-  // Weeks and months are compared with their years, so a return after exactly a year still resets.
-  if (prevDay.IsoWeekYear() != curDay.IsoWeekYear() || prevDay.IsoWeek() != curDay.IsoWeek())
-    ResetData(ResetType::Week);
-  if (prevDay.Year() != curDay.Year() || prevDay.Month() != curDay.Month()) ResetData(ResetType::Month);
-  SaveAllData();
+  // One commit: the resets grant daily rewards, which must reach the disk with the reset that marks them.
+  SaveAtOnce([&] {
+    ResetData(ResetType::Day);
+    // Weeks and months are compared with their years, so a return after exactly a year still resets.
+    if (prevDay.IsoWeekYear() != curDay.IsoWeekYear() || prevDay.IsoWeek() != curDay.IsoWeek())
+      ResetData(ResetType::Week);
+    if (prevDay.Year() != curDay.Year() || prevDay.Month() != curDay.Month()) ResetData(ResetType::Month);
+    SaveAllData();
+  });
 }
 
 void UserDataManager::ResetData(ResetType resetType) {
-  for (const UserDataType type : kUserDataTypes) {
-    if (IUserData* data = GetOrCreate(type, true)) data->ResetData(resetType);
-  }
-  if (resetType == ResetType::Planet) SaveAllData();
+  SaveAtOnce([&] {
+    for (const UserDataType type : kUserDataTypes) {
+      if (IUserData* data = GetOrCreate(type, true)) data->ResetData(resetType);
+    }
+    if (resetType == ResetType::Planet) SaveAllData();
+  });
 }
 
 void UserDataManager::InjectUserDatas(engine::IObjectResolver& resolver) const {

@@ -2,7 +2,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/di/ResolverRef.h"
 #include "framework/Enums.h"
 #include "framework/OrderedDictionary.h"
 #include "framework/Singletons.h"
@@ -29,6 +31,8 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   static const char* FileName(UserDataType type);
   // The folder inside the persistent data folder into which a reset moves the old files.
   static constexpr const char* kKeptAsidePrefix = "kept-aside-";
+  // The journal of a save of several files, in the persistent data folder while the save runs.
+  static constexpr const char* kSaveJournalName = "wv_save.journal";
 
   std::shared_ptr<IUserData> GetUserData(UserDataType type) const;
   template <class T>
@@ -40,8 +44,18 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   // For tests: makes the objects with `factory` instead of the game's classes (empty: back to them).
   static void SetUserDataFactory(Factory factory);
 
-  // Start-up load: every file, then the version and failure rules.
+  // Start-up load: first finishes (or discards) a save that a crash interrupted, then every file,
+  // then the version and failure rules.
   void Initialize();
+
+  // Runs `action` with every user-data save held back, then writes all the files saved meanwhile as
+  // one commit: after a crash at any point the next start finds all of them new or all of them old.
+  // A player action that changes several objects (a claim and its reward) runs in one. Nested, only
+  // the outermost commits. When `action` throws, what it saved waits for the next commit.
+  static void SaveTogether(const std::function<void()>& action);
+  // Called by UserDataBase for each save: holds the file's new text, or commits it (with anything
+  // held) when no SaveTogether runs. `notify` is told once the file is on disk.
+  void Save(const std::string& fileName, std::string bytes, engine::ResolverRef notify);
 
   void LoadData(UserDataType type);
   void InitData(UserDataType type);
@@ -75,6 +89,16 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   IUserData* GetOrCreate(UserDataType type, bool init);
   void StartNewPlayer(const std::string& reason);
   void KeepSavesAside(const std::string& reason) const;
+  void SaveAtOnce(const std::function<void()>& action);
+  void CommitHeld();
+
+  struct HeldSave {
+    std::string fileName;
+    std::string bytes;
+    engine::ResolverRef notify;
+  };
+  int _holdDepth = 0;
+  std::vector<HeldSave> _held;  // in the order first saved
 
   Tamborel::OrderedDictionary<UserDataType, std::shared_ptr<IUserData>> _userDatasDic;
 };

@@ -257,7 +257,13 @@ bool UserDataPlanet::IsAvailableReward() const {
 
 void UserDataPlanet::GetWaveReward() {
   // Claims are made once the game is set up: without the scope nothing could be granted.
-  if (_container == nullptr || !IsAvailableReward()) return;
+  engine::IObjectResolver* const container = _container.get();
+  if (container == nullptr || !IsAvailableReward()) return;
+  // The claim and its reward reach the disk in one commit.
+  UserDataManager::SaveTogether([&] { GrantWaveReward(*container); });
+}
+
+void UserDataPlanet::GrantWaveReward(engine::IObjectResolver& container) {
   const int r = _rewardLv.Value();
   const int planet = r / 100000;
   const int level = r / 100 - planet * 1000;
@@ -288,7 +294,7 @@ void UserDataPlanet::GetWaveReward() {
     SaveData();
     return;
   }
-  ItemProcessor processor(*_container);
+  ItemProcessor processor(container);
   const auto& keys = drop->itemKeys();
   const auto& counts = drop->itemCount();
   for (size_t j = 0; j < keys.size() && j < counts.size(); ++j) processor.AddItemData(keys[j], counts[j]);
@@ -410,15 +416,18 @@ engine::Task<> UserDataPlanet::PatrolRecharge(engine::CancellationToken token) {
 }
 
 void UserDataPlanet::PatrolReward() {
-  if (_patrolRewards.empty() || _container == nullptr) return;
-  // The pile is emptied before it is granted: a save that fails half-way cannot pay it out twice.
-  const Tamborel::OrderedDictionary<std::string, int32_t> rewards = std::move(_patrolRewards);
-  _patrolRewards.clear();
-  _lastPatrolTime = _lastPatrolRechargeTime;
-  _patrolTickCount = 0;
-  ItemProcessor processor(*_container);
-  for (const auto& [key, count] : rewards) processor.AddItemData(key, count);
-  processor.PopupEnd(false);
+  engine::IObjectResolver* const container = _container.get();
+  if (_patrolRewards.empty() || container == nullptr) return;
+  // The pile is emptied before it is granted, and both reach the disk in one commit.
+  UserDataManager::SaveTogether([&] {
+    const Tamborel::OrderedDictionary<std::string, int32_t> rewards = std::move(_patrolRewards);
+    _patrolRewards.clear();
+    _lastPatrolTime = _lastPatrolRechargeTime;
+    _patrolTickCount = 0;
+    ItemProcessor processor(*container);
+    for (const auto& [key, count] : rewards) processor.AddItemData(key, count);
+    processor.PopupEnd(false);
+  });
 }
 
 bool UserDataPlanet::FastPatrol(bool ad) {
@@ -437,13 +446,17 @@ void UserDataPlanet::FastPatrolReward() {
   if (!settings.Valid()) return;  // reported at start-up
   const int ticks = settings.fastSeconds / settings.tick;
   const TablePlanetPatrolData* patrol = GetCurPatrolData();
-  if (patrol == nullptr || _container == nullptr) return;
+  engine::IObjectResolver* const container = _container.get();
+  if (patrol == nullptr || container == nullptr) return;
   Tamborel::OrderedDictionary<std::string, int32_t> rewards;
   if (const TableDropItemData* base = TableAccess::GetTableDropItemData(patrol->patrolDefault())) {
     AddRewards(rewards, base->GetAllRawItemDatas(false), 1.0f, ticks);
   }
   for (int i = 0; i < ticks; ++i) AddSpecialRoll(rewards, patrol->patrolSpecial());
-  ItemProcessor processor(*_container);
-  for (const auto& [key, count] : rewards) processor.AddItemData(key, count);
-  processor.PopupEnd(false);
+  // The spent fast patrol and the reward reach the disk in one commit.
+  UserDataManager::SaveTogether([&] {
+    ItemProcessor processor(*container);
+    for (const auto& [key, count] : rewards) processor.AddItemData(key, count);
+    processor.PopupEnd(false);
+  });
 }

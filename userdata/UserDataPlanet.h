@@ -74,6 +74,8 @@ class UserDataPlanet : public UserDataBase {
   void PopulateJson(const nlohmann::ordered_json& in) override;
 
  private:
+  // The grant of GetWaveReward, once it was allowed.
+  void GrantWaveReward(engine::IObjectResolver& container);
   // The patrol loop: one tick at most per pass, a pass every second of game time, for the life of this
   // object.
   engine::Task<> PatrolRecharge(engine::CancellationToken token);

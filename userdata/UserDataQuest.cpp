@@ -178,14 +178,17 @@ bool UserDataQuest::ClearQuest(const std::string& key, std::function<void()> cal
     const TableQuestData* row = quest->QuestData();
     return row != nullptr && row->Key() == key;
   });
-  if (_container == nullptr || found == _levelQuestList.end() || !(*found)->IsMax() || (*found)->IsClear())
+  engine::IObjectResolver* const container = _container.get();
+  if (container == nullptr || found == _levelQuestList.end() || !(*found)->IsMax() || (*found)->IsClear())
     return false;
   const TableQuestData& row = *(*found)->QuestData();
-  // Marked before anything is granted or saved, so a save that fails half-way cannot pay it twice.
+  // Marked before anything is granted, and the mark and the reward reach the disk in one commit.
   (*found)->ClearQuest();
-  ItemProcessor processor(*_container);
-  processor.AddItemData(row.qstReward(), row.rewardCnt());
-  processor.PopupList(std::move(callback));
+  UserDataManager::SaveTogether([&] {
+    ItemProcessor processor(*container);
+    processor.AddItemData(row.qstReward(), row.rewardCnt());
+    processor.PopupList(std::move(callback));
+  });
   return true;
 }
 

@@ -215,8 +215,9 @@ bool UserDataShop::IsAvailableReward() const {
 
 bool UserDataShop::GetDrawReward() {
   // Claims are made once the game is set up: without the scope nothing could be granted.
-  if (_container == nullptr || !IsAvailableReward()) return false;
-  // The meter is lowered first, so a save that fails half-way cannot pay the same reward twice.
+  engine::IObjectResolver* const container = _container.get();
+  if (container == nullptr || !IsAvailableReward()) return false;
+  // The meter is lowered first, and the meter and the reward reach the disk in one commit.
   _drawReward.SetValue(_drawReward.Value() - DrawRewardThreshold());
   const TableDefineData* row = TableAccess::GetTableDefineData(TableItemKeys::DRAW_REWARD_DATA);
   const TableDropItemData* drop =
@@ -225,11 +226,13 @@ bool UserDataShop::GetDrawReward() {
     engine::Debug::LogWarning("UserDataShop: DRAW_REWARD_DATA names no DropItem row; nothing granted");
     return true;
   }
-  ItemProcessor processor(*_container);
-  for (const ItemData& item : drop->GetDropItem(1)) {
-    if (item.TableItemData != nullptr) processor.AddItemData(item.TableItemData->Key(), item.Cnt);
-  }
-  processor.PopupEnd(true);
+  UserDataManager::SaveTogether([&] {
+    ItemProcessor processor(*container);
+    for (const ItemData& item : drop->GetDropItem(1)) {
+      if (item.TableItemData != nullptr) processor.AddItemData(item.TableItemData->Key(), item.Cnt);
+    }
+    processor.PopupEnd(true);
+  });
   return true;
 }
 
@@ -250,9 +253,12 @@ int64_t UserDataShop::DueDays(const Card& card) {
 }
 
 void UserDataShop::RewardMonthlyCard() {
-  if (const int64_t days = DueDays(MonthlyCard()); days > 0) RewardMonthlyCard(days);
-  if (const int64_t days = DueDays(SpecialMonthlyCard()); days > 0) RewardSpecialMonthlyCard(days);
-  SaveData();
+  // The paid days and their rewards reach the disk in one commit.
+  UserDataManager::SaveTogether([this] {
+    if (const int64_t days = DueDays(MonthlyCard()); days > 0) RewardMonthlyCard(days);
+    if (const int64_t days = DueDays(SpecialMonthlyCard()); days > 0) RewardSpecialMonthlyCard(days);
+    SaveData();
+  });
 }
 
 void UserDataShop::RewardMonthlyCard(int64_t days) {
@@ -264,23 +270,26 @@ void UserDataShop::RewardSpecialMonthlyCard(int64_t days) {
 }
 
 void UserDataShop::RewardCard(const Card& card, int64_t days) {
-  if (days <= 0 || _container == nullptr) return;
-  // The days are marked granted before the grant, so a save that fails half-way cannot pay them twice.
-  card.rewardedTo += days * kDaySeconds;
-  const TableDropItemData* drop = TableAccess::GetTableDropItemData(card.dailyDrop);
-  if (drop == nullptr) {
-    engine::Debug::LogWarning(std::string("UserDataShop: no DropItem row \"") + card.dailyDrop +
-                              "\" for the monthly card's daily reward");
-    return;
-  }
-  ItemProcessor processor(*_container);
-  for (const ItemData& item : drop->GetAllItemDatas()) {
-    if (item.TableItemData == nullptr) continue;
-    const int64_t count = static_cast<int64_t>(item.Cnt) * days;
-    processor.AddItemData(item.TableItemData->Key(),
-                          static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
-  }
-  processor.WaitPopup(true);
+  engine::IObjectResolver* const container = _container.get();
+  if (days <= 0 || container == nullptr) return;
+  // The days are marked granted before the grant, and both reach the disk in one commit.
+  UserDataManager::SaveTogether([&] {
+    card.rewardedTo += days * kDaySeconds;
+    const TableDropItemData* drop = TableAccess::GetTableDropItemData(card.dailyDrop);
+    if (drop == nullptr) {
+      engine::Debug::LogWarning(std::string("UserDataShop: no DropItem row \"") + card.dailyDrop +
+                                "\" for the monthly card's daily reward");
+      return;
+    }
+    ItemProcessor processor(*container);
+    for (const ItemData& item : drop->GetAllItemDatas()) {
+      if (item.TableItemData == nullptr) continue;
+      const int64_t count = static_cast<int64_t>(item.Cnt) * days;
+      processor.AddItemData(item.TableItemData->Key(),
+                            static_cast<int32_t>(std::clamp<int64_t>(count, INT32_MIN, INT32_MAX)));
+    }
+    processor.WaitPopup(true);
+  });
 }
 
 namespace {
@@ -316,6 +325,11 @@ void UserDataShop::AddSpecialMonthlyCard() {
 }
 
 void UserDataShop::AddCard(const Card& card) {
+  // The card, the planet's card state and the first day's reward reach the disk in one commit.
+  UserDataManager::SaveTogether([&] { ExtendCard(card); });
+}
+
+void UserDataShop::ExtendCard(const Card& card) {
   const int64_t now = GameNow();
   const bool running = card.expiry - now > 0;
   const int64_t rewardedBefore = card.rewardedTo;

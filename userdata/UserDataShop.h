@@ -114,6 +114,7 @@ class UserDataShop : public UserDataBase {
   static int64_t DueDays(const Card& card);
   void RewardCard(const Card& card, int64_t days);
   void AddCard(const Card& card);
+  void ExtendCard(const Card& card);
   ProductData* DrawRecord(const std::string& key, int32_t limitCnt);
 
   Tamborel::OrderedDictionary<std::string, ProductData> _productDictionary;

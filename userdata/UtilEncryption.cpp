@@ -65,8 +65,6 @@ std::string UtilEncryption::Key() {
 }
 
 std::string UtilEncryption::DeviceIdentifier() {
-  const char* value = std::getenv("WV_DEVICE_ID");
-  if (value != nullptr && *value != '\0') return value;
   return engine::SystemInfo::DeviceUniqueIdentifier();
 }
 

@@ -20,8 +20,7 @@ class UtilEncryption {
   static constexpr std::string_view kDefaultKey = "Wv7kQ2mX9pL4sT8d";
   // The key's constant: the environment variable WV_SAVE_KEY when set and not empty, else kDefaultKey.
   static std::string Key();
-  // The device identifier the key is bound to: the environment variable WV_DEVICE_ID when set and not
-  // empty (for tests, and for a player moving saves to another machine), else the engine's.
+  // The device identifier the key is bound to: the engine's (which WV_DEVICE_ID overrides).
   static std::string DeviceIdentifier();
 
   // SHA-256 of the UTF-8 bytes of the text.

@@ -78,6 +78,7 @@ void Container::Dispose() {
 
 void Container::MarkDisposed() {
   disposed_ = true;
+  EndHandles();
   for (Container* child : children_) child->MarkDisposed();
 }
 

@@ -31,6 +31,10 @@ void IObjectResolver::ThrowMissing(const std::type_info& type, Status status) {
   }
 }
 
+void IObjectResolver::EndHandles() {
+  life_->resolver = nullptr;
+}
+
 void IObjectResolver::InjectGameObject(GameObject& root) {
   std::vector<IInjectable*> found;
   root.GetComponentsInChildren<IInjectable>(found, true);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/di/TypeKey.h"
 
 namespace engine {
@@ -25,7 +26,13 @@ class ResolveError : public std::runtime_error {
 // registration wins; of several registrations of one type in a scope, the last one).
 class IObjectResolver {
  public:
-  virtual ~IObjectResolver() = default;
+  IObjectResolver() : life_(std::make_shared<detail::ResolverLife>(detail::ResolverLife{this})) {}
+  IObjectResolver(const IObjectResolver&) = delete;
+  IObjectResolver& operator=(const IObjectResolver&) = delete;
+  virtual ~IObjectResolver() { EndHandles(); }
+
+  // A handle to this resolver, for keeping past the current call (empty once disposed).
+  ResolverRef Handle() const { return ResolverRef(life_); }
 
   // Throws ResolveError naming T when nothing is registered, the registered engine object was
   // destroyed, or the scope was disposed.
@@ -63,6 +70,9 @@ class IObjectResolver {
   virtual std::unique_ptr<Container> CreateScope(const std::function<void(ContainerBuilder&)>& configure) = 0;
 
  protected:
+  // Every handle to this resolver tests false from now on (once its scope is disposed).
+  void EndHandles();
+
   enum class Status { Found, Missing, Destroyed, Disposed };
   struct Lookup {
     void* object;
@@ -73,6 +83,8 @@ class IObjectResolver {
 
  private:
   [[noreturn]] static void ThrowMissing(const std::type_info& type, Status status);
+
+  const std::shared_ptr<detail::ResolverLife> life_;
 };
 
 }  // namespace engine

@@ -272,7 +272,10 @@ void AnimationState::Drain() {
 
 void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float delta, bool fireEvents) {
   const double from = entry->trackTime_;
-  const double to = from + delta;
+  // The crossing tests use the time as it is stored (a float): testing the unrounded sum would leave
+  // a gap when the stored time rounds up onto a key, and that key (an event, a completion) would
+  // never fire.
+  const double to = static_cast<float>(from + delta);
   const bool inclusive = !entry->advanced_;  // the very first move also reports keys at its start time
   entry->advanced_ = true;
   entry->trackTime_ = static_cast<float>(to);

@@ -1,6 +1,7 @@
 #pragma once
 // Private to engine/store: the per-engine state behind Storage, PlayerPrefs and SystemInfo.
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ class StoreState : public EngineService {
   std::string deviceIdOverride;
   std::string deviceIdCache;
   std::optional<std::vector<std::filesystem::path>> machineIdFiles;
+  std::function<void()> commitStepHook;  // tests only
 };
 
 StoreState& State();

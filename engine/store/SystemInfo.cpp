@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -88,6 +89,8 @@ std::string FromKeptRandom() {
 }  // namespace
 
 std::string SystemInfo::DeviceUniqueIdentifier() {
+  // Read on every call: it is a setting, and the save key follows it.
+  if (const char* named = std::getenv(kDeviceIdVariable); named != nullptr && *named != '\0') return named;
   store_detail::StoreState& state = store_detail::State();
   if (!state.deviceIdOverride.empty()) return state.deviceIdOverride;
   if (state.deviceIdCache.empty()) {

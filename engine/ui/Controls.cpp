@@ -225,6 +225,10 @@ int CodePoints(const std::string& s) {
 }
 }  // namespace
 
+void InputField::SetPlaceholder(Graphic* g) {
+  placeholder_ = g;
+}
+
 void InputField::SetTextComponent(Text* t) {
   textComponent_ = t;
   ShowText();

@@ -135,7 +135,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   Text* textComponent() const { return textComponent_.get(); }
   void SetTextComponent(Text* t);
   Graphic* placeholder() const { return placeholder_.get(); }
-  void SetPlaceholder(Graphic* g) { placeholder_ = g; }
+  void SetPlaceholder(Graphic* g);
 
   UIEvent<const std::string&>& onValueChanged() { return onValueChanged_; }
   UIEvent<const std::string&>& onSubmit() { return onSubmit_; }

@@ -2,11 +2,12 @@
 
 #include <vector>
 
+#include "actors/BuildingTemplates.h"
+#include "actors/HelperTemplates.h"
 #include "actors/MonsterTemplates.h"
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
-#include "combat/effects/EffectTemplates.h"
 #include "app/GameLifetimeScope.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/InGameScene.h"
@@ -312,6 +313,8 @@ void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterShooterTemplate();
   RegisterProjectileTemplates();
   RegisterMonsterTemplates();
+  RegisterBuildingTemplates();
+  RegisterHelperTemplates();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);

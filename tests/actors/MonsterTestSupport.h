@@ -16,12 +16,14 @@
 #include "app/PoolManager.h"
 #include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/RenderResources.h"
 #include "planet/PlanetManager.h"
 #include "tests/actors/ActorTestSupport.h"
@@ -41,6 +43,7 @@ class TestSquad : public PlayerFactory {
 // the unit pool and a plain squad-unit template ("SquadUnit").
 class BattleFieldTest : public ActorTest {
  protected:
+  static constexpr int kAreaLayer = 30;
   static constexpr const char* kMonsterKinds[] = {"Monster0001", "Monster0002", "Monster0003", "Monster0004"};
 
   void SetUp() override {
@@ -59,6 +62,10 @@ class BattleFieldTest : public ActorTest {
     planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
     planetManager->PlanetState = PlanetState::Play;
     engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
+    // The area sits on a layer of its own that projectiles pass through, as the battle scene's does.
+    engine::LayerMask::SetLayerName(kAreaLayer, "ActiveArea");
+    managerObject->SetLayer(kAreaLayer);
+    engine::Physics2D::IgnoreLayerCollision(kAreaLayer, ProjectileLayer());
     managerObject->AddComponent<engine::BoxCollider2D>()->SetSize({40.0f, 40.0f});
     managerObject->GetComponent<engine::BoxCollider2D>()->SetIsTrigger(true);
     unitManager = managerObject->AddComponent<UnitManager>();

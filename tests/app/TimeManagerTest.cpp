@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <limits>
 
 #include "app/Clock.h"
@@ -10,10 +13,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/store/AtomicFile.h"
+#include "engine/store/Storage.h"
 #include "engine/store/SystemInfo.h"
 #include "tests/support/EngineTest.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/UtilEncryption.h"
 
 namespace {
 
@@ -208,6 +214,27 @@ TEST_F(GameClockTest, ClockStandsStillWhileTimeIsStopped) {
   RunFrames(61);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(Manager().Now().Value(), now_);
+}
+
+TEST_F(GameClockTest, WithANewerSaveLoadedEachDayChangeIsReportedOnce) {
+  // Written by a newer program, last played yesterday: nothing is ever saved, so the last play time
+  // stays yesterday's.
+  const std::filesystem::path profile = std::filesystem::path(engine::Storage::PersistentDataPath()) /
+                                        UserDataManager::FileName(UserDataType::Default);
+  const std::string saved =
+      UtilEncryption::Encrypt("{\"DV\":14,\"LPT\":" + std::to_string(now_ - 86'400) + "}");
+  ASSERT_TRUE(engine::ReplaceFileAtomically(profile, saved));
+  int changes = 0;
+  auto sub = Manager().OnChangeDay().Subscribe([&] { ++changes; });
+  StartClock();
+  ASSERT_TRUE(UserDataManager::IsSaveBlocked());
+  RunFrames(300);
+  EXPECT_EQ(changes, 1);
+  now_ += 86'400;
+  RunFrames(300);
+  EXPECT_EQ(changes, 2);
+  std::ifstream in(profile, std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "app/ItemDrawResult.h"
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
+#include "engine/di/LifetimeScope.h"
 #include "engine/ui/Canvas.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/DrawItemListPopup.h"
@@ -123,6 +125,30 @@ TEST_F(PopupManagerTest, WaitListShowsOnePopupAfterAnother) {
   RunFrames(3);
   EXPECT_TRUE(drained);
   EXPECT_EQ(results_, (std::vector<std::string>{"1:ok", "2:cancel", "3:ok"}));
+}
+
+// The application scope of the game, holding the popup manager.
+struct AppScope : engine::LifetimeScope {
+  AppScope() : LifetimeScope(engine::LifetimeScopeKind::Application) {}
+  void Configure(engine::ContainerBuilder& builder) override {
+    builder.RegisterInstance(*PopupManager::Instance());
+  }
+};
+
+TEST_F(PopupManagerTest, AfterTheInjectingScopeIsGoneTheApplicationScopeInjectsViews) {
+  engine::GameObject::Create("App")->AddComponent<AppScope>();
+  ASSERT_NE(engine::LifetimeScope::Application(), nullptr);
+  // The scene scope that injected the manager is disposed and freed before the next scene's injects it.
+  container_.reset();
+
+  ClearLog();
+  const auto popup = Confirm("after");
+  OkCancelPopupView* view = manager_->AddPopup<OkCancelPopupView>(popup);
+  ASSERT_NE(view, nullptr);
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_FALSE(popup->IsLock());  // injected, so it can be closed
+  view->_okButton->Click();
+  EXPECT_EQ(results_, std::vector<std::string>{"after:ok"});
 }
 
 TEST_F(PopupManagerTest, WrongViewOrArgumentsOpenNothing) {

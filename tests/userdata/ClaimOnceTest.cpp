@@ -1,7 +1,10 @@
-// Every claim marks itself claimed before anything is saved: the game killed after any file of the
-// claim's save keeps the reward granted exactly once, a second claim grants nothing, and the next save
-// that gets through records both the reward and the claim.
+// Every claim marks itself claimed before anything is saved, and the claim and its reward reach the
+// disk in one commit: the game killed after any file of the claim's save keeps the reward granted
+// exactly once in memory, and a game stopped at any step of that commit finds, once started again,
+// the reward granted exactly once or not at all, with its claim marked to match.
 #include <filesystem>
+
+#include "engine/store/FileCommit.h"
 
 #include "tests/userdata/ProgressFixture.h"
 
@@ -42,16 +45,31 @@ class ClaimOnceTest : public ProgressTest {
     killer_.countdown = 0;
     return survived;
   }
+  // Runs the claim with the save stopped after `stop` steps of its commit (0: never); counts the steps.
+  void ClaimStoppedAfter(const Claim& c, int stop) {
+    steps_ = 0;
+    engine::SetFileCommitStepHook([this, stop] {
+      if (++steps_ == stop) throw SaveKiller::Killed();
+    });
+    try {
+      c.claim(*this);
+    } catch (const SaveKiller::Killed&) {
+    }
+    engine::SetFileCommitStepHook({});
+  }
   // Units owned plus their duplicate copies: a second grant of a drawn unit shows as a copy.
   int OwnedUnits() {
     int units = 0;
     for (const ShooterData* shooter : Items().GetAllShooterDatas()) units += 1 + shooter->Count();
     return units;
   }
+  static std::vector<Claim> Claims();
+
+  int steps_ = 0;
 };
 
-TEST_F(ClaimOnceTest, AKilledSaveNeitherRepeatsNorLosesAClaim) {
-  const Claim claims[] = {
+std::vector<ClaimOnceTest::Claim> ClaimOnceTest::Claims() {
+  return {
       {"wave reward",
        [](ClaimOnceTest& t) {
          t.Planet().SetPlayPlanet(0, 0);
@@ -107,8 +125,10 @@ TEST_F(ClaimOnceTest, AKilledSaveNeitherRepeatsNorLosesAClaim) {
        },
        [](ClaimOnceTest& t) { return t.Balance(ResourceType::Gem); }, 200},
   };
+}
 
-  for (const Claim& c : claims) {
+TEST_F(ClaimOnceTest, AKilledSaveNeitherRepeatsNorLosesAClaim) {
+  for (const Claim& c : Claims()) {
     SCOPED_TRACE(c.name);
     // How many files the claim writes when nothing goes wrong.
     FreshPlayer();
@@ -135,6 +155,35 @@ TEST_F(ClaimOnceTest, AKilledSaveNeitherRepeatsNorLosesAClaim) {
       EXPECT_EQ(c.measure(*this), base + c.reward);
       ClaimKilledAfter(c, 0);
       EXPECT_EQ(c.measure(*this), base + c.reward);
+    }
+  }
+}
+
+TEST_F(ClaimOnceTest, AGameStoppedAtAnyStepOfTheClaimsCommitFindsTheRewardOnceOrNotAtAll) {
+  for (const Claim& c : Claims()) {
+    SCOPED_TRACE(c.name);
+    FreshPlayer();
+    c.prepare(*this);
+    ClaimStoppedAfter(c, 0);
+    const int steps = steps_;
+    // One commit of several files: staged files, the journal, the replacements, the journal removed.
+    ASSERT_GE(steps, 4);
+
+    for (int stop = 1; stop <= steps; ++stop) {
+      SCOPED_TRACE("stopped after step " + std::to_string(stop) + " of " + std::to_string(steps));
+      FreshPlayer();
+      c.prepare(*this);
+      Manager().SaveAllData();  // what the claim starts from is on disk, as the callers of draws save
+      const int base = c.measure(*this);
+      ClaimStoppedAfter(c, stop);
+      Restart();  // a new run of the game, from what reached the disk
+      const int granted = c.measure(*this) - base;
+      EXPECT_TRUE(granted == 0 || granted == c.reward) << "granted " << granted;
+      // The claim mark matches: claiming now pays only what the disk did not have yet.
+      ClaimKilledAfter(c, 0);
+      EXPECT_EQ(c.measure(*this), base + c.reward);
+      EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(engine::Storage::PersistentDataPath()) /
+                                           UserDataManager::kSaveJournalName));
     }
   }
 }

@@ -8,6 +8,7 @@
 
 #include "app/Clock.h"
 #include "engine/di/Container.h"
+#include "engine/store/FileCommit.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Storage.h"
 #include "engine/store/SystemInfo.h"
@@ -193,6 +194,53 @@ TEST_F(UserDataManagerTest, UnreadableOrObsoleteSaveIsKeptAsideThenReset) {
     EXPECT_TRUE(Json(UserDataType::Default).starts_with(R"({"DV":13,)"));
     EXPECT_EQ(Json(UserDataType::Option), R"({"L":10,"B":true,"S":true,"H":true})");
   }
+}
+
+// A save that a crash interrupted is settled before anything is loaded: finished when its journal was
+// written, else dropped; either way the files agree and nothing is reset or kept aside.
+TEST_F(UserDataManagerTest, AnInterruptedSaveIsFinishedOrDiscardedBeforeLoading) {
+  const std::vector<engine::CommitFile> newer = {
+      {UserDataManager::FileName(UserDataType::Shop), UtilEncryption::Encrypt(R"({"C":7})")},
+      {UserDataManager::FileName(UserDataType::Quest), UtilEncryption::Encrypt(R"({"C":7})")}};
+  struct Stopped {};
+  const struct {
+    const char* name;
+    int stopAfter;  // steps of the commit: two staged files, the journal, two replacements, the end
+    int loaded;
+  } cases[] = {{"stopped before the journal", 2, 5},
+               {"stopped after the journal", 3, 7},
+               {"stopped half-way through the replacements", 4, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteSixFiles(13);
+    const std::string profileBefore = ReadText(File(UserDataType::Default));
+    int steps = 0;
+    engine::SetFileCommitStepHook([&steps, &c] {
+      if (++steps == c.stopAfter) throw Stopped();
+    });
+    EXPECT_THROW((void)engine::CommitFiles(Folder(), UserDataManager::kSaveJournalName, newer), Stopped);
+    engine::SetFileCommitStepHook({});
+
+    Manager().Initialize();
+    EXPECT_EQ(StandInCount(UserDataType::Shop), c.loaded);
+    EXPECT_EQ(StandInCount(UserDataType::Quest), c.loaded);
+    EXPECT_EQ(ReadText(File(UserDataType::Default)), profileBefore);
+    EXPECT_FALSE(fs::exists(Folder() / UserDataManager::kSaveJournalName));
+    EXPECT_TRUE(KeptFolders().empty());
+  }
+
+  // A journal that cannot be read never took effect: dropped with its staged file, the files load.
+  WriteSixFiles(13);
+  const std::string staged = std::string(".") + UserDataManager::kSaveJournalName + ".1-0";
+  std::ofstream(Folder() / staged) << UtilEncryption::Encrypt(R"({"C":7})");
+  std::ofstream(Folder() / UserDataManager::kSaveJournalName) << "wv-commit 1\n1\n" << staged << "\twv_shp";
+  ClearLog();
+  Manager().Initialize();
+  EXPECT_EQ(StandInCount(UserDataType::Shop), 5);
+  EXPECT_FALSE(fs::exists(Folder() / staged));
+  EXPECT_FALSE(fs::exists(Folder() / UserDataManager::kSaveJournalName));
+  EXPECT_TRUE(KeptFolders().empty());
+  EXPECT_EQ(Warnings().size(), 1u);
 }
 
 TEST_F(UserDataManagerTest, FailedResetStillStartsANewPlayer) {

@@ -149,6 +149,35 @@ TEST_F(ContainerTest, ChildScopesResolveFromParentsAndTheNearestWins) {
   EXPECT_EQ(planet->TryResolve<game::Missing>(), nullptr);
 }
 
+TEST_F(ContainerTest, ResolverHandlesEndWithTheirScope) {
+  game::UserDataDefault appData;
+  ContainerBuilder builder;
+  builder.RegisterInstance(appData);
+  auto app = builder.Build();
+  auto scene = app->CreateScope([](ContainerBuilder&) {});
+  auto planet = scene->CreateScope([](ContainerBuilder&) {});
+  const engine::ResolverRef fromScene = scene->Handle();
+  const engine::ResolverRef fromPlanet = planet->Handle();
+  ASSERT_TRUE(fromScene);
+  EXPECT_EQ(fromScene.get(), scene.get());
+  EXPECT_EQ(&fromPlanet.get()->Resolve<game::UserDataDefault>(), &appData);
+
+  // Disposing a scope ends its handles and those of its children; a handle taken afterwards is empty.
+  scene->Dispose();
+  EXPECT_FALSE(fromScene);
+  EXPECT_FALSE(fromPlanet);
+  EXPECT_EQ(scene->Handle(), nullptr);
+  EXPECT_TRUE(app->Handle());
+
+  // A handle outlives the scope itself, and then reads as empty (no dangling pointer).
+  const engine::ResolverRef fromApp = app->Handle();
+  planet.reset();
+  scene.reset();
+  app.reset();
+  EXPECT_EQ(fromApp.get(), nullptr);
+  EXPECT_EQ(engine::ResolverRef(), nullptr);
+}
+
 TEST_F(ContainerTest, ErrorsNameTheType) {
   ContainerBuilder builder;
   auto root = builder.Build();

@@ -97,6 +97,25 @@ TEST_F(AnimationStateTest, CompleteOncePerLoop) {
   EXPECT_EQ(completes, 6);
 }
 
+// Steps whose stored sum rounds up onto the end still cross it: 0.04 s steps of a 0.6 s play reach
+// 0.6000000015 unrounded, then 0.6 exactly when stored.
+TEST_F(AnimationStateTest, ASinglePlayCompletesWhateverTheStepSize) {
+  std::string error;
+  const auto rig = engine::SkeletonData::Parse(
+      R"({"name": "r", "bones": [{"name": "root"}], "events": {"hit": {}},
+          "animations": {"bite": {"duration": 0.6, "events": [{"time": 0.3, "name": "hit"}]}}})",
+      "rig", error);
+  ASSERT_NE(rig, nullptr) << error;
+  for (const float step : {0.04f, 1.0f / 60.0f * 2.4f, 0.1f, 0.03f, 1.0f / 60.0f, 0.07f}) {
+    AnimationState state(rig);
+    auto entry = state.SetAnimation(0, "bite", false);
+    std::vector<std::string> log;
+    Record(entry, log);
+    for (int i = 0; i * step < 2.0f; ++i) state.Update(step);
+    EXPECT_EQ(log, (std::vector<std::string>{"start bite", "event hit 0", "complete bite"})) << step;
+  }
+}
+
 TEST_F(AnimationStateTest, EmptyAnimationMixesOutToTheSetupPoseAndClearsTheTrack) {
   auto lift = state_.SetAnimation(0, "lift", true);
   Record(lift, log_);

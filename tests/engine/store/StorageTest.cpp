@@ -240,4 +240,19 @@ TEST_F(StorageTest, DeviceIdOverrideForTests) {
   EXPECT_NE(SystemInfo::DeviceUniqueIdentifier(), "test-device");
 }
 
+TEST_F(StorageTest, DeviceIdNamedByTheEnvironmentComesFirst) {
+  const std::string derived = SystemInfo::DeviceUniqueIdentifier();
+  SystemInfo::SetDeviceUniqueIdentifierOverride("test-device");
+  {
+    const ScopedEnv named("WV_DEVICE_ID", "carried-from-another-machine");
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "carried-from-another-machine");
+  }
+  {
+    const ScopedEnv empty("WV_DEVICE_ID", "");  // empty counts as unset
+    EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), "test-device");
+  }
+  SystemInfo::SetDeviceUniqueIdentifierOverride("");
+  EXPECT_EQ(SystemInfo::DeviceUniqueIdentifier(), derived);
+}
+
 }  // namespace

@@ -1,0 +1,265 @@
+#include "engine/store/FileCommit.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <sstream>
+#include <system_error>
+
+#include "engine/core/Log.h"
+#include "engine/store/StoreState.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kJournalHeader = "wv-commit 1";
+
+void Step() {
+  if (!Engine::HasCurrent()) return;
+  // A copy: the hook may clear itself.
+  const std::function<void()> hook = store_detail::State().commitStepHook;
+  if (hook) hook();
+}
+
+std::string ErrnoText(int error) {
+  return std::error_code(error, std::generic_category()).message();
+}
+
+bool IsPlainName(std::string_view name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\t\n\r", 0) == name.npos &&
+         name.find('\0') == name.npos;
+}
+
+// Staged files (and the atomic replace's own temporaries of them and of the journal) all start so.
+bool IsStagedName(const std::string& name, std::string_view journalName) {
+  const std::string prefix = "." + std::string(journalName) + ".";
+  return name.starts_with(prefix) || name.starts_with("." + prefix);
+}
+
+void SyncFolder(const fs::path& folder) {
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0 || ::fsync(fd) != 0)
+    Debug::LogWarning("could not flush the folder " + folder.string() + ": " + ErrnoText(errno));
+  if (fd >= 0) ::close(fd);
+}
+
+struct JournalEntry {
+  std::string staged;
+  std::string target;
+  uintmax_t size = 0;
+};
+
+std::string JournalText(const std::vector<JournalEntry>& entries) {
+  std::string text(kJournalHeader);
+  text += '\n';
+  text += std::to_string(entries.size()) + '\n';
+  for (const JournalEntry& e : entries)
+    text += e.staged + '\t' + e.target + '\t' + std::to_string(e.size) + '\n';
+  text += "end\n";
+  return text;
+}
+
+// The entries of a complete journal; false (with the reason) for anything else. Only staged files are
+// ever moved, and only onto plain files of the folder, whatever a damaged journal says.
+bool ParseJournal(const std::string& text, std::string_view journalName, std::vector<JournalEntry>& entries,
+                  std::string& reason) {
+  std::istringstream in(text);
+  std::string line;
+  if (!std::getline(in, line) || line != kJournalHeader) {
+    reason = "no journal header";
+    return false;
+  }
+  size_t count = 0;
+  if (!std::getline(in, line) || line.empty() || line.size() > 6 ||
+      line.find_first_not_of("0123456789") != line.npos) {
+    reason = "no file count";
+    return false;
+  }
+  count = std::stoul(line);
+  for (size_t i = 0; i < count; ++i) {
+    if (!std::getline(in, line)) {
+      reason = "fewer files than announced";
+      return false;
+    }
+    const size_t tab1 = line.find('\t');
+    const size_t tab2 = tab1 == line.npos ? line.npos : line.find('\t', tab1 + 1);
+    if (tab2 == line.npos) {
+      reason = "a damaged file line";
+      return false;
+    }
+    JournalEntry e{line.substr(0, tab1), line.substr(tab1 + 1, tab2 - tab1 - 1), 0};
+    const std::string size = line.substr(tab2 + 1);
+    if (!IsPlainName(e.staged) || !IsStagedName(e.staged, journalName) || !IsPlainName(e.target) ||
+        e.target == journalName || IsStagedName(e.target, journalName) || size.empty() || size.size() > 18 ||
+        size.find_first_not_of("0123456789") != size.npos) {
+      reason = "a damaged file line";
+      return false;
+    }
+    e.size = std::stoull(size);
+    entries.push_back(std::move(e));
+  }
+  if (!std::getline(in, line) || line != "end") {
+    reason = "no end line";
+    return false;
+  }
+  return true;
+}
+
+void RemoveStagedFiles(const fs::path& folder, std::string_view journalName) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name == journalName || !IsStagedName(name, journalName)) continue;
+    std::error_code removed;
+    fs::remove(it->path(), removed);
+  }
+}
+
+// Renames the journal's staged files over their targets; false when one could not be renamed.
+bool RollForward(const fs::path& folder, const std::vector<JournalEntry>& entries,
+                 std::vector<std::string>& replaced) {
+  bool complete = true;
+  for (const JournalEntry& e : entries) {
+    const fs::path staged = folder / e.staged;
+    std::error_code ec;
+    const uintmax_t size = fs::file_size(staged, ec);
+    if (ec) continue;  // renamed already, before the interruption
+    if (size != e.size) {
+      // Flushed before the journal was written, so this is damage; the target keeps what it had.
+      Debug::LogError("a staged save " + staged.string() + " has " + std::to_string(size) +
+                      " bytes instead of " + std::to_string(e.size) + "; " + e.target +
+                      " keeps its old contents");
+      fs::remove(staged, ec);
+      continue;
+    }
+    if (::rename(staged.c_str(), (folder / e.target).c_str()) != 0) {
+      Debug::LogError("cannot replace " + (folder / e.target).string() + ": " + ErrnoText(errno));
+      complete = false;
+      continue;
+    }
+    replaced.push_back(e.target);
+    Step();
+  }
+  SyncFolder(folder);
+  return complete;
+}
+
+// Removes the journal once its replacements are all in place.
+void EndJournal(const fs::path& journal) {
+  std::error_code ec;
+  fs::remove(journal, ec);
+  if (ec) Debug::LogError("cannot remove " + journal.string() + ": " + ec.message());
+  SyncFolder(journal.parent_path());
+  Step();
+}
+
+std::string NewCommitId() {
+  static uint64_t counter = 0;
+  const auto nanos = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                         std::chrono::system_clock::now().time_since_epoch())
+                         .count();
+  return std::to_string(::getpid()) + "-" + std::to_string(nanos) + "-" + std::to_string(counter++);
+}
+
+}  // namespace
+
+CommitRecovery RecoverFileCommit(const fs::path& folder, std::string_view journalName) {
+  CommitRecovery result;
+  const fs::path journal = folder / journalName;
+  std::error_code ec;
+  if (fs::exists(journal, ec)) {
+    std::ifstream in(journal, std::ios::binary);
+    const std::string text(std::istreambuf_iterator<char>(in), {});
+    std::vector<JournalEntry> entries;
+    if (in.bad() || !ParseJournal(text, journalName, entries, result.reason)) {
+      if (result.reason.empty()) result.reason = "unreadable";
+      result.outcome = CommitRecovery::Outcome::Discarded;
+      Debug::LogWarning("discarded the unfinished save " + journal.string() + " (" + result.reason +
+                        "); the files keep their earlier contents");
+      fs::remove(journal, ec);
+      SyncFolder(folder);
+      Step();
+    } else {
+      result.outcome = CommitRecovery::Outcome::RolledForward;
+      if (!RollForward(folder, entries, result.replaced)) {
+        result.reason = "a file could not be replaced";
+        return result;  // the journal stays for the next try; its staged files with it
+      }
+      std::string names;
+      for (const std::string& name : result.replaced) names += (names.empty() ? "" : ", ") + name;
+      Debug::LogWarning("finished the interrupted save " + journal.string() + ": replaced " +
+                        (names.empty() ? std::string("nothing more") : names));
+      EndJournal(journal);
+    }
+  }
+  RemoveStagedFiles(folder, journalName);
+  return result;
+}
+
+WriteResult CommitFiles(const fs::path& folder, std::string_view journalName,
+                        const std::vector<CommitFile>& files) {
+  const auto fail = [](const std::string& what) {
+    WriteResult result{false, "cannot save: " + what};
+    Debug::LogError(result.error);
+    return result;
+  };
+  if (!IsPlainName(journalName))
+    return fail("the journal name \"" + std::string(journalName) + "\" is no file name");
+  std::set<std::string_view> names;
+  for (const CommitFile& file : files) {
+    if (!IsPlainName(file.name) || file.name == journalName || IsStagedName(file.name, journalName))
+      return fail("\"" + file.name + "\" is no file name of its own");
+    if (!names.insert(file.name).second) return fail("\"" + file.name + "\" is named twice");
+  }
+  if (files.empty()) return WriteResult{true, {}};
+
+  // What an earlier, interrupted commit left comes first, so it never lands over newer contents.
+  const fs::path journal = folder / journalName;
+  std::error_code ec;
+  if (fs::exists(journal, ec)) (void)RecoverFileCommit(folder, journalName);
+  if (files.size() == 1 && !fs::exists(journal, ec)) {
+    WriteResult written = ReplaceFileAtomically(folder / files[0].name, files[0].bytes);
+    if (written) Step();
+    return written;
+  }
+
+  const std::string id = NewCommitId();
+  std::vector<JournalEntry> entries;
+  const auto abandon = [&](const std::string& what) {
+    for (const JournalEntry& e : entries) fs::remove(folder / e.staged, ec);
+    return WriteResult{false, what};
+  };
+  for (size_t i = 0; i < files.size(); ++i) {
+    JournalEntry e{"." + std::string(journalName) + "." + id + "-" + std::to_string(i), files[i].name,
+                   files[i].bytes.size()};
+    const WriteResult staged = ReplaceFileAtomically(folder / e.staged, files[i].bytes);
+    if (!staged) return abandon(staged.error);
+    entries.push_back(std::move(e));
+    Step();
+  }
+  const WriteResult journaled = ReplaceFileAtomically(journal, JournalText(entries));
+  if (!journaled) return abandon(journaled.error);
+  Step();
+
+  std::vector<std::string> replaced;
+  if (!RollForward(folder, entries, replaced)) {
+    return fail("not every file of " + journal.string() +
+                " could be replaced; the next save or start finishes it");
+  }
+  EndJournal(journal);
+  return WriteResult{true, {}};
+}
+
+void SetFileCommitStepHook(std::function<void()> hook) {
+  store_detail::State().commitStepHook = std::move(hook);
+}
+
+}  // namespace engine
