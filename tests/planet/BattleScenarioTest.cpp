@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "actors/BuildingTemplates.h"
+#include "actors/HelperTemplates.h"
 #include "actors/MonsterFactory.h"
 #include "actors/MonsterTemplates.h"
 #include "actors/PlayerFactory.h"
@@ -26,6 +28,7 @@
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
 #include "engine/task/Task.h"
+#include "planet/BuildingSpawner.h"
 #include "planet/MonsterSpawner.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
@@ -48,6 +51,9 @@ struct Outcome {
   int battleWave = 0;
   int monstersReleased = 0;
   int monstersLeft = 0;
+  int buildings = 0;
+  int towersLeft = 0;
+  int helpers = 0;
   int squadAlive = 0;
   int cost = 0;
   std::vector<int> squadHp;
@@ -59,6 +65,7 @@ struct Outcome {
 // six shipped shooter rows, through the planet manager, the map's wave loop and its spawners.
 class BattleScenarioTest : public actorstest::ActorTest {
  protected:
+  static constexpr const char* kHelpers[] = {"AITank0001", "AITurret0001"};
   static constexpr const char* kSquad[] = {"Unit0001", "Unit0002", "Unit0003",
                                            "Unit0004", "Unit0005", "Unit0006"};
 
@@ -73,11 +80,15 @@ class BattleScenarioTest : public actorstest::ActorTest {
     RegisterShooterTemplate();
     RegisterProjectileTemplates();
     RegisterMonsterTemplates();
-    for (const auto kind : {PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
-                            PoolManager::Kind::WorldUI, PoolManager::Kind::Effect}) {
+    RegisterBuildingTemplates();
+    RegisterHelperTemplates();
+    for (const auto kind :
+         {PoolManager::Kind::Unit, PoolManager::Kind::Projectile, PoolManager::Kind::WorldUI,
+          PoolManager::Kind::Effect, PoolManager::Kind::Building}) {
       Pool* pool = kind == PoolManager::Kind::Unit         ? PoolManager::UnitPool()
                    : kind == PoolManager::Kind::Projectile ? PoolManager::ProjectilePool()
                    : kind == PoolManager::Kind::WorldUI    ? PoolManager::WorldUIPool()
+                   : kind == PoolManager::Kind::Building   ? PoolManager::BuildingPool()
                                                            : PoolManager::EffectPool();
       for (const PoolData& data : PoolManager::DefaultSpawnList(kind)) {
         if (engine::Templates::Find(data.Name())) pool->Create(PoolData(data.Name(), 0));
@@ -148,11 +159,16 @@ class BattleScenarioTest : public actorstest::ActorTest {
         });
     for (size_t i = 0; i < std::size(kSquad); ++i)
       squad->Create(kSquad[i], engine::Vector2{-2.5f + static_cast<float>(i), -6.0f});
+    // An enemy tower beside the monsters' way in.
+    BuildingSpawner towers({3.0f, 2.0f, 0.0f});
+    outcome.buildings = towers.SetSpawnGroup("SpawnGroupTower0001", 0.0f);
+    towers.Spawn(nullptr);
     // The planet's scope; the map's wave loop starts.
     planetManager->EndCreate();
 
     // Each wave: end the countdown at once, then count the monsters once they are out.
     int wave = -1;
+    bool helpersCalled = false;
     for (int frame = 0; frame < 60 * 240 && !clearSeen; ++frame) {
       if (map->BattleState() == PlanetState::Create && map->WaveTimer().Value() > 0.0f) {
         if (map->BattleWave().Value() != wave) {
@@ -163,6 +179,12 @@ class BattleScenarioTest : public actorstest::ActorTest {
           }
         }
         map->Skip();
+      }
+      // The helpers join once the first wave is fought (a wave's start sends helpers away).
+      if (!helpersCalled && map->BattleState() == PlanetState::Play) {
+        helpersCalled = true;
+        for (const char* helper : kHelpers)
+          outcome.helpers += squad->Create(helper, engine::Vector2{0.0f, -4.0f}) ? 1 : 0;
       }
       if (strike > 0 && frame % 30 == 0) {
         for (const auto& spawner : map->Spawners()) {
@@ -177,6 +199,8 @@ class BattleScenarioTest : public actorstest::ActorTest {
       RunFrames(1);
     }
     outcome.ended = clearSeen;
+    outcome.towersLeft = towers.Count();
+    towers.Dispose();
     outcome.monstersLeft = map->MonsterCount().Value();
     outcome.battleWave = map->BattleWave().Value();
     outcome.squadAlive = squad->AliveActorCount();
@@ -211,6 +235,8 @@ TEST_F(BattleScenarioTest, TheSquadClearsTwoWavesAndFallsToTheBoss) {
   EXPECT_EQ(outcome.squadAlive, 0) << "the squad was wiped out";
   EXPECT_GT(outcome.monstersReleased, 10);
   EXPECT_EQ(outcome.cost, 10 + 15) << "the two cleared waves paid their income";
+  EXPECT_EQ(outcome.buildings, 1);
+  EXPECT_EQ(outcome.helpers, 2);
   EXPECT_TRUE(unobserved.empty());
 }
 
