@@ -217,7 +217,9 @@ void BaseUnitView::SetSkin(const std::string& skinName, bool weapon) {
   if (skinName.empty() || weapon) return;
   engine::SkeletonAnimation* skeleton = UnitSkeleton();
   if (!skeleton || !skeleton->skeleton()) return;
-  skeleton->skeleton()->SetSkin(skinName);
+  if (!skeleton->skeleton()->SetSkin(skinName))
+    engine::Debug::LogError("BaseUnitView: the rig \"" + skeleton->skeleton()->data().name() +
+                            "\" has no skin \"" + skinName + "\"");
   skeleton->skeleton()->SetToSetupPose();
   skeleton->ApplyState();
 }

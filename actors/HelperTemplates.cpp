@@ -10,9 +10,6 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/res/Resources.h"
-#include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Graphic.h"
 
 namespace {
@@ -38,13 +35,6 @@ const std::shared_ptr<engine::Sprite>& SparkSprite() {
   static const std::shared_ptr<engine::Sprite> sprite =
       engine::Sprite::Create("mining_spark", engine::Graphic::WhiteTexture(), {0.5f, 0.5f}, 16.0f);
   return sprite;
-}
-
-void AddHandWeapon(engine::GameObject& root) {
-  engine::GameObject* weapon = engine::GameObject::Create("Weapon", &root.transform());
-  weapon->transform().SetLocalPosition({-0.18f, 0.62f, 0.0f});
-  weapon->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(
-      engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
 }
 
 void AddMiningEffect(engine::GameObject& root) {
@@ -87,7 +77,7 @@ void RegisterHelperTemplates() {
     engine::Templates::Register(kind.prefab, [kind](engine::GameObject& root) {
       BuildUnitParts(root, kind.rig, kind.colliderRadius, kind.headHeight);
       if (const int layer = UnitLayer("Player"); layer >= 0) root.SetLayer(layer);
-      if (kind.handWeapon) AddHandWeapon(root);
+      if (kind.handWeapon) AddHeldWeapon(root);
       if (kind.miningEffect) AddMiningEffect(root);
       kind.addView(root);
     });

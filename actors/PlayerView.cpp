@@ -10,6 +10,7 @@
 #include "combat/IWeapon.h"
 #include "combat/effects/EffectFactory.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -202,7 +203,12 @@ void PlayerView::SetSkin(const std::string& skinName, bool weapon) {
   engine::SkeletonAnimation* weaponSkeleton = WeaponSkeleton();
   if (!weapon || !weaponSkeleton || !weaponSkeleton->skeleton()) return;
   engine::Skeleton& skeleton = *weaponSkeleton->skeleton();
-  skeleton.SetSkin(skinName);
+  // A row that names a skin the rig lacks would show the previous weapon (or a bare hand) and fire
+  // from its muzzle: a data error worth saying.
+  if (!skeleton.SetSkin(skinName)) {
+    engine::Debug::LogError("PlayerView: the weapon rig \"" + skeleton.data().name() + "\" has no skin \"" +
+                            skinName + "\"");
+  }
   skeleton.SetToSetupPose();
   // The pivot goes on after the setup pose, which would otherwise put the muzzle back where the rig
   // has it.

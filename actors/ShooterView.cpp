@@ -18,10 +18,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
-#include "engine/res/Resources.h"
 #include "engine/services/Haptics.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "engine/skeleton/SkeletonData.h"
 #include "engine/task/Tasks.h"
 #include "planet/PlanetMap.h"
 #include "planet/PlanetState.h"
@@ -36,6 +34,11 @@ namespace {
 // The bottom fifth of the screen sells a dropped unit.
 constexpr float kSellZone = 0.2f;
 constexpr float kColliderRadius = 0.3f;
+// A held unit's art is drawn this far above where it rests, enlarged, so the finger does not hide it.
+// The art (the body, and the weapon that follows it) is lifted, never the unit's own transform, which
+// keeps its place, facing and scale.
+constexpr float kPickLift = 2.48f;
+constexpr float kPickScale = 1.2f;
 
 void Haptic(engine::HapticPreset preset) {
   HapticManager::Haptic(static_cast<int>(preset));
@@ -66,6 +69,12 @@ void ShooterView::Inject(engine::IObjectResolver& container) {
 
 std::shared_ptr<ShooterViewModel> ShooterView::ShooterActorViewModel() const {
   return std::dynamic_pointer_cast<ShooterViewModel>(UnitViewModel());
+}
+
+void ShooterView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) {
+  if (engine::SkeletonAnimation* body = UnitSkeleton(); body && actorViewModel)
+    UseRowSkeleton(*body, actorViewModel->Key());
+  PlayerView::Initialize(std::move(actorViewModel), worldUICanvas);
 }
 
 void ShooterView::Destroy() {
@@ -168,9 +177,13 @@ void ShooterView::OnPress() {
   if (engine::SortingGroup* group = SortingGroup()) {
     group->SetSortingLayerName("UI");
     group->SetSortingOrder(1);
-    group->transform().SetLocalPosition({0.0f, 2.0f, 0.0f});
-    group->transform().SetLocalScale({1.2f, 1.2f, 1.2f});
   }
+  if (engine::SkeletonAnimation* body = UnitSkeleton()) {
+    body->transform().SetLocalPosition({0.0f, kPickLift, 0.0f});
+    body->transform().SetLocalScale({kPickScale, kPickScale, kPickScale});
+  }
+  if (engine::SkeletonAnimation* weapon = WeaponSkeleton())
+    weapon->transform().SetLocalScale({kPickScale, kPickScale, kPickScale});
   if (WorldUIProgress* bar = HpUI()) bar->gameObject().SetActive(false);
   if (WorldUIProgress* bar = MpUI()) bar->gameObject().SetActive(false);
 }
@@ -202,9 +215,13 @@ void ShooterView::OnRelease(const engine::PointerEventData* eventData) {
   }
   engine::NavMeshAgent* agent = NavMeshAgent();
   if (agent) agent->SetEnabled(true);
+  if (engine::SkeletonAnimation* body = UnitSkeleton()) {
+    body->transform().SetLocalPosition({0.0f, 0.0f, 0.0f});
+    body->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+  }
+  if (engine::SkeletonAnimation* weapon = WeaponSkeleton())
+    weapon->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
   if (engine::SortingGroup* group = SortingGroup()) {
-    group->transform().SetLocalPosition({0.0f, -0.48f, 0.0f});
-    group->transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     group->SetSortingLayerName("Character");
     group->SetSortingOrder(20);
   }
@@ -257,12 +274,10 @@ void RegisterShooterTemplate() {
   // Named now: the unit manager reads the layers when a battle begins, before any unit is made.
   UnitLayer("Player");
   engine::Templates::Register("Shooter", [](engine::GameObject& root) {
+    // The rig every shooter row's own rig is drawn from; the bound row's look replaces it.
     BuildUnitParts(root, "Skeleton/shooter", kColliderRadius, 1.25f);
     if (const int layer = UnitLayer("Player"); layer >= 0) root.SetLayer(layer);
-    engine::GameObject* weapon = engine::GameObject::Create("Weapon", &root.transform());
-    weapon->transform().SetLocalPosition({-0.18f, 0.62f, 0.0f});
-    weapon->AddComponent<engine::SkeletonAnimation>()->SetSkeletonData(
-        engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
+    AddHeldWeapon(root);
     engine::GameObject* pick = engine::GameObject::Create("PickCircle", &root.transform());
     auto* touch = pick->AddComponent<engine::CircleCollider2D>();
     touch->SetRadius(0.45f);

@@ -19,6 +19,8 @@ class ShooterView : public PlayerView {
   void Inject(engine::IObjectResolver& container) override;
   std::shared_ptr<ShooterViewModel> ShooterActorViewModel() const;
 
+  // Dresses the body in the rig that the unit's row names before the player view binds it.
+  void Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) override;
   void Destroy() override;
   engine::Vector2 CheckMoveDir(engine::Vector2 dir, float speed) override;
   void UpdateDirection(float x) override;

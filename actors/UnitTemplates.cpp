@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider2D.h"
@@ -9,9 +10,12 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
+#include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Graphic.h"
+#include "tables/TableUnitData.h"
+#include "tables/generated/TableAccess_TableUnit.h"
 
 namespace {
 const std::shared_ptr<engine::Sprite>& ShadowSprite() {
@@ -54,4 +58,31 @@ void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, f
   auto* collider = root.AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(colliderRadius);
   collider->SetIsTrigger(true);
+}
+
+void AddHeldWeapon(engine::GameObject& root) {
+  engine::Transform* bodyObject = root.transform().FindDeepChild("Body");
+  auto* body = bodyObject ? bodyObject->gameObject().GetComponent<engine::SkeletonAnimation>() : nullptr;
+  engine::GameObject* weapon = engine::GameObject::Create("Weapon", &root.transform());
+  auto* weaponSkeleton = weapon->AddComponent<engine::SkeletonAnimation>();
+  weaponSkeleton->SetSkeletonData(engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon"));
+  if (!body) return;
+  weaponSkeleton->SetSortingOrder(body->sortingOrder() - 1);
+  auto* grip = weapon->AddComponent<engine::BoneFollower>();
+  grip->SetSkeleton(body);
+  grip->SetBone("gun");
+}
+
+bool UseRowSkeleton(engine::SkeletonAnimation& body, const std::string& unitKey) {
+  const auto* row = Tamborel::Table::TableAccess::GetTableUnitData(unitKey);
+  if (!row || row->skeleton().empty()) return false;
+  if (!engine::Resources::HasLoader<engine::SkeletonData>()) engine::SkeletonData::RegisterResourceLoader();
+  const auto data = engine::Resources::Load<engine::SkeletonData>("Skeleton/" + row->skeleton());
+  if (!data) {
+    engine::Debug::LogError("Unit " + unitKey + ": its skeleton \"" + row->skeleton() +
+                            "\" is not in content; the template's rig is shown");
+    return false;
+  }
+  if (body.skeletonData() != data) body.SetSkeletonData(data);
+  return true;
 }

@@ -3,6 +3,7 @@
 
 namespace engine {
 class GameObject;
+class SkeletonAnimation;
 }  // namespace engine
 
 // The parts that every unit view finds on its object when it is created: a child "Body" with the
@@ -17,3 +18,15 @@ void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, f
 // 8): skills and projectiles find their targets by these layers, so every unit template puts its
 // root on its side's layer. -1 when all layers are taken.
 int UnitLayer(const char* name);
+
+// The hand-held weapon of the shooter kinds, a child "Weapon" with the weapon rig. It follows the
+// body's "gun" bone, so it turns with the aim and mirrors with the unit, and it is drawn under the
+// body, so the sleeve and the hand close over its grip and the stock rests behind the shoulder. Call
+// after BuildUnitParts.
+void AddHeldWeapon(engine::GameObject& root);
+
+// One pooled template serves every Unit row of its kind, so the look is chosen when a view is bound:
+// the body takes the rig that the unit's row names ("Skeleton/" + its skeleton). A row that names
+// none keeps the template's rig; a name that content lacks is reported and the template's rig stays,
+// so the unit still shows. Returns whether the body now shows the row's rig.
+bool UseRowSkeleton(engine::SkeletonAnimation& body, const std::string& unitKey);

@@ -4,6 +4,7 @@
 #include "actors/BaseBuildingView.h"
 #include "actors/BaseBuildingViewModel.h"
 #include "actors/BuildingTemplates.h"
+#include "combat/skills/SkillFactory.h"
 #include "engine/physics/Collider2D.h"
 #include "tables/TableBuildingData.h"
 #include "tests/actors/MonsterTestSupport.h"
@@ -129,6 +130,35 @@ TEST_F(BuildingTest, HiveLeavesTheSkillStateAfterItsSkillOnlyWhenStillInIt) {
   second->Damage(100000);
   RunSeconds(8.0f);
   EXPECT_EQ(second->State(), ActorState::Dead);
+}
+
+// A plain building with a skill returns to its fight when the skill's time is over; it does not stay
+// in the Skill state until target finding stops.
+TEST_F(BuildingTest, PlainBuildingWithASkillLeavesTheSkillState) {
+  AddSquadUnit("Unit0001", {3.0f, 0.0f});
+  // The tower's row has no skill: this one is given a 5 s buff as its skill.
+  class SkilledTower : public BaseBuildingViewModel {
+   public:
+    using BaseBuildingViewModel::BaseBuildingViewModel;
+    void GiveSkill(const std::string& key) {
+      SetSkillValue(SkillFactory::CreateSkill(
+          key, std::static_pointer_cast<IActorViewModel>(shared_from_this()), nullptr));
+    }
+  };
+  auto model = ActorModel::Create<BaseBuildingModel>("Building0002", ::Team::Enemy);
+  auto tower = std::make_shared<SkilledTower>(model, std::weak_ptr<IActorFactory>());
+  tower->CreateEquipment();
+  tower->GiveSkill("Skill_Rage");
+  auto* view = PoolManager::BuildingPool()->Get<BaseBuildingView>("Tower", engine::Vector3{0.0f, 0.0f, 0.0f});
+  view->Initialize(tower, nullptr);
+  views.push_back(view);
+  int idles = 0;
+  const engine::Subscription counting = tower->OnIdle().Subscribe([&idles] { ++idles; });
+  RunFrames(2);
+  RunSeconds(0.5f);
+  EXPECT_EQ(tower->State(), ActorState::Skill);
+  RunSeconds(5.0f);
+  EXPECT_GE(idles, 1);
 }
 
 TEST_F(BuildingTest, MissingRowsAreReported) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
+
+#include "engine/res/Resources.h"
+#include "engine/skeleton/SkeletonData.h"
 
 #include "tables/TableConditionStatData.h"
 #include "tables/TableGrowthData.h"
@@ -15,6 +20,7 @@
 #include "tables/TableUnitData.h"
 #include "tables/TableUnitStatData.h"
 #include "tables/TableWeaponData.h"
+#include "tables/TableWeaponPivotData.h"
 #include "tables/generated/TableAccess_TableConditionStat.h"
 #include "tables/generated/TableAccess_TableGrowth.h"
 #include "tables/generated/TableAccess_TablePassive.h"
@@ -27,6 +33,7 @@
 #include "tables/generated/TableAccess_TableUnit.h"
 #include "tables/generated/TableAccess_TableUnitStat.h"
 #include "tables/generated/TableAccess_TableWeapon.h"
+#include "tables/generated/TableAccess_TableWeaponPivot.h"
 #include "tests/actors/ActorTestSupport.h"
 
 using namespace Tamborel::Table;
@@ -96,6 +103,99 @@ TEST_F(ShippedContentTest, EveryNameTheActorsLoadExists) {
     Need(condition.compares().size() >= condition.types().size() &&
              condition.values().size() >= condition.types().size(),
          "one compare and one value per type in SkillCondition " + key);
+  }
+  EXPECT_TRUE(missing.empty()) << missing.front();
+}
+
+namespace {
+
+// How far forward (towards -x, where the rigs face) the attachments of one skin reach, and the
+// vertical span they cover there.
+struct Front {
+  float x = 0.0f;
+  float yLow = 0.0f, yHigh = 0.0f;
+};
+
+Front FrontOf(const engine::Skin& skin) {
+  Front front;
+  const auto reach = [&](float x, float yLow, float yHigh) {
+    if (x < front.x - 0.001f) front = {x, yLow, yHigh};
+  };
+  for (const auto& slot : skin.attachments) {
+    for (const auto& [name, a] : slot) {
+      switch (a.type) {
+        case engine::AttachmentType::Box:
+        case engine::AttachmentType::Sprite:
+          reach(a.x - a.width / 2, a.y - a.height / 2, a.y + a.height / 2);
+          break;
+        case engine::AttachmentType::Circle:
+          reach(a.x - a.radius, a.y, a.y);
+          break;
+        case engine::AttachmentType::Polygon:
+        case engine::AttachmentType::Line: {
+          float low = a.points.front().y, high = low;
+          const float x = std::min_element(a.points.begin(), a.points.end(), [](auto& l, auto& r) {
+                            return l.x < r.x;
+                          })->x;
+          for (const auto& p : a.points) {
+            if (std::fabs(p.x - x) > 0.03f) continue;
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+          }
+          reach(x, low, high);
+          break;
+        }
+      }
+    }
+  }
+  return front;
+}
+
+}  // namespace
+
+// What the views dress a unit in: every row's rig is in content, a shooter's keeps the bones, events
+// and animation timing that the views and the attack loop rely on; every weapon row's skin is in the
+// weapon rig, and its pivot puts the muzzle at the front of that skin's barrel.
+TEST_F(ShippedContentTest, EveryRigSkinAndPivotTheRowsNameExists) {
+  engine::SkeletonData::RegisterResourceLoader();
+  const auto shooter = engine::Resources::Load<engine::SkeletonData>("Skeleton/shooter");
+  const auto weapon = engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon");
+  ASSERT_TRUE(shooter && weapon);
+  for (const auto& [key, unit] : *TableAccess::GetTableUnitDictionary()) {
+    if (unit.skeleton().empty()) continue;
+    const auto rig = engine::Resources::Load<engine::SkeletonData>("Skeleton/" + unit.skeleton());
+    Need(rig != nullptr, "Skeleton/" + unit.skeleton() + " of Unit " + key);
+    // A shooter's own rig is dressed on the shooter template and played by the shooter's views.
+    if (!rig || unit.unitType() != UnitType::Shooter) continue;
+    for (const engine::BoneData& bone : shooter->bones())
+      Need(rig->FindBone(bone.name) != nullptr, "bone " + bone.name + " in " + unit.skeleton());
+    for (const engine::Animation& animation : shooter->animations()) {
+      const engine::Animation* own = rig->FindAnimation(animation.name);
+      Need(own && own->duration == animation.duration && own->events.size() == animation.events.size(),
+           "the timing of " + animation.name + " in " + unit.skeleton());
+      for (size_t i = 0; own && i < std::min(own->events.size(), animation.events.size()); ++i)
+        Need(own->events[i].time == animation.events[i].time &&
+                 own->events[i].name() == animation.events[i].name(),
+             "event " + animation.events[i].name() + " of " + animation.name + " in " + unit.skeleton());
+    }
+  }
+  for (const auto& [key, row] : *TableAccess::GetTableWeaponDictionary()) {
+    if (row.skin().empty()) continue;
+    const engine::Skin* skin = weapon->FindSkin(row.skin());
+    Need(skin != nullptr, "skin " + row.skin() + " of Weapon " + key);
+    const TableWeaponPivotData* pivot = TableAccess::GetTableWeaponPivotData(row.skin());
+    Need(pivot != nullptr, "WeaponPivot " + row.skin());
+    if (!skin || !pivot) continue;
+    const Front front = FrontOf(*skin);
+    Need(std::fabs(pivot->x() - front.x) <= 0.02f && pivot->y() >= front.yLow && pivot->y() <= front.yHigh,
+         "the muzzle of " + row.skin() + " at the front of its barrel (x " + std::to_string(front.x) + ")");
+  }
+  // A unit without a weapon row carries the standard carbine, which fires from the rig's own muzzle.
+  const engine::Skin* carbine = weapon->FindSkin("gun00");
+  Need(carbine != nullptr, "skin gun00");
+  if (carbine) {
+    const engine::BoneData* muzzle = weapon->FindBone("gun_point");
+    Need(muzzle && std::fabs(muzzle->x - FrontOf(*carbine).x) <= 0.02f, "the carbine's muzzle at gun_point");
   }
   EXPECT_TRUE(missing.empty()) << missing.front();
 }

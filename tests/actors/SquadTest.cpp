@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "actors/PlayerFactory.h"
 #include "actors/ShooterView.h"
@@ -9,6 +10,7 @@
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "app/Util.h"
 #include "combat/IWeapon.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -17,7 +19,11 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
@@ -30,6 +36,7 @@
 #include "tables/generated/TableAccess_TableWeaponPivot.h"
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/UnitTestSupport.h"
+#include "tests/support/golden/GoldenImage.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/widgets/VirtualJoystick.h"
 #include "ui/widgets/WorldUIProgress.h"
@@ -119,6 +126,14 @@ class SquadTest : public ActorTest {
   static std::shared_ptr<ShooterViewModel> ViewModel(ShooterView* view) {
     return view->ShooterActorViewModel();
   }
+  // Aims a shooter as its aim routine does (faces the side, turns the aim bone by the folded angle)
+  // and holds the attack animation that the angle picks just after the shot, muzzle flash showing.
+  void Aim(ShooterView* view, bool faceRight, float angle) {
+    view->UpdateDirection(faceRight ? 1.0f : -1.0f);
+    view->MoveBone(angle);
+    Util::PlayAnimation(view->UnitSkeleton(), view->GetAnimationKey(angle), false, 0)->SetTrackTime(0.07f);
+    Util::PlayAnimation(view->WeaponSkeleton(), "attack", false, 0)->SetTrackTime(0.07f);
+  }
   static size_t IdleShooters() { return PoolManager::UnitPool()->IdleCount("Shooter"); }
   void RunSteps(int steps) { RunFrames(6 * steps); }
   void SetBattleState(PlanetState state) { planetMap->SetBattleState(state); }
@@ -173,14 +188,25 @@ TEST_F(SquadTest, DragDropAndSell) {
   EXPECT_EQ(ViewModel(second)->GetSellCost(), 5);  // group 10 x rate 0.5
   EXPECT_EQ(ViewModel(first)->OriginKey, "Unit0001");
 
+  const engine::Vector3 rest = first->transform().position();
+  const engine::Vector3 scale = first->transform().localScale();
   first->OnPress();
   EXPECT_TRUE(first->IsPick());
   EXPECT_TRUE(inGameUI->IsSellFrameActive());
   EXPECT_FALSE(first->NavMeshAgent()->enabled());
+  // The held unit's art is lifted over the finger; the unit itself stays where it is.
+  EXPECT_GT(first->UnitSkeleton()->transform().position().y, rest.y + 1.0f);
+  EXPECT_EQ(first->transform().position().x, rest.x);
+  EXPECT_EQ(first->transform().position().y, rest.y);
   // Just above the sell zone: dropped, not sold, and the drop renews the formation origins.
   engine::PointerEventData aboveZone = PointerAt(0.21f);
   first->OnRelease(&aboveZone);
   EXPECT_FALSE(first->IsPick());
+  // Dropped where it was held, with its size and facing, and its art back on the ground.
+  EXPECT_NEAR(first->transform().position().x, rest.x, 0.01f);
+  EXPECT_NEAR(first->transform().position().y, rest.y, 0.01f);
+  EXPECT_EQ(first->transform().localScale().x, scale.x);
+  EXPECT_EQ(first->UnitSkeleton()->transform().position().y, first->transform().position().y);
   EXPECT_FALSE(inGameUI->IsSellFrameActive());
   EXPECT_EQ(factory->AliveActorCount(), 2);
 
@@ -303,4 +329,84 @@ TEST_F(SquadTest, TheWeaponPivotPlacesTheMuzzle) {
   ASSERT_NE(muzzle, nullptr);
   EXPECT_FLOAT_EQ(muzzle->x, pivot->x());
   EXPECT_FLOAT_EQ(muzzle->y, pivot->y());
+}
+
+// Every shipped shooter holds its gun in the hand and fires from the gun's muzzle, facing either way
+// and aiming anywhere from straight down to straight up.
+TEST_F(SquadTest, EveryShooterFiresFromTheMuzzleOfTheGunInItsHand) {
+  engine::Time::SetTimeScale(0);  // hold the poses
+  for (int index = 1; index <= 6; ++index) {
+    const std::string key = "Unit000" + std::to_string(index);
+    ShooterView* view = Add(key, {static_cast<float>(index) * 2.0f - 7.0f, 0.0f});
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->UnitSkeleton()->skeletonData()->name(), "Shooter000" + std::to_string(index));
+    const engine::Bone* grip = view->UnitSkeleton()->skeleton()->FindBone("gun");
+    ASSERT_NE(grip, nullptr);
+    for (const bool faceRight : {false, true}) {
+      for (const float angle : {-90.0f, -55.0f, -20.0f, 0.0f, 20.0f, 55.0f, 90.0f}) {
+        Aim(view, faceRight, angle);
+        RunFrames(1);
+        const engine::Vector3 hand = view->UnitSkeleton()->BoneWorldPoint(*grip);
+        const engine::Vector3 weapon = view->WeaponSkeleton()->transform().position();
+        const engine::Vector3 muzzle = view->GetShootBonePos();
+        const float radians = angle * 3.14159265f / 180.0f;
+        const float dirX = (faceRight ? 1.0f : -1.0f) * std::cos(radians), dirY = std::sin(radians);
+        const float dx = muzzle.x - hand.x, dy = muzzle.y - hand.y;
+        const std::string where = key + (faceRight ? " right " : " left ") + std::to_string(angle);
+        EXPECT_LT(Distance({weapon.x, weapon.y}, {hand.x, hand.y}), 0.01f)
+            << where << ": the gun is in the hand";
+        EXPECT_GT(dx * dirX + dy * dirY, 0.2f) << where << ": the muzzle is ahead of the hand";
+        EXPECT_LT(std::fabs(dx * dirY - dy * dirX), 0.12f) << where << ": the gun points where it aims";
+      }
+    }
+  }
+}
+
+// The six shipped shooters with their weapons, as a player sees them fire: facing left and right,
+// aiming level, up and down.
+TEST_F(SquadTest, TheSixShootersAimingMatchTheGoldenImage) {
+  std::string error;
+  auto device = engine::SdlRenderDevice::CreateOffscreen(720, 600, &error);
+  ASSERT_TRUE(device) << error;
+  engine::RenderSystem::Get().SetDevice(std::move(device));
+  auto* cameraObject = engine::GameObject::Create("Main Camera");
+  cameraObject->SetTag("MainCamera");
+  cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+  auto* camera = cameraObject->AddComponent<engine::Camera>();
+  camera->SetOrthographicSize(4.7f);
+  camera->SetBackgroundColor(engine::Color(0.62f, 0.66f, 0.55f, 1.0f));
+
+  engine::Time::SetTimeScale(0);  // hold the poses
+  const float angles[] = {0.0f, 40.0f, -40.0f};
+  for (int row = 0; row < 6; ++row) {
+    for (int column = 0; column < 6; ++column) {
+      const engine::Vector2 at{(static_cast<float>(column) - 2.5f) * 1.75f + (column < 3 ? -0.1f : 0.1f),
+                               (2.5f - static_cast<float>(row)) * 1.55f - 0.55f};
+      ShooterView* view = Add("Unit000" + std::to_string(row + 1), at);
+      ASSERT_NE(view, nullptr);
+      Aim(view, column >= 3, angles[column % 3]);
+    }
+  }
+  RunFrames(2);
+  const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+  ASSERT_TRUE(frame);
+  EXPECT_TRUE(wvtest::MatchesGolden(*frame, "actors_shooters_aiming"));
+}
+
+// A row that names a rig content lacks still shows a shooter (the template's rig), and a weapon skin
+// the weapon rig lacks is no silent bare hand: both are reported with the name at fault.
+TEST_F(SquadTest, ARigOrWeaponSkinThatContentLacksIsReported) {
+  ExpectErrors();
+  const std::filesystem::path content = tempDir() / "content";
+  std::filesystem::copy(engine::Resources::Root(), content, std::filesystem::copy_options::recursive);
+  std::filesystem::remove(content / "Skeleton" / "Shooter0003.json");
+  engine::Resources::SetRoot(content);
+  ShooterView* view = Add("Unit0003", {0.0f, 0.0f});
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->UnitSkeleton()->skeletonData()->name(), "shooter");
+  view->SetSkin("Bayonet", true);
+  std::string said;
+  for (const std::string& error : Errors()) said += error + "\n";
+  EXPECT_NE(said.find("Unit0003: its skeleton \"Shooter0003\""), std::string::npos) << said;
+  EXPECT_NE(said.find("no skin \"Bayonet\""), std::string::npos) << said;
 }

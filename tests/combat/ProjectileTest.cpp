@@ -255,3 +255,19 @@ TEST_F(ProjectileTest, ShortValueListsAreReportedWhenTheTableLoads) {
   EXPECT_TRUE(Logged(engine::LogType::Error, "colValues has 2 entries"));
   EXPECT_TRUE(Logged(engine::LogType::Error, "Continuous row needs its interval"));
 }
+
+// A new flight cancels the running one where it is: the wisp does not jump to the old target
+// point first, so the next flight starts from where the wisp was.
+TEST_F(ProjectileTest, ACancelledWobblingFlightStopsWhereItIs) {
+  auto* wisp = dynamic_cast<WobblingProjectile*>(Fire("P_Wisp", {8.0f, 0.0f}));
+  ASSERT_NE(wisp, nullptr);
+  RunFrames(10);
+  const engine::Vector3 here = wisp->transform().position();
+  ASSERT_GT(here.x, 0.5f);
+  ASSERT_LT(here.x, 7.0f);
+  wisp->Shoot(engine::Vector2(0.0f, 5.0f), nullptr).Forget();
+  ASSERT_FALSE(wisp->RandomPoints().empty());
+  EXPECT_NEAR(wisp->RandomPoints().front().x, here.x, 1e-4f);
+  EXPECT_NEAR(wisp->RandomPoints().front().y, here.y, 1e-4f);
+  FlyOut(wisp);
+}

@@ -12,8 +12,8 @@
 #include "engine/res/Resources.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
-#include "tests/support/golden/GoldenImage.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/golden/GoldenImage.h"
 
 namespace {
 
@@ -43,7 +43,11 @@ TEST_F(RigTest, RigsHaveWhatTheUnitsPlay) {
        {"aim", "gun_point", "gun"},
        {"shoot", "skill"},
        {}},
-      {"weapon", {"idle", "attack"}, {"gun_point"}, {}, {"gun00", "gun01", "gun02", "gun03"}},
+      {"weapon",
+       {"idle", "attack"},
+       {"gun_point"},
+       {},
+       {"gun00", "Smg", "Rifle", "Shotgun", "Sniper", "Launcher", "Laser"}},
       {"monster", {"idle", "move", "attack", "die"}, {"gun_point"}, {}, {}},
   };
   for (const Need& need : needs) {
@@ -67,8 +71,8 @@ TEST_F(RigTest, RigsHaveWhatTheUnitsPlay) {
   EXPECT_TRUE(Errors().empty());
 }
 
-// The shooter with a rifle in three poses (idle, the shot's muzzle flash, dead), drawn offscreen by
-// the render system the way the game draws it.
+// The shooter with the standard carbine in three poses (idle, the shot's muzzle flash, dead), drawn offscreen
+// by the render system the way the game draws it.
 TEST_F(RigTest, ShooterInThreePosesMatchesTheGoldenImage) {
   std::string error;
   auto device = engine::SdlRenderDevice::CreateOffscreen(300, 120, &error);
@@ -96,8 +100,8 @@ TEST_F(RigTest, ShooterInThreePosesMatchesTheGoldenImage) {
     auto* weaponObject = engine::GameObject::Create("weapon");
     auto* weapon = weaponObject->AddComponent<engine::SkeletonAnimation>();
     weapon->SetSkeletonData(weaponData);
-    weapon->SetSortingOrder(21);
-    weapon->skeleton()->SetSkin("gun01");
+    weapon->SetSortingOrder(19);           // under the body: the hand closes over the grip
+    weapon->skeleton()->SetSkin("gun00");  // the skin that fires from the rig's own muzzle
     weapon->skeleton()->SetSlotsToSetupPose();
     auto* follower = weaponObject->AddComponent<engine::BoneFollower>();
     follower->SetSkeleton(view);
