@@ -10,6 +10,8 @@
 #include "app/TutorialProcessor.h"
 #include "app/Util.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/di/ContainerBuilder.h"
@@ -26,9 +28,12 @@
 #include "popups/PopupManager.h"
 #include "tables/TableBuildingStatData.h"
 #include "tables/TableDefineData.h"
+#include "tables/TableDropItemData.h"
+#include "tables/TableItemData.h"
 #include "tables/TablePlanetData.h"
 #include "tables/TableUnitStatData.h"
 #include "tables/generated/TableAccess_TableDefine.h"
+#include "tables/generated/TableAccess_TableDropItem.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/widgets/VirtualJoystick.h"
@@ -50,12 +55,30 @@ bool PlanetManager::IsRange(engine::Vector2 pos) const {
 void PlanetManager::KillUnit(const Tamborel::Table::TableUnitStatData* unitStatData, int /*score*/,
                              engine::Vector3 pos) {
   if (unitStatData == nullptr) return;
+  Drop(unitStatData->dropItem(), unitStatData->minDrop(), unitStatData->maxDrop());
   AddEventCondition(PlanetEventConditionType::Kill, unitStatData->Key(), 1, pos);
+}
+
+void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop) {
+  if (dropKey.empty() || !_planetItem) return;
+  const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(dropKey);
+  if (drop == nullptr) {
+    engine::Debug::LogError("PlanetManager: the drop table \"" + dropKey + "\" has no DropItem row");
+    return;
+  }
+  // From minDrop to maxDrop inclusive; a reversed pair drops minDrop.
+  const int count = maxDrop > minDrop ? _dropRandom.Range(minDrop, maxDrop + 1) : minDrop;
+  if (count <= 0) return;
+  for (const Tamborel::Table::ItemData& item : drop->GetDropItem(count, _dropRandom)) {
+    if (item.TableItemData == nullptr || item.Cnt <= 0) continue;
+    _planetItem->AddDrop(item.TableItemData->Key(), item.Cnt);
+  }
 }
 
 void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* buildingStatData,
                                  int /*score*/, engine::Vector3 pos) {
   if (buildingStatData == nullptr) return;
+  Drop(buildingStatData->dropItem(), buildingStatData->minDrop(), buildingStatData->maxDrop());
   AddEventCondition(PlanetEventConditionType::Kill, buildingStatData->Key(), 1, pos);
 }
 
@@ -112,6 +135,8 @@ engine::Task<bool> PlanetManager::Create() {
 void PlanetManager::Initialize(engine::IObjectResolver& container) {
   PlanetState = ::PlanetState::Ready;
   _container = &container;
+  // Seeded from the engine's source, so one seed drops the same items.
+  _dropRandom.InitState(static_cast<uint32_t>(engine::Random::Range(0, 2147483647)));
 
   _planetData = nullptr;
   const auto* userDataDefault = container.TryResolve<UserDataDefault>();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/di/Container.h"
@@ -95,6 +96,9 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   // The player's squad (the units of the squad slots) at the map's landing, while the battle has no
   // purchases of its own to bring units in; nothing when the squad already has units.
   void CreateSquad();
+  // A kill's drop: a random number of items of the drop table, from minDrop to maxDrop inclusive,
+  // kept by the planet's items.
+  void Drop(const std::string& dropKey, int minDrop, int maxDrop);
 
   engine::Ref<PlanetMap> _planetMap;
 
@@ -108,6 +112,7 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
       std::make_unique<engine::ReactiveCommand<bool>>();
   const Tamborel::Table::TablePlanetData* _planetData = nullptr;
   int _reviveCount = 0;
+  engine::RandomGenerator _dropRandom;
   bool _createAsync = false;
   bool _endAsync = false;
   // The planet's systems, shared with the planet's scope.

@@ -107,9 +107,7 @@ void BM_BattleFrame(benchmark::State& state) {
   map->SetBattleState(PlanetState::Play);
   planetManager->SetPlanetMap(map);
   engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
-  auto* area = managerObject->AddComponent<engine::BoxCollider2D>();
-  area->SetSize({60.0f, 60.0f});
-  area->SetIsTrigger(true);
+  UnitManager::AddActiveArea(*managerObject, {60.0f, 60.0f});
   auto* unitManager = managerObject->AddComponent<UnitManager>();
   auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
   auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();

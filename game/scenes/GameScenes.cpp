@@ -280,9 +280,7 @@ void BuildBattleScene(engine::Scene) {
   GameObject* unitManager = GameObject::Create("UnitManager");
   // The active area: units inside it tick and look for targets. It covers the whole of a map (16 x 24
   // units) with a margin, so every monster of a wave fights wherever it stands.
-  auto* activeArea = unitManager->AddComponent<engine::BoxCollider2D>();
-  activeArea->SetSize({20.0f, 28.0f});
-  activeArea->SetIsTrigger(true);
+  UnitManager::AddActiveArea(*unitManager, {20.0f, 28.0f});
   unitManager->AddComponent<UnitManager>();
   GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
   GameObject* controller = GameObject::Create("InGameScene");

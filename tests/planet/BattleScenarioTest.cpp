@@ -54,6 +54,7 @@ struct Outcome {
   int buildings = 0;
   int towersLeft = 0;
   int helpers = 0;
+  int drops = 0;
   int squadAlive = 0;
   int cost = 0;
   std::vector<int> squadHp;
@@ -125,9 +126,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
     engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
     auto* unitManager = managerObject->AddComponent<UnitManager>();
     // The active area covers the whole map, as in the battle scene.
-    auto* area = managerObject->AddComponent<engine::BoxCollider2D>();
-    area->SetSize({20.0f, 28.0f});
-    area->SetIsTrigger(true);
+    UnitManager::AddActiveArea(*managerObject, {20.0f, 28.0f});
     auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
     auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
     PlanetBattle battle;
@@ -199,6 +198,9 @@ class BattleScenarioTest : public actorstest::ActorTest {
       RunFrames(1);
     }
     outcome.ended = clearSeen;
+    if (const PlanetItem* planetItem = planetManager->GetPlanetItem()) {
+      for (const auto& drop : planetItem->Drops()) outcome.drops += drop.count;
+    }
     outcome.towersLeft = towers.Count();
     towers.Dispose();
     outcome.monstersLeft = map->MonsterCount().Value();
@@ -237,6 +239,7 @@ TEST_F(BattleScenarioTest, TheSquadClearsTwoWavesAndFallsToTheBoss) {
   EXPECT_EQ(outcome.cost, 10 + 15) << "the two cleared waves paid their income";
   EXPECT_EQ(outcome.buildings, 1);
   EXPECT_EQ(outcome.helpers, 2);
+  EXPECT_GT(outcome.drops, 0) << "the kills dropped items";
   EXPECT_TRUE(unobserved.empty());
 }
 
