@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "actors/BaseBuildingView.h"
+#include "actors/UnitTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
@@ -52,6 +53,8 @@ void BuildBuilding(engine::GameObject& root, const BuildingKind& kind) {
   head->transform().SetLocalPosition({0.0f, kind.headHeight, 0.0f});
 
   root.AddComponent<engine::SortingGroup>()->SetSortingLayerName("Character");
+  // Buildings are the enemy's: the squad's skills find them on the monsters' layer.
+  if (const int layer = UnitLayer("Monster"); layer >= 0) root.SetLayer(layer);
   auto* collider = root.AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(kind.colliderRadius);
   collider->SetIsTrigger(true);
@@ -65,6 +68,7 @@ void BuildBuilding(engine::GameObject& root, const BuildingKind& kind) {
 }  // namespace
 
 void RegisterBuildingTemplates() {
+  UnitLayer("Monster");
   for (const BuildingKind& kind : kKinds) {
     engine::Templates::Register(kind.prefab, [kind](engine::GameObject& root) { BuildBuilding(root, kind); });
   }

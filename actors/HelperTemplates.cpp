@@ -73,9 +73,12 @@ std::vector<HelperKind> Kinds() {
 }  // namespace
 
 void RegisterHelperTemplates() {
+  // Helpers fight on the squad's side; the layer is named now, before a battle reads it.
+  UnitLayer("Player");
   for (const HelperKind& kind : Kinds()) {
     engine::Templates::Register(kind.prefab, [kind](engine::GameObject& root) {
       BuildUnitParts(root, kind.rig, kind.colliderRadius, kind.headHeight);
+      if (const int layer = UnitLayer("Player"); layer >= 0) root.SetLayer(layer);
       if (kind.handWeapon) AddHeldWeapon(root);
       if (kind.miningEffect) AddMiningEffect(root);
       kind.addView(root);

@@ -38,9 +38,12 @@ const std::shared_ptr<engine::Material>& GlowMaterial() {
 }  // namespace
 
 void RegisterMonsterTemplates() {
+  // Named now: the unit manager reads the layers when a battle begins, before any unit is made.
+  UnitLayer("Monster");
   for (const MonsterKind& kind : kKinds) {
     engine::Templates::Register(kind.prefab, [kind](engine::GameObject& root) {
       BuildUnitParts(root, kind.rig, kind.colliderRadius, kind.headHeight);
+      if (const int layer = UnitLayer("Monster"); layer >= 0) root.SetLayer(layer);
       if (auto* skeleton = root.GetComponentInChildren<engine::SkeletonAnimation>())
         skeleton->SetSharedMaterial(GlowMaterial());
       root.AddComponent<MonsterView>();

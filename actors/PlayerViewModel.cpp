@@ -107,7 +107,7 @@ void PlayerViewModel::StopReload() {
 
 void PlayerViewModel::Attack() {
   const WeaponPtr weapon = Weapon();
-  if (!weapon || weapon->CurrentAmmo() == 0) return;
+  if (!weapon || weapon->IsEmptyAmmo()) return;
   StopReload();
   SetReloadTime(0.0f);
   BaseUnitViewModel::Attack();
@@ -115,7 +115,7 @@ void PlayerViewModel::Attack() {
 
 void PlayerViewModel::Shoot(engine::Vector2 point) {
   const WeaponPtr weapon = Weapon();
-  if (weapon && weapon->CurrentAmmo() == 0) return;
+  if (weapon && weapon->IsEmptyAmmo()) return;
   BaseUnitViewModel::Shoot(point);
 }
 

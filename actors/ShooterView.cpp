@@ -271,9 +271,12 @@ void PickCircle::OnPointerUp(engine::PointerEventData& e) {
 }
 
 void RegisterShooterTemplate() {
+  // Named now: the unit manager reads the layers when a battle begins, before any unit is made.
+  UnitLayer("Player");
   engine::Templates::Register("Shooter", [](engine::GameObject& root) {
     // The rig every shooter row's own rig is drawn from; the bound row's look replaces it.
     BuildUnitParts(root, "Skeleton/shooter", kColliderRadius, 1.25f);
+    if (const int layer = UnitLayer("Player"); layer >= 0) root.SetLayer(layer);
     AddHeldWeapon(root);
     engine::GameObject* pick = engine::GameObject::Create("PickCircle", &root.transform());
     auto* touch = pick->AddComponent<engine::CircleCollider2D>();

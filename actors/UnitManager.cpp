@@ -11,10 +11,13 @@
 #include "app/PoolManager.h"
 #include "app/Util.h"
 #include "combat/effects/EffectFactory.h"
+#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/task/Tasks.h"
 #include "planet/PlanetManager.h"
 #include "planet/SupportCapsule.h"
@@ -36,6 +39,18 @@ IActorView* ActorViewOf(engine::Collider2D& collider) {
 }
 
 }  // namespace
+
+void UnitManager::AddActiveArea(engine::GameObject& managerObject, engine::Vector2 size) {
+  const int layer = Util::ActiveAreaLayer();
+  if (layer >= 0) {
+    managerObject.SetLayer(layer);
+    if (const int projectiles = ProjectileLayer(); projectiles >= 0)
+      engine::Physics2D::IgnoreLayerCollision(layer, projectiles);
+  }
+  auto* area = managerObject.AddComponent<engine::BoxCollider2D>();
+  area->SetSize(size);
+  area->SetIsTrigger(true);
+}
 
 void UnitManager::Initialize(engine::IObjectResolver& container) {
   // Seeded from the engine's source, so one seed replays a whole battle.

@@ -26,6 +26,10 @@ class UnitManager : public Tamborel::MonoSingleton<UnitManager>,
 
   void Inject(engine::IObjectResolver& container) override { Initialize(container); }
   void Initialize(engine::IObjectResolver& container);
+  // Puts the active area on the unit manager's object (before the manager is added): a trigger box of
+  // the size on a layer of its own, which projectiles ignore (they stop at any collider that is not an
+  // actor) and spot searches look through.
+  static void AddActiveArea(engine::GameObject& managerObject, engine::Vector2 size);
 
   // The factory loops read it every 100 ms and skip their work while it is set; writing it stops
   // (true) or restarts (false) the loops of the listed live buildings.

@@ -1,6 +1,7 @@
 #include "actors/UnitTemplates.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
@@ -23,6 +24,17 @@ const std::shared_ptr<engine::Sprite>& ShadowSprite() {
   return sprite;
 }
 }  // namespace
+
+int UnitLayer(const char* name) {
+  int found = engine::LayerMask::NameToLayer(name);
+  for (int i = 8; found < 0 && i < 32; ++i) {
+    if (engine::LayerMask::LayerToName(i).empty()) {
+      engine::LayerMask::SetLayerName(i, name);
+      found = i;
+    }
+  }
+  return found;
+}
 
 void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, float colliderRadius,
                     float headHeight) {

@@ -14,6 +14,11 @@ class SkeletonAnimation;
 void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, float colliderRadius,
                     float headHeight);
 
+// The layer of a side's units, "Player" or "Monster", named on first use (the first free layer from
+// 8): skills and projectiles find their targets by these layers, so every unit template puts its
+// root on its side's layer. -1 when all layers are taken.
+int UnitLayer(const char* name);
+
 // The hand-held weapon of the shooter kinds, a child "Weapon" with the weapon rig. It follows the
 // body's "gun" bone, so it turns with the aim and mirrors with the unit, and it is drawn under the
 // body, so the sleeve and the hand close over its grip and the stock rests behind the shoulder. Call

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
@@ -202,11 +203,27 @@ engine::Vector2 Util::GetNearNavmeshPos(engine::Vector3 pos, float randRate) {
   return GetNearNavmeshPos(engine::Vector2{pos.x, pos.y}, randRate);
 }
 
+int Util::ActiveAreaLayer() {
+  static int layer = -1;
+  if (layer >= 0) return layer;
+  layer = engine::LayerMask::NameToLayer("ActiveArea");
+  for (int i = 8; layer < 0 && i < 32; ++i) {
+    if (engine::LayerMask::LayerToName(i).empty()) {
+      engine::LayerMask::SetLayerName(i, "ActiveArea");
+      layer = i;
+    }
+  }
+  return layer;
+}
+
 bool Util::IsAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float radius) {
   const int n = engine::Physics2D::OverlapCircle(targetPos, radius, CircleCastFilter, _positionResult);
+  const int areaLayer = ActiveAreaLayer();
   for (int i = 0; i < n; ++i) {
     const engine::Collider2D* hit = _positionResult[static_cast<size_t>(i)].get();
     if (!hit) continue;
+    // The active area covers the field: standing inside it is not standing on someone.
+    if (hit->gameObject().layer() == areaLayer) continue;
     const engine::Vector3 p = hit->transform().position();
     const engine::Vector2 at{p.x, p.y};
     if ((at - myPos).sqrMagnitude() <= 0.001f) continue;

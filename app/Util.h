@@ -71,6 +71,9 @@ class Util {
   static engine::Vector2 GetNearNavmeshPos(engine::Vector3 pos, float randRate);
   // Whether a circle at targetPos touches nothing but the asker (at myPos) and the object at targetPos.
   // Not re-entrant: it fills one shared buffer.
+  // The layer of the unit manager's active area, named on first use (the first free layer from 8);
+  // -1 when every layer is taken. The area is a trigger over the field, not a body in the way.
+  static int ActiveAreaLayer();
   static bool IsAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float radius);
   // The free spot on the circle of `dist` around targetPos nearest to myPos; (0, 0) when none is free.
   static engine::Vector2 FindClosestAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,

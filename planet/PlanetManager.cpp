@@ -10,6 +10,8 @@
 #include "app/TutorialProcessor.h"
 #include "app/Util.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/di/ContainerBuilder.h"
@@ -26,13 +28,17 @@
 #include "popups/PopupManager.h"
 #include "tables/TableBuildingStatData.h"
 #include "tables/TableDefineData.h"
+#include "tables/TableDropItemData.h"
+#include "tables/TableItemData.h"
 #include "tables/TablePlanetData.h"
 #include "tables/TableUnitStatData.h"
 #include "tables/generated/TableAccess_TableDefine.h"
+#include "tables/generated/TableAccess_TableDropItem.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
 #include "userdata/UserDataPlanet.h"
 #include "userdata/UserDataQuest.h"
 
@@ -49,12 +55,30 @@ bool PlanetManager::IsRange(engine::Vector2 pos) const {
 void PlanetManager::KillUnit(const Tamborel::Table::TableUnitStatData* unitStatData, int /*score*/,
                              engine::Vector3 pos) {
   if (unitStatData == nullptr) return;
+  Drop(unitStatData->dropItem(), unitStatData->minDrop(), unitStatData->maxDrop());
   AddEventCondition(PlanetEventConditionType::Kill, unitStatData->Key(), 1, pos);
+}
+
+void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop) {
+  if (dropKey.empty() || !_planetItem) return;
+  const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(dropKey);
+  if (drop == nullptr) {
+    engine::Debug::LogError("PlanetManager: the drop table \"" + dropKey + "\" has no DropItem row");
+    return;
+  }
+  // From minDrop to maxDrop inclusive; a reversed pair drops minDrop.
+  const int count = maxDrop > minDrop ? _dropRandom.Range(minDrop, maxDrop + 1) : minDrop;
+  if (count <= 0) return;
+  for (const Tamborel::Table::ItemData& item : drop->GetDropItem(count, _dropRandom)) {
+    if (item.TableItemData == nullptr || item.Cnt <= 0) continue;
+    _planetItem->AddDrop(item.TableItemData->Key(), item.Cnt);
+  }
 }
 
 void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* buildingStatData,
                                  int /*score*/, engine::Vector3 pos) {
   if (buildingStatData == nullptr) return;
+  Drop(buildingStatData->dropItem(), buildingStatData->minDrop(), buildingStatData->maxDrop());
   AddEventCondition(PlanetEventConditionType::Kill, buildingStatData->Key(), 1, pos);
 }
 
@@ -111,6 +135,8 @@ engine::Task<bool> PlanetManager::Create() {
 void PlanetManager::Initialize(engine::IObjectResolver& container) {
   PlanetState = ::PlanetState::Ready;
   _container = &container;
+  // Seeded from the engine's source, so one seed drops the same items.
+  _dropRandom.InitState(static_cast<uint32_t>(engine::Random::Range(0, 2147483647)));
 
   _planetData = nullptr;
   const auto* userDataDefault = container.TryResolve<UserDataDefault>();
@@ -195,8 +221,26 @@ void PlanetManager::EndCreate() {
   if (auto* logManager = _container->TryResolve<LogManager>())
     logManager->AddUserProperty("TOTAL_COUNT_PLAY", 1, false);
   PlanetState = ::PlanetState::Play;
+  PlanetMap* map = _planetMap.get();
+  if (map) map->StartPlanet(*_childScope);
+  CreateSquad();
   // The battle begins at once: there is no start popup to wait for yet.
+  if (map) map->StartGame();
   if (auto* unitManager = _container->TryResolve<UnitManager>()) unitManager->SetIsPause(false);
+}
+
+void PlanetManager::CreateSquad() {
+  auto* playerFactory = _container->TryResolve<PlayerFactory>();
+  const auto* items = _container->TryResolve<UserDataItem>();
+  const PlanetMap* map = _planetMap.get();
+  if (!playerFactory || !items || !map || playerFactory->ActorViews().Count() > 0) return;
+  const engine::Vector3 origin = map->CreatePos();
+  const std::vector<std::string> keys = items->GetPickShooterKeys();
+  // A row across the landing, one unit apart, so nobody starts inside another.
+  for (size_t i = 0; i < keys.size(); ++i) {
+    const float offset = static_cast<float>(i) - static_cast<float>(keys.size() - 1) * 0.5f;
+    playerFactory->Create(keys[i], engine::Vector2{origin.x + offset, origin.y});
+  }
 }
 
 engine::Task<> PlanetManager::Destroy() {
@@ -234,6 +278,8 @@ engine::Task<> PlanetManager::Dispose() {
 void PlanetManager::EndPlanet(PlanetResultType result, float delay) {
   if (_endAsync) return;
   _endAsync = true;
+  // The wave loop, the squad's ticking and the monsters stop with the planet.
+  if (PlanetMap* map = _planetMap.get()) map->StopBt();
   if (_container) {
     if (auto* unitManager = _container->TryResolve<UnitManager>()) {
       unitManager->SetIsPause(true);

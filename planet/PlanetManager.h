@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/di/Container.h"
@@ -88,8 +89,17 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
 
   void SetPlanetMap(PlanetMap* planetMap);
   PlanetMap* GetPlanetMap() const { return _planetMap.get(); }
+  // The in-battle currency of the current planet; null between planets.
+  PlanetItem* GetPlanetItem() const { return _planetItem.get(); }
 
  private:
+  // The player's squad (the units of the squad slots) at the map's landing, while the battle has no
+  // purchases of its own to bring units in; nothing when the squad already has units.
+  void CreateSquad();
+  // A kill's drop: a random number of items of the drop table, from minDrop to maxDrop inclusive,
+  // kept by the planet's items.
+  void Drop(const std::string& dropKey, int minDrop, int maxDrop);
+
   engine::Ref<PlanetMap> _planetMap;
 
   std::unique_ptr<engine::CompositeDisposable> _disposable = std::make_unique<engine::CompositeDisposable>();
@@ -102,6 +112,7 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
       std::make_unique<engine::ReactiveCommand<bool>>();
   const Tamborel::Table::TablePlanetData* _planetData = nullptr;
   int _reviveCount = 0;
+  engine::RandomGenerator _dropRandom;
   bool _createAsync = false;
   bool _endAsync = false;
   // The planet's systems, shared with the planet's scope.

@@ -1,5 +1,218 @@
 #include "planet/PlanetMap.h"
 
+#include <string>
+
+#include "actors/PlayerFactory.h"
+#include "actors/UnitManager.h"
+#include "app/CameraManager.h"
+#include "app/TimeManager.h"
+#include "engine/core/Time.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/task/Tasks.h"
+#include "framework/Enums.h"
+#include "framework/Extensions.h"
+#include "planet/MonsterSpawner.h"
+#include "planet/PlanetItem.h"
+#include "planet/PlanetManager.h"
+#include "tables/TablePlanetData.h"
+#include "tables/TablePlanetDftData.h"
+#include "tables/TablePlanetWaveData.h"
+#include "tables/generated/TableAccess_TablePlanetDft.h"
+#include "tables/generated/TableAccess_TablePlanetWave.h"
+
+namespace {
+
+constexpr int kReviveDelayMs = 1500;
+
+bool IsNoSpawner(const std::string& key) {
+  return key.empty() || key == "None";
+}
+
+}  // namespace
+
+PlanetMap::PlanetMap() = default;
+
+PlanetMap::~PlanetMap() = default;
+
+void PlanetMap::OnDestroy() {
+  Dispose();
+}
+
+void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
+  _container = &container;
+  _disposables.Clear();
+  _battleWave.SetValue(0);
+  _monsterCount.SetValue(0);
+  _waveTimer.SetValue(0.0f);
+  _monsterPower.SetValue(0);
+  _planetData = dynamic_cast<const Tamborel::Table::TablePlanetData*>(
+      container.TryResolve<Tamborel::Table::ITableData>());
+  if (_waveCts) TimeManager::StopTimer(_waveCts);
+  _waveCts.emplace(TimeManager::GetCancellationTokenSource());
+  _playerSpawner =
+      _playerSpawnPos.empty() ? engine::Vector3{0, 0, 0} : Tamborel::ListExtensions::Random(_playerSpawnPos);
+  if (auto* camera = container.TryResolve<CameraManager>()) camera->SetCameraPos(_playerSpawner);
+}
+
+void PlanetMap::StartGame() {
+  if (!_container || !_waveCts) return;
+  if (auto* unitManager = _container->TryResolve<UnitManager>())
+    unitManager->StartPlanet({_playerSpawner.x, _playerSpawner.y}).Forget();
+  WaveAsync(_waveCts->Token()).Forget();
+}
+
+int PlanetMap::MaxWave() const {
+  if (_planetData == nullptr) return 0;
+  const auto* difficulty =
+      Tamborel::Table::TableAccess::GetTablePlanetDftData(_planetData->planetDifficulty());
+  return difficulty ? static_cast<int>(difficulty->waveGroups().size()) : 0;
+}
+
+const Tamborel::Table::TablePlanetWaveData* PlanetMap::GetCurrentWaveData() const {
+  if (_planetData == nullptr) return nullptr;
+  const auto* difficulty =
+      Tamborel::Table::TableAccess::GetTablePlanetDftData(_planetData->planetDifficulty());
+  if (difficulty == nullptr || difficulty->waveGroups().empty()) return nullptr;
+  const auto& waves = difficulty->waveGroups();
+  const size_t index = static_cast<size_t>(_battleWave.Value());
+  return Tamborel::Table::TableAccess::GetTablePlanetWaveData(index < waves.size() ? waves[index]
+                                                                                   : waves.back());
+}
+
+void PlanetMap::UpdateMonsterCount() {
+  int count = 0;
+  for (const auto& spawner : _monsterSpawner) count += spawner->SpawnCnt().Value();
+  _monsterCount.SetValue(count);
+}
+
+void PlanetMap::UpdateMonsterPower() {
+  int power = 0;
+  for (const auto& spawner : _monsterSpawner) power += spawner->Power();
+  _monsterPower.SetValue(power);
+}
+
+engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
+  if (!_container) co_return;
+  // Resolved once: the planet scope outlives the loop (the loop stops with the map).
+  UnitManager* unitManager = _container->TryResolve<UnitManager>();
+  PlayerFactory* playerFactory = _container->TryResolve<PlayerFactory>();
+  PlanetItem* planetItem = _container->TryResolve<PlanetItem>();
+  CameraManager* camera = _container->TryResolve<CameraManager>();
+  const engine::Ref<PlanetMap> self(this);
+  auto paused = [unitManager] { return unitManager != nullptr && unitManager->IsPause(); };
+
+  while (!token.IsCancellationRequested()) {
+    // A wave does not begin while the units are paused (a popup of the last wave, the planet's end).
+    if (!co_await engine::WaitWhile(paused, token).SuppressCancellationThrow()) co_return;
+
+    for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it)
+      RemoveSpawnerAsync(*it, token).Forget();
+    _disposables.Clear();
+    _monsterSpawner.clear();
+
+    const Tamborel::Table::TablePlanetWaveData* wave = GetCurrentWaveData();
+    if (wave == nullptr) co_return;
+    _waveTimer.SetValue(wave->time());
+
+    if (playerFactory) {
+      playerFactory->ClearAI();
+      if (unitManager) unitManager->DisableUnit();
+      playerFactory->ReviveAll();
+    }
+    _battleState = ::PlanetState::Create;
+    if (camera) camera->SetCameraZoom(static_cast<int>(::PlanetState::Create));
+
+    const auto& groups = wave->monsters();
+    for (size_t i = 0; i < groups.size(); ++i) {
+      if (IsNoSpawner(groups[i]) || i >= _waveSpawnPos.size()) continue;
+      auto spawner = std::make_shared<TriggerSpawner>(_waveSpawnPos[i]);
+      spawner->Initialize(_container);
+      spawner->SetWaveData(wave);
+      spawner->SetSpawnGroup(groups[i], wave->radius());
+      _disposables.Add(spawner->SpawnCnt().Subscribe([this](int) { UpdateMonsterCount(); }));
+      spawner->SpawnViewModel();
+      _monsterSpawner.push_back(std::move(spawner));
+    }
+    UpdateMonsterCount();
+
+    if (!co_await engine::DelayFrame(2, token).SuppressCancellationThrow()) co_return;
+    UpdateMonsterPower();
+
+    // The countdown runs in real time, and only while the player can act on the squad.
+    while (_waveTimer.Value() > 0.0f) {
+      if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+      if (!paused() && playerFactory && playerFactory->ActorViews().Count() > 0)
+        _waveTimer.SetValue(_waveTimer.Value() - engine::Time::unscaledDeltaTime());
+    }
+
+    _waveTimer.SetValue(0.0f);
+    if (playerFactory) playerFactory->ResetOrigin();
+    _battleState = ::PlanetState::Play;
+    if (camera) camera->SetCameraZoom(static_cast<int>(::PlanetState::Play));
+    if (playerFactory && playerFactory->AliveActorCount() == 0) {
+      if (auto* planetManager = _container->TryResolve<PlanetManager>())
+        planetManager->EndPlanet(PlanetResultType::Dead, 0.5f);
+    }
+
+    // Units look for targets again once the fight is on.
+    if (unitManager) unitManager->ActiveUnit();
+    auto started = std::make_shared<int>(0);
+    auto completed = std::make_shared<int>(0);
+    for (const auto& spawner : _monsterSpawner) {
+      *started += 1;
+      [](std::shared_ptr<MonsterSpawner> releasing, std::shared_ptr<int> done) -> engine::Task<> {
+        co_await releasing->StartWaitSpawn();
+        *done += 1;
+      }(spawner, completed)
+                                                                                      .Forget();
+    }
+    if (!co_await engine::WaitUntil([started, completed] { return *completed >= *started; }, token)
+             .SuppressCancellationThrow())
+      co_return;
+    if (!co_await engine::WaitWhile([self] { return self && self->_monsterCount.Value() > 0; }, token)
+             .SuppressCancellationThrow())
+      co_return;
+
+    if (IsMaxWave()) break;
+
+    const int cost = wave->maxExp();
+    if (!co_await engine::Delay(kReviveDelayMs, token).SuppressCancellationThrow()) co_return;
+    if (playerFactory) playerFactory->ReviveAll();
+    if (planetItem) planetItem->AddCost(cost);
+    _battleWave.SetValue(_battleWave.Value() + 1);
+  }
+
+  if (token.IsCancellationRequested() || !IsMaxWave()) co_return;
+  _battleWave.SetValue(_battleWave.Value() + 1);
+  if (auto* planetManager = _container->TryResolve<PlanetManager>())
+    planetManager->EndPlanet(PlanetResultType::Success, 0.5f);
+}
+
+engine::Task<> PlanetMap::RemoveSpawnerAsync(std::shared_ptr<MonsterSpawner> spawner,
+                                             engine::CancellationToken token) {
+  const bool emptied =
+      co_await engine::WaitWhile(
+          [spawner] { return spawner->SpawnCnt().Value() > 0 || spawner->DeadCnt() > 0; }, token)
+          .SuppressCancellationThrow();
+  if (emptied) spawner->Dispose();
+}
+
+void PlanetMap::StopBt() {
+  if (_waveCts) TimeManager::StopTimer(_waveCts);
+  if (_container) {
+    if (auto* playerFactory = _container->TryResolve<PlayerFactory>()) playerFactory->StopBt();
+  }
+  for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) (*it)->Stop();
+}
+
+void PlanetMap::Dispose() {
+  if (_waveCts) TimeManager::StopTimer(_waveCts);
+  for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) (*it)->Dispose();
+  _monsterSpawner.clear();
+  _disposables.Clear();
+  _container = nullptr;
+}
+
 bool PlanetMap::IsRange(engine::Vector2 /*pos*/) const {
   return true;
 }

@@ -71,14 +71,15 @@ int ProjectileLayer() {
         found = i;
       }
     }
-    // Two projectiles never stop each other.
-    if (found >= 0) engine::Physics2D::IgnoreLayerCollision(found, found);
     return found;
   }();
   return layer;
 }
 
 void RegisterProjectileTemplates() {
+  // Two projectiles never stop each other. The layer's name lives for the process, the collision
+  // matrix only as long as its engine, so each registration sets it again.
+  if (const int layer = ProjectileLayer(); layer >= 0) engine::Physics2D::IgnoreLayerCollision(layer, layer);
   Register<DirectProjectile>({"Bullet000", 0.08f, {1.0f, 0.89f, 0.48f, 0.9f}, 0.08f, 0.08f});
   Register<GuideProjectile>({"Missile000", 0.12f, {0.85f, 0.85f, 0.9f, 0.8f}, 0.35f, 0.14f});
   Register<ArcProjectile>({"Grenade000", 0.15f, {0.55f, 0.7f, 0.4f, 0.6f}, 0.2f, 0.1f});

@@ -11,9 +11,12 @@ ShootWeapon::ShootWeapon(const std::string& key, ActorViewModelWeak owner, int a
 }
 
 void ShootWeapon::UseSkill(float value) {
-  if (CurrentAmmo() == 0) return;
+  // A row without a magazine (ammo 0) fires without counting rounds: it is never empty and never
+  // reloads, so refusing it at 0 would leave it silent for good.
+  const bool counted = WeaponData() != nullptr && WeaponData()->ammo() > 0;
+  if (counted && CurrentAmmo() == 0) return;
   BaseWeapon::UseSkill(value);
-  SetCurrentAmmo(CurrentAmmo() - 1);
+  if (counted) SetCurrentAmmo(CurrentAmmo() - 1);
   const ActorViewModelPtr owner = Owner();
   if (WeaponData() != nullptr && owner) {
     HapticManager::WeaponHaptic(static_cast<int>(WeaponData()->haptic()), owner->ShootPoint());

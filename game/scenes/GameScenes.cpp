@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshSurface.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/TargetGroup.h"
 #include "engine/res/Resources.h"
@@ -277,6 +278,9 @@ void BuildBattleScene(engine::Scene) {
   GameObject* cameraManager = GameObject::Create("CameraManager");
   cameraManager->AddComponent<CameraManager>();
   GameObject* unitManager = GameObject::Create("UnitManager");
+  // The active area: units inside it tick and look for targets. It covers the whole of a map (16 x 24
+  // units) with a margin, so every monster of a wave fights wherever it stands.
+  UnitManager::AddActiveArea(*unitManager, {20.0f, 28.0f});
   unitManager->AddComponent<UnitManager>();
   GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
   GameObject* controller = GameObject::Create("InGameScene");

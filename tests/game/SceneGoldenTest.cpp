@@ -5,6 +5,8 @@
 #include "app/TitleScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/golden/GoldenImage.h"
 
@@ -42,6 +44,30 @@ TEST_F(SceneGoldenTest, LobbyOfANewPlayer) {
   ASSERT_TRUE(RunUntilScene(2));
   RunFrames(10);
   EXPECT_TRUE(FrameMatches("scene_lobby_new_player"));
+}
+
+TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(2);
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(3));
+  ASSERT_TRUE(RunUntil(
+      [] { return PlanetManager::Instance() && PlanetManager::Instance()->PlanetState == PlanetState::Play; },
+      900));
+  // The countdown is skipped as the player's skip button would; the frame is taken while the squad
+  // fires on the first monsters.
+  ASSERT_TRUE(RunUntil(
+      [] {
+        PlanetMap* map = PlanetManager::Instance()->GetPlanetMap();
+        if (map && map->BattleState() == PlanetState::Create) map->Skip();
+        return map && map->BattleState() == PlanetState::Play;
+      },
+      600));
+  RunFrames(600);
+  EXPECT_TRUE(FrameMatches("scene_battle_first_wave"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

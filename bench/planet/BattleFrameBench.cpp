@@ -1,0 +1,215 @@
+// One frame of a full battle: 50 squad shooters, 300 monsters of three factories and 1,000 bullets
+// in flight, with the unit manager, the tree loops, physics, navigation and skeletons all running,
+// headless with the null renderer. The counters give each phase's share of the frame: tasks (the
+// task scheduler's update and late-update runs, where the tree loops and every actor routine live),
+// physics (step and trigger callbacks), navigation (agents) and skeletons (the skeleton system).
+// Run with WV_CONTENT_DIR set to the built content.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/MonsterFactory.h"
+#include "actors/MonsterTemplates.h"
+#include "actors/PlayerFactory.h"
+#include "actors/ShooterView.h"
+#include "actors/UnitManager.h"
+#include "app/Pool.h"
+#include "app/PoolData.h"
+#include "app/PoolManager.h"
+#include "app/PoolTemplates.h"
+#include "combat/effects/EffectTemplates.h"
+#include "combat/projectiles/BaseProjectile.h"
+#include "combat/projectiles/ProjectileTemplates.h"
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/PlayerLoop.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/RenderResources.h"
+#include "planet/PlanetBattle.h"
+#include "planet/PlanetItem.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
+#include "tables/TableProjectileData.h"
+#include "tables/generated/TableAccess_TableProjectile.h"
+#include "ui/screens/InGameUI.h"
+#include "ui/widgets/VirtualJoystick.h"
+#include "ui/widgets/WorldUIProgress.h"
+#include "userdata/UserDataItem.h"
+
+namespace {
+
+constexpr int kSquad = 50;
+constexpr int kMonsters = 300;
+constexpr int kFactories = 3;
+constexpr size_t kProjectiles = 1000;
+
+using Clock = std::chrono::steady_clock;
+
+// Times the span between two systems placed around what a phase runs.
+class PhaseTimer {
+ public:
+  PhaseTimer(engine::PlayerLoop& loop, engine::LoopPhase phase, int firstOrder, int lastOrder,
+             double* total) {
+    loop.AddSystem(phase, firstOrder, [this] { _start = Clock::now(); });
+    loop.AddSystem(phase, lastOrder, [this, total] {
+      *total += std::chrono::duration<double, std::micro>(Clock::now() - _start).count();
+    });
+  }
+
+ private:
+  Clock::time_point _start;
+};
+
+engine::NavMeshDataInstance AddField(float half) {
+  const std::string s = std::to_string(half);
+  const std::string json = R"({"name":"Bench","agentRadius":0.2,"cellSize":0.2,"polygons":[{"outer":[[-)" +
+                           s + ",-" + s + "],[" + s + ",-" + s + "],[" + s + "," + s + "],[-" + s + "," + s +
+                           "]]}]}";
+  std::string error;
+  return engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(json, &error));
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine);
+  engine::Random::InitState(7);
+  engine::RegisterRenderResourceLoaders();
+  RegisterPoolTemplates();
+  RegisterEffectTemplates();
+  RegisterWorldUIProgressTemplates();
+  RegisterShooterTemplate();
+  RegisterProjectileTemplates();
+  RegisterMonsterTemplates();
+  for (const auto kind : {PoolManager::Kind::Unit, PoolManager::Kind::Projectile, PoolManager::Kind::WorldUI,
+                          PoolManager::Kind::Effect}) {
+    Pool* pool = kind == PoolManager::Kind::Unit         ? PoolManager::UnitPool()
+                 : kind == PoolManager::Kind::Projectile ? PoolManager::ProjectilePool()
+                 : kind == PoolManager::Kind::WorldUI    ? PoolManager::WorldUIPool()
+                                                         : PoolManager::EffectPool();
+    for (const PoolData& data : PoolManager::DefaultSpawnList(kind)) {
+      if (engine::Templates::Find(data.Name())) pool->Create(PoolData(data.Name(), 0));
+    }
+  }
+  engine::NavMeshDataInstance field = AddField(30.0f);
+
+  auto* planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
+  planetManager->PlanetState = PlanetState::Play;
+  auto* map = engine::GameObject::Create("Map")->AddComponent<PlanetMap>();
+  map->SetBattleState(PlanetState::Play);
+  planetManager->SetPlanetMap(map);
+  engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
+  UnitManager::AddActiveArea(*managerObject, {60.0f, 60.0f});
+  auto* unitManager = managerObject->AddComponent<UnitManager>();
+  auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
+  auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
+  PlanetBattle battle;
+  auto item = std::make_shared<PlanetItem>();
+  UserDataItem items;
+  engine::ContainerBuilder builder;
+  builder.RegisterInstance(*planetManager);
+  builder.RegisterInstance(*map);
+  builder.RegisterInstance(*unitManager);
+  builder.RegisterInstance(*joystick);
+  builder.RegisterInstance(*inGameUI);
+  builder.RegisterInstance(battle);
+  builder.RegisterInstance(item);
+  builder.RegisterInstance(items);
+  auto squad = std::make_shared<PlayerFactory>(nullptr);
+  builder.RegisterInstance(squad);
+  std::unique_ptr<engine::Container> container = builder.Build();
+  squad->InjectContainer(container.get());
+  unitManager->Initialize(*container);
+  unitManager->ActiveUnit();
+
+  static const char* const kShooters[] = {"Unit0201", "Unit0202", "Unit0203",
+                                          "Unit0204", "Unit0205", "Unit0206"};
+  for (int i = 0; i < kSquad; ++i) {
+    squad->Create(kShooters[i % 6], engine::Vector2{-12.0f + static_cast<float>(i % 10) * 2.6f,
+                                                    -20.0f + static_cast<float>(i / 10) * 1.6f});
+  }
+  static const char* const kMonsterKinds[] = {"Monster0001", "Monster0002", "Monster0004"};
+  std::vector<std::shared_ptr<MonsterFactory>> factories;
+  for (int f = 0; f < kFactories; ++f) {
+    factories.push_back(std::make_shared<MonsterFactory>(container.get()));
+    for (int i = 0; i < kMonsters / kFactories; ++i) {
+      const int n = f * (kMonsters / kFactories) + i;
+      factories.back()->Create(kMonsterKinds[f], engine::Vector2{-27.0f + static_cast<float>(n % 30) * 1.8f,
+                                                                 8.0f + static_cast<float>(n / 30) * 1.8f});
+    }
+  }
+
+  const auto* bullet = Tamborel::Table::TableAccess::GetTableProjectileData("Proj_Bullet");
+  std::vector<ActorViewModelPtr> shooters;
+  for (const auto& view : squad->ActorViews()) shooters.push_back(view->ActorViewModel());
+  size_t next = 0;
+  // Bullets fly from the squad across the field; each frame tops the flight up to kProjectiles.
+  auto topUp = [&] {
+    Pool* pool = PoolManager::ProjectilePool();
+    while (pool->ActiveCount() < kProjectiles && !shooters.empty()) {
+      const ActorViewModelPtr& owner = shooters[next++ % shooters.size()];
+      const engine::Vector2 from = owner->Position();
+      auto* projectile = pool->Get<BaseProjectile>(bullet->prefab(), engine::Vector3{from.x, from.y, 0.0f});
+      if (!projectile) break;
+      projectile->Initialize("Proj_Bullet", owner, nullptr, {}, {}, 1.0f);
+      const float spread = static_cast<float>(next % 41) - 20.0f;
+      projectile->Shoot(engine::Vector2{from.x + spread, from.y + 30.0f}, nullptr).Forget();
+    }
+  };
+
+  engine::PlayerLoop& loop = engine.Loop();
+  double tasks = 0, physics = 0, navigation = 0, skeletons = 0, frames = 0;
+  constexpr int kFirst = -1000000, kLast = 1000000;
+  // The scheduler's runs sit at order 100 of Update and LateUpdate, after the component updates.
+  PhaseTimer updateTasks(loop, engine::LoopPhase::Update, 99, 101, &tasks);
+  PhaseTimer lateTasks(loop, engine::LoopPhase::LateUpdate, 99, 101, &tasks);
+  PhaseTimer physicsStep(loop, engine::LoopPhase::Physics, kFirst, kLast, &physics);
+  PhaseTimer agents(loop, engine::LoopPhase::Navigation, kFirst, kLast, &navigation);
+  PhaseTimer rigs(loop, engine::LoopPhase::Animation, kFirst, kLast, &skeletons);
+
+  // Everyone is placed, bound and in flight before the frames are counted.
+  for (int i = 0; i < 60; ++i) {
+    topUp();
+    driver.RunFrames(1);
+  }
+  tasks = physics = navigation = skeletons = 0;
+  size_t inFlight = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    topUp();
+    inFlight += PoolManager::ProjectilePool()->ActiveCount();
+    state.ResumeTiming();
+    driver.RunFrames(1);
+    frames += 1;
+  }
+  const double total = tasks + physics + navigation + skeletons;
+  state.counters["tasks_us"] = tasks / frames;
+  state.counters["physics_us"] = physics / frames;
+  state.counters["navigation_us"] = navigation / frames;
+  state.counters["animation_us"] = skeletons / frames;
+  state.counters["four_phases_us"] = total / frames;
+  state.counters["projectiles"] = static_cast<double>(inFlight) / frames;
+  state.counters["squad_alive"] = squad->AliveActorCount();
+  int monsters = 0;
+  for (const auto& factory : factories) monsters += factory->AliveActorCount();
+  state.counters["monsters_alive"] = monsters;
+
+  for (auto& factory : factories) {
+    factory->StopFactory();
+    factory->Dispose();
+  }
+  squad->StopFactory();
+  squad->Dispose();
+  field.Remove();
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+}  // namespace

@@ -1,0 +1,270 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "actors/BuildingTemplates.h"
+#include "actors/HelperTemplates.h"
+#include "actors/MonsterFactory.h"
+#include "actors/MonsterTemplates.h"
+#include "actors/PlayerFactory.h"
+#include "actors/ShooterView.h"
+#include "actors/UnitManager.h"
+#include "app/Pool.h"
+#include "app/PoolData.h"
+#include "app/PoolManager.h"
+#include "app/PoolTemplates.h"
+#include "combat/effects/EffectTemplates.h"
+#include "combat/projectiles/ProjectileTemplates.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Templates.h"
+#include "engine/di/Container.h"
+#include "engine/di/ContainerBuilder.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/RenderResources.h"
+#include "engine/res/Resources.h"
+#include "engine/res/TextAsset.h"
+#include "engine/task/Task.h"
+#include "planet/BuildingSpawner.h"
+#include "planet/MonsterSpawner.h"
+#include "planet/PlanetBattle.h"
+#include "planet/PlanetItem.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
+#include "tables/TablePlanetData.h"
+#include "tables/generated/TableAccess_TablePlanet.h"
+#include "tests/actors/ActorTestSupport.h"
+#include "ui/screens/InGameUI.h"
+#include "ui/widgets/VirtualJoystick.h"
+#include "ui/widgets/WorldUIProgress.h"
+#include "userdata/UserDataItem.h"
+
+namespace {
+
+// What a battle left behind, compared across runs.
+struct Outcome {
+  bool ended = false;
+  bool success = false;
+  int battleWave = 0;
+  int monstersReleased = 0;
+  int monstersLeft = 0;
+  int buildings = 0;
+  int towersLeft = 0;
+  int helpers = 0;
+  int drops = 0;
+  int squadAlive = 0;
+  int cost = 0;
+  std::vector<int> squadHp;
+  std::vector<std::string> monsterKeys;
+  bool operator==(const Outcome&) const = default;
+};
+
+// The tutorial planet's three waves on its own map and navigation mesh, against the squad of the
+// six shipped shooter rows, through the planet manager, the map's wave loop and its spawners.
+class BattleScenarioTest : public actorstest::ActorTest {
+ protected:
+  static constexpr const char* kHelpers[] = {"AITank0001", "AITurret0001"};
+  static constexpr const char* kSquad[] = {"Unit0001", "Unit0002", "Unit0003",
+                                           "Unit0004", "Unit0005", "Unit0006"};
+
+  void SetUp() override {
+    ActorTest::SetUp();
+    previousHandler = engine::SetUnobservedExceptionHandler(
+        [this](std::exception_ptr error) { unobserved.push_back(error); });
+    engine::RegisterRenderResourceLoaders();
+    RegisterPoolTemplates();
+    RegisterEffectTemplates();
+    RegisterWorldUIProgressTemplates();
+    RegisterShooterTemplate();
+    RegisterProjectileTemplates();
+    RegisterMonsterTemplates();
+    RegisterBuildingTemplates();
+    RegisterHelperTemplates();
+    for (const auto kind :
+         {PoolManager::Kind::Unit, PoolManager::Kind::Projectile, PoolManager::Kind::WorldUI,
+          PoolManager::Kind::Effect, PoolManager::Kind::Building}) {
+      Pool* pool = kind == PoolManager::Kind::Unit         ? PoolManager::UnitPool()
+                   : kind == PoolManager::Kind::Projectile ? PoolManager::ProjectilePool()
+                   : kind == PoolManager::Kind::WorldUI    ? PoolManager::WorldUIPool()
+                   : kind == PoolManager::Kind::Building   ? PoolManager::BuildingPool()
+                                                           : PoolManager::EffectPool();
+      for (const PoolData& data : PoolManager::DefaultSpawnList(kind)) {
+        if (engine::Templates::Find(data.Name())) pool->Create(PoolData(data.Name(), 0));
+      }
+    }
+  }
+  void TearDown() override {
+    engine::SetUnobservedExceptionHandler(previousHandler);
+    engine::Templates::Clear();
+    ActorTest::TearDown();
+  }
+
+  // With strike > 0 the test hits every live monster for that much twice a second, in place of the
+  // squad's fire.
+  Outcome Play(uint32_t seed, int strike) {
+    engine::Random::InitState(seed);
+    const auto* planet = Tamborel::Table::TableAccess::GetTablePlanetData("Planet0000");
+    EXPECT_NE(planet, nullptr);
+    const auto mesh = engine::Resources::Load<engine::TextAsset>("Map/NavMesh/" + planet->prefab());
+    EXPECT_TRUE(mesh);
+    std::string error;
+    engine::NavMeshDataInstance navMesh =
+        engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(mesh->text(), &error));
+
+    auto* planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
+    planetManager->PlanetState = PlanetState::Play;
+    engine::GameObject* mapObject = engine::GameObject::Create("Map");
+    auto* map = mapObject->AddComponent<PlanetMap>();
+    map->AddPlayerSpawnPos({0, -6, 0});
+    for (const engine::Vector3 spawn :
+         {engine::Vector3{-4, 7, 0}, engine::Vector3{0, 9, 0}, engine::Vector3{4, 7, 0}})
+      map->AddWaveSpawnPos(spawn);
+    planetManager->SetPlanetMap(map);
+    engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
+    auto* unitManager = managerObject->AddComponent<UnitManager>();
+    // The active area covers the whole map, as in the battle scene.
+    UnitManager::AddActiveArea(*managerObject, {20.0f, 28.0f});
+    auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
+    auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
+    PlanetBattle battle;
+    UserDataItem items;
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(*planet))
+        .As<Tamborel::Table::ITableData>()
+        .AsSelf();
+    builder.RegisterInstance(*planetManager);
+    builder.RegisterInstance(*map);
+    builder.RegisterInstance(*unitManager);
+    builder.RegisterInstance(*joystick);
+    builder.RegisterInstance(*inGameUI);
+    builder.RegisterInstance(battle);
+    builder.RegisterInstance(items);
+    auto squad = std::make_shared<PlayerFactory>(nullptr);
+    builder.RegisterInstance(squad);
+    std::unique_ptr<engine::Container> container = builder.Build();
+    squad->InjectContainer(container.get());
+    unitManager->Initialize(*container);
+    planetManager->Initialize(*container);
+
+    Outcome outcome;
+    bool clearSeen = false;
+    const auto clearSubscription =
+        planetManager->OnClearPlanet().Subscribe([&](const std::pair<bool, bool>& result) {
+          clearSeen = true;
+          outcome.success = result.first;
+        });
+    for (size_t i = 0; i < std::size(kSquad); ++i)
+      squad->Create(kSquad[i], engine::Vector2{-2.5f + static_cast<float>(i), -6.0f});
+    // An enemy tower beside the monsters' way in.
+    BuildingSpawner towers({3.0f, 2.0f, 0.0f});
+    outcome.buildings = towers.SetSpawnGroup("SpawnGroupTower0001", 0.0f);
+    towers.Spawn(nullptr);
+    // The planet's scope; the map's wave loop starts.
+    planetManager->EndCreate();
+
+    // Each wave: end the countdown at once, then count the monsters once they are out.
+    int wave = -1;
+    bool helpersCalled = false;
+    for (int frame = 0; frame < 60 * 240 && !clearSeen; ++frame) {
+      if (map->BattleState() == PlanetState::Create && map->WaveTimer().Value() > 0.0f) {
+        if (map->BattleWave().Value() != wave) {
+          wave = map->BattleWave().Value();
+          for (const auto& spawner : map->Spawners()) {
+            outcome.monstersReleased += static_cast<int>(spawner->SpawnList().size());
+            for (const std::string& key : spawner->SpawnList()) outcome.monsterKeys.push_back(key);
+          }
+        }
+        map->Skip();
+      }
+      // The helpers join once the first wave is fought (a wave's start sends helpers away).
+      if (!helpersCalled && map->BattleState() == PlanetState::Play) {
+        helpersCalled = true;
+        for (const char* helper : kHelpers)
+          outcome.helpers += squad->Create(helper, engine::Vector2{0.0f, -4.0f}) ? 1 : 0;
+      }
+      if (strike > 0 && frame % 30 == 0) {
+        for (const auto& spawner : map->Spawners()) {
+          if (!spawner->Factory()) continue;
+          const std::vector<ActorViewRef> live(spawner->Factory()->ActorViews().begin(),
+                                               spawner->Factory()->ActorViews().end());
+          for (const auto& view : live) {
+            if (view) view->ActorViewModel()->Damage(strike);
+          }
+        }
+      }
+      RunFrames(1);
+    }
+    outcome.ended = clearSeen;
+    if (const PlanetItem* planetItem = planetManager->GetPlanetItem()) {
+      for (const auto& drop : planetItem->Drops()) outcome.drops += drop.count;
+    }
+    outcome.towersLeft = towers.Count();
+    towers.Dispose();
+    outcome.monstersLeft = map->MonsterCount().Value();
+    outcome.battleWave = map->BattleWave().Value();
+    outcome.squadAlive = squad->AliveActorCount();
+    outcome.cost = planetManager->GetPlanetItem() ? planetManager->GetPlanetItem()->Cost().Value() : -1;
+    for (const auto& view : squad->ActorViews()) {
+      const auto* hp = view->ActorViewModel()->CurHpProperty();
+      outcome.squadHp.push_back(hp ? hp->Value() : -1);
+    }
+
+    squad->StopFactory();
+    squad->Dispose();
+    unitManager->PlayerFactory.reset();
+    engine::Object::Destroy(mapObject);
+    RunFrames(2);
+    navMesh.Remove();
+    PoolManager::UnitPool()->ReleaseAll();
+    PoolManager::ProjectilePool()->ReleaseAll();
+    return outcome;
+  }
+
+  std::vector<std::exception_ptr> unobserved;
+  engine::UnobservedExceptionHandler previousHandler;
+};
+
+// The squad alone: it clears the first two waves and is paid for them, and the boss wave wears it
+// down: the planet ends as lost.
+TEST_F(BattleScenarioTest, TheSquadClearsTwoWavesAndFallsToTheBoss) {
+  const Outcome outcome = Play(2026, 0);
+  EXPECT_TRUE(outcome.ended) << "the planet ended";
+  EXPECT_FALSE(outcome.success);
+  EXPECT_EQ(outcome.battleWave, 2) << "two waves cleared, the boss wave current";
+  EXPECT_EQ(outcome.squadAlive, 0) << "the squad was wiped out";
+  EXPECT_GT(outcome.monstersReleased, 10);
+  EXPECT_EQ(outcome.cost, 10 + 15) << "the two cleared waves paid their income";
+  EXPECT_EQ(outcome.buildings, 1);
+  EXPECT_EQ(outcome.helpers, 2);
+  EXPECT_GT(outcome.drops, 0) << "the kills dropped items";
+  EXPECT_TRUE(unobserved.empty());
+}
+
+// The last wave cleared ends the planet with success. The test's strikes stand in for the fire
+// that the squad alone lacks against the boss (no helpers or buildings fight beside it yet).
+TEST_F(BattleScenarioTest, ThreeWavesClearedWinThePlanet) {
+  const Outcome outcome = Play(2026, 20);
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_TRUE(outcome.success);
+  EXPECT_EQ(outcome.battleWave, 3) << "every wave was cleared";
+  EXPECT_EQ(outcome.monstersLeft, 0);
+  EXPECT_GT(outcome.squadAlive, 0);
+  // The last wave pays nothing.
+  EXPECT_EQ(outcome.cost, 10 + 15);
+  EXPECT_TRUE(unobserved.empty());
+}
+
+// One seed, one battle: the second run has an engine of its own, as a second process would.
+TEST_F(BattleScenarioTest, TheSameSeedReplaysTheSameBattle) {
+  const Outcome first = Play(2026, 0);
+  TearDown();
+  SetUp();
+  const Outcome second = Play(2026, 0);
+  EXPECT_EQ(first, second);
+  EXPECT_FALSE(first.squadHp.empty() && first.monsterKeys.empty());
+}
+
+}  // namespace
