@@ -7,6 +7,7 @@
 
 #include "app/Util.h"
 #include "engine/audio/AudioClipLoader.h"
+#include "engine/render/RenderResources.h"
 #include "engine/res/Resources.h"
 #include "engine/task/Waits.h"
 #include "tables/TableBuildingData.h"
@@ -44,10 +45,17 @@ std::shared_ptr<Asset> LoadIfPresent(const std::string& folder, const std::strin
 
 }  // namespace
 
+const std::vector<std::string>& ResourceManager::SceneAtlasPaths() {
+  static const std::vector<std::string> paths = {"Sprites/ResourceAtlas", "Sprites/GradeAtlas",
+                                                 "Sprites/IconAtlas"};
+  return paths;
+}
+
 void ResourceManager::LoadSceneData(const std::vector<std::string>& atlasPaths) {
   using namespace Tamborel::Table;
   engine::SkeletonData::RegisterResourceLoader();
   engine::AudioClipLoader::Register();
+  engine::RegisterRenderResourceLoaders();  // the atlases below; registering again is harmless
   const auto addSkeleton = [this](const std::string& name) {
     if (name.empty() || _skeletonDictionary.contains(name)) return;
     if (auto data = LoadIfPresent<engine::SkeletonData>("Skeleton", name)) _skeletonDictionary[name] = data;

@@ -26,10 +26,14 @@ class ResourceManager : public Tamborel::MonoSingletonDontDestory<ResourceManage
   std::vector<std::shared_ptr<engine::Material>> _materials;
   Tamborel::SerializeDictionaryString<std::shared_ptr<engine::AudioClip>> _clipDictionary;
 
+  // The game's own atlases under "Sprites/": every name of the tables below and every icon column of
+  // the shipped rows is drawn in one of them.
+  static const std::vector<std::string>& SceneAtlasPaths();
+
   // Fills the scene data from the content folder: the skeletons the Unit and Building rows name, the
   // clips of the Sound rows (music excepted: it loads on demand), the sprites under "Sprites/" that
   // `atlasPaths` lists, and the two interface materials.
-  void LoadSceneData(const std::vector<std::string>& atlasPaths = {});
+  void LoadSceneData(const std::vector<std::string>& atlasPaths = SceneAtlasPaths());
 
   engine::Task<> Initialize();
 
