@@ -52,10 +52,10 @@ void RegisterMapTemplates() {
     engine::Templates::Register("Map/Planet/" + row.prefab(), [ground](engine::GameObject& root) {
       AddPlate(root, "Ground", {0, 0, 0}, {16, 24, 1}, ground, -100);
       const engine::Color edge{ground.r * 0.7f, ground.g * 0.7f, ground.b * 0.7f, 1};
-      AddPlate(root, "Landing", {0, -6, 0}, {6, 4, 1}, edge, -99);
+      AddPlate(root, "Landing", {0, -3, 0}, {6, 4, 1}, edge, -99);
       auto* map = root.AddComponent<PlanetMap>();
-      // The squad lands at the bottom; the monster groups come from the far side, left to right.
-      map->AddPlayerSpawnPos({0, -6, 0});
+      // The squad lands in the lower half, clear of the joystick panel; the monster groups come from the far side, left to right.
+      map->AddPlayerSpawnPos({0, -3, 0});
       for (const engine::Vector3 spawn :
            {engine::Vector3{-4, 7, 0}, engine::Vector3{0, 9, 0}, engine::Vector3{4, 7, 0}})
         map->AddWaveSpawnPos(spawn);
