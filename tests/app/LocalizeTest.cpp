@@ -70,7 +70,7 @@ TEST_F(LocalizeTest, NumbersTimeSpansAndIconTags) {
   EXPECT_EQ(L::LocalizeHMS(59), "00m 59s");
   EXPECT_EQ(L::LocalizeHMS(3600), "1h 00m");
   EXPECT_EQ(L::LocalizeDHM(86399), "23h 59m");
-  EXPECT_EQ(L::LocalizeDHM(90000), "1days later 01h");
+  EXPECT_EQ(L::LocalizeDHM(90000), "1d 01h");
   EXPECT_EQ(L::LocalizeFullMS(3725), "62:05");
   EXPECT_EQ(L::LocalizeFullHMS(3725), "1:02:05");
   EXPECT_EQ(L::LocalizeDay(172800), "2 days");
