@@ -28,12 +28,27 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
   return x < y ? (uint64_t{x} << 32) | y : (uint64_t{y} << 32) | x;
 }
 
-void UnlinkProxy(std::vector<ShapeProxy2D*>& list, const ShapeProxy2D* p) {
-  const auto it = std::find(list.begin(), list.end(), p);
-  if (it != list.end()) {
-    *it = list.back();
-    list.pop_back();
+// Drops entry `at` of `p`'s neighbour list (swap-and-pop), keeping the moved entry's twin in step.
+void DropNearEntry(ShapeProxy2D& p, uint32_t at) {
+  const uint32_t last = static_cast<uint32_t>(p.near.size() - 1);
+  if (at != last) {
+    p.near[at] = p.near[last];
+    const NearLink2D& moved = p.near[at];
+    moved.proxy->near[moved.twin].twin = at;
   }
+  p.near.pop_back();
+}
+
+// Forgets the neighbour pair of entry `at` of `p`'s list on both sides.
+void UnlinkNear(ShapeProxy2D& p, uint32_t at) {
+  const NearLink2D link = p.near[at];
+  DropNearEntry(*link.proxy, link.twin);
+  DropNearEntry(p, at);
+}
+
+void LinkNear(ShapeProxy2D& p, ShapeProxy2D& q) {
+  p.near.push_back({&q, static_cast<uint32_t>(q.near.size())});
+  q.near.push_back({&p, static_cast<uint32_t>(p.near.size() - 1)});
 }
 
 void Unlink(std::vector<Collider2D*>& list, const Collider2D* c) {
@@ -216,23 +231,24 @@ void PhysicsWorld2D::Impl::RefreshNear(ShapeProxy2D& p) {
   nearScratch.clear();
   Search search{&tree, &p, &nearScratch};
   tree.Query(&search, tree.GetFatAABB(p.proxyId));
-  // Neighbours that are no longer near forget p; new ones learn of it.
+  // Neighbours that are no longer near forget p; new ones learn of it. Walking down keeps the entries
+  // still to be visited in place while swap-and-pop fills the gaps from the visited end.
   const uint32_t fresh = NextMark();
   for (ShapeProxy2D* q : nearScratch) q->mark = fresh;
-  for (ShapeProxy2D* q : p.near) {
-    if (q->mark != fresh) UnlinkProxy(q->near, &p);
+  for (size_t i = p.near.size(); i-- > 0;) {
+    if (p.near[i].proxy->mark != fresh) UnlinkNear(p, static_cast<uint32_t>(i));
   }
   const uint32_t old = NextMark();
-  for (ShapeProxy2D* q : p.near) q->mark = old;
+  for (const NearLink2D& link : p.near) link.proxy->mark = old;
   for (ShapeProxy2D* q : nearScratch) {
-    if (q->mark != old) q->near.push_back(&p);
+    if (q->mark != old) LinkNear(p, *q);
   }
-  p.near.swap(nearScratch);
 }
 
 void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
   for (ShapeProxy2D& p : body.proxies) {
-    for (ShapeProxy2D* q : p.near) UnlinkProxy(q->near, &p);
+    for (const NearLink2D& link : p.near) DropNearEntry(*link.proxy, link.twin);
+    p.near.clear();
     tree.DestroyProxy(p.proxyId);
   }
   body.proxies.clear();
@@ -241,7 +257,9 @@ void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
 void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) {
   // The displacement lets the tree stretch the proxy's box ahead of the motion, so steady movers are
   // re-inserted less often.
-  const b2Vec2 displacement = position - body.position;
+  // A first move after the enable is a jump, which would stretch the box across the field and make the
+  // shape the neighbour of nearly everything until its next re-insertion.
+  const b2Vec2 displacement = body.placed ? b2Vec2_zero : position - body.position;
   body.position = position;
   if (angle != body.angle) {
     body.angle = angle;
@@ -349,7 +367,7 @@ void PhysicsWorld2D::Impl::FindTouchingPairs() {
     const Body2D& body = *BodyOf(*c);
     if (!body.trigger) continue;
     for (const ShapeProxy2D& mine : body.proxies) {
-      for (const ShapeProxy2D* theirs : mine.near) Consider(body, mine, *theirs);
+      for (const NearLink2D& theirs : mine.near) Consider(body, mine, *theirs.proxy);
     }
   }
   std::sort(began.begin(), began.end(), KeyLess);
@@ -404,6 +422,7 @@ void PhysicsWorld2D::Step(float dt) {
     const float angle = AngleRad(t);
     const b2Vec2 target{p.x, p.y};
     if (body.position != target || body.angle != angle) m.MoveBody(body, target, angle);
+    body.placed = false;
     const Vector2 s = Scale2(t);
     if (std::fabs(s.x - c.bodyScale_.x) > 1e-6f || std::fabs(s.y - c.bodyScale_.y) > 1e-6f) Rebuild(c);
     body.index = static_cast<int32_t>(i);
