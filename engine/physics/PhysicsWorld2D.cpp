@@ -137,22 +137,49 @@ struct PhysicsWorld2D::Impl {
   bool ForgetPair(Collider2D& a, Collider2D& b);
 };
 
-namespace {
+namespace {}  // namespace
 
-// Every component of `go` that handles triggers gets `other`. Handlers may destroy or disable anything,
-// so the list is taken first and each entry is checked before its call.
-void Deliver(GameObject& go, Collider2D& other, bool enter) {
+void PhysicsWorld2D::RefreshHandlers(Collider2D& self) {
+  const auto& components = self.gameObject().components();
+  bool same = self.handlerScanIds_.size() == components.size();
+  for (size_t i = 0; i < components.size() && same; ++i) {
+    same = self.handlerScanIds_[i] == components[i]->GetInstanceID();
+  }
+  if (same) return;
+  self.handlerScanIds_.clear();
+  self.handlers_.clear();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    self.handlerScanIds_.push_back(c->GetInstanceID());
+    if (auto* handler = dynamic_cast<ITriggerHandler2D*>(c)) {
+      self.handlers_.push_back({static_cast<uint32_t>(i), handler});
+    }
+  }
+}
+
+// Every component of `self`'s object that handles triggers gets `other`. Handlers may destroy or
+// disable anything, so the list is taken first and each entry is checked before its call.
+void PhysicsWorld2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
+  GameObject& go = self.gameObject();
   if (go.IsDestroyRequested()) return;
-  std::vector<Ref<Component>> handlers;
-  for (const auto& c : go.components()) {
-    if (dynamic_cast<ITriggerHandler2D*>(c.get()) && !c->IsDestroyRequested()) handlers.emplace_back(c.get());
+  RefreshHandlers(self);
+  struct Pending {
+    Ref<Component> component;
+    ITriggerHandler2D* handler;
+  };
+  std::vector<Pending> handlers;
+  handlers.reserve(self.handlers_.size());
+  const auto& components = go.components();
+  for (const Collider2D::TriggerHandlerEntry& e : self.handlers_) {
+    Component* c = components[e.index].get();
+    if (!c->IsDestroyRequested()) handlers.push_back({Ref<Component>(c), e.handler});
   }
   const Ref<Collider2D> otherRef(other);
-  for (const auto& h : handlers) {
-    Component* c = h.get();
+  for (const Pending& h : handlers) {
+    Component* c = h.component.get();
     if (!c || c->IsDestroyRequested() || !otherRef) continue;
     if (c->gameObject().IsDestroyRequested()) return;
-    auto* handler = dynamic_cast<ITriggerHandler2D*>(c);
+    ITriggerHandler2D* handler = h.handler;
     // A handler that throws is reported; the other handlers and pairs of the step still hear.
     if (enter) {
       detail::InvokeCallback("OnTriggerEnter2D", *c, [&] { handler->OnTriggerEnter2D(other); });
@@ -162,11 +189,13 @@ void Deliver(GameObject& go, Collider2D& other, bool enter) {
   }
 }
 
-void DeliverPair(Collider2D& a, Collider2D& b, bool enter) {
+void PhysicsWorld2D::DeliverPair(Collider2D& a, Collider2D& b, bool enter) {
   const Ref<Collider2D> ra(a), rb(b);
-  Deliver(a.gameObject(), b, enter);
-  if (ra && rb) Deliver(b.gameObject(), a, enter);
+  Deliver(a, b, enter);
+  if (ra && rb) Deliver(b, a, enter);
 }
+
+namespace {
 
 Vector2 Scale2(const Transform& t) {
   const Vector3 s = t.lossyScale();
