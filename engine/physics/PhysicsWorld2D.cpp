@@ -305,7 +305,19 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   if (c.body_) return;
   const Transform& t = c.transform();
   const Vector3 p = t.position();
-  auto body = std::make_unique<Body2D>();
+  std::unique_ptr<Body2D> body(static_cast<Body2D*>(c.spareBody_));
+  c.spareBody_ = nullptr;
+  if (body) {
+    // Everything but the allocations is made afresh, as for a new body.
+    body->shapes.circles.clear();
+    body->shapes.polygons.clear();
+    body->index = 0;
+    body->layer = 0;
+    body->trigger = false;
+    body->placed = true;
+  } else {
+    body = std::make_unique<Body2D>();
+  }
   body->collider = &c;
   body->ageRank = AgeRank(c);
   body->position = {p.x, p.y};
@@ -340,7 +352,8 @@ void PhysicsWorld2D::Remove(Collider2D& c) {
     impl_->ForgetPair(c, *other);
   }
   impl_->DestroyProxies(*body);
-  delete body;
+  delete static_cast<Body2D*>(c.spareBody_);
+  c.spareBody_ = body;
   c.body_ = nullptr;
   const int32_t index = c.worldIndex_;
   impl_->colliders[index] = impl_->colliders.back();
