@@ -107,6 +107,7 @@ Collider2D::~Collider2D() {
   if (body_ && Engine::HasCurrent()) {
     if (auto* world = Engine::Current().FindService<PhysicsWorld2D>()) world->Remove(*this);
   }
+  delete static_cast<Body2D*>(spareBody_);
 }
 
 void Collider2D::SetIsTrigger(bool trigger) {

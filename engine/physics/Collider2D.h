@@ -53,8 +53,20 @@ class Collider2D : public Behaviour {
 
  private:
   friend class PhysicsWorld2D;
-  void* body_ = nullptr;  // b2Body*, owned by the physics world while enabled
+  void* body_ = nullptr;  // Body2D*, owned by the physics world while enabled
+  // The body of the last enable, out of the world, kept so that a collider toggled often (a pooled
+  // projectile) reuses its allocations instead of making a new body each time.
+  void* spareBody_ = nullptr;
   std::vector<Collider2D*> touching_;
+  // The trigger handlers among the object's components, found once and kept while the component list
+  // (checked by instance ids, which are never reused) stays the same: telling which components handle
+  // triggers takes a cross-cast per component, too dear for every delivered event.
+  struct TriggerHandlerEntry {
+    uint32_t index;  // in the object's component list
+    ITriggerHandler2D* handler;
+  };
+  std::vector<int> handlerScanIds_;
+  std::vector<TriggerHandlerEntry> handlers_;
   uint32_t queryStamp_ = 0;
   int32_t worldIndex_ = -1;
   Vector2 bodyScale_{1, 1};

@@ -28,6 +28,15 @@ inline Vector2 FromB2(b2Vec2 v) {
   return {v.x, v.y};
 }
 struct Body2D;
+struct ShapeProxy2D;
+
+// An entry of a proxy's neighbour list. Each neighbour pair is listed on both sides, and each side
+// keeps the position of its twin in the other's list, so a pair that stops being near is dropped by
+// swap-and-pop in constant time however many neighbours a crowded proxy has.
+struct NearLink2D {
+  ShapeProxy2D* proxy;
+  uint32_t twin;  // index of the entry naming this proxy in proxy->near
+};
 
 // One shape of a body as a proxy of the world's broad-phase tree (the tree's user data points here).
 struct ShapeProxy2D {
@@ -43,7 +52,7 @@ struct ShapeProxy2D {
   // The other bodies' proxies whose tree boxes overlap this one's. The boxes change only when the tree
   // re-inserts a proxy, and each re-insertion refreshes the lists of that proxy and its neighbours, so
   // the pair search never walks the tree.
-  std::vector<ShapeProxy2D*> near;
+  std::vector<NearLink2D> near;
   uint32_t mark = 0;  // scratch of the list refresh
 
   // Refreshes the world placement after the body's transform changed.
@@ -66,6 +75,9 @@ struct Body2D {
   int32_t index = 0;
   int layer = 0;
   bool trigger = false;
+  // No step has run since the body was made: its first move is a placement (a pooled object is
+  // usually enabled where it was left and then put elsewhere), not motion the tree should extrapolate.
+  bool placed = true;
   b2Vec2 position{0.0f, 0.0f};
   float angle = 0.0f;
   b2Transform xf;

@@ -28,12 +28,27 @@ uint64_t PairKey(const Collider2D& a, const Collider2D& b) {
   return x < y ? (uint64_t{x} << 32) | y : (uint64_t{y} << 32) | x;
 }
 
-void UnlinkProxy(std::vector<ShapeProxy2D*>& list, const ShapeProxy2D* p) {
-  const auto it = std::find(list.begin(), list.end(), p);
-  if (it != list.end()) {
-    *it = list.back();
-    list.pop_back();
+// Drops entry `at` of `p`'s neighbour list (swap-and-pop), keeping the moved entry's twin in step.
+void DropNearEntry(ShapeProxy2D& p, uint32_t at) {
+  const uint32_t last = static_cast<uint32_t>(p.near.size() - 1);
+  if (at != last) {
+    p.near[at] = p.near[last];
+    const NearLink2D& moved = p.near[at];
+    moved.proxy->near[moved.twin].twin = at;
   }
+  p.near.pop_back();
+}
+
+// Forgets the neighbour pair of entry `at` of `p`'s list on both sides.
+void UnlinkNear(ShapeProxy2D& p, uint32_t at) {
+  const NearLink2D link = p.near[at];
+  DropNearEntry(*link.proxy, link.twin);
+  DropNearEntry(p, at);
+}
+
+void LinkNear(ShapeProxy2D& p, ShapeProxy2D& q) {
+  p.near.push_back({&q, static_cast<uint32_t>(q.near.size())});
+  q.near.push_back({&p, static_cast<uint32_t>(p.near.size() - 1)});
 }
 
 void Unlink(std::vector<Collider2D*>& list, const Collider2D* c) {
@@ -122,22 +137,49 @@ struct PhysicsWorld2D::Impl {
   bool ForgetPair(Collider2D& a, Collider2D& b);
 };
 
-namespace {
+namespace {}  // namespace
 
-// Every component of `go` that handles triggers gets `other`. Handlers may destroy or disable anything,
-// so the list is taken first and each entry is checked before its call.
-void Deliver(GameObject& go, Collider2D& other, bool enter) {
+void PhysicsWorld2D::RefreshHandlers(Collider2D& self) {
+  const auto& components = self.gameObject().components();
+  bool same = self.handlerScanIds_.size() == components.size();
+  for (size_t i = 0; i < components.size() && same; ++i) {
+    same = self.handlerScanIds_[i] == components[i]->GetInstanceID();
+  }
+  if (same) return;
+  self.handlerScanIds_.clear();
+  self.handlers_.clear();
+  for (size_t i = 0; i < components.size(); ++i) {
+    Component* c = components[i].get();
+    self.handlerScanIds_.push_back(c->GetInstanceID());
+    if (auto* handler = dynamic_cast<ITriggerHandler2D*>(c)) {
+      self.handlers_.push_back({static_cast<uint32_t>(i), handler});
+    }
+  }
+}
+
+// Every component of `self`'s object that handles triggers gets `other`. Handlers may destroy or
+// disable anything, so the list is taken first and each entry is checked before its call.
+void PhysicsWorld2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
+  GameObject& go = self.gameObject();
   if (go.IsDestroyRequested()) return;
-  std::vector<Ref<Component>> handlers;
-  for (const auto& c : go.components()) {
-    if (dynamic_cast<ITriggerHandler2D*>(c.get()) && !c->IsDestroyRequested()) handlers.emplace_back(c.get());
+  RefreshHandlers(self);
+  struct Pending {
+    Ref<Component> component;
+    ITriggerHandler2D* handler;
+  };
+  std::vector<Pending> handlers;
+  handlers.reserve(self.handlers_.size());
+  const auto& components = go.components();
+  for (const Collider2D::TriggerHandlerEntry& e : self.handlers_) {
+    Component* c = components[e.index].get();
+    if (!c->IsDestroyRequested()) handlers.push_back({Ref<Component>(c), e.handler});
   }
   const Ref<Collider2D> otherRef(other);
-  for (const auto& h : handlers) {
-    Component* c = h.get();
+  for (const Pending& h : handlers) {
+    Component* c = h.component.get();
     if (!c || c->IsDestroyRequested() || !otherRef) continue;
     if (c->gameObject().IsDestroyRequested()) return;
-    auto* handler = dynamic_cast<ITriggerHandler2D*>(c);
+    ITriggerHandler2D* handler = h.handler;
     // A handler that throws is reported; the other handlers and pairs of the step still hear.
     if (enter) {
       detail::InvokeCallback("OnTriggerEnter2D", *c, [&] { handler->OnTriggerEnter2D(other); });
@@ -147,11 +189,13 @@ void Deliver(GameObject& go, Collider2D& other, bool enter) {
   }
 }
 
-void DeliverPair(Collider2D& a, Collider2D& b, bool enter) {
+void PhysicsWorld2D::DeliverPair(Collider2D& a, Collider2D& b, bool enter) {
   const Ref<Collider2D> ra(a), rb(b);
-  Deliver(a.gameObject(), b, enter);
-  if (ra && rb) Deliver(b.gameObject(), a, enter);
+  Deliver(a, b, enter);
+  if (ra && rb) Deliver(b, a, enter);
 }
+
+namespace {
 
 Vector2 Scale2(const Transform& t) {
   const Vector3 s = t.lossyScale();
@@ -216,23 +260,24 @@ void PhysicsWorld2D::Impl::RefreshNear(ShapeProxy2D& p) {
   nearScratch.clear();
   Search search{&tree, &p, &nearScratch};
   tree.Query(&search, tree.GetFatAABB(p.proxyId));
-  // Neighbours that are no longer near forget p; new ones learn of it.
+  // Neighbours that are no longer near forget p; new ones learn of it. Walking down keeps the entries
+  // still to be visited in place while swap-and-pop fills the gaps from the visited end.
   const uint32_t fresh = NextMark();
   for (ShapeProxy2D* q : nearScratch) q->mark = fresh;
-  for (ShapeProxy2D* q : p.near) {
-    if (q->mark != fresh) UnlinkProxy(q->near, &p);
+  for (size_t i = p.near.size(); i-- > 0;) {
+    if (p.near[i].proxy->mark != fresh) UnlinkNear(p, static_cast<uint32_t>(i));
   }
   const uint32_t old = NextMark();
-  for (ShapeProxy2D* q : p.near) q->mark = old;
+  for (const NearLink2D& link : p.near) link.proxy->mark = old;
   for (ShapeProxy2D* q : nearScratch) {
-    if (q->mark != old) q->near.push_back(&p);
+    if (q->mark != old) LinkNear(p, *q);
   }
-  p.near.swap(nearScratch);
 }
 
 void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
   for (ShapeProxy2D& p : body.proxies) {
-    for (ShapeProxy2D* q : p.near) UnlinkProxy(q->near, &p);
+    for (const NearLink2D& link : p.near) DropNearEntry(*link.proxy, link.twin);
+    p.near.clear();
     tree.DestroyProxy(p.proxyId);
   }
   body.proxies.clear();
@@ -241,7 +286,9 @@ void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
 void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) {
   // The displacement lets the tree stretch the proxy's box ahead of the motion, so steady movers are
   // re-inserted less often.
-  const b2Vec2 displacement = position - body.position;
+  // A first move after the enable is a jump, which would stretch the box across the field and make the
+  // shape the neighbour of nearly everything until its next re-insertion.
+  const b2Vec2 displacement = body.placed ? b2Vec2_zero : position - body.position;
   body.position = position;
   if (angle != body.angle) {
     body.angle = angle;
@@ -258,7 +305,19 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   if (c.body_) return;
   const Transform& t = c.transform();
   const Vector3 p = t.position();
-  auto body = std::make_unique<Body2D>();
+  std::unique_ptr<Body2D> body(static_cast<Body2D*>(c.spareBody_));
+  c.spareBody_ = nullptr;
+  if (body) {
+    // Everything but the allocations is made afresh, as for a new body.
+    body->shapes.circles.clear();
+    body->shapes.polygons.clear();
+    body->index = 0;
+    body->layer = 0;
+    body->trigger = false;
+    body->placed = true;
+  } else {
+    body = std::make_unique<Body2D>();
+  }
   body->collider = &c;
   body->ageRank = AgeRank(c);
   body->position = {p.x, p.y};
@@ -293,7 +352,8 @@ void PhysicsWorld2D::Remove(Collider2D& c) {
     impl_->ForgetPair(c, *other);
   }
   impl_->DestroyProxies(*body);
-  delete body;
+  delete static_cast<Body2D*>(c.spareBody_);
+  c.spareBody_ = body;
   c.body_ = nullptr;
   const int32_t index = c.worldIndex_;
   impl_->colliders[index] = impl_->colliders.back();
@@ -349,7 +409,7 @@ void PhysicsWorld2D::Impl::FindTouchingPairs() {
     const Body2D& body = *BodyOf(*c);
     if (!body.trigger) continue;
     for (const ShapeProxy2D& mine : body.proxies) {
-      for (const ShapeProxy2D* theirs : mine.near) Consider(body, mine, *theirs);
+      for (const NearLink2D& theirs : mine.near) Consider(body, mine, *theirs.proxy);
     }
   }
   std::sort(began.begin(), began.end(), KeyLess);
@@ -404,6 +464,7 @@ void PhysicsWorld2D::Step(float dt) {
     const float angle = AngleRad(t);
     const b2Vec2 target{p.x, p.y};
     if (body.position != target || body.angle != angle) m.MoveBody(body, target, angle);
+    body.placed = false;
     const Vector2 s = Scale2(t);
     if (std::fabs(s.x - c.bodyScale_.x) > 1e-6f || std::fabs(s.y - c.bodyScale_.y) > 1e-6f) Rebuild(c);
     body.index = static_cast<int32_t>(i);

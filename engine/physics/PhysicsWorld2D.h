@@ -29,6 +29,9 @@ class PhysicsWorld2D final : public EngineService {
   void Add(Collider2D& collider);
   void Remove(Collider2D& collider);
   void Rebuild(Collider2D& collider);
+  static void RefreshHandlers(Collider2D& self);
+  static void Deliver(Collider2D& self, Collider2D& other, bool enter);
+  static void DeliverPair(Collider2D& a, Collider2D& b, bool enter);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -119,6 +119,31 @@ TEST_F(Triggers, AThrowingHandlerIsReportedAndEveryOtherHandlerStillHears) {
   EXPECT_EQ(journal.size(), 3u) << "the contact that threw on entering still exits";
 }
 
+TEST_F(Triggers, HandlersAddedOrRemovedBetweenEventsHearFromTheNextEventOn) {
+  CircleCollider2D* a = Circle("a", {0, 0}, 1, true);
+  Circle("b", {0.5f, 0}, 1, false);
+  RunFrames(1);
+  EXPECT_EQ(journal, (Journal{"a enter b", "b enter a"}));
+  journal.clear();
+  // The object's handlers change after it has heard: the next event reaches exactly the new set.
+  Journal late;
+  GameObject& go = a->gameObject();
+  Object::DestroyImmediate(go.GetComponent<Recorder>());
+  go.AddComponent<Recorder>(&late);
+  go.transform().SetPosition({5, 0, 0});
+  RunFrames(1);
+  EXPECT_EQ(journal, (Journal{"b exit a"}));
+  EXPECT_EQ(late, (Journal{"a exit b"}));
+  late.clear();
+  journal.clear();
+  go.AddComponent<Recorder>(&journal);
+  go.transform().SetPosition({0, 0, 0});
+  RunFrames(1);
+  EXPECT_EQ(late, (Journal{"a enter b"}));
+  EXPECT_EQ(journal, (Journal{"a enter b", "b enter a"}));
+  Object::DestroyImmediate(&go);  // before `late` goes out of scope
+}
+
 TEST_F(Triggers, PendingEventsOfAnObjectDestroyedByAnEarlierHandlerAreDropped) {
   CircleCollider2D* hub = Circle("hub", {0, 0}, 1, true);
   CircleCollider2D* x = Circle("x", {0.5f, 0}, 1, true);
