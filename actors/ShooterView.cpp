@@ -9,12 +9,14 @@
 #include "app/SoundManager.h"
 #include "app/Util.h"
 #include "combat/IWeapon.h"
+#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
@@ -270,15 +272,23 @@ void PickCircle::OnPointerUp(engine::PointerEventData& e) {
   if (ShooterView* view = _shooterView.get()) view->OnRelease(&e);
 }
 
+int PickCircleLayer() { return UnitLayer("Pick"); }
+
 void RegisterShooterTemplate() {
   // Named now: the unit manager reads the layers when a battle begins, before any unit is made.
   UnitLayer("Player");
+  // The pick circle is a touch target, not a body: a projectile stops at any collider that is not an
+  // actor, so without this every bullet would end on its own shooter's circle at the muzzle. The
+  // collision matrix lives as long as its engine, so each registration sets it again.
+  if (const int pick = PickCircleLayer(), projectiles = ProjectileLayer(); pick >= 0 && projectiles >= 0)
+    engine::Physics2D::IgnoreLayerCollision(pick, projectiles);
   engine::Templates::Register("Shooter", [](engine::GameObject& root) {
     // The rig every shooter row's own rig is drawn from; the bound row's look replaces it.
     BuildUnitParts(root, "Skeleton/shooter", kColliderRadius, 1.25f);
     if (const int layer = UnitLayer("Player"); layer >= 0) root.SetLayer(layer);
     AddHeldWeapon(root);
     engine::GameObject* pick = engine::GameObject::Create("PickCircle", &root.transform());
+    if (const int layer = PickCircleLayer(); layer >= 0) pick->SetLayer(layer);
     auto* touch = pick->AddComponent<engine::CircleCollider2D>();
     touch->SetRadius(0.45f);
     touch->SetIsTrigger(true);

@@ -68,3 +68,5 @@ class PickCircle : public engine::Behaviour,
 
 // Registers the shooter's pooled view ("Shooter").
 void RegisterShooterTemplate();
+// The layer of the shooters' pick circles: a touch target that projectiles pass through.
+int PickCircleLayer();

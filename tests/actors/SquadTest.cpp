@@ -12,6 +12,8 @@
 #include "app/PoolManager.h"
 #include "app/Util.h"
 #include "combat/IWeapon.h"
+#include "combat/projectiles/ProjectileTemplates.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -400,4 +402,30 @@ TEST_F(SquadTest, ARigOrWeaponSkinThatContentLacksIsReported) {
   for (const std::string& error : Errors()) said += error + "\n";
   EXPECT_NE(said.find("Unit0003: its skeleton \"Shooter0003\""), std::string::npos) << said;
   EXPECT_NE(said.find("no skin \"Bayonet\""), std::string::npos) << said;
+}
+
+namespace {
+// Stands in for a projectile: a trigger on the projectiles' layer that lists what it touches.
+class ProjectileProbe : public engine::Behaviour, public engine::ITriggerHandler2D {
+ public:
+  std::vector<std::string> touched;
+  void OnTriggerEnter2D(engine::Collider2D& other) override { touched.push_back(other.gameObject().name()); }
+};
+}  // namespace
+
+// A projectile stops at any collider that is not an actor; the shooter's pick circle is a touch target
+// around the body, so a bullet leaving the muzzle must pass it (it used to end there, unfired).
+TEST_F(SquadTest, ProjectilesPassThroughTheShootersPickCircle) {
+  ShooterView* view = Add("Unit0001", {0.0f, 0.0f});
+  ASSERT_NE(view, nullptr);
+  engine::GameObject* probe = engine::GameObject::Create("Bullet");
+  probe->SetLayer(ProjectileLayer());
+  auto* circle = probe->AddComponent<engine::CircleCollider2D>();
+  circle->SetRadius(0.1f);
+  circle->SetIsTrigger(true);
+  auto* listener = probe->AddComponent<ProjectileProbe>();
+  probe->transform().SetPosition({0.3f, 0.0f, 0.0f});
+  RunFrames(3);
+  EXPECT_EQ(std::count(listener->touched.begin(), listener->touched.end(), "PickCircle"), 0);
+  EXPECT_FALSE(listener->touched.empty()) << "the probe should still meet the shooter's body";
 }

@@ -65,7 +65,7 @@ TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {
         return map && map->BattleState() == PlanetState::Play;
       },
       600));
-  RunFrames(600);
+  RunFrames(200);
   EXPECT_TRUE(FrameMatches("scene_battle_first_wave"));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }

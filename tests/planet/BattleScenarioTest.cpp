@@ -227,24 +227,25 @@ class BattleScenarioTest : public actorstest::ActorTest {
   engine::UnobservedExceptionHandler previousHandler;
 };
 
-// The squad alone: it clears the first two waves and is paid for them, and the boss wave wears it
-// down: the planet ends as lost.
-TEST_F(BattleScenarioTest, TheSquadClearsTwoWavesAndFallsToTheBoss) {
+// The squad of six with its two helpers, against the planet's three waves and an enemy tower: it
+// clears every wave, is paid for the first two (the last pays nothing), and wins the planet.
+TEST_F(BattleScenarioTest, TheSquadClearsEveryWaveAndWinsThePlanet) {
   const Outcome outcome = Play(2026, 0);
   EXPECT_TRUE(outcome.ended) << "the planet ended";
-  EXPECT_FALSE(outcome.success);
-  EXPECT_EQ(outcome.battleWave, 2) << "two waves cleared, the boss wave current";
-  EXPECT_EQ(outcome.squadAlive, 0) << "the squad was wiped out";
+  EXPECT_TRUE(outcome.success);
+  EXPECT_EQ(outcome.battleWave, 3) << "every wave was cleared";
+  EXPECT_EQ(outcome.monstersLeft, 0);
+  EXPECT_GT(outcome.squadAlive, 0);
   EXPECT_GT(outcome.monstersReleased, 10);
-  EXPECT_EQ(outcome.cost, 10 + 15) << "the two cleared waves paid their income";
+  EXPECT_EQ(outcome.cost, 10 + 15) << "the two waves before the last paid their income";
   EXPECT_EQ(outcome.buildings, 1);
   EXPECT_EQ(outcome.helpers, 2);
   EXPECT_GT(outcome.drops, 0) << "the kills dropped items";
   EXPECT_TRUE(unobserved.empty());
 }
 
-// The last wave cleared ends the planet with success. The test's strikes stand in for the fire
-// that the squad alone lacks against the boss (no helpers or buildings fight beside it yet).
+// Extra strikes of the test on every monster shorten the fight; the planet still ends with success
+// and pays the same.
 TEST_F(BattleScenarioTest, ThreeWavesClearedWinThePlanet) {
   const Outcome outcome = Play(2026, 20);
   EXPECT_TRUE(outcome.ended);
