@@ -1,5 +1,7 @@
 #include "actors/ActorFactory.h"
 
+#include <utility>
+
 #include "actors/IActorViewModel.h"
 #include "actors/UnitManager.h"
 #include "app/TimeManager.h"
@@ -18,10 +20,10 @@ ActorViewModelPtr ViewModelOf(const ActorViewRef& view) {
 }
 }  // namespace
 
-ActorFactory::ActorFactory(engine::IObjectResolver* container) : _container(container) {
-  if (_container != nullptr) {
-    _worldUICanvas = _container->TryResolve<engine::Canvas>();
-    _unitManager = _container->TryResolve<UnitManager>();
+ActorFactory::ActorFactory(engine::ResolverRef container) : _container(std::move(container)) {
+  if (engine::IObjectResolver* const resolver = _container.get()) {
+    _worldUICanvas = resolver->TryResolve<engine::Canvas>();
+    _unitManager = resolver->TryResolve<UnitManager>();
   }
 }
 

@@ -2,11 +2,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "actors/IActorFactory.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Vector3.h"
+#include "engine/di/ResolverRef.h"
 
 namespace engine {
 class Canvas;
@@ -23,11 +25,13 @@ class UnitManager;
 // views from the last to the first; a view is Destroyed before it goes back to its pool.
 class ActorFactory : public IActorFactory, public std::enable_shared_from_this<ActorFactory> {
  public:
-  // The resolver is the battle scope's; it outlives the factories it makes.
-  explicit ActorFactory(engine::IObjectResolver* container);
+  // The resolver is the battle scope's. A factory can be kept past that scope (a routine or a view
+  // model holding it), so every use checks the handle: once the scope is gone nothing is injected
+  // or resolved.
+  explicit ActorFactory(engine::ResolverRef container);
   ~ActorFactory() override;
 
-  void InjectContainer(engine::IObjectResolver* container) { _container = container; }
+  void InjectContainer(engine::ResolverRef container) { _container = std::move(container); }
 
   // The base raises ID and makes nothing; subclasses call it first.
   ActorViewRef Create(const std::string& key, engine::Vector2 pos) override;
@@ -65,7 +69,8 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   // Hands a view back to the unit pool.
   virtual void ReleaseView(const ActorViewRef& view);
 
-  engine::IObjectResolver* Container() const { return _container; }
+  // The scope's resolver for the current call; null once the scope is disposed.
+  engine::IObjectResolver* Container() const { return _container.get(); }
   engine::Transform* WorldUICanvas() const;
   void AddLivingView(const ActorViewRef& view) { _actorView.Add(view); }
   // A dead view that went back to its pool leaves the dead list.
@@ -79,7 +84,7 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   engine::Task<> RunBt(engine::CancellationToken token);
   void DestroyAndRelease(const ActorViewRef& view);
 
-  engine::IObjectResolver* _container;
+  engine::ResolverRef _container;
   engine::ReactiveCollection<ActorViewRef> _actorView;
   engine::ReactiveCollection<ActorViewRef> _deadActor;
   // Disposed by StopFactory, waiting for the factory's Dispose to return them to the pool.

@@ -1,6 +1,7 @@
 #include "actors/MonsterFactory.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "actors/MonsterModel.h"
 #include "actors/MonsterViewModel.h"
@@ -21,12 +22,12 @@ namespace {
 constexpr float kSpawnJitter = 0.5f;
 }  // namespace
 
-MonsterFactory::MonsterFactory(engine::IObjectResolver* container) : UnitFactory(container) {
+MonsterFactory::MonsterFactory(engine::ResolverRef container) : UnitFactory(std::move(container)) {
   StatDataMap<StatType>& buffs = BuffDatas();
   buffs.clear();
-  if (container != nullptr) {
+  if (engine::IObjectResolver* const resolver = Container()) {
     if (const auto* planet = dynamic_cast<const Tamborel::Table::TablePlanetData*>(
-            container->TryResolve<Tamborel::Table::ITableData>())) {
+            resolver->TryResolve<Tamborel::Table::ITableData>())) {
       if (const auto* difficulty = planet->TablePlanetDftData) {
         for (const std::string& key : difficulty->buffStats()) {
           const auto* stat = Tamborel::Table::TableAccess::GetTableStatData(key);
@@ -38,7 +39,7 @@ MonsterFactory::MonsterFactory(engine::IObjectResolver* container) : UnitFactory
         }
       }
     }
-    if (const auto* battle = container->TryResolve<PlanetBattle>()) {
+    if (const auto* battle = resolver->TryResolve<PlanetBattle>()) {
       for (const auto& [type, modifier] : battle->EnemyBuffDatas()) {
         if (!modifier) continue;
         if (!buffs.TryGet(type)) buffs.insert_or_assign(type, std::make_shared<StatData>(0.0f, 0.0f));

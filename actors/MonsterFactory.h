@@ -17,7 +17,7 @@
 // base has released the views.
 class MonsterFactory : public UnitFactory {
  public:
-  explicit MonsterFactory(engine::IObjectResolver* container);
+  explicit MonsterFactory(engine::ResolverRef container);
   ~MonsterFactory() override;
 
   // Queues a monster of the key at pos (jittered onto the navigation mesh) with the factory's buffs

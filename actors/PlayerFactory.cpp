@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <exception>
+#include <utility>
 
 #include "actors/BaseUnitView.h"
 #include "actors/PlayerModel.h"
@@ -75,7 +76,9 @@ bool WalksWithTheGroup(const ActorViewRef& view) {
 
 }  // namespace
 
-PlayerFactory::PlayerFactory(engine::IObjectResolver* container) : UnitFactory(container) {
+PlayerFactory::PlayerFactory(engine::IObjectResolver& container) : PlayerFactory(container.Handle()) {}
+
+PlayerFactory::PlayerFactory(engine::ResolverRef container) : UnitFactory(std::move(container)) {
   // Deaths and revivals change the squad's power.
   DeadViews().ObserveCountChanged().Subscribe([this](int) { UpdatePower(); }).AddTo(_deadCountSubscription);
   UpdateBuff();

@@ -27,8 +27,8 @@ class TableUpgradeGroupData;
 // factory it is a shared object: make it with std::make_shared (the battle scope's container does).
 class PlayerFactory : public UnitFactory {
  public:
-  explicit PlayerFactory(engine::IObjectResolver* container);
-  explicit PlayerFactory(engine::IObjectResolver& container) : PlayerFactory(&container) {}
+  explicit PlayerFactory(engine::ResolverRef container);
+  explicit PlayerFactory(engine::IObjectResolver& container);
   ~PlayerFactory() override;
 
   ActorViewRef Create(const Tamborel::Table::TableUnitData* unitData, engine::Vector2 pos) override;

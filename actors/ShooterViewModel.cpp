@@ -80,12 +80,12 @@ ShooterViewModel::ShooterViewModel(std::shared_ptr<ShooterModel> unit,
 }
 
 void ShooterViewModel::Inject(engine::IObjectResolver& container) {
-  _container = &container;
+  _container = container.Handle();
   PlayerViewModel::Inject(container);
 }
 
 int ShooterViewModel::GetSellCost() {
-  const PlanetBattle* battle = _container ? _container->TryResolve<PlanetBattle>() : nullptr;
+  const PlanetBattle* battle = _container ? _container.get()->TryResolve<PlanetBattle>() : nullptr;
   const TableUpgradeData* upgrade = FindUpgrade(Key());
   int position = 0;
   const TableUpgradeGroupData* group = upgrade ? FindGroup(*upgrade, position) : nullptr;
@@ -106,12 +106,12 @@ int ShooterViewModel::GetSellCost() {
 }
 
 bool ShooterViewModel::IsStopped() const {
-  const PlanetBattle* battle = _container ? _container->TryResolve<PlanetBattle>() : nullptr;
+  const PlanetBattle* battle = _container ? _container.get()->TryResolve<PlanetBattle>() : nullptr;
   return battle != nullptr && !battle->StopKey().empty() && battle->StopKey() == OriginKey;
 }
 
 void ShooterViewModel::ActiveSellFrame(bool active) {
-  InGameUI* inGameUI = _container ? _container->TryResolve<InGameUI>() : nullptr;
+  InGameUI* inGameUI = _container ? _container.get()->TryResolve<InGameUI>() : nullptr;
   if (inGameUI) inGameUI->ActiveSellFrame(active, GetSellCost());
 }
 
@@ -122,8 +122,8 @@ bool ShooterViewModel::Sell(const ActorViewRef& view) {
       popover->ShowToast(LocalizeManagerExtension::Localize("ToastInGame005"));
     return false;
   }
-  PlanetItem* item = _container ? _container->TryResolve<PlanetItem>() : nullptr;
-  PlanetBattle* battle = _container ? _container->TryResolve<PlanetBattle>() : nullptr;
+  PlanetItem* item = _container ? _container.get()->TryResolve<PlanetItem>() : nullptr;
+  PlanetBattle* battle = _container ? _container.get()->TryResolve<PlanetBattle>() : nullptr;
   const int price = GetSellCost();
   if (item) item->AddCost(price);
   // The factory destroys this view model: nothing of it is read after this call.

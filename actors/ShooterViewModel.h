@@ -5,6 +5,7 @@
 #include "actors/IActorFactory.h"
 #include "actors/PlayerModel.h"
 #include "actors/PlayerViewModel.h"
+#include "engine/di/ResolverRef.h"
 
 // The squad's main kind; its model adds nothing to the player model.
 class ShooterModel : public PlayerModel {
@@ -44,5 +45,7 @@ class ShooterViewModel : public PlayerViewModel {
   std::string OriginKey;
 
  private:
-  engine::IObjectResolver* _container = nullptr;
+  // The injecting scope's resolver; empty once that scope is disposed (the sell frame and the
+  // prices then read nothing of the battle).
+  engine::ResolverRef _container;
 };

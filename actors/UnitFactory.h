@@ -1,4 +1,6 @@
 #pragma once
+#include <utility>
+
 #include "actors/ActorFactory.h"
 #include "combat/StatData.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -11,7 +13,7 @@ class TableUnitData;
 // template name of the Unit row.
 class UnitFactory : public ActorFactory {
  public:
-  explicit UnitFactory(engine::IObjectResolver* container) : ActorFactory(container) {}
+  explicit UnitFactory(engine::ResolverRef container) : ActorFactory(std::move(container)) {}
 
   // Raises ID, then makes the unit of the key's Unit row.
   ActorViewRef Create(const std::string& key, engine::Vector2 pos) override;

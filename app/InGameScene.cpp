@@ -8,6 +8,7 @@
 #include "app/TutorialProcessor.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/task/Tasks.h"
@@ -16,7 +17,7 @@
 #include "ui/screens/LoadingUI.h"
 
 void InGameScene::InitScene(engine::IObjectResolver& container) {
-  _container = &container;
+  _container = container.Handle();
   _planetManager = container.TryResolve<PlanetManager>();
   if (PopupManager* popupManager = container.TryResolve<PopupManager>())
     popupManager->SetInvisibleBlock(false);
@@ -29,12 +30,16 @@ engine::Task<> InGameScene::StartScene() {
   co_await _planetManager->Dispose();
   token.ThrowIfCancellationRequested();
 
-  const engine::Ref<LoadingUI> loading(&_container->Resolve<LoadingUI>());
+  engine::IObjectResolver* container = Scope();
+  if (!container) co_return;
+  const engine::Ref<LoadingUI> loading(&container->Resolve<LoadingUI>());
   loading->gameObject().SetActive(true);
   co_await _planetManager->Destroy();
   token.ThrowIfCancellationRequested();
 
-  _container->Inject(*_planetManager);
+  container = Scope();
+  if (!container) co_return;
+  container->Inject(*_planetManager);
   ClearPlanet();
   co_await engine::Delay(3000, token);
   co_await _planetManager->StartCreate();
@@ -50,15 +55,20 @@ engine::Task<> InGameScene::StartScene() {
   SceneLoader::MarkSceneStarted();
 }
 
+engine::IObjectResolver* InGameScene::Scope() const {
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) engine::Debug::LogWarning("InGameScene: the battle scope is gone; the battle flow stops");
+  return container;
+}
+
 void InGameScene::ClearPlanet() {
-  TutorialProcessor* tutorialProcessor = _container->TryResolve<TutorialProcessor>();
   PlanetManager* planetManager = _planetManager.get();
   if (!planetManager) return;
   // Not kept: the planet manager disposes this command with its planet and makes a new one for the
   // next, so each start subscribes exactly once.
   const engine::Ref<InGameScene> self(this);
   planetManager->OnClearPlanet()
-      .Subscribe([self, tutorialProcessor](const std::pair<bool, bool>& result) {
+      .Subscribe([self, scope = _container](const std::pair<bool, bool>& result) {
         InGameScene* scene = self.get();
         if (!scene) return;
         if (!result.second) {
@@ -67,7 +77,10 @@ void InGameScene::ClearPlanet() {
               .Forget();
           return;
         }
-        if (tutorialProcessor) tutorialProcessor->Reset();
+        if (engine::IObjectResolver* const container = scope.get()) {
+          if (auto* tutorialProcessor = container->TryResolve<TutorialProcessor>())
+            tutorialProcessor->Reset();
+        }
         SceneLoader::RunSceneRoutine("InGameScene::StartScene", SceneIndex::Battle, scene->StartScene())
             .Forget();
       })
@@ -76,7 +89,9 @@ void InGameScene::ClearPlanet() {
 
 engine::Task<> InGameScene::LoadMainScene() {
   const engine::CancellationToken token = destroyCancellationToken();
-  const engine::Ref<LoadingUI> loading(&_container->Resolve<LoadingUI>());
+  engine::IObjectResolver* const container = Scope();
+  if (!container) co_return;
+  const engine::Ref<LoadingUI> loading(&container->Resolve<LoadingUI>());
   loading->gameObject().SetActive(true);
   co_await _planetManager->Destroy();
   token.ThrowIfCancellationRequested();

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/task/Task.h"
 
 class PlanetManager;
@@ -18,7 +19,10 @@ class InGameScene : public engine::Behaviour, public engine::IInjectable {
 
  private:
   engine::Ref<PlanetManager> _planetManager;
-  // The battle scope's resolver; the scope goes with this scene, and the routines that read it stop
-  // with this object's destroy token.
-  engine::IObjectResolver* _container = nullptr;
+  // The battle scope's resolver for the current step; null, with a warning, once that scope is gone.
+  // The scope goes with this scene, so a routine still running then has nothing left to drive.
+  engine::IObjectResolver* Scope() const;
+
+  // The battle scope's resolver.
+  engine::ResolverRef _container;
 };

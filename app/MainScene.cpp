@@ -9,6 +9,7 @@
 #include "app/SoundManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/task/Tasks.h"
 #include "popups/PopupManager.h"
@@ -23,7 +24,7 @@ void MainScene::SetLobbyShooters(std::vector<LobbyShooter*> shooters) {
 }
 
 void MainScene::StartScene(engine::IObjectResolver& container) {
-  _container = &container;
+  _container = container.Handle();
   _isLoading = false;
   try {
     engine::Animator& animator = container.Resolve<engine::Animator>();
@@ -39,8 +40,9 @@ void MainScene::StartScene(engine::IObjectResolver& container) {
 }
 
 void MainScene::ResetShooter() {
-  if (!_container) return;
-  UserDataItem& userDataItem = _container->Resolve<UserDataItem>();
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
+  UserDataItem& userDataItem = container->Resolve<UserDataItem>();
   for (size_t i = 0; i < _lobbyShooters.size(); ++i) {
     LobbyShooter* shooter = _lobbyShooters[i].get();
     if (!shooter) continue;
@@ -64,14 +66,19 @@ engine::Task<> MainScene::Play() {
   const engine::CancellationToken token = destroyCancellationToken();
   co_await engine::NextFrame(token);
 
-  UserDataPlanet& userDataPlanet = _container->Resolve<UserDataPlanet>();
-  SceneLoader& sceneLoader = _container->Resolve<SceneLoader>();
-  PopupManager& popupManager = _container->Resolve<PopupManager>();
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) {
+    engine::Debug::LogWarning("MainScene: the lobby scope is gone; the planet does not start");
+    co_return;
+  }
+  UserDataPlanet& userDataPlanet = container->Resolve<UserDataPlanet>();
+  SceneLoader& sceneLoader = container->Resolve<SceneLoader>();
+  PopupManager& popupManager = container->Resolve<PopupManager>();
   popupManager.CloseAll();
   // Held until the battle scene takes over, so nothing in the lobby is pressed while it loads.
   popupManager.SetInvisibleBlock(true);
   SoundManager::OnStopBGM();
-  if (TabUI* tabUI = _container->TryResolve<TabUI>()) tabUI->ShowTab(false, false, true);
+  if (TabUI* tabUI = container->TryResolve<TabUI>()) tabUI->ShowTab(false, false, true);
 
   LogManager::Send(LogData::Create("PLAY_STARTED")
                        .AddParameter(LogParameter::Create("CURRENT_PLANET",
@@ -79,7 +86,7 @@ engine::Task<> MainScene::Play() {
                        .AddParameter(LogParameter::Create("CURRENT_STAGE",
                                                           std::to_string(userDataPlanet.PlayPlanetLv()))));
 
-  _container->Resolve<engine::Animator>().Play("action", 0);
+  container->Resolve<engine::Animator>().Play("action", 0);
   OnPlayGame.Execute();
   sceneLoader.NextScene(0.5f);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/ReactiveCommand.h"
 #include "engine/task/Task.h"
 
@@ -30,8 +31,8 @@ class MainScene : public engine::Behaviour, public engine::IInjectable {
 
  private:
   bool _isLoading = false;
-  // The lobby scope's resolver; the scope goes with this scene, and the routines that read it stop
-  // with this object's destroy token.
-  engine::IObjectResolver* _container = nullptr;
+  // The lobby scope's resolver; the scope goes with this scene, so a routine resuming after it finds
+  // the handle empty and stops.
+  engine::ResolverRef _container;
   std::vector<engine::Ref<LobbyShooter>> _lobbyShooters;
 };

@@ -8,6 +8,7 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/di/IObjectResolver.h"
@@ -50,7 +51,7 @@ void TitleScene::SetLoading(float rate) {
 }
 
 void TitleScene::StartScene(engine::IObjectResolver& container) {
-  _container = &container;
+  _container = container.Handle();
   _sceneLoader = container.TryResolve<SceneLoader>();
   SoundManager::OnPlay("BgmTitle000", {0, 0});
   SceneLoader::RunSceneRoutine("TitleScene::LoadScene", SceneIndex::Title, LoadScene()).Forget();
@@ -71,7 +72,12 @@ engine::Task<> TitleScene::LoadScene() {
   co_await resourceManager->Initialize();
   if (token.IsCancellationRequested()) co_return;
 
-  UserDataDefault& userDataDefault = _container->Resolve<UserDataDefault>();
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) {
+    engine::Debug::LogWarning("TitleScene: the title scope is gone; the game does not load");
+    co_return;
+  }
+  UserDataDefault& userDataDefault = container->Resolve<UserDataDefault>();
   if (userDataDefault.CheckDataVersion()) {
     // A save of a newer program: nothing is loaded (and nothing saved) until the game is updated.
     PopoverManager::Instance()->ShowToast("Need Update Version!", "");
@@ -82,7 +88,12 @@ engine::Task<> TitleScene::LoadScene() {
   co_await engine::Delay(500, token);
 
   const int position = engine::Engine::Current().Scenes().GetActiveScene().buildIndex();
-  SceneLoader& loader = _container->Resolve<SceneLoader>();
+  engine::IObjectResolver* const resumed = _container.get();
+  if (!resumed) {
+    engine::Debug::LogWarning("TitleScene: the title scope is gone; the game does not load");
+    co_return;
+  }
+  SceneLoader& loader = resumed->Resolve<SceneLoader>();
   if (userDataDefault.TutorialComplete()) {
     co_await loader.Load(position + 1, 0);
   } else {

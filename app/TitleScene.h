@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/task/Task.h"
 
 namespace engine {
@@ -34,8 +35,8 @@ class TitleScene : public engine::Behaviour, public engine::IInjectable {
   engine::Ref<engine::Image> _loadingIconImg;
   engine::Ref<engine::Text> _loadingText;
   engine::Ref<SceneLoader> _sceneLoader;
-  // The title scope's resolver; the scope is destroyed with this scene, and every routine that reads
-  // it stops with this object's destroy token.
-  engine::IObjectResolver* _container = nullptr;
+  // The title scope's resolver; the scope is destroyed with this scene, so a routine resuming after it
+  // finds the handle empty and stops.
+  engine::ResolverRef _container;
   float _loadingRate = 0.0f;
 };

@@ -23,7 +23,7 @@ MonsterSpawner::~MonsterSpawner() {
   Dispose();
 }
 
-void MonsterSpawner::Initialize(engine::IObjectResolver* resolver) {
+void MonsterSpawner::Initialize(engine::ResolverRef resolver) {
   _resolver = resolver;
   _spawnCnt.SetValue(0);
   _isBoss = false;

@@ -8,6 +8,7 @@
 #include "combat/StatData.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Vector3.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/task/Task.h"
@@ -35,7 +36,7 @@ class MonsterSpawner : public std::enable_shared_from_this<MonsterSpawner> {
   MonsterSpawner(const MonsterSpawner&) = delete;
   MonsterSpawner& operator=(const MonsterSpawner&) = delete;
 
-  void Initialize(engine::IObjectResolver* resolver);
+  void Initialize(engine::ResolverRef resolver);
   // The wave's boss flag and its stat modifiers for the monsters.
   void SetWaveData(const Tamborel::Table::TablePlanetWaveData* waveData);
   // Picks one pack of the group by weight and shuffles its monsters; returns how many there are.
@@ -62,13 +63,13 @@ class MonsterSpawner : public std::enable_shared_from_this<MonsterSpawner> {
   // What a released monster does first: nothing for a plain spawner.
   virtual engine::Task<> MoveMonster(ActorViewRef view);
 
-  engine::IObjectResolver* Resolver() const { return _resolver; }
+  engine::IObjectResolver* Resolver() const { return _resolver.get(); }
 
  private:
   engine::Task<> SpawnWaitViewModel(engine::CancellationToken token);
 
   engine::Vector3 _position;
-  engine::IObjectResolver* _resolver = nullptr;
+  engine::ResolverRef _resolver;
   std::shared_ptr<MonsterFactory> _monsterFactory;
   std::optional<engine::CancellationTokenSource> _spawnCts;
   const Tamborel::Table::TableSpawnGroupData* _spawnGroupData = nullptr;

@@ -120,7 +120,8 @@ engine::Task<bool> PlanetManager::Create() {
 
   // Agents find their mesh when they are enabled: switching the surface off and on binds the ones
   // already placed to the meshes just added.
-  engine::NavMeshSurface* surface = _container->TryResolve<engine::NavMeshSurface>();
+  engine::IObjectResolver* const container = _container.get();
+  engine::NavMeshSurface* surface = container ? container->TryResolve<engine::NavMeshSurface>() : nullptr;
   const engine::Ref<engine::GameObject> surfaceObject(
       surface ? (surface->transform().parent() ? &surface->transform().parent()->gameObject()
                                                : &surface->gameObject())
@@ -134,7 +135,7 @@ engine::Task<bool> PlanetManager::Create() {
 
 void PlanetManager::Initialize(engine::IObjectResolver& container) {
   PlanetState = ::PlanetState::Ready;
-  _container = &container;
+  _container = container.Handle();
   // Seeded from the engine's source, so one seed drops the same items.
   _dropRandom.InitState(static_cast<uint32_t>(engine::Random::Range(0, 2147483647)));
 
@@ -165,19 +166,21 @@ void PlanetManager::Initialize(engine::IObjectResolver& container) {
 }
 
 engine::Task<> PlanetManager::StartCreate() {
-  if (_createAsync || !_container) co_return;
+  engine::IObjectResolver* const container = _container.get();
+  if (_createAsync || !container) co_return;
   PlanetState = ::PlanetState::Create;
-  if (auto* unitManager = _container->TryResolve<UnitManager>()) {
+  if (auto* unitManager = container->TryResolve<UnitManager>()) {
     unitManager->SetIsPause(true);
     unitManager->SpawnRate = 0;
   }
-  if (auto* userDataDefault = _container->TryResolve<UserDataDefault>()) userDataDefault->SaveData();
+  if (auto* userDataDefault = container->TryResolve<UserDataDefault>()) userDataDefault->SaveData();
   _createAsync = true;
   co_await Create();
 }
 
 void PlanetManager::EndCreate() {
-  if (!_container) return;
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
   if (_childScope) _childScope->Dispose();
   _childScope.reset();
 
@@ -185,7 +188,7 @@ void PlanetManager::EndCreate() {
   const std::shared_ptr<PlanetBattle> planetBattle = _planetBattle;
   const Tamborel::Table::TablePlanetData* planetData = _planetData;
   _childScope =
-      _container->CreateScope([planetItem, planetBattle, planetData](engine::ContainerBuilder& builder) {
+      container->CreateScope([planetItem, planetBattle, planetData](engine::ContainerBuilder& builder) {
         // A copy of the stage row: rows are shared read-only, the scope hands out what it holds.
         if (planetData) {
           builder.RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(*planetData))
@@ -205,7 +208,7 @@ void PlanetManager::EndCreate() {
         });
       });
   // The squad wiped out during a fought wave ends the planet; a wave being prepared never does.
-  if (auto* playerFactory = _container->TryResolve<PlayerFactory>()) {
+  if (auto* playerFactory = container->TryResolve<PlayerFactory>()) {
     const engine::Ref<PlanetManager> self(this);
     const std::weak_ptr<ActorFactory> squad = playerFactory->weak_from_this();
     _disposable->Add(playerFactory->ActorViews().ObserveRemove().Subscribe([self, squad](const auto&) {
@@ -218,7 +221,7 @@ void PlanetManager::EndCreate() {
   }
   _createAsync = false;
   _endAsync = false;
-  if (auto* logManager = _container->TryResolve<LogManager>())
+  if (auto* logManager = container->TryResolve<LogManager>())
     logManager->AddUserProperty("TOTAL_COUNT_PLAY", 1, false);
   PlanetState = ::PlanetState::Play;
   PlanetMap* map = _planetMap.get();
@@ -226,12 +229,17 @@ void PlanetManager::EndCreate() {
   CreateSquad();
   // The battle begins at once: there is no start popup to wait for yet.
   if (map) map->StartGame();
-  if (auto* unitManager = _container->TryResolve<UnitManager>()) unitManager->SetIsPause(false);
+  // Starting the planet may have disposed the battle scope.
+  if (engine::IObjectResolver* const current = _container.get()) {
+    if (auto* unitManager = current->TryResolve<UnitManager>()) unitManager->SetIsPause(false);
+  }
 }
 
 void PlanetManager::CreateSquad() {
-  auto* playerFactory = _container->TryResolve<PlayerFactory>();
-  const auto* items = _container->TryResolve<UserDataItem>();
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
+  auto* playerFactory = container->TryResolve<PlayerFactory>();
+  const auto* items = container->TryResolve<UserDataItem>();
   const PlanetMap* map = _planetMap.get();
   if (!playerFactory || !items || !map || playerFactory->ActorViews().Count() > 0) return;
   const engine::Vector3 origin = map->CreatePos();
@@ -248,8 +256,8 @@ engine::Task<> PlanetManager::Destroy() {
   if (!map) co_return;
   const engine::CancellationToken token = destroyCancellationToken();
   PlanetState = ::PlanetState::Destroy;
-  if (_container) {
-    if (auto* unitManager = _container->TryResolve<UnitManager>()) unitManager->EndPlanet();
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* unitManager = container->TryResolve<UnitManager>()) unitManager->EndPlanet();
   }
   engine::Object::Destroy(&map->gameObject());
   SetPlanetMap(nullptr);
@@ -267,8 +275,8 @@ engine::Task<> PlanetManager::Dispose() {
   _disposable->Dispose();
   if (_childScope) _childScope->Dispose();
   _childScope.reset();
-  if (_container) {
-    if (auto* inGameUI = _container->TryResolve<InGameUI>()) inGameUI->Dispose();
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* inGameUI = container->TryResolve<InGameUI>()) inGameUI->Dispose();
   }
   if (PoolManager::IsValid()) PoolManager::Instance()->ReleaseAll();
   engine::NavMesh::RemoveAllNavMeshData();
@@ -280,8 +288,8 @@ void PlanetManager::EndPlanet(PlanetResultType result, float delay) {
   _endAsync = true;
   // The wave loop, the squad's ticking and the monsters stop with the planet.
   if (PlanetMap* map = _planetMap.get()) map->StopBt();
-  if (_container) {
-    if (auto* unitManager = _container->TryResolve<UnitManager>()) {
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* unitManager = container->TryResolve<UnitManager>()) {
       unitManager->SetIsPause(true);
       // Nothing of the finished planet stays searchable or restartable by a later unpause.
       unitManager->EndPlanet();
@@ -294,29 +302,33 @@ engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
   const engine::CancellationToken token = destroyCancellationToken();
   PlanetState = ::PlanetState::End;
   const bool success = result == PlanetResultType::Success;
-  if (!_container) co_return;
-  if (auto* userDataPlanet = _container->TryResolve<UserDataPlanet>()) userDataPlanet->EndPlanet(result, 0);
-  if (auto* logManager = _container->TryResolve<LogManager>())
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) co_return;
+  if (auto* userDataPlanet = container->TryResolve<UserDataPlanet>()) userDataPlanet->EndPlanet(result, 0);
+  if (auto* logManager = container->TryResolve<LogManager>())
     logManager->AddUserProperty(success ? "TOTAL_COUNT_SUCCESS" : "TOTAL_COUNT_FAIL", 1, false);
 
-  const bool tutorialRunning = _container->TryResolve<TutorialProcessor>() != nullptr;
+  const bool tutorialRunning = container->TryResolve<TutorialProcessor>() != nullptr;
   LogData playEnded = LogData::Create("PLAY_ENDED");
   playEnded
       .AddParameter(
           LogParameter::Create("CURRENT_PLANET", std::to_string(_planetData ? _planetData->category() : 0)))
       .AddParameter(LogParameter::Create(
           "CURRENT_STAGE", std::to_string(tutorialRunning || !_planetData ? -1 : _planetData->level())));
-  if (const auto* profile = _container->TryResolve<UserDataDefault>())
+  if (const auto* profile = container->TryResolve<UserDataDefault>())
     playEnded.AddParameter(LogParameter::Create("CURRENT_LEVEL", std::to_string(profile->Lv().Value())));
   // There is no play timer yet, so no play time is reported.
   playEnded.AddParameter(LogParameter::Create("IS_RESULT", Tamborel::EnumName(result)));
   LogManager::Send(std::move(playEnded));
 
   co_await engine::Delay(Util::GetDelay(delay), token);
-  const auto* userDataDefault = _container->TryResolve<UserDataDefault>();
+  // The battle scope may have gone during the delay: then there is no planet left to end.
+  engine::IObjectResolver* const resumed = _container.get();
+  if (!resumed) co_return;
+  const auto* userDataDefault = resumed->TryResolve<UserDataDefault>();
   if ((userDataDefault && userDataDefault->TutorialComplete()) || success) {
     if (success) {
-      if (auto* quests = _container->TryResolve<UserDataQuest>()) quests->AddValue(QuestType::StageCnt, 1);
+      if (auto* quests = resumed->TryResolve<UserDataQuest>()) quests->AddValue(QuestType::StageCnt, 1);
     }
     // The result popup is not built yet: the planet ends as if the player had closed it.
     _onClearPlanet->Execute({success, false});
@@ -327,9 +339,9 @@ engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
 }
 
 void PlanetManager::Escape() {
-  if (_container) {
-    if (auto* joystick = _container->TryResolve<VirtualJoystick>()) joystick->Release();
-    if (auto* unitManager = _container->TryResolve<UnitManager>()) unitManager->SetIsPause(true);
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* joystick = container->TryResolve<VirtualJoystick>()) joystick->Release();
+    if (auto* unitManager = container->TryResolve<UnitManager>()) unitManager->SetIsPause(true);
   }
   PlanetState = ::PlanetState::Boarding;
 }

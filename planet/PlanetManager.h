@@ -10,6 +10,7 @@
 #include "engine/core/Vector3.h"
 #include "engine/di/Container.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveCommand.h"
 #include "engine/task/Task.h"
@@ -103,9 +104,10 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   engine::Ref<PlanetMap> _planetMap;
 
   std::unique_ptr<engine::CompositeDisposable> _disposable = std::make_unique<engine::CompositeDisposable>();
-  // The battle scope's resolver. The battle scope outlives this manager's routines: both go with the
-  // battle scene, and the routines stop with this component's destroy token.
-  engine::IObjectResolver* _container = nullptr;
+  // The battle scope's resolver. Both go with the battle scene, but the scope's disposal and this
+  // component's destroy token are not ordered, so every use checks the handle (a routine resuming
+  // after the scope is gone does nothing more).
+  engine::ResolverRef _container;
   std::unique_ptr<engine::ReactiveCommand<std::pair<bool, bool>>> _onClearPlanet =
       std::make_unique<engine::ReactiveCommand<std::pair<bool, bool>>>();
   std::unique_ptr<engine::ReactiveCommand<bool>> _onActiveEscape =

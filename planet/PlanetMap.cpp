@@ -39,7 +39,7 @@ void PlanetMap::OnDestroy() {
 }
 
 void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
-  _container = &container;
+  _container = container.Handle();
   _disposables.Clear();
   _battleWave.SetValue(0);
   _monsterCount.SetValue(0);
@@ -55,8 +55,9 @@ void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
 }
 
 void PlanetMap::StartGame() {
-  if (!_container || !_waveCts) return;
-  if (auto* unitManager = _container->TryResolve<UnitManager>())
+  engine::IObjectResolver* const container = _container.get();
+  if (!container || !_waveCts) return;
+  if (auto* unitManager = container->TryResolve<UnitManager>())
     unitManager->StartPlanet({_playerSpawner.x, _playerSpawner.y}).Forget();
   WaveAsync(_waveCts->Token()).Forget();
 }
@@ -92,18 +93,21 @@ void PlanetMap::UpdateMonsterPower() {
 }
 
 engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
-  if (!_container) co_return;
-  // Resolved once: the planet scope outlives the loop (the loop stops with the map).
-  UnitManager* unitManager = _container->TryResolve<UnitManager>();
-  PlayerFactory* playerFactory = _container->TryResolve<PlayerFactory>();
-  PlanetItem* planetItem = _container->TryResolve<PlanetItem>();
-  CameraManager* camera = _container->TryResolve<CameraManager>();
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) co_return;
+  // Resolved once, and used only while the planet scope lives: the loop ends at the first step
+  // after the scope is gone.
+  const engine::ResolverRef scope = _container;
+  UnitManager* unitManager = container->TryResolve<UnitManager>();
+  PlayerFactory* playerFactory = container->TryResolve<PlayerFactory>();
+  PlanetItem* planetItem = container->TryResolve<PlanetItem>();
+  CameraManager* camera = container->TryResolve<CameraManager>();
   const engine::Ref<PlanetMap> self(this);
-  auto paused = [unitManager] { return unitManager != nullptr && unitManager->IsPause(); };
+  auto paused = [scope, unitManager] { return scope && unitManager != nullptr && unitManager->IsPause(); };
 
   while (!token.IsCancellationRequested()) {
     // A wave does not begin while the units are paused (a popup of the last wave, the planet's end).
-    if (!co_await engine::WaitWhile(paused, token).SuppressCancellationThrow()) co_return;
+    if (!co_await engine::WaitWhile(paused, token).SuppressCancellationThrow() || !scope) co_return;
 
     for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it)
       RemoveSpawnerAsync(*it, token).Forget();
@@ -135,12 +139,12 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
     }
     UpdateMonsterCount();
 
-    if (!co_await engine::DelayFrame(2, token).SuppressCancellationThrow()) co_return;
+    if (!co_await engine::DelayFrame(2, token).SuppressCancellationThrow() || !scope) co_return;
     UpdateMonsterPower();
 
     // The countdown runs in real time, and only while the player can act on the squad.
     while (_waveTimer.Value() > 0.0f) {
-      if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
+      if (!co_await engine::NextFrame(token).SuppressCancellationThrow() || !scope) co_return;
       if (!paused() && playerFactory && playerFactory->ActorViews().Count() > 0)
         _waveTimer.SetValue(_waveTimer.Value() - engine::Time::unscaledDeltaTime());
     }
@@ -150,8 +154,9 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
     _battleState = ::PlanetState::Play;
     if (camera) camera->SetCameraZoom(static_cast<int>(::PlanetState::Play));
     if (playerFactory && playerFactory->AliveActorCount() == 0) {
-      if (auto* planetManager = _container->TryResolve<PlanetManager>())
+      if (auto* planetManager = scope.get()->TryResolve<PlanetManager>())
         planetManager->EndPlanet(PlanetResultType::Dead, 0.5f);
+      if (!scope) co_return;
     }
 
     // Units look for targets again once the fight is on.
@@ -167,24 +172,26 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
                                                                                       .Forget();
     }
     if (!co_await engine::WaitUntil([started, completed] { return *completed >= *started; }, token)
-             .SuppressCancellationThrow())
+             .SuppressCancellationThrow() ||
+        !scope)
       co_return;
     if (!co_await engine::WaitWhile([self] { return self && self->_monsterCount.Value() > 0; }, token)
-             .SuppressCancellationThrow())
+             .SuppressCancellationThrow() ||
+        !scope)
       co_return;
 
     if (IsMaxWave()) break;
 
     const int cost = wave->maxExp();
-    if (!co_await engine::Delay(kReviveDelayMs, token).SuppressCancellationThrow()) co_return;
+    if (!co_await engine::Delay(kReviveDelayMs, token).SuppressCancellationThrow() || !scope) co_return;
     if (playerFactory) playerFactory->ReviveAll();
     if (planetItem) planetItem->AddCost(cost);
     _battleWave.SetValue(_battleWave.Value() + 1);
   }
 
-  if (token.IsCancellationRequested() || !IsMaxWave()) co_return;
+  if (token.IsCancellationRequested() || !IsMaxWave() || !scope) co_return;
   _battleWave.SetValue(_battleWave.Value() + 1);
-  if (auto* planetManager = _container->TryResolve<PlanetManager>())
+  if (auto* planetManager = scope.get()->TryResolve<PlanetManager>())
     planetManager->EndPlanet(PlanetResultType::Success, 0.5f);
 }
 
@@ -199,8 +206,8 @@ engine::Task<> PlanetMap::RemoveSpawnerAsync(std::shared_ptr<MonsterSpawner> spa
 
 void PlanetMap::StopBt() {
   if (_waveCts) TimeManager::StopTimer(_waveCts);
-  if (_container) {
-    if (auto* playerFactory = _container->TryResolve<PlayerFactory>()) playerFactory->StopBt();
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* playerFactory = container->TryResolve<PlayerFactory>()) playerFactory->StopBt();
   }
   for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) (*it)->Stop();
 }

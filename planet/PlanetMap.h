@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/task/Task.h"
@@ -85,7 +86,7 @@ class PlanetMap : public engine::Behaviour {
   engine::Vector3 _playerSpawner;
   // The planet scope's resolver: it lives as long as the planet, which outlives this map's routines
   // (they stop with the map's wave source and its destroy token).
-  engine::IObjectResolver* _container = nullptr;
+  engine::ResolverRef _container;
   const Tamborel::Table::TablePlanetData* _planetData = nullptr;
   std::vector<std::shared_ptr<MonsterSpawner>> _monsterSpawner;
   std::optional<engine::CancellationTokenSource> _waveCts;

@@ -4,9 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/IObjectResolver.h"
 
+void TutorialStepEventTrigger::Inject(engine::IObjectResolver& resolver) {
+  _container = resolver.Handle();
+}
+
 void TutorialStepEventTrigger::EventAction() {
-  if (_container) {
-    if (TutorialProcessor* tutorial = _container->TryResolve<TutorialProcessor>()) tutorial->NextStep();
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (TutorialProcessor* tutorial = container->TryResolve<TutorialProcessor>()) tutorial->NextStep();
   }
   engine::Object::Destroy(&gameObject());
 }

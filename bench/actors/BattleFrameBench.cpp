@@ -81,7 +81,7 @@ void BM_BattleFrameMonstersChasing(benchmark::State& state) {
   builder.RegisterInstance(*planetManager);
   builder.RegisterInstance(std::static_pointer_cast<PlayerFactory>(squad));
   auto container = builder.Build();
-  squad->InjectContainer(container.get());
+  squad->InjectContainer(container->Handle());
   unitManager->Initialize(*container);
   unitManager->ActiveUnit();
 
@@ -108,7 +108,7 @@ void BM_BattleFrameMonstersChasing(benchmark::State& state) {
     sight.insert_or_assign(StatType::DetectRange, std::make_shared<StatData>(AddType::Add, 3600.0f));
   std::vector<std::shared_ptr<MonsterFactory>> spawners;
   for (int s = 0; s < kSpawners; ++s) {
-    auto spawner = std::make_shared<MonsterFactory>(container.get());
+    auto spawner = std::make_shared<MonsterFactory>(container->Handle());
     const float a = 6.2831853f * static_cast<float>(s) / kSpawners;
     const engine::Vector2 centre{11.0f * std::cos(a), 11.0f * std::sin(a)};
     for (int m = 0; m < kMonsters / kSpawners; ++m) {

@@ -126,7 +126,7 @@ void BM_BattleFrame(benchmark::State& state) {
   auto squad = std::make_shared<PlayerFactory>(nullptr);
   builder.RegisterInstance(squad);
   std::unique_ptr<engine::Container> container = builder.Build();
-  squad->InjectContainer(container.get());
+  squad->InjectContainer(container->Handle());
   unitManager->Initialize(*container);
   unitManager->ActiveUnit();
 
@@ -139,7 +139,7 @@ void BM_BattleFrame(benchmark::State& state) {
   static const char* const kMonsterKinds[] = {"Monster0001", "Monster0002", "Monster0004"};
   std::vector<std::shared_ptr<MonsterFactory>> factories;
   for (int f = 0; f < kFactories; ++f) {
-    factories.push_back(std::make_shared<MonsterFactory>(container.get()));
+    factories.push_back(std::make_shared<MonsterFactory>(container->Handle()));
     for (int i = 0; i < kMonsters / kFactories; ++i) {
       const int n = f * (kMonsters / kFactories) + i;
       factories.back()->Create(kMonsterKinds[f], engine::Vector2{-27.0f + static_cast<float>(n % 30) * 1.8f,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "actors/ActorFactory.h"
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
@@ -52,7 +54,7 @@ class TestView : public engine::Behaviour, public IActorView {
 // A factory like the monster factory: dead views fade out and then go back to the pool.
 class TestFactory : public ActorFactory {
  public:
-  explicit TestFactory(engine::IObjectResolver* container) : ActorFactory(container) {}
+  explicit TestFactory(engine::ResolverRef container) : ActorFactory(std::move(container)) {}
 
   ActorViewRef Create(const std::string& key, engine::Vector2 pos) override {
     ActorFactory::Create(key, pos);
@@ -118,7 +120,7 @@ class ActorFactoryTest : public ActorTest {
     ActorTest::TearDown();
   }
   std::shared_ptr<TestFactory> MakeFactory() {
-    factories.push_back(std::make_shared<TestFactory>(container.get()));
+    factories.push_back(std::make_shared<TestFactory>(container->Handle()));
     return factories.back();
   }
   static size_t Idle() { return PoolManager::UnitPool()->IdleCount("TestView"); }

@@ -82,7 +82,7 @@ class HelperTest : public ActorTest {
     builder.RegisterInstance(item);
     builder.RegisterInstance(items);
     container = builder.Build();
-    factory = std::make_shared<PlayerFactory>(container.get());
+    factory = std::make_shared<PlayerFactory>(container->Handle());
     unitManager->PlayerFactory = factory;
   }
   void TearDown() override {

@@ -76,7 +76,7 @@ class BattleFieldTest : public ActorTest {
     builder.RegisterInstance(*planetManager);
     builder.RegisterInstance(std::static_pointer_cast<PlayerFactory>(squad));
     container = builder.Build();
-    squad->InjectContainer(container.get());
+    squad->InjectContainer(container->Handle());
     unitManager->Initialize(*container);
     unitManager->ActiveUnit();
   }
@@ -97,7 +97,7 @@ class BattleFieldTest : public ActorTest {
   }
 
   std::shared_ptr<MonsterFactory> MakeMonsterFactory() {
-    monsterFactories.push_back(std::make_shared<MonsterFactory>(container.get()));
+    monsterFactories.push_back(std::make_shared<MonsterFactory>(container->Handle()));
     return monsterFactories.back();
   }
   // A squad unit of the row standing at pos; it fights back only when the test says so.

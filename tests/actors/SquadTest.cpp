@@ -108,7 +108,7 @@ class SquadTest : public ActorTest {
     builder.RegisterInstance(item);
     builder.RegisterInstance(items);
     container = builder.Build();
-    factory = std::make_shared<PlayerFactory>(container.get());
+    factory = std::make_shared<PlayerFactory>(container->Handle());
     unitManager->PlayerFactory = factory;
   }
   void TearDown() override {
@@ -231,6 +231,38 @@ TEST_F(SquadTest, DragDropAndSell) {
   SetBattleState(PlanetState::Play);
   second->OnPress();
   EXPECT_FALSE(second->IsPick());
+}
+
+// A squad or planet manager kept past the battle scope that injected it (a routine still holding
+// it) must not reach into the freed scope: what it would read of the battle reads as missing.
+TEST_F(SquadTest, NothingReachesIntoAGoneBattleScope) {
+  SetBattleState(PlanetState::Create);
+  ShooterView* first = Add("Unit0101", {0.0f, 0.0f});
+  ASSERT_TRUE(first);
+  EXPECT_EQ(ViewModel(first)->GetSellCost(), 15);
+  planetManager->Inject(*container);
+  planetManager->PlanetState = PlanetState::Play;
+  container.reset();
+
+  EXPECT_EQ(ViewModel(first)->GetSellCost(), 0);  // no battle, no sell rate
+  EXPECT_FALSE(ViewModel(first)->IsStopped());
+  ViewModel(first)->ActiveSellFrame(true);
+  EXPECT_FALSE(inGameUI->IsSellFrameActive());
+  // A unit made afterwards is made, just not injected.
+  ASSERT_TRUE(Add("Unit0001", {2.0f, 0.0f}));
+  EXPECT_EQ(factory->AliveActorCount(), 2);
+
+  bool cleared = false;
+  const auto clearSubscription =
+      planetManager->OnClearPlanet().Subscribe([&cleared](const std::pair<bool, bool>&) { cleared = true; });
+  planetManager->EndCreate();  // no planet scope to make
+  EXPECT_EQ(planetManager->PlanetState, PlanetState::Play);
+  planetManager->Escape();
+  EXPECT_EQ(planetManager->PlanetState, PlanetState::Boarding);
+  EXPECT_FALSE(unitManager->IsPause());
+  planetManager->EndPlanet(PlanetResultType::Exit, 0.0f);
+  RunFrames(10);
+  EXPECT_FALSE(cleared);
 }
 
 TEST_F(SquadTest, MergeQueriesAndUpgrade) {

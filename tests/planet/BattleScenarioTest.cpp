@@ -145,7 +145,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
     auto squad = std::make_shared<PlayerFactory>(nullptr);
     builder.RegisterInstance(squad);
     std::unique_ptr<engine::Container> container = builder.Build();
-    squad->InjectContainer(container.get());
+    squad->InjectContainer(container->Handle());
     unitManager->Initialize(*container);
     planetManager->Initialize(*container);
 

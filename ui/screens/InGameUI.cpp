@@ -25,7 +25,7 @@ void InGameUI::SetSceneObjects(const SceneObjects& objects) {
 }
 
 void InGameUI::Inject(engine::IObjectResolver& resolver) {
-  _container = &resolver;
+  _container = resolver.Handle();
   const auto* planetData = resolver.TryResolve<Tamborel::Table::TablePlanetData>();
   if (engine::Text* text = _planetText.get()) {
     text->SetText(planetData
@@ -52,6 +52,7 @@ void InGameUI::ActiveSellFrame(bool active, int cost) {
 }
 
 void InGameUI::OnClickExit() {
-  if (!_container) return;
-  if (PlanetManager* planetManager = _container->TryResolve<PlanetManager>()) planetManager->ExitPlanet();
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
+  if (PlanetManager* planetManager = container->TryResolve<PlanetManager>()) planetManager->ExitPlanet();
 }

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 
 namespace engine {
 class Button;
@@ -37,7 +38,7 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   engine::Ref<engine::GameObject> _sellFrame;
   engine::Ref<engine::Text> _sellText;
   bool _sellFrameActive = false;
-  // The scope that injected the screen last (the battle's or a planet's): each lives at least as long
-  // as the planet that the screen shows.
-  engine::IObjectResolver* _container = nullptr;
+  // The scope that injected the screen last (the battle's or a planet's); empty once it is disposed,
+  // when the exit button does nothing.
+  engine::ResolverRef _container;
 };

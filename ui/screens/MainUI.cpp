@@ -28,7 +28,7 @@ void MainUI::SetSceneObjects(const SceneObjects& objects) {
 }
 
 void MainUI::Inject(engine::IObjectResolver& resolver) {
-  _container = &resolver;
+  _container = resolver.Handle();
   if (MainScene* mainScene = resolver.TryResolve<MainScene>()) {
     const engine::Ref<MainUI> self(this);
     _playSubscription = mainScene->OnPlayGame.Subscribe([self] {
@@ -40,9 +40,10 @@ void MainUI::Inject(engine::IObjectResolver& resolver) {
 }
 
 void MainUI::OnClickPlay(int32_t planetNum, int32_t planetLv) {
-  if (!_container) return;
-  UserDataPlanet& userDataPlanet = _container->Resolve<UserDataPlanet>();
-  UserDataDefault& userDataDefault = _container->Resolve<UserDataDefault>();
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
+  UserDataPlanet& userDataPlanet = container->Resolve<UserDataPlanet>();
+  UserDataDefault& userDataDefault = container->Resolve<UserDataDefault>();
   if (planetNum == -1) planetNum = userDataPlanet.CurPlanetNum();
   if (planetLv == -1) planetLv = userDataPlanet.CurPlanetLv();
   if (!userDataPlanet.IsAvailable(planetNum, planetLv)) return;
@@ -52,7 +53,7 @@ void MainUI::OnClickPlay(int32_t planetNum, int32_t planetLv) {
       energyData && energyData->val().size() > 4 ? Tamborel::Util::ToIntRound(energyData->val()[4]) : 0;
   if (userDataDefault.UseResource(ResourceType::Energy, cost)) {
     userDataPlanet.SetPlayPlanet(planetNum, planetLv);
-    if (MainScene* mainScene = _container->TryResolve<MainScene>()) mainScene->PlayGame();
+    if (MainScene* mainScene = container->TryResolve<MainScene>()) mainScene->PlayGame();
   }
   // Without the energy to pay, the shortage toast has been shown by the payment itself.
   Refresh();
@@ -63,9 +64,10 @@ void MainUI::Update() {
 }
 
 void MainUI::Refresh() {
-  if (!_container) return;
-  auto* userDataDefault = _container->TryResolve<UserDataDefault>();
-  auto* userDataPlanet = _container->TryResolve<UserDataPlanet>();
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
+  auto* userDataDefault = container->TryResolve<UserDataDefault>();
+  auto* userDataPlanet = container->TryResolve<UserDataPlanet>();
   if (!userDataDefault || !userDataPlanet) return;
   const auto balance = [userDataDefault](ResourceType type) -> int64_t {
     const auto* value = userDataDefault->GetResource(type);

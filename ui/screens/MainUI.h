@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/Subscription.h"
 
 namespace engine {
@@ -39,8 +40,9 @@ class MainUI : public engine::Behaviour, public engine::IInjectable {
   engine::Ref<engine::Text> _energyText;
   engine::Ref<engine::Text> _planetText;
   engine::Ref<engine::Button> _playButton;
-  // The lobby scope's resolver; the scope goes with this scene.
-  engine::IObjectResolver* _container = nullptr;
+  // The lobby scope's resolver; the scope goes with this scene, and the screen reads nothing of it
+  // afterwards.
+  engine::ResolverRef _container;
   engine::Subscription _playSubscription;
   int64_t _shown[4] = {-1, -1, -1, -1};
 };

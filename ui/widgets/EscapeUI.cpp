@@ -13,14 +13,15 @@ void EscapeUI::SetButton(engine::Button* button) {
   const engine::Ref<EscapeUI> self(this);
   button->onClick().AddListener([self] {
     EscapeUI* ui = self.get();
-    if (!ui || !ui->_container) return;
-    if (PlanetManager* planetManager = ui->_container->TryResolve<PlanetManager>()) planetManager->Escape();
+    engine::IObjectResolver* const container = ui ? ui->_container.get() : nullptr;
+    if (!container) return;
+    if (PlanetManager* planetManager = container->TryResolve<PlanetManager>()) planetManager->Escape();
   });
   button->gameObject().SetActive(false);
 }
 
 void EscapeUI::Inject(engine::IObjectResolver& resolver) {
-  _container = &resolver;
+  _container = resolver.Handle();
   _escapeSubscription = engine::Subscription();
   ShowButton(false);
   PlanetManager* planetManager = resolver.TryResolve<PlanetManager>();
@@ -35,10 +36,11 @@ void EscapeUI::ShowButton(bool show) {
   engine::Button* button = _escapeBtn.get();
   if (!button || button->gameObject().activeSelf() == show) return;
   button->gameObject().SetActive(show);
-  if (!show || !_container) return;
+  engine::IObjectResolver* const container = _container.get();
+  if (!show || !container) return;
   // During the tutorial each appearance of the button is a step. The highlight that points at it is
   // not built yet, so the step is taken as the button appears.
-  if (TutorialProcessor* tutorial = _container->TryResolve<TutorialProcessor>()) tutorial->NextStep();
+  if (TutorialProcessor* tutorial = container->TryResolve<TutorialProcessor>()) tutorial->NextStep();
 }
 
 bool EscapeUI::IsShown() const {

@@ -2,6 +2,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/Subscription.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ class EscapeUI : public engine::Behaviour, public engine::IInjectable {
  private:
   engine::Ref<engine::Button> _escapeBtn;
   engine::Subscription _escapeSubscription;
-  // The planet scope's resolver, which lives as long as the planet this button belongs to.
-  engine::IObjectResolver* _container = nullptr;
+  // The planet scope's resolver; empty once that planet's scope is disposed, when the button does
+  // nothing.
+  engine::ResolverRef _container;
 };
