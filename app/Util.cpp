@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -217,13 +219,18 @@ int Util::ActiveAreaLayer() {
 }
 
 bool Util::IsAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float radius) {
-  const int n = engine::Physics2D::OverlapCircle(targetPos, radius, CircleCastFilter, _positionResult);
-  const int areaLayer = ActiveAreaLayer();
+  // The active area covers the field: standing inside it is not standing on someone. Its layer is left
+  // out of the query itself, so the area takes no result slot and no shape test per probe.
+  static const engine::ContactFilter2D filter = [] {
+    engine::ContactFilter2D f = CircleCastFilter;
+    const int areaLayer = ActiveAreaLayer();
+    if (areaLayer >= 0) f.SetLayerMask(engine::LayerMask(~(1u << static_cast<uint32_t>(areaLayer))));
+    return f;
+  }();
+  const int n = engine::Physics2D::OverlapCircle(targetPos, radius, filter, _positionResult);
   for (int i = 0; i < n; ++i) {
     const engine::Collider2D* hit = _positionResult[static_cast<size_t>(i)].get();
     if (!hit) continue;
-    // The active area covers the field: standing inside it is not standing on someone.
-    if (hit->gameObject().layer() == areaLayer) continue;
     const engine::Vector3 p = hit->transform().position();
     const engine::Vector2 at{p.x, p.y};
     if ((at - myPos).sqrMagnitude() <= 0.001f) continue;
@@ -235,19 +242,26 @@ bool Util::IsAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,
 engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,
                                                    float dist, float radius) {
   const int32_t n = GetNumberOfPoints(dist, radius);
-  float best = std::numeric_limits<float>::max();
-  engine::Vector2 result{0, 0};
-  for (int32_t i = 0; i < n; ++i) {
+  const auto candidateAt = [&](int32_t i) {
     const float a = 360.0f / static_cast<float>(n) * static_cast<float>(i) * kDegToRad;
-    const engine::Vector2 candidate{targetPos.x + dist * std::cos(a), targetPos.y + dist * std::sin(a)};
-    if (!IsAvailablePosition(myPos, candidate, radius)) continue;
-    const float d = (candidate - myPos).sqrMagnitude();
-    if (d < best) {
-      best = d;
-      result = candidate;
-    }
+    return engine::Vector2{targetPos.x + dist * std::cos(a), targetPos.y + dist * std::sin(a)};
+  };
+  // The overlap query is what costs, so the spots are tried nearest first (the earlier spot on a tie)
+  // and the first free one is the answer: the same spot a probe of every spot would keep, found with
+  // one query where the near side of the ring is free. A distance that is not below the float maximum
+  // never wins, so such spots are not tried.
+  static std::vector<std::pair<float, int32_t>> order;
+  order.clear();
+  for (int32_t i = 0; i < n; ++i) {
+    const float d = (candidateAt(i) - myPos).sqrMagnitude();
+    if (d < std::numeric_limits<float>::max()) order.emplace_back(d, i);
   }
-  return result;
+  std::sort(order.begin(), order.end());
+  for (const auto& [d, i] : order) {
+    const engine::Vector2 candidate = candidateAt(i);
+    if (IsAvailablePosition(myPos, candidate, radius)) return candidate;
+  }
+  return {0, 0};
 }
 
 bool Util::HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist, float radius) {

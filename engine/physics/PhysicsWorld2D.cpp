@@ -513,10 +513,12 @@ int OverlapShape(const b2Shape& probe, const b2Transform& xf, const ContactFilte
     bool QueryCallback(int32_t proxyId) {
       const auto& theirs = *static_cast<const ShapeProxy2D*>(m->tree.GetUserData(proxyId));
       Collider2D* c = theirs.body->collider;
-      // The same decision as filter->Passes, with the exact test before the object's layer is read.
+      // The same decision as filter->Passes. Without a mask the exact test comes first, so the object's
+      // layer is never read; with one the layer is read first, since a large masked-out shape (a
+      // field-wide trigger) would otherwise cost an exact polygon test in every query.
       if (c->isTrigger() && !filter->useTriggers) return true;
-      if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
       if (filter->useLayerMask && !filter->layerMask.Contains(c->gameObject().layer())) return true;
+      if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
       if (!m->FirstSighting(*c)) return true;
       results[count++] = c;
       return count < capacity;
