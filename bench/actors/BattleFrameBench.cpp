@@ -69,11 +69,8 @@ void BM_BattleFrameMonstersChasing(benchmark::State& state) {
   planetManager->PlanetState = PlanetState::Play;
   engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
   const bool withArea = state.range(0) != 0;
-  if (withArea) {
-    auto* area = managerObject->AddComponent<engine::BoxCollider2D>();
-    area->SetSize({70.0f, 70.0f});
-    area->SetIsTrigger(true);
-  }
+  // Through the scene's own call, so the area stands on its layer as in a battle.
+  if (withArea) UnitManager::AddActiveArea(*managerObject, {70.0f, 70.0f});
   auto* unitManager = managerObject->AddComponent<UnitManager>();
   auto squad = std::make_shared<BenchSquad>(nullptr);
   engine::ContainerBuilder builder;
