@@ -295,8 +295,20 @@ void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) 
     body.xf.q.Set(angle);
   }
   body.xf.p = position;
+  // The tree itself re-inserts a proxy whose box is larger than a fixed margin around the shape, so a
+  // fast mover (more than that margin a step) would be re-inserted, and its neighbours searched, every
+  // step although its box was stretched for several steps ahead. A box that still holds the shape and
+  // is stretched no further than this step's motion allows is kept; a mover that slows or stops still
+  // has its box shrunk as before.
+  const b2Vec2 slack =
+      b2Vec2(5.0f * b2_aabbExtension, 5.0f * b2_aabbExtension) + b2_aabbMultiplier * b2Abs(displacement);
   for (ShapeProxy2D& p : body.proxies) {
     p.Place(body.xf);
+    const b2AABB& held = tree.GetFatAABB(p.proxyId);
+    b2AABB allowed;
+    allowed.lowerBound = p.aabb.lowerBound - slack;
+    allowed.upperBound = p.aabb.upperBound + slack;
+    if (held.Contains(p.aabb) && allowed.Contains(held)) continue;
     if (tree.MoveProxy(p.proxyId, p.aabb, displacement)) RefreshNear(p);
   }
 }
