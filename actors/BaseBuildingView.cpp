@@ -1,5 +1,6 @@
 #include "actors/BaseBuildingView.h"
 
+#include "actors/BodyEffect.h"
 #include "app/ConstValue.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
@@ -127,36 +128,10 @@ void BaseBuildingView::Warp(engine::Vector2 pos) {
 }
 
 void BaseBuildingView::OnEffect(const EffectSkillData& effectSkillData) {
-  const auto* row = effectSkillData.EffectData;
-  if (row == nullptr) return;
-  engine::Vector3 offset;
-  if (row->bodyType() == BodyType::Foot) {
-    if (const engine::SkeletonAnimation* skeleton = BuildingSkeleton())
-      offset = skeleton->transform().localPosition();
-  } else if (row->bodyType() == BodyType::Head) {
-    if (const engine::Transform* anchor = UITrans()) offset = anchor->localPosition();
-  }
-  Pool* pool = PoolManager::EffectPool();
-  BaseEffect* effect =
-      pool ? pool->Get<BaseEffect>(row->prefab(), &transform(), transform().position()) : nullptr;
-  if (!effect) return;
-  engine::Transform& effectTransform = effect->transform();
-  const int paramBit = row->paramBit();
-  const float scale = transform().localScale().x;
-  // Without the Scale bit the effect keeps its own size on a building of any scale.
-  if ((paramBit & static_cast<int>(EffectParameter::Scale)) == 0 && scale != 0.0f) {
-    effectTransform.SetLocalScale({1.0f / scale, 1.0f / scale, 1.0f / scale});
-  }
-  if ((paramBit & static_cast<int>(EffectParameter::Direction)) != 0) {
-    const engine::SkeletonAnimation* skeleton = BuildingSkeleton();
-    if (skeleton && skeleton->skeleton() && skeleton->skeleton()->scaleX < 0.0f) {
-      engine::Vector3 s = effectTransform.localScale();
-      s.x = -s.x;
-      effectTransform.SetLocalScale(s);
-    }
-  }
-  effectTransform.SetLocalPosition(offset);
-  effect->StartEffect(effectSkillData);
+  const engine::SkeletonAnimation* skeleton = BuildingSkeleton();
+  const bool facesLeft = skeleton && skeleton->skeleton() && skeleton->skeleton()->scaleX < 0.0f;
+  StartBodyEffect(effectSkillData,
+                  {&transform(), skeleton, UITrans(), transform().localScale().x, facesLeft});
 }
 
 void BaseBuildingView::Dispose() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "actors/ActorViewModel.h"
+#include "actors/BodyEffect.h"
 #include "app/ConstValue.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
@@ -366,32 +367,11 @@ void BaseUnitView::OnEffect(const EffectSkillData& effectSkillData) {
     EffectFactory::CreateEffect(effectSkillData, GetShootBonePos());
     return;
   }
-  engine::Vector3 offset;
-  if (row->bodyType() == BodyType::Foot) {
-    if (const engine::SkeletonAnimation* skeleton = UnitSkeleton())
-      offset = skeleton->transform().localPosition();
-  } else if (row->bodyType() == BodyType::Head) {
-    if (const engine::Transform* anchor = UITrans()) offset = anchor->localPosition();
-  }
-  Pool* pool = PoolManager::EffectPool();
-  BaseEffect* effect =
-      pool ? pool->Get<BaseEffect>(row->prefab(), &transform(), transform().position()) : nullptr;
-  if (!effect) return;
-  engine::Transform& effectTransform = effect->transform();
-  const int paramBit = row->paramBit();
-  if ((paramBit & static_cast<int>(EffectParameter::Scale)) == 0 && _unitViewModel &&
-      _unitViewModel->Scale() != 0.0f) {
-    const float inverse = 1.0f / _unitViewModel->Scale();
-    effectTransform.SetLocalScale({inverse, inverse, inverse});
-  }
-  if ((paramBit & static_cast<int>(EffectParameter::Direction)) != 0 && GetDirectionX() < 0.0f) {
-    engine::Vector3 scale = effectTransform.localScale();
-    scale.x = -scale.x;
-    effectTransform.SetLocalScale(scale);
-  }
-  effectTransform.SetLocalPosition(offset);
-  effect->StartEffect(effectSkillData);
-  if (effectSkillData.Color) {
+  // A unit without its view model keeps the effect's own scale (0 skips the undoing).
+  const float scale = _unitViewModel ? _unitViewModel->Scale() : 0.0f;
+  BaseEffect* effect = StartBodyEffect(
+      effectSkillData, {&transform(), UnitSkeleton(), UITrans(), scale, GetDirectionX() < 0.0f});
+  if (effect && effectSkillData.Color) {
     if (auto* colorEffect = dynamic_cast<ColorEffect*>(effect)) colorEffect->SetColor(*effectSkillData.Color);
   }
 }
