@@ -36,6 +36,7 @@
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "tests/actors/ActorTestSupport.h"
+#include "tests/actors/SquadFieldTest.h"
 #include "tests/actors/UnitTestSupport.h"
 #include "tests/support/golden/GoldenImage.h"
 #include "ui/screens/InGameUI.h"
@@ -48,7 +49,7 @@ using namespace actorstest;
 namespace {
 
 // The squad factory of a battle in its Play phase, with every helper template in the unit pool.
-class HelperTest : public ActorTest {
+class HelperTest : public SquadFieldTest {
  protected:
   void SetUp() override {
     ActorTest::SetUp();
@@ -61,39 +62,7 @@ class HelperTest : public ActorTest {
       PoolManager::UnitPool()->Create(PoolData(name, 0));
     for (const char* name : {"Miner000000", "Miner000002"})
       PoolManager::EffectPool()->Create(PoolData(name, 0));
-    for (const char* bar : {"WorldUI_ProgressBar", "WorldUI_ProgressBar_Star", "WorldUI_ProgressCircle"})
-      PoolManager::WorldUIPool()->Create(PoolData(bar, 0));
-    navMesh = AddSquareNavMesh(20.0f);
-    planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
-    planetManager->PlanetState = PlanetState::Play;
-    planetMap = engine::GameObject::Create("PlanetMap")->AddComponent<PlanetMap>();
-    planetMap->SetBattleState(PlanetState::Play);
-    planetManager->SetPlanetMap(planetMap);
-    unitManager = engine::GameObject::Create("UnitManager")->AddComponent<UnitManager>();
-    joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
-    inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
-    engine::ContainerBuilder builder;
-    builder.RegisterInstance(*planetManager);
-    builder.RegisterInstance(*planetMap);
-    builder.RegisterInstance(*unitManager);
-    builder.RegisterInstance(*joystick);
-    builder.RegisterInstance(*inGameUI);
-    builder.RegisterInstance(battle);
-    builder.RegisterInstance(item);
-    builder.RegisterInstance(items);
-    container = builder.Build();
-    factory = std::make_shared<PlayerFactory>(container->Handle());
-    unitManager->PlayerFactory = factory;
-  }
-  void TearDown() override {
-    factory->StopFactory();
-    factory->Dispose();
-    factory.reset();
-    unitManager->PlayerFactory.reset();
-    container.reset();
-    navMesh.Remove();
-    engine::Templates::Clear();
-    ActorTest::TearDown();
+    BuildField();
   }
   BaseUnitView* Add(const std::string& key, engine::Vector2 pos = {}) {
     return dynamic_cast<BaseUnitView*>(factory->Create(key, pos).get());
@@ -102,19 +71,6 @@ class HelperTest : public ActorTest {
   static std::shared_ptr<T> ViewModelOf(BaseUnitView* view) {
     return view ? std::dynamic_pointer_cast<T>(view->UnitViewModel()) : nullptr;
   }
-  void RunSteps(int steps) { RunFrames(6 * steps); }
-
-  engine::NavMeshDataInstance navMesh;
-  PlanetManager* planetManager = nullptr;
-  PlanetMap* planetMap = nullptr;
-  UnitManager* unitManager = nullptr;
-  VirtualJoystick* joystick = nullptr;
-  InGameUI* inGameUI = nullptr;
-  PlanetBattle battle;
-  PlanetItem item;
-  UserDataItem items;
-  std::unique_ptr<engine::Container> container;
-  std::shared_ptr<PlayerFactory> factory;
 };
 
 }  // namespace

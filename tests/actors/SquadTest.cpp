@@ -13,7 +13,6 @@
 #include "app/Util.h"
 #include "combat/IWeapon.h"
 #include "combat/projectiles/ProjectileTemplates.h"
-#include "engine/physics/Collider2D.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -21,6 +20,7 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMeshAgent.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
@@ -37,6 +37,7 @@
 #include "tables/generated/TableAccess_TableUpgradeGroup.h"
 #include "tables/generated/TableAccess_TableWeaponPivot.h"
 #include "tests/actors/ActorTestSupport.h"
+#include "tests/actors/SquadFieldTest.h"
 #include "tests/actors/UnitTestSupport.h"
 #include "tests/support/golden/GoldenImage.h"
 #include "ui/screens/InGameUI.h"
@@ -80,46 +81,14 @@ TEST(SquadSteering, SpeedAndPullFollowThePlaceInTheFormation) {
   EXPECT_FLOAT_EQ(stillSpeed, 4.0f);
 }
 
-class SquadTest : public ActorTest {
+class SquadTest : public SquadFieldTest {
  protected:
   void SetUp() override {
     ActorTest::SetUp();
     RegisterShooterTemplate();
     RegisterWorldUIProgressTemplates();
     PoolManager::UnitPool()->Create(PoolData("Shooter", 0));
-    for (const char* bar : {"WorldUI_ProgressBar", "WorldUI_ProgressBar_Star", "WorldUI_ProgressCircle"})
-      PoolManager::WorldUIPool()->Create(PoolData(bar, 0));
-    navMesh = AddSquareNavMesh(20.0f);
-    planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
-    planetManager->PlanetState = PlanetState::Play;
-    planetMap = engine::GameObject::Create("PlanetMap")->AddComponent<PlanetMap>();
-    planetMap->SetBattleState(PlanetState::Play);
-    planetManager->SetPlanetMap(planetMap);
-    unitManager = engine::GameObject::Create("UnitManager")->AddComponent<UnitManager>();
-    joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
-    inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
-    engine::ContainerBuilder builder;
-    builder.RegisterInstance(*planetManager);
-    builder.RegisterInstance(*planetMap);
-    builder.RegisterInstance(*unitManager);
-    builder.RegisterInstance(*joystick);
-    builder.RegisterInstance(*inGameUI);
-    builder.RegisterInstance(battle);
-    builder.RegisterInstance(item);
-    builder.RegisterInstance(items);
-    container = builder.Build();
-    factory = std::make_shared<PlayerFactory>(container->Handle());
-    unitManager->PlayerFactory = factory;
-  }
-  void TearDown() override {
-    factory->StopFactory();
-    factory->Dispose();
-    factory.reset();
-    unitManager->PlayerFactory.reset();
-    container.reset();
-    navMesh.Remove();
-    engine::Templates::Clear();
-    ActorTest::TearDown();
+    BuildField();
   }
   ShooterView* Add(const std::string& key, engine::Vector2 pos) {
     const ActorViewRef view = factory->Create(key, pos);
@@ -137,25 +106,12 @@ class SquadTest : public ActorTest {
     Util::PlayAnimation(view->WeaponSkeleton(), "attack", false, 0)->SetTrackTime(0.07f);
   }
   static size_t IdleShooters() { return PoolManager::UnitPool()->IdleCount("Shooter"); }
-  void RunSteps(int steps) { RunFrames(6 * steps); }
   void SetBattleState(PlanetState state) { planetMap->SetBattleState(state); }
   engine::PointerEventData PointerAt(float screenFraction) {
     engine::PointerEventData data;
     data.position = {100.0f, screenFraction * static_cast<float>(engine::Screen::height())};
     return data;
   }
-
-  engine::NavMeshDataInstance navMesh;
-  PlanetManager* planetManager = nullptr;
-  PlanetMap* planetMap = nullptr;
-  UnitManager* unitManager = nullptr;
-  VirtualJoystick* joystick = nullptr;
-  InGameUI* inGameUI = nullptr;
-  PlanetBattle battle;
-  PlanetItem item;
-  UserDataItem items;
-  std::unique_ptr<engine::Container> container;
-  std::shared_ptr<PlayerFactory> factory;
 };
 
 }  // namespace
