@@ -49,9 +49,10 @@ struct ShapeProxy2D {
   b2AABB aabb;          // exact bounds at the body's transform
   b2Vec2 center{0, 0};  // a circle's world centre at the body's transform
   float radius = 0.0f;  // a circle's radius
-  // The other bodies' proxies whose tree boxes overlap this one's. The boxes change only when the tree
+  // The other bodies' proxies whose tree boxes overlap this one's and that may touch it (their layers
+  // are not separated and at least one of the two is a trigger). The boxes change only when a tree
   // re-inserts a proxy, and each re-insertion refreshes the lists of that proxy and its neighbours, so
-  // the pair search never walks the tree.
+  // the pair search never walks a tree.
   std::vector<NearLink2D> near;
   uint32_t mark = 0;  // scratch of the list refresh
 
@@ -75,6 +76,11 @@ struct Body2D {
   int32_t index = 0;
   int layer = 0;
   bool trigger = false;
+  // The layer whose tree holds the proxies: the layer as of the last step (or the enable).
+  int treeLayer = 0;
+  // The neighbour lists are not known yet (a new or rebuilt body, a changed layer or trigger flag) and
+  // are found at the body's next step, once it stands where that step puts it.
+  bool nearStale = true;
   // No step has run since the body was made: its first move is a placement (a pooled object is
   // usually enabled where it was left and then put elsewhere), not motion the tree should extrapolate.
   bool placed = true;

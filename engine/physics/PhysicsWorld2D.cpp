@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Callbacks.h"
@@ -79,13 +81,14 @@ bool KeyLess(const TouchingPair& x, const TouchingPair& y) {
 }  // namespace
 
 // Colliders only ever overlap (no solid pushes another), so there is no b2World and no solver here:
-// each collider's shapes are proxies in Box2D's broad-phase tree (b2DynamicTree), every shape keeps
-// the list of other bodies' shapes whose tree boxes overlap its own (refreshed when the tree re-inserts
-// it), each step confirms the triggers' neighbours with Box2D's exact overlap test, and the step's
-// touching pairs are compared with the previous step's to produce the enter and exit events. The
-// queries walk the same tree.
+// each collider's shapes are proxies in a Box2D broad-phase tree (b2DynamicTree), one tree per layer in
+// use, so a shape looks only at the layers it may touch and a masked query walks only its layers.
+// Every shape keeps the list of other bodies' shapes whose tree boxes overlap its own and that may touch
+// it (refreshed when its tree re-inserts it), each step confirms the triggers' neighbours with Box2D's
+// exact overlap test, and the step's touching pairs are compared with the previous step's to produce
+// the enter and exit events.
 struct PhysicsWorld2D::Impl {
-  b2DynamicTree tree;
+  std::array<std::unique_ptr<b2DynamicTree>, 32> trees;  // by layer, made when a layer is first used
   std::vector<Collider2D*> colliders;
   std::vector<TouchingPair> touching;  // sorted by key: the pairs as of the last step
   std::vector<uint64_t> touchingKeys;  // their keys, for the search
@@ -99,11 +102,25 @@ struct PhysicsWorld2D::Impl {
   std::array<uint32_t, 32> matrix;
   uint32_t stamp = 1;
   bool hitTriggers = true;
+  bool matrixChanged = false;  // every neighbour list is found again at the next step
   LoopSystemId system = 0;
 
   Impl() { matrix.fill(~0u); }
 
   static Body2D* BodyOf(const Collider2D& c) { return static_cast<Body2D*>(c.body_); }
+  b2DynamicTree& Tree(int layer) {
+    auto& tree = trees[static_cast<size_t>(layer)];
+    if (!tree) tree = std::make_unique<b2DynamicTree>();
+    return *tree;
+  }
+  // Calls `walk(tree)` for the tree of every layer in `mask` that has one, lowest layer first, until
+  // it answers false.
+  template <typename Walk>
+  void ForEachTree(uint32_t mask, Walk&& walk) {
+    for (size_t layer = 0; layer < trees.size(); ++layer) {
+      if (((mask >> layer) & 1u) && trees[layer] && !walk(*trees[layer])) return;
+    }
+  }
   uint32_t NextStamp() {
     if (++stamp == 0) {
       for (Collider2D* c : colliders) c->queryStamp_ = 0;
@@ -119,6 +136,12 @@ struct PhysicsWorld2D::Impl {
   }
   void CreateProxies(Body2D& body);
   void RefreshNear(ShapeProxy2D& p);
+  void FindNeighbours(Body2D& body) {
+    for (ShapeProxy2D& p : body.proxies) RefreshNear(p);
+    body.nearStale = false;
+  }
+  // Moves the body's proxies to the tree of its current layer.
+  void ChangeTree(Body2D& body);
   uint32_t NextMark() {
     if (++mark == 0) {
       for (Collider2D* c : colliders) {
@@ -239,27 +262,50 @@ void PhysicsWorld2D::Impl::CreateProxies(Body2D& body) {
   body.proxies.reserve(body.shapes.circles.size() + body.shapes.polygons.size());
   for (const auto& s : body.shapes.circles) body.proxies.emplace_back(&body, &s, true);
   for (const auto& s : body.shapes.polygons) body.proxies.emplace_back(&body, &s, false);
+  body.treeLayer = body.layer;
+  b2DynamicTree& tree = Tree(body.treeLayer);
   for (ShapeProxy2D& p : body.proxies) {
     p.Place(body.xf);
     p.proxyId = tree.CreateProxy(p.aabb, &p);
   }
-  for (ShapeProxy2D& p : body.proxies) RefreshNear(p);
+  // A body is usually enabled or rebuilt where it does not stay (a pooled object is enabled where it
+  // was left and then put elsewhere): its neighbours are found once, at its next step.
+  body.nearStale = true;
+}
+
+void PhysicsWorld2D::Impl::ChangeTree(Body2D& body) {
+  b2DynamicTree& from = Tree(body.treeLayer);
+  b2DynamicTree& to = Tree(body.layer);
+  for (ShapeProxy2D& p : body.proxies) {
+    from.DestroyProxy(p.proxyId);
+    p.proxyId = to.CreateProxy(p.aabb, &p);
+  }
+  body.treeLayer = body.layer;
+  body.nearStale = true;
 }
 
 void PhysicsWorld2D::Impl::RefreshNear(ShapeProxy2D& p) {
   struct Search {
     const b2DynamicTree* tree;
-    ShapeProxy2D* self;
+    const Body2D* self;
     std::vector<ShapeProxy2D*>* out;
     bool QueryCallback(int32_t proxyId) {
       auto* other = static_cast<ShapeProxy2D*>(tree->GetUserData(proxyId));
-      if (other->body != self->body) out->push_back(other);
+      // Two solid colliders never touch, so they are not each other's neighbours.
+      if (other->body != self && (self->trigger || other->body->trigger)) out->push_back(other);
       return true;
     }
   };
   nearScratch.clear();
-  Search search{&tree, &p, &nearScratch};
-  tree.Query(&search, tree.GetFatAABB(p.proxyId));
+  const Body2D& self = *p.body;
+  const b2AABB box = Tree(self.treeLayer).GetFatAABB(p.proxyId);
+  // Only the trees of the layers this one may touch are searched (the matrix is symmetric, so both
+  // sides of a pair agree on it).
+  ForEachTree(matrix[static_cast<size_t>(self.treeLayer)], [&](const b2DynamicTree& tree) {
+    Search search{&tree, &self, &nearScratch};
+    tree.Query(&search, box);
+    return true;
+  });
   // Neighbours that are no longer near forget p; new ones learn of it. Walking down keeps the entries
   // still to be visited in place while swap-and-pop fills the gaps from the visited end.
   const uint32_t fresh = NextMark();
@@ -278,7 +324,7 @@ void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
   for (ShapeProxy2D& p : body.proxies) {
     for (const NearLink2D& link : p.near) DropNearEntry(*link.proxy, link.twin);
     p.near.clear();
-    tree.DestroyProxy(p.proxyId);
+    Tree(body.treeLayer).DestroyProxy(p.proxyId);
   }
   body.proxies.clear();
 }
@@ -302,6 +348,7 @@ void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) 
   // has its box shrunk as before.
   const b2Vec2 slack =
       b2Vec2(5.0f * b2_aabbExtension, 5.0f * b2_aabbExtension) + b2_aabbMultiplier * b2Abs(displacement);
+  b2DynamicTree& tree = Tree(body.treeLayer);
   for (ShapeProxy2D& p : body.proxies) {
     p.Place(body.xf);
     const b2AABB& held = tree.GetFatAABB(p.proxyId);
@@ -309,7 +356,7 @@ void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) 
     allowed.lowerBound = p.aabb.lowerBound - slack;
     allowed.upperBound = p.aabb.upperBound + slack;
     if (held.Contains(p.aabb) && allowed.Contains(held)) continue;
-    if (tree.MoveProxy(p.proxyId, p.aabb, displacement)) RefreshNear(p);
+    if (tree.MoveProxy(p.proxyId, p.aabb, displacement) && !body.nearStale) RefreshNear(p);
   }
 }
 
@@ -324,14 +371,14 @@ void PhysicsWorld2D::Add(Collider2D& c) {
     body->shapes.circles.clear();
     body->shapes.polygons.clear();
     body->index = 0;
-    body->layer = 0;
-    body->trigger = false;
     body->placed = true;
   } else {
     body = std::make_unique<Body2D>();
   }
   body->collider = &c;
   body->ageRank = AgeRank(c);
+  body->layer = c.gameObject().layer() & 31;
+  body->trigger = c.isTrigger();
   body->position = {p.x, p.y};
   body->angle = AngleRad(t);
   body->xf.Set(body->position, body->angle);
@@ -467,10 +514,20 @@ void PhysicsWorld2D::Impl::CompareWithLastStep() {
 void PhysicsWorld2D::Step(float dt) {
   (void)dt;  // nothing integrates: the transforms are the truth
   Impl& m = *impl_;
-  // Bodies follow their transforms; a changed scale rebuilds the shapes.
+  const bool matrixChanged = std::exchange(m.matrixChanged, false);
+  // Bodies follow their transforms and their objects' layers and trigger flags; a changed scale
+  // rebuilds the shapes. A body whose neighbours may have changed other than by moving finds them
+  // again here, after its move; the bodies not visited yet fix their own pairs when visited.
   for (size_t i = 0; i < m.colliders.size(); ++i) {
     Collider2D& c = *m.colliders[i];
     Body2D& body = *Impl::BodyOf(c);
+    body.index = static_cast<int32_t>(i);
+    const int layer = c.gameObject().layer() & 31;
+    const bool trigger = c.isTrigger();
+    if (trigger != body.trigger || matrixChanged) body.nearStale = true;
+    body.trigger = trigger;
+    body.layer = layer;
+    if (layer != body.treeLayer) m.ChangeTree(body);
     const Transform& t = c.transform();
     const Vector3 p = t.position();
     const float angle = AngleRad(t);
@@ -479,9 +536,7 @@ void PhysicsWorld2D::Step(float dt) {
     body.placed = false;
     const Vector2 s = Scale2(t);
     if (std::fabs(s.x - c.bodyScale_.x) > 1e-6f || std::fabs(s.y - c.bodyScale_.y) > 1e-6f) Rebuild(c);
-    body.index = static_cast<int32_t>(i);
-    body.layer = c.gameObject().layer() & 31;
-    body.trigger = c.isTrigger();
+    if (body.nearStale) m.FindNeighbours(body);
   }
   m.FindTouchingPairs();
   m.CompareWithLastStep();
@@ -505,6 +560,11 @@ PhysicsWorld2D::Impl& World() {
   return PhysicsWorld2D::Get().impl();
 }
 
+// The layers whose trees a query walks.
+uint32_t TreeMask(const ContactFilter2D& filter) {
+  return filter.useLayerMask ? filter.layerMask.value : ~0u;
+}
+
 // Broad phase over an AABB, then the exact shape test against `probe`.
 int OverlapShape(const b2Shape& probe, const b2Transform& xf, const ContactFilter2D& filter,
                  std::span<Ref<Collider2D>> results, bool first) {
@@ -514,8 +574,10 @@ int OverlapShape(const b2Shape& probe, const b2Transform& xf, const ContactFilte
   m.NextStamp();
   b2AABB box;
   probe.ComputeAABB(&box, xf, 0);
+  // The layer mask picks the trees; each tree holds one layer, so nothing else reads a layer.
   struct Search {
     PhysicsWorld2D::Impl* m;
+    const b2DynamicTree* tree = nullptr;
     ShapeProxy2D probe;
     const b2Transform* xf;
     const ContactFilter2D* filter;
@@ -523,23 +585,23 @@ int OverlapShape(const b2Shape& probe, const b2Transform& xf, const ContactFilte
     size_t capacity;
     size_t count = 0;
     bool QueryCallback(int32_t proxyId) {
-      const auto& theirs = *static_cast<const ShapeProxy2D*>(m->tree.GetUserData(proxyId));
+      const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
       Collider2D* c = theirs.body->collider;
-      // The same decision as filter->Passes. Without a mask the exact test comes first, so the object's
-      // layer is never read; with one the layer is read first, since a large masked-out shape (a
-      // field-wide trigger) would otherwise cost an exact polygon test in every query.
       if (c->isTrigger() && !filter->useTriggers) return true;
-      if (filter->useLayerMask && !filter->layerMask.Contains(c->gameObject().layer())) return true;
       if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
       if (!m->FirstSighting(*c)) return true;
       results[count++] = c;
       return count < capacity;
     }
-  } search{&m,      ShapeProxy2D(nullptr, &probe, probe.GetType() == b2Shape::e_circle),
-           &xf,     &filter,
-           results, capacity};
+  } search{&m,      nullptr, ShapeProxy2D(nullptr, &probe, probe.GetType() == b2Shape::e_circle),
+           &xf,     &filter, results,
+           capacity};
   search.probe.Place(xf);
-  m.tree.Query(&search, box);
+  m.ForEachTree(TreeMask(filter), [&](const b2DynamicTree& tree) {
+    search.tree = &tree;
+    tree.Query(&search, box);
+    return search.count < capacity;
+  });
   return static_cast<int>(search.count);
 }
 
@@ -561,23 +623,27 @@ int PointQuery(Vector2 point, const ContactFilter2D& filter, std::span<Ref<Colli
   box.upperBound = p;
   struct Search {
     PhysicsWorld2D::Impl* m;
+    const b2DynamicTree* tree = nullptr;
     b2Vec2 p;
     const ContactFilter2D* filter;
     std::span<Ref<Collider2D>> results;
     size_t capacity;
     size_t count = 0;
     bool QueryCallback(int32_t proxyId) {
-      const auto& theirs = *static_cast<const ShapeProxy2D*>(m->tree.GetUserData(proxyId));
+      const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
       Collider2D* c = theirs.body->collider;
-      if (!filter->Passes(c->gameObject().layer(), c->isTrigger()) ||
-          !theirs.shape->TestPoint(theirs.body->xf, p))
+      if ((c->isTrigger() && !filter->useTriggers) || !theirs.shape->TestPoint(theirs.body->xf, p))
         return true;
       if (!m->FirstSighting(*c)) return true;
       results[count++] = c;
       return count < capacity;
     }
-  } search{&m, p, &filter, results, capacity};
-  m.tree.Query(&search, box);
+  } search{&m, nullptr, p, &filter, results, capacity};
+  m.ForEachTree(TreeMask(filter), [&](const b2DynamicTree& tree) {
+    search.tree = &tree;
+    tree.Query(&search, box);
+    return search.count < capacity;
+  });
   return static_cast<int>(search.count);
 }
 
@@ -656,7 +722,7 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, const ContactFilter2D&
       float RayCastCallback(const b2RayCastInput& input, int32_t proxyId) {
         const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
         Collider2D* c = theirs.body->collider;
-        if (!filter->Passes(c->gameObject().layer(), c->isTrigger())) return -1.0f;
+        if (c->isTrigger() && !filter->useTriggers) return -1.0f;
         b2RayCastOutput out;
         if (!theirs.shape->RayCast(&out, input, theirs.body->xf, 0)) return input.maxFraction;
         RaycastHit2D h;
@@ -669,13 +735,15 @@ int Physics2D::Raycast(Vector2 origin, Vector2 direction, const ContactFilter2D&
         return 1.0f;  // every hit, not only the nearest
       }
     };
-    auto& m = World();
-    Search search{&m.tree, &filter, &hits, distance};
     b2RayCastInput input;
     input.p1 = ToB2(origin);
     input.p2 = ToB2(origin + dir * distance);
     input.maxFraction = 1.0f;
-    m.tree.RayCast(&search, input);
+    World().ForEachTree(TreeMask(filter), [&](const b2DynamicTree& tree) {
+      Search search{&tree, &filter, &hits, distance};
+      tree.RayCast(&search, input);
+      return true;
+    });
   }
   std::stable_sort(hits.begin(), hits.end(),
                    [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
@@ -698,6 +766,8 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   if (layer1 < 0 || layer1 > 31 || layer2 < 0 || layer2 > 31) return;
   auto& m = World();
   const uint32_t b1 = 1u << layer1, b2 = 1u << layer2;
+  const bool wasIgnored = (m.matrix[layer1] & b2) == 0;
+  if (wasIgnored != ignore) m.matrixChanged = true;
   if (ignore) {
     m.matrix[layer1] &= ~b2;
     m.matrix[layer2] &= ~b1;
@@ -705,7 +775,8 @@ void Physics2D::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
     m.matrix[layer1] |= b2;
     m.matrix[layer2] |= b1;
   }
-  // Touching pairs the matrix now separates end at the next step.
+  // Touching pairs the matrix now separates end at the next step, which also finds every shape's
+  // neighbours again.
 }
 
 bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {

@@ -59,6 +59,10 @@ class PairSearch : public wvtest::EngineTest {
 using Journal = std::vector<std::string>;
 
 TEST_F(PairSearch, HeardPairsMatchABruteForceCheckThroughMovesTeleportsTogglesAndDestroys) {
+  // Shapes live in one tree per layer and list only the neighbours they may touch, so layer, trigger
+  // and matrix changes must be as safe as moves.
+  constexpr int kLayers[] = {0, 3, 5};
+  Physics2D::IgnoreLayerCollision(3, 5);
   std::mt19937 rng(7);
   std::uniform_real_distribution<float> unit(0.0f, 1.0f);
   struct Mover {
@@ -70,7 +74,9 @@ TEST_F(PairSearch, HeardPairsMatchABruteForceCheckThroughMovesTeleportsTogglesAn
   const auto make = [&] {
     const Vector2 at{unit(rng) * 20.0f, unit(rng) * 20.0f};
     CircleCollider2D* c = Circle("c" + std::to_string(made++), at, 0.3f + unit(rng), unit(rng) < 0.7f);
-    movers.push_back({c, {unit(rng) - 0.5f, unit(rng) - 0.5f}});
+    // A third stand still: their neighbour lists change only through the others' moves and changes.
+    const bool still = made % 3 == 0;
+    movers.push_back({c, still ? Vector2{0, 0} : Vector2{unit(rng) - 0.5f, unit(rng) - 0.5f}});
   };
   for (int i = 0; i < 60; ++i) make();
 
@@ -88,7 +94,11 @@ TEST_F(PairSearch, HeardPairsMatchABruteForceCheckThroughMovesTeleportsTogglesAn
       }
       if (roll > 0.99f) movers[i].collider->SetEnabled(!movers[i].collider->enabled());
       if (roll > 0.985f && roll <= 0.99f) movers[i].collider->SetRadius(0.3f + unit(rng));
+      if (roll > 0.98f && roll <= 0.985f) movers[i].collider->SetIsTrigger(!movers[i].collider->isTrigger());
+      if (roll > 0.975f && roll <= 0.98f)
+        movers[i].collider->gameObject().SetLayer(kLayers[static_cast<size_t>(unit(rng) * 2.99f)]);
     }
+    if (frame % 40 == 20) Physics2D::IgnoreLayerCollision(0, 5, !Physics2D::GetIgnoreLayerCollision(0, 5));
     if (unit(rng) < 0.1f) {
       const size_t victim =
           static_cast<size_t>(unit(rng) * static_cast<float>(movers.size())) % movers.size();
@@ -109,7 +119,9 @@ TEST_F(PairSearch, HeardPairsMatchABruteForceCheckThroughMovesTeleportsTogglesAn
         const Vector3 pa = a->transform().position(), pb = b->transform().position();
         const float gap = std::hypot(pa.x - pb.x, pa.y - pb.y) - a->radius() - b->radius();
         if (std::fabs(gap) < 1e-3f) continue;  // too close to the edge to call
-        const bool expected = gap < 0 && a->enabled() && b->enabled() && (a->isTrigger() || b->isTrigger());
+        const bool expected =
+            gap < 0 && a->enabled() && b->enabled() && (a->isTrigger() || b->isTrigger()) &&
+            !Physics2D::GetIgnoreLayerCollision(a->gameObject().layer(), b->gameObject().layer());
         const int ia = a->gameObject().GetInstanceID(), ib = b->gameObject().GetInstanceID();
         ASSERT_EQ(pairs.count({ia, ib}) == 1, expected)
             << "frame " << frame << " " << a->gameObject().name() << " / " << b->gameObject().name();

@@ -93,6 +93,14 @@ TEST_F(Queries, BodiesFollowTheirTransformsAtTheStep) {
   RunFrames(1);
   EXPECT_EQ(Physics2D::OverlapPoint({0, 0}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), c);
+  // So does the layer: a masked query sees the layer the body had at the last step.
+  c->gameObject().SetLayer(6);
+  EXPECT_EQ(Physics2D::OverlapPoint({5, 0}, 1u << 0), c);
+  EXPECT_EQ(Physics2D::OverlapPoint({5, 0}, 1u << 6), nullptr);
+  RunFrames(1);
+  EXPECT_EQ(Physics2D::OverlapPoint({5, 0}, 1u << 0), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({5, 0}, 1u << 6), c);
+  EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}, 10.0f, 1u << 6).collider, c);
   c->SetEnabled(false);
   EXPECT_EQ(Physics2D::OverlapPoint({5, 0}), nullptr);
 }
