@@ -63,13 +63,6 @@ Quaternion Quaternion::RotateTowards(Quaternion from, Quaternion to, float maxDe
   return Slerp(from, to, Mathf::Min(1.0f, maxDegreesDelta / angle));
 }
 
-Vector3 Quaternion::operator*(Vector3 v) const {
-  // v' = v + 2w(q x v) + 2(q x (q x v))
-  const Vector3 q{x, y, z};
-  const Vector3 t = Vector3::Cross(q, v) * 2.0f;
-  return v + t * w + Vector3::Cross(q, t);
-}
-
 Vector3 Quaternion::eulerAngles() const {
   const auto wrap = [](float deg) {
     float r = std::fmod(deg, 360.0f);

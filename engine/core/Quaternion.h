@@ -32,7 +32,14 @@ struct Quaternion {
     return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
             w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
   }
-  Vector3 operator*(Vector3 v) const;
+  Vector3 operator*(Vector3 v) const {
+    // Most objects of a 2D scene are not rotated: no rotation leaves the vector as it is.
+    if (x == 0.0f && y == 0.0f && z == 0.0f) return v;
+    // v' = v + 2w(q x v) + 2(q x (q x v))
+    const Vector3 q{x, y, z};
+    const Vector3 t = Vector3::Cross(q, v) * 2.0f;
+    return v + t * w + Vector3::Cross(q, t);
+  }
   bool operator==(Quaternion o) const { return Dot(*this, o) > 1.0f - 1e-6f; }
   bool operator!=(Quaternion o) const { return !(*this == o); }
 };
