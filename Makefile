@@ -29,7 +29,7 @@ test: build-asan
 	bash scripts/run-tests.sh build/asan
 
 bench: build-release
-	@for b in build/release/bench/bench_*; do echo "== $$b"; SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} "$$b"; done
+	@for b in build/release/bench/bench_*; do echo "== $$b"; SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} WV_CONTENT_DIR=$${WV_CONTENT_DIR:-$(CURDIR)/build/release/game/content} "$$b"; done
 
 fuzz: deps
 	cmake --preset fuzz

@@ -19,6 +19,7 @@
 #include "app/Pool.h"
 #include "app/PoolData.h"
 #include "app/PoolManager.h"
+#include "bench/support/BuiltContent.h"
 #include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -51,6 +52,7 @@ void BM_BattleFrameMonstersChasing(benchmark::State& state) {
   engine::Debug::SetStderrEnabled(false);
   engine::Engine eng;
   engine::HeadlessDriver driver(eng);
+  if (!wvbench::HasBuiltRows(state, {"Unit0001", "Monster0001"})) return;
   engine::Random::InitState(7);
   engine::RegisterRenderResourceLoaders();
   RegisterProjectileTemplates();

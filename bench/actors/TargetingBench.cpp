@@ -11,6 +11,7 @@
 #include "actors/BaseUnitModel.h"
 #include "actors/BaseUnitViewModel.h"
 #include "actors/UnitManager.h"
+#include "bench/support/BuiltContent.h"
 #include "combat/IWeapon.h"
 #include "combat/ai/TargetActions.h"
 #include "engine/core/Engine.h"
@@ -45,6 +46,7 @@ std::shared_ptr<TestUnitViewModel> MakeUnit(const char* key, ::Team team, engine
 void BM_PackTargetingTick(benchmark::State& state) {
   engine::Engine engine;
   engine::HeadlessDriver driver(engine);
+  if (!wvbench::HasBuiltRows(state, {"Unit0001", "Monster0001"})) return;
   auto* unitManager = engine::GameObject::Create("UnitManager")->AddComponent<UnitManager>();
   unitManager->ActiveUnit();
   auto squad = std::make_shared<Squad>();

@@ -20,6 +20,7 @@
 #include "app/PoolData.h"
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
+#include "bench/support/BuiltContent.h"
 #include "combat/effects/EffectTemplates.h"
 #include "combat/projectiles/BaseProjectile.h"
 #include "combat/projectiles/ProjectileTemplates.h"
@@ -81,6 +82,7 @@ engine::NavMeshDataInstance AddField(float half) {
 void BM_BattleFrame(benchmark::State& state) {
   engine::Engine engine;
   engine::HeadlessDriver driver(engine);
+  if (!wvbench::HasBuiltRows(state, {"Unit0201", "Monster0001"})) return;
   engine::Random::InitState(7);
   engine::RegisterRenderResourceLoaders();
   RegisterPoolTemplates();
