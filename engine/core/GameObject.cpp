@@ -154,6 +154,8 @@ void GameObject::SetDyingTree(bool dying) {
 }
 
 void GameObject::SetSceneRecursive(SceneData* scene) {
+  // Every change of parent passes here for the whole moved subtree (Transform::SetParent).
+  ++hierarchyVersion_;
   scene_ = scene;
   for (auto& c : children_) c->SetSceneRecursive(scene);
 }

@@ -108,6 +108,9 @@ class GameObject final : public Object {
   // Internals shared with Transform and the scene manager.
   GameObject* parentObject() const { return parent_; }
   const std::vector<std::unique_ptr<GameObject>>& childObjects() const { return children_; }
+  // Changes whenever this object or one of its ancestors moves to another parent (and may change on
+  // other moves), so what a component found by walking up (an enclosing group) can be kept until then.
+  uint32_t hierarchyVersion() const { return hierarchyVersion_; }
 
  private:
   friend class Transform;
@@ -142,11 +145,13 @@ class GameObject final : public Object {
 
   Transform* transform_ = nullptr;
   GameObject* parent_ = nullptr;
+  // Next to the transform and parent: read with them when renderers are sorted every frame.
+  int layer_ = 0;
+  uint32_t hierarchyVersion_ = 0;
   SceneData* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::string tag_ = "Untagged";
-  int layer_ = 0;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool constructing_ = false;  // inside a template builder: Awake and OnEnable wait until it returns

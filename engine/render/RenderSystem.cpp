@@ -100,6 +100,29 @@ void RenderSystem::RegisterGroup(SortingGroup* g) {
 
 void RenderSystem::UnregisterGroup(SortingGroup* g) {
   groups_.erase(std::remove(groups_.begin(), groups_.end(), g), groups_.end());
+  // Renderers below may hold it as their group, and it may be freed before the next pass.
+  if (g->counted_) {
+    g->counted_ = false;
+    groupIndexStale_ = true;
+    ForgetGroupsBelow(g->gameObject());
+  }
+}
+
+void RenderSystem::ForgetGroupsBelow(const GameObject& top) {
+  forgetScratch_.clear();
+  top.GetComponentsInChildren(forgetScratch_, /*includeInactive=*/true);
+  for (Renderer* r : forgetScratch_) r->sortGroupKnown_ = false;
+}
+
+const SortingGroup* RenderSystem::FindOutermostGroup(const GameObject& object) const {
+  if (groupIndex_.empty()) return nullptr;
+  const SortingGroup* outermost = nullptr;
+  for (const GameObject* o = &object; o; o = o->parentObject()) {
+    const auto it = std::lower_bound(groupIndex_.begin(), groupIndex_.end(), o,
+                                     [](const GroupRef& g, const GameObject* x) { return g.object < x; });
+    if (it != groupIndex_.end() && it->object == o) outermost = it->group;
+  }
+  return outermost;
 }
 
 void RenderSystem::RegisterCamera(Camera* c) {
@@ -114,15 +137,15 @@ void RenderSystem::AddSortEntry(Renderer* r) {
   if (r->collectStamp_ == collectStamp_) return;
   r->collectStamp_ = collectStamp_;
   // Only enabled renderers of active objects are registered (OnEnable/OnDisable keep the list).
-  // The outermost enclosing group decides the renderer's place.
-  const GroupRef* group = nullptr;
-  if (!groupIndex_.empty()) {
-    for (const GameObject* o = &r->gameObject(); o; o = o->parentObject()) {
-      const auto it = std::lower_bound(groupIndex_.begin(), groupIndex_.end(), o,
-                                       [](const GroupRef& g, const GameObject* x) { return g.object < x; });
-      if (it != groupIndex_.end() && it->object == o) group = &*it;
-    }
+  // The outermost enclosing group decides the renderer's place. It is looked up again only after the
+  // renderer's object or an ancestor moved, or a group on or above it changed state.
+  const GameObject& object = r->gameObject();
+  if (!r->sortGroupKnown_ || r->sortGroupVersion_ != object.hierarchyVersion()) {
+    r->sortGroup_ = FindOutermostGroup(object);
+    r->sortGroupVersion_ = object.hierarchyVersion();
+    r->sortGroupKnown_ = true;
   }
+  const SortingGroup* group = r->sortGroup_;
   const uint64_t own = (Layer8(r->sortingLayerID()) << 16) | Biased16(r->sortingOrder());
   const uint64_t z = FarFirst(r->transform().position().z);
   // Key, most significant first: place (layer value 8 bits, order 16), group rank (16; 0 = none),
@@ -130,33 +153,80 @@ void RenderSystem::AddSortEntry(Renderer* r) {
   const uint64_t low = (z << 32) | static_cast<uint32_t>(r->GetInstanceID());
   uint64_t high;
   if (group) {
-    const uint64_t place =
-        (Layer8(group->group->sortingLayerID()) << 16) | Biased16(group->group->sortingOrder());
-    high = (place << 40) | (static_cast<uint64_t>(group->rank) << 24) | own;
+    const uint64_t place = (Layer8(group->sortingLayerID()) << 16) | Biased16(group->sortingOrder());
+    high = (place << 40) | (static_cast<uint64_t>(group->rank_) << 24) | own;
   } else {
     high = own << 40;
   }
   sortScratch_.push_back({(static_cast<unsigned __int128>(high) << 64) | low, r});
 }
 
+void RenderSystem::PrefetchForSorting(size_t i) const {
+  // Sorting is bound by memory: a renderer, its object and its transform lie apart, and the address
+  // of each is read from the one before. Asking for them a few renderers ahead, each once the one
+  // before it has arrived, hides most of the waiting. The offsets are hints about where the fields
+  // that sorting reads lie; a stale one costs speed, never correctness.
+  constexpr size_t kRenderer = 12, kObject = 7, kTransform = 3;
+  const size_t count = sorted_.size();
+  const auto fetch = [](const void* at, int offset) {
+    __builtin_prefetch(static_cast<const char*>(at) + offset);
+  };
+  if (i + kRenderer < count) {
+    if (const Renderer* r = sorted_[i + kRenderer]) {
+      fetch(r, 48);  // the instance id and the object pointer
+      fetch(&r->registryIndex, 0);
+      fetch(&r->sortGroupKnown_, 0);
+    }
+  }
+  if (i + kObject < count) {
+    if (const Renderer* r = sorted_[i + kObject]) fetch(&r->gameObject(), 64);  // transform, parent
+  }
+  if (i + kTransform < count) {
+    if (const Renderer* r = sorted_[i + kTransform]) {
+      const Transform& t = r->gameObject().transform();
+      fetch(&t, 64);  // the object pointer and the local position
+      fetch(&t, 128);
+    }
+  }
+}
+
 const std::vector<Renderer*>& RenderSystem::CollectSorted() {
   sortScratch_.clear();
   RefreshLayerValues();
-  // The enabled groups by object, for a quick look-up while walking up from each renderer.
-  groupIndex_.clear();
+  // Enabled groups rank in the order they were enabled. A group that turned on or off since the
+  // last pass makes the renderers below it look for their group again.
   uint32_t rank = 0;
-  for (const SortingGroup* g : groups_) {
-    if (!g->isActiveAndEnabled()) continue;
-    rank = std::min<uint32_t>(rank + 1, 0xFFFF);
-    groupIndex_.push_back({&g->gameObject(), g, rank});
+  for (SortingGroup* g : groups_) {
+    const bool on = g->isActiveAndEnabled();
+    if (on) {
+      rank = std::min<uint32_t>(rank + 1, 0xFFFF);
+      g->rank_ = rank;
+    }
+    if (on != g->counted_) {
+      g->counted_ = on;
+      groupIndexStale_ = true;
+      ForgetGroupsBelow(g->gameObject());
+    }
   }
-  std::sort(groupIndex_.begin(), groupIndex_.end(),
-            [](const GroupRef& a, const GroupRef& b) { return a.object < b.object; });
+  if (groupIndexStale_) {
+    groupIndexStale_ = false;
+    groupIndex_.clear();
+    for (const SortingGroup* g : groups_) {
+      if (g->counted_) groupIndex_.push_back({&g->gameObject(), g});
+    }
+    // Two groups on one object: the first enabled one counts.
+    std::sort(groupIndex_.begin(), groupIndex_.end(), [](const GroupRef& a, const GroupRef& b) {
+      return a.object != b.object ? a.object < b.object : a.group->rank_ < b.group->rank_;
+    });
+  }
   // Last frame's order goes in first: the order rarely changes between frames, and sorting
   // nearly sorted input is much cheaper.
   ++collectStamp_;
   size_t carried = 0;
-  for (Renderer* r : sorted_) {
+  const size_t count = sorted_.size();
+  for (size_t i = 0; i < count; ++i) {
+    PrefetchForSorting(i);
+    Renderer* r = sorted_[i];
     if (r && r->registryIndex >= 0 && r->collectStamp_ != collectStamp_) {
       AddSortEntry(r);
       ++carried;

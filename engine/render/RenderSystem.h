@@ -67,6 +67,11 @@ class RenderSystem : public EngineService {
     Renderer* renderer;
   };
   void AddSortEntry(Renderer* r);
+  void PrefetchForSorting(size_t i) const;
+  // The outermost counted group on `object` or above it, or null.
+  const SortingGroup* FindOutermostGroup(const GameObject& object) const;
+  // Makes every renderer on `top` or below it look for its group again at its next sorting.
+  void ForgetGroupsBelow(const GameObject& top);
 
   std::unique_ptr<RenderDevice> device_;
   Graphics2D graphics_;
@@ -75,10 +80,12 @@ class RenderSystem : public EngineService {
   struct GroupRef {
     const GameObject* object;
     const SortingGroup* group;
-    uint32_t rank;
   };
   std::vector<SortingGroup*> groups_;
-  std::vector<GroupRef> groupIndex_;  // enabled groups by object, for this pass
+  // The groups counted enabled by the last pass, by object (then rank); rebuilt when that set changes.
+  std::vector<GroupRef> groupIndex_;
+  bool groupIndexStale_ = false;
+  std::vector<Renderer*> forgetScratch_;
   uint64_t collectStamp_ = 0;
   bool rendering_ = false;
   std::vector<OverlayEntry> overlays_;

@@ -11,6 +11,7 @@ namespace engine {
 
 class Camera;
 class Graphics2D;
+class SortingGroup;
 
 // Base of everything the render system draws in the world. Renderers are drawn by sorting layer
 // (SortingLayer order), then sorting order, then farther z first; an enclosing SortingGroup draws its
@@ -49,12 +50,18 @@ class Renderer : public Behaviour {
 
  private:
   friend class RenderSystem;
-  uint64_t collectStamp_ = 0;  // the render system's sorting pass that saw it last
-  std::shared_ptr<Material> material_ = Material::Default();
-  bool ownsMaterial_ = false;
-  MaterialPropertyBlock block_;
+  // What sorting reads of every renderer every frame stays together, next to registryIndex.
   int sortingLayerId_ = 0;
   int sortingOrder_ = 0;
+  uint64_t collectStamp_ = 0;  // the render system's sorting pass that saw it last
+  // The outermost enabled group above, as found when the hierarchy had `sortGroupVersion_`; the
+  // render system forgets it when a group above changes state.
+  const SortingGroup* sortGroup_ = nullptr;
+  uint32_t sortGroupVersion_ = 0;
+  bool sortGroupKnown_ = false;
+  bool ownsMaterial_ = false;
+  std::shared_ptr<Material> material_ = Material::Default();
+  MaterialPropertyBlock block_;
 };
 
 }  // namespace engine

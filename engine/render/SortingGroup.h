@@ -22,8 +22,13 @@ class SortingGroup : public Behaviour {
   void OnDisable() override;
 
  private:
+  friend class RenderSystem;
   int sortingLayerId_ = 0;
   int sortingOrder_ = 0;
+  // Kept by the render system's sorting pass: whether the last pass counted it as enabled, and its
+  // rank among the enabled groups then.
+  bool counted_ = false;
+  uint32_t rank_ = 0;
 };
 
 }  // namespace engine

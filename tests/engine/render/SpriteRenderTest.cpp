@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/render/Material.h"
 #include "engine/render/NullRenderDevice.h"
 #include "engine/render/SortingGroup.h"
@@ -85,6 +88,74 @@ TEST_F(SpriteRenderTest, TheOutermostSortingGroupPlacesNestedOnes) {
   // A renderer destroyed mid-game leaves the draw list cleanly.
   engine::Object::DestroyImmediate(inner);
   EXPECT_EQ(PixelAt(*Frame(), {0, 0, 0}), Color32(Color::green()));
+}
+
+// The enclosing group of a renderer is remembered between frames; every change that can move a
+// renderer into, out of or between groups must show in the very next order.
+TEST_F(SpriteRenderTest, TheOrderFollowsEveryChangeOfTheGroupsAbove) {
+  auto& rs = engine::RenderSystem::Get();
+  auto* groupObject = engine::GameObject::Create("group");
+  groupObject->AddComponent<engine::SortingGroup>()->SetSortingOrder(10);
+  auto* holder = engine::GameObject::Create("holder");
+  auto* sprite = AddSprite("sprite", Square(), {0, 0, 0}, Color::blue(), &holder->transform());
+  sprite->SetSortingOrder(100);
+  auto* loose = AddSprite("loose", Square(), {0, 0, 0}, Color::green());
+  loose->SetSortingOrder(50);
+  engine::GameObject* outer = nullptr;
+  const auto spriteAboveLoose = [&] {
+    const auto& order = rs.CollectSorted();
+    const auto at = [&](const engine::Renderer* r) { return std::find(order.begin(), order.end(), r); };
+    EXPECT_NE(at(sprite), order.end());
+    return at(sprite) > at(loose);
+  };
+  ASSERT_TRUE(spriteAboveLoose());  // its own order 100 beats 50
+
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    bool spriteAbove;
+  } steps[] = {
+      {"the sprite moves under the group (order 10)",
+       [&] { sprite->transform().SetParent(&groupObject->transform(), true); }, false},
+      {"the sprite moves out again", [&] { sprite->transform().SetParent(&holder->transform(), true); },
+       true},
+      {"its parent moves under the group",
+       [&] { holder->transform().SetParent(&groupObject->transform(), true); }, false},
+      {"the group is destroyed",
+       [&] { engine::Object::DestroyImmediate(groupObject->GetComponent<engine::SortingGroup>()); }, true},
+      {"a group is added to its parent",
+       [&] { holder->AddComponent<engine::SortingGroup>()->SetSortingOrder(10); }, false},
+      {"its parent moves under an outer group (order 60)",
+       [&] {
+         outer = engine::GameObject::Create("outer");
+         outer->AddComponent<engine::SortingGroup>()->SetSortingOrder(60);
+         holder->transform().SetParent(&outer->transform(), true);
+       },
+       true},
+      {"the outer group is switched off",
+       [&] { outer->GetComponent<engine::SortingGroup>()->SetEnabled(false); }, false},
+      {"the inner group goes while the sprite is inactive",
+       [&] {
+         sprite->gameObject().SetActive(false);
+         engine::Object::DestroyImmediate(holder->GetComponent<engine::SortingGroup>());
+         sprite->gameObject().SetActive(true);
+       },
+       true},
+      {"the outer group is switched on again",
+       [&] { outer->GetComponent<engine::SortingGroup>()->SetEnabled(true); }, true},
+      {"the outer object is deactivated and its child moved under a group of order 10",
+       [&] {
+         groupObject->AddComponent<engine::SortingGroup>()->SetSortingOrder(10);
+         outer->SetActive(false);
+         holder->transform().SetParent(&groupObject->transform(), true);
+       },
+       false},
+  };
+  for (const auto& step : steps) {
+    step.apply();
+    EXPECT_EQ(spriteAboveLoose(), step.spriteAbove) << step.change;
+    RunFrames(1);
+  }
 }
 
 TEST_F(SpriteRenderTest, RotatedFlippedTintedSprite) {
