@@ -42,6 +42,7 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) MarkUpdates(*raw);
     Attach(std::move(owned));
     return raw;
   }
@@ -116,6 +117,9 @@ class GameObject final : public Object {
   friend class Templates;
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
+  // Records whether T has an Update and a LateUpdate of its own (defined in Component.h).
+  template <class T>
+  static void MarkUpdates(T& behaviour);
   static bool IsTornDown(const Component* c);
   // Recomputes active-in-hierarchy below here and sends Awake/OnEnable/OnDisable accordingly.
   void RefreshActive(bool parentActive);

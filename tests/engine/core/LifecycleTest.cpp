@@ -60,6 +60,51 @@ TEST_F(Lifecycle, OrderFromCreationToDestroy) {
   EXPECT_TRUE(Take().empty());
 }
 
+// Behaviours that override only some of the passes, directly, through a base class or privately.
+class UpdateOnly : public Behaviour {
+ public:
+  explicit UpdateOnly(std::string tag) : tag_(std::move(tag)) {}
+
+ protected:
+  void Update() override { g_events.push_back(tag_ + ".Update"); }
+  std::string tag_;
+};
+class LateFromBase : public UpdateOnly {
+ public:
+  using UpdateOnly::UpdateOnly;
+
+ private:
+  void LateUpdate() override { g_events.push_back(tag_ + ".LateUpdate"); }
+};
+class InheritsBoth : public LateFromBase {
+ public:
+  using LateFromBase::LateFromBase;
+};
+class StartOnly : public Behaviour {
+ protected:
+  void Start() override { g_events.push_back("s.Start"); }
+};
+
+// Each pass visits, in the order they were enabled, the behaviours that override its hook (whichever
+// class of theirs does); one overriding nothing still starts.
+TEST_F(Lifecycle, PassesVisitTheBehavioursThatOverrideTheirHookInEnableOrder) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<UpdateOnly>("u");
+  go->AddComponent<StartOnly>();
+  go->AddComponent<InheritsBoth>("i");
+  go->AddComponent<Recorder>("r");
+  go->AddComponent<LateFromBase>("l");
+  Take();
+  RunFrames(1);
+  EXPECT_EQ(Take(), (V{"s.Start", "r.Start", "u.Update", "i.Update", "r.Update", "l.Update", "i.LateUpdate",
+                       "r.LateUpdate", "l.LateUpdate"}));
+  go->GetComponent<UpdateOnly>()->SetEnabled(false);
+  go->GetComponent<UpdateOnly>()->SetEnabled(true);  // re-enabled: now the last one enabled
+  go->GetComponent<Recorder>()->SetEnabled(false);
+  RunFrames(1);
+  EXPECT_EQ(Take(), (V{"r.OnDisable", "i.Update", "l.Update", "u.Update", "i.LateUpdate", "l.LateUpdate"}));
+}
+
 TEST_F(Lifecycle, SetActiveCascadesThroughChildrenAndDefersAwakeOfInactiveObjects) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c", &parent->transform());
