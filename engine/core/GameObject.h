@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,12 +47,30 @@ class GameObject final : public Object {
     Attach(std::move(owned));
     return raw;
   }
+  // The first component that is a T and not torn down. The last few answers are remembered until a
+  // component is added or removed: until then the first match can only change by being torn down,
+  // which is checked again, so repeated lookups (a trigger asking the other object for its view) skip
+  // the casts.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsTornDown(c.get())) return t;
+    const void* const key = &kLookupKey<T>;
+    for (const Lookup& l : lookups_) {
+      if (l.key == key && l.version == componentsVersion_ && (!l.owner || !IsTornDown(l.owner))) {
+        return static_cast<T*>(const_cast<void*>(l.found));
+      }
     }
-    return nullptr;
+    T* found = nullptr;
+    const Component* owner = nullptr;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsTornDown(c.get())) {
+        found = t;
+        owner = c.get();
+        break;
+      }
+    }
+    lookups_[nextLookup_] = {key, found, owner, componentsVersion_};
+    nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookups);
+    return found;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
@@ -144,10 +163,27 @@ class GameObject final : public Object {
     GameObject& go_;
   };
 
+  // GetComponent's memory: one key address per type, the answer, the component holding it, and the
+  // component list's version it was found in.
+  template <class T>
+  static constexpr char kLookupKey = 0;
+  struct Lookup {
+    const void* key = nullptr;
+    const void* found = nullptr;
+    const Component* owner = nullptr;
+    uint32_t version = 0;
+  };
+  static constexpr uint8_t kLookups = 3;
+  // Called wherever components_ gains or loses an entry.
+  void ComponentsChanged() { ++componentsVersion_; }
+
   Transform* transform_ = nullptr;
   GameObject* parent_ = nullptr;
   SceneData* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable Lookup lookups_[kLookups];
+  uint32_t componentsVersion_ = 1;  // lookups start at version 0: never current
+  mutable uint8_t nextLookup_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::string tag_ = "Untagged";
   int layer_ = 0;

@@ -241,6 +241,7 @@ void ObjectRegistry::DestroyNow(Object* object) {
       if (list[i].get() == c) {
         std::unique_ptr<Component> owned = std::move(list[i]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        go.ComponentsChanged();
         return;
       }
     }

@@ -105,6 +105,61 @@ TEST_F(Lifecycle, PassesVisitTheBehavioursThatOverrideTheirHookInEnableOrder) {
   EXPECT_EQ(Take(), (V{"r.OnDisable", "i.Update", "l.Update", "u.Update", "i.LateUpdate", "l.LateUpdate"}));
 }
 
+// A probe that, when destroyed, looks up a component added after it (so destroyed before it).
+class Marker : public Behaviour {
+ public:
+  explicit Marker(int id) : id_(id) {}
+  int id() const { return id_; }
+
+ private:
+  int id_;
+};
+class LooksUpWhenDestroyed : public engine::Component {
+ public:
+  explicit LooksUpWhenDestroyed(bool& sawMarker) : sawMarker_(sawMarker) {}
+  ~LooksUpWhenDestroyed() override { sawMarker_ = gameObject().GetComponent<Marker>() != nullptr; }
+
+ private:
+  bool& sawMarker_;
+};
+
+// GetComponent remembers answers; every change of the components shows in the next answer.
+TEST_F(Lifecycle, GetComponentFollowsAddedDestroyedAndTornDownComponents) {
+  GameObject* go = GameObject::Create("a");
+  const auto markerId = [&] {
+    const Marker* m = go->GetComponent<Marker>();
+    return m ? m->id() : -1;
+  };
+  EXPECT_EQ(markerId(), -1);
+  go->AddComponent<Marker>(1);
+  Marker* second = go->AddComponent<Marker>(2);
+  EXPECT_EQ(markerId(), 1);
+  // More types than are remembered, asked in turn, still get their own answers.
+  go->AddComponent<UpdateOnly>("u");
+  go->AddComponent<StartOnly>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(markerId(), 1);
+    EXPECT_NE(go->GetComponent<UpdateOnly>(), nullptr);
+    EXPECT_NE(go->GetComponent<StartOnly>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->GetComponent<engine::Transform>(), &go->transform());
+  }
+  engine::Object::Destroy(go->GetComponent<Marker>());
+  EXPECT_EQ(markerId(), 1) << "a deferred destroy keeps the component until it is due";
+  RunFrames(1);
+  EXPECT_EQ(markerId(), 2);
+  engine::Object::DestroyImmediate(second);
+  EXPECT_EQ(markerId(), -1);
+
+  bool sawMarker = true;
+  GameObject* other = GameObject::Create("b");
+  other->AddComponent<LooksUpWhenDestroyed>(sawMarker);
+  other->AddComponent<Marker>(3);
+  EXPECT_NE(other->GetComponent<Marker>(), nullptr);
+  engine::Object::DestroyImmediate(other);
+  EXPECT_FALSE(sawMarker) << "a component destroyed before it is no longer found";
+}
+
 TEST_F(Lifecycle, SetActiveCascadesThroughChildrenAndDefersAwakeOfInactiveObjects) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c", &parent->transform());
