@@ -64,6 +64,28 @@ void BM_ResumeOneNextFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ResumeOneNextFrame)->Arg(10'000)->Unit(benchmark::kMicrosecond);
 
+// As above, each task with a token of its own, as a projectile's flight has: every wait also
+// registers with its token and leaves it when it resumes.
+engine::Task<> CancellableFrameLoop(engine::CancellationToken token) {
+  while (co_await engine::NextFrame(token).SuppressCancellationThrow()) {
+  }
+}
+void BM_ResumeOneCancellableNextFrame(benchmark::State& state) {
+  const int tasks = static_cast<int>(state.range(0));
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine, kStep);
+  std::vector<engine::CancellationTokenSource> sources(static_cast<size_t>(tasks));
+  for (const engine::CancellationTokenSource& source : sources) CancellableFrameLoop(source.Token()).Forget();
+  driver.RunFrames(2);
+  const int64_t allocationsBefore = AllocationCount();
+  for (auto _ : state) driver.RunFrame();
+  state.counters["allocs/frame"] =
+      static_cast<double>(AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations());
+  state.SetItemsProcessed(state.iterations() * tasks);
+  for (engine::CancellationTokenSource& source : sources) source.Cancel();
+}
+BENCHMARK(BM_ResumeOneCancellableNextFrame)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
 // An empty engine frame, the baseline under the figures above.
 void BM_EmptyFrame(benchmark::State& state) {
   engine::Engine engine;

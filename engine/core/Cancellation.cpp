@@ -16,8 +16,47 @@ struct CancelState {
   bool cancelling = false;  // inside Cancel(): a Dispose() then lets the remaining callbacks run
   bool disposed = false;
   uint64_t nextId = 1;
+  // Two lists in registration order, whose ids share one counter so that Cancel() can run them
+  // together newest first: the registered functions and the embedded hooks.
   std::vector<Callback> callbacks;
+  CancellationHook* oldestHook = nullptr;
+  CancellationHook* newestHook = nullptr;
   std::vector<CancellationRegistration> parentLinks;
+
+  CancelState() = default;
+  CancelState(const CancelState&) = delete;
+  CancelState& operator=(const CancelState&) = delete;
+  ~CancelState() { DropHooks(); }
+
+  void AddHook(CancellationHook& hook) {
+    hook.state_ = this;
+    hook.id_ = nextId++;
+    hook.older_ = newestHook;
+    hook.newer_ = nullptr;
+    if (newestHook) {
+      newestHook->newer_ = &hook;
+    } else {
+      oldestHook = &hook;
+    }
+    newestHook = &hook;
+  }
+  void RemoveHook(CancellationHook& hook) {
+    if (hook.older_) {
+      hook.older_->newer_ = hook.newer_;
+    } else {
+      oldestHook = hook.newer_;
+    }
+    if (hook.newer_) {
+      hook.newer_->older_ = hook.older_;
+    } else {
+      newestHook = hook.older_;
+    }
+    hook.state_ = nullptr;
+    hook.older_ = hook.newer_ = nullptr;
+  }
+  void DropHooks() {
+    while (newestHook) RemoveHook(*newestHook);
+  }
 
   void Unregister(uint64_t id) {
     for (auto it = callbacks.begin(); it != callbacks.end(); ++it) {
@@ -35,7 +74,19 @@ struct CancelState {
     // Newest first. A callback may register or unregister others (or cancel other sources), so take
     // them one at a time from the back. One that throws is reported and the others still run: each
     // may be a wait that must resume.
-    while (!callbacks.empty()) {
+    for (;;) {
+      const bool haveCallback = !callbacks.empty();
+      if (newestHook && (!haveCallback || newestHook->id_ > callbacks.back().id)) {
+        CancellationHook& hook = *newestHook;
+        RemoveHook(hook);
+        try {
+          hook.OnCancellationRequested();
+        } catch (...) {
+          Debug::LogException("Exception in a cancellation callback");
+        }
+        continue;
+      }
+      if (!haveCallback) break;
       std::function<void()> fn = std::move(callbacks.back().fn);
       callbacks.pop_back();
       try {
@@ -86,6 +137,21 @@ CancellationRegistration CancellationToken::Register(std::function<void()> callb
   return CancellationRegistration(state_, id);
 }
 
+void CancellationHook::Register(const CancellationToken& token) {
+  Unregister();
+  detail::CancelState* const state = token.state_.get();
+  if (!state || state->disposed) return;
+  if (state->cancelled) {
+    OnCancellationRequested();
+    return;
+  }
+  state->AddHook(*this);
+}
+
+void CancellationHook::Leave() {
+  state_->RemoveHook(*this);
+}
+
 CancellationTokenSource::CancellationTokenSource() : state_(std::make_shared<detail::CancelState>()) {}
 
 CancellationTokenSource CancellationTokenSource::CreateLinkedTokenSource(
@@ -117,6 +183,7 @@ void CancellationTokenSource::Dispose() {
   if (state_->cancelling) return;
   state_->parentLinks.clear();
   state_->callbacks.clear();
+  state_->DropHooks();
 }
 
 bool CancellationTokenSource::IsCancellationRequested() const {

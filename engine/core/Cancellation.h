@@ -16,6 +16,42 @@ class OperationCanceled : public std::exception {
 namespace detail {
 struct CancelState;
 }
+class CancellationToken;
+
+// A cancellation callback embedded in its owner, for owners that register and unregister around every
+// wait (the task scheduler's waits, which live in coroutine frames): registering allocates nothing and
+// unregistering takes constant time. It takes its place among the token's other callbacks exactly as
+// Register() would (newest first). The owner keeps the token alive while the hook is registered; a
+// source that is disposed or goes away first unregisters it.
+class CancellationHook {
+ public:
+  CancellationHook() = default;
+  CancellationHook(const CancellationHook&) = delete;
+  CancellationHook& operator=(const CancellationHook&) = delete;
+
+  // OnCancellationRequested() will run when `token` is cancelled, at once when it already is; a token
+  // that cannot be cancelled, or whose source was disposed, never runs it. Registering again first
+  // unregisters.
+  void Register(const CancellationToken& token);
+  void Unregister() {
+    if (state_) Leave();
+  }
+  bool Registered() const { return state_ != nullptr; }
+
+ protected:
+  ~CancellationHook() { Unregister(); }
+  // Runs once per registration, already unregistered (it may register again, or destroy the owner).
+  virtual void OnCancellationRequested() = 0;
+
+ private:
+  friend struct detail::CancelState;
+  void Leave();
+
+  detail::CancelState* state_ = nullptr;
+  CancellationHook* older_ = nullptr;
+  CancellationHook* newer_ = nullptr;
+  uint64_t id_ = 0;
+};
 
 // Unregisters a cancellation callback when disposed or destroyed.
 class [[nodiscard]] CancellationRegistration {
@@ -54,6 +90,7 @@ class CancellationToken {
 
  private:
   friend class CancellationTokenSource;
+  friend class CancellationHook;
   explicit CancellationToken(std::shared_ptr<detail::CancelState> s) : state_(std::move(s)) {}
   std::shared_ptr<detail::CancelState> state_;
 };

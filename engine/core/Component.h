@@ -2,6 +2,7 @@
 #include <any>
 #include <optional>
 #include <string_view>
+#include <type_traits>
 
 #include "engine/core/Cancellation.h"
 #include "engine/core/Object.h"
@@ -77,10 +78,31 @@ class Behaviour : public Component {
  private:
   friend class GameObject;
   friend class ObjectRegistry;
+  // True only when T is known to keep Behaviour's empty Update (or LateUpdate): the registry then
+  // leaves it out of that pass, where calling it would do nothing. A redeclaration anywhere between
+  // Behaviour and T, an overload or a name it cannot see counts as an override.
+  template <class T>
+  static constexpr bool KeepsEmptyUpdate() {
+    if constexpr (requires { &T::Update; })
+      return std::is_same_v<decltype(&T::Update), void (Behaviour::*)()>;
+    return false;
+  }
+  template <class T>
+  static constexpr bool KeepsEmptyLateUpdate() {
+    if constexpr (requires { &T::LateUpdate; }) {
+      return std::is_same_v<decltype(&T::LateUpdate), void (Behaviour::*)()>;
+    }
+    return false;
+  }
+
   bool enabled_ = true;
   bool started_ = false;
-  bool registered_ = false;  // in the registry's update list (enabled and active in hierarchy)
+  bool registered_ = false;  // in the registry's update lists (enabled and active in hierarchy)
+  // Set by AddComponent from the concrete type; a behaviour made any other way is visited by both.
+  bool runsUpdate_ = true;
+  bool runsLateUpdate_ = true;
   int32_t updateIndex_ = -1;
+  int32_t lateUpdateIndex_ = -1;
 };
 
 }  // namespace engine
@@ -88,6 +110,12 @@ class Behaviour : public Component {
 #include "engine/core/GameObject.h"
 
 namespace engine {
+template <class T>
+void GameObject::MarkUpdates(T& behaviour) {
+  Behaviour& b = behaviour;
+  b.runsUpdate_ = !Behaviour::KeepsEmptyUpdate<T>();
+  b.runsLateUpdate_ = !Behaviour::KeepsEmptyLateUpdate<T>();
+}
 inline Behaviour* Component::AsBehaviour() {
   return kind_ == Kind::Behaviour ? static_cast<Behaviour*>(this) : nullptr;
 }

@@ -21,7 +21,10 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
 GameObject::~GameObject() {
   // Children first, then components in reverse order of addition (the transform last).
   children_.clear();
-  while (!components_.empty()) components_.pop_back();
+  while (!components_.empty()) {
+    ComponentsChanged();  // before the component's destructor runs: it may look components up
+    components_.pop_back();
+  }
 }
 
 GameObject* GameObject::Create(std::string name, Transform* parent) {
@@ -54,6 +57,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   if (tearingDown_) {
     // Added after its object's teardown began: it never wakes, and its destroy token is born cancelled.
     c->tornDown_ = true;
@@ -76,6 +80,7 @@ GameObject::ComponentWalk::~ComponentWalk() {
   // Move them out first: a destructor may reach this object again.
   std::vector<std::unique_ptr<Component>> detached;
   auto& list = go_.components_;
+  go_.ComponentsChanged();
   size_t w = 0;
   for (size_t r = 0; r < list.size(); ++r) {
     if (list[r]->detached_) {

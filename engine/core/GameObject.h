@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,15 +43,34 @@ class GameObject final : public Object {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent needs a Component");
     auto owned = std::make_unique<T>(std::forward<Args>(args)...);
     T* raw = owned.get();
+    if constexpr (std::is_base_of_v<Behaviour, T>) MarkUpdates(*raw);
     Attach(std::move(owned));
     return raw;
   }
+  // The first component that is a T and not torn down. The last few answers are remembered until a
+  // component is added or removed: until then the first match can only change by being torn down,
+  // which is checked again, so repeated lookups (a trigger asking the other object for its view) skip
+  // the casts.
   template <class T>
   T* GetComponent() const {
-    for (const auto& c : components_) {
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsTornDown(c.get())) return t;
+    const void* const key = &kLookupKey<T>;
+    for (const Lookup& l : lookups_) {
+      if (l.key == key && l.version == componentsVersion_ && (!l.owner || !IsTornDown(l.owner))) {
+        return static_cast<T*>(const_cast<void*>(l.found));
+      }
     }
-    return nullptr;
+    T* found = nullptr;
+    const Component* owner = nullptr;
+    for (const auto& c : components_) {
+      if (auto* t = dynamic_cast<T*>(c.get()); t && !IsTornDown(c.get())) {
+        found = t;
+        owner = c.get();
+        break;
+      }
+    }
+    lookups_[nextLookup_] = {key, found, owner, componentsVersion_};
+    nextLookup_ = static_cast<uint8_t>((nextLookup_ + 1) % kLookups);
+    return found;
   }
   template <class T>
   void GetComponents(std::vector<T*>& out) const {
@@ -119,6 +139,9 @@ class GameObject final : public Object {
   friend class Templates;
   explicit GameObject(std::string name);
   void Attach(std::unique_ptr<Component> component);
+  // Records whether T has an Update and a LateUpdate of its own (defined in Component.h).
+  template <class T>
+  static void MarkUpdates(T& behaviour);
   static bool IsTornDown(const Component* c);
   // Recomputes active-in-hierarchy below here and sends Awake/OnEnable/OnDisable accordingly.
   void RefreshActive(bool parentActive);
@@ -143,6 +166,20 @@ class GameObject final : public Object {
     GameObject& go_;
   };
 
+  // GetComponent's memory: one key address per type, the answer, the component holding it, and the
+  // component list's version it was found in.
+  template <class T>
+  static constexpr char kLookupKey = 0;
+  struct Lookup {
+    const void* key = nullptr;
+    const void* found = nullptr;
+    const Component* owner = nullptr;
+    uint32_t version = 0;
+  };
+  static constexpr uint8_t kLookups = 3;
+  // Called wherever components_ gains or loses an entry.
+  void ComponentsChanged() { ++componentsVersion_; }
+
   Transform* transform_ = nullptr;
   GameObject* parent_ = nullptr;
   // Next to the transform and parent: read with them when renderers are sorted every frame.
@@ -150,6 +187,9 @@ class GameObject final : public Object {
   uint32_t hierarchyVersion_ = 0;
   SceneData* scene_ = nullptr;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable Lookup lookups_[kLookups];
+  uint32_t componentsVersion_ = 1;  // lookups start at version 0: never current
+  mutable uint8_t nextLookup_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::string tag_ = "Untagged";
   bool activeSelf_ = true;

@@ -17,35 +17,58 @@ using Kind = Object::Kind;
 ObjectRegistry::ObjectRegistry() = default;
 ObjectRegistry::~ObjectRegistry() = default;
 
+namespace {
+
+void AddTo(std::vector<Behaviour*>& list, Behaviour* b, int32_t& index) {
+  index = static_cast<int32_t>(list.size());
+  list.push_back(b);
+}
+
+// True when a slot was freed.
+bool RemoveFrom(std::vector<Behaviour*>& list, const Behaviour* b, int32_t& index) {
+  bool freed = false;
+  if (index >= 0 && static_cast<size_t>(index) < list.size() && list[static_cast<size_t>(index)] == b) {
+    list[static_cast<size_t>(index)] = nullptr;
+    freed = true;
+  }
+  index = -1;
+  return freed;
+}
+
+template <class IndexOf>
+void CompactList(std::vector<Behaviour*>& list, IndexOf indexOf) {
+  size_t w = 0;
+  for (size_t r = 0; r < list.size(); ++r) {
+    Behaviour* b = list[r];
+    if (!b) continue;
+    indexOf(*b) = static_cast<int32_t>(w);
+    list[w++] = b;
+  }
+  list.resize(w);
+}
+
+}  // namespace
+
 void ObjectRegistry::OnBehaviourActivated(Behaviour* b) {
   b->registered_ = true;
-  b->updateIndex_ = static_cast<int32_t>(updates_.size());
-  updates_.push_back(b);
+  // Each pass lists only the behaviours with something to run in it, in the order they were enabled.
+  if (b->runsUpdate_) AddTo(updates_, b, b->updateIndex_);
+  if (b->runsLateUpdate_) AddTo(lateUpdates_, b, b->lateUpdateIndex_);
   ++live_;
   if (!b->started_) pendingStart_.emplace_back(b);
 }
 
 void ObjectRegistry::OnBehaviourDeactivated(Behaviour* b) {
   b->registered_ = false;
-  if (b->updateIndex_ >= 0 && static_cast<size_t>(b->updateIndex_) < updates_.size() &&
-      updates_[static_cast<size_t>(b->updateIndex_)] == b) {
-    updates_[static_cast<size_t>(b->updateIndex_)] = nullptr;
-    holes_ = true;
-  }
-  b->updateIndex_ = -1;
+  if (RemoveFrom(updates_, b, b->updateIndex_)) holes_ = true;
+  if (RemoveFrom(lateUpdates_, b, b->lateUpdateIndex_)) holes_ = true;
   --live_;
 }
 
 void ObjectRegistry::Compact() {
   if (!holes_) return;
-  size_t w = 0;
-  for (size_t r = 0; r < updates_.size(); ++r) {
-    Behaviour* b = updates_[r];
-    if (!b) continue;
-    b->updateIndex_ = static_cast<int32_t>(w);
-    updates_[w++] = b;
-  }
-  updates_.resize(w);
+  CompactList(updates_, [](Behaviour& b) -> int32_t& { return b.updateIndex_; });
+  CompactList(lateUpdates_, [](Behaviour& b) -> int32_t& { return b.lateUpdateIndex_; });
   holes_ = false;
 }
 
@@ -72,9 +95,9 @@ void ObjectRegistry::RunStartsAndUpdates() {
 
 void ObjectRegistry::RunLateUpdates() {
   ++iterating_;
-  const size_t count = updates_.size();
+  const size_t count = lateUpdates_.size();
   for (size_t i = 0; i < count; ++i) {
-    Behaviour* b = updates_[i];
+    Behaviour* b = lateUpdates_[i];
     if (b && b->started_) detail::InvokeCallback("LateUpdate", *b, [b] { b->LateUpdate(); });
   }
   --iterating_;
@@ -218,6 +241,7 @@ void ObjectRegistry::DestroyNow(Object* object) {
       if (list[i].get() == c) {
         std::unique_ptr<Component> owned = std::move(list[i]);
         list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+        go.ComponentsChanged();
         return;
       }
     }

@@ -41,7 +41,10 @@ class ObjectRegistry {
   };
   void Compact();
 
-  std::vector<Behaviour*> updates_;  // slots are nulled on removal and compacted between passes
+  // The behaviours with an Update, and those with a LateUpdate, of their own. Slots are nulled on
+  // removal and compacted between passes.
+  std::vector<Behaviour*> updates_;
+  std::vector<Behaviour*> lateUpdates_;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Pending> pendingDestroy_;
   size_t live_ = 0;

@@ -26,6 +26,7 @@ class IntrusiveList {
   ~IntrusiveList() { Clear(); }
 
   bool Empty() const { return head_.next == &head_; }
+  ListNode* Front() const { return Empty() ? nullptr : head_.next; }
   void PushBack(ListNode& node) {
     node.prev = head_.prev;
     node.next = &head_;

@@ -107,6 +107,11 @@ constexpr size_t kPhaseCount = static_cast<size_t>(LoopPhase::Count);
 struct TaskScheduler::Queues {
   // Indexed by WaitQueue::Scaled .. WaitQueue::Frame.
   std::array<WaitHeap, 4> heaps;
+  // Frame waits mostly come in order of their due frame (a frame's NextFrame waits are all due in the
+  // next one): such a wait joins the back of this list, already sorted by (due, queueing order), and
+  // skips the heap. One due before the list's last goes to the frame heap; the task pass merges both.
+  detail::IntrusiveList frames;
+  double framesBackDue = 0.0;
   std::array<detail::IntrusiveList, kPhaseCount> yields;
   detail::IntrusiveList polls;
 
@@ -119,6 +124,7 @@ struct TaskScheduler::Queues {
 
 WaitNode::~WaitNode() {
   if (scheduler_) scheduler_->Remove(*this);
+  Unregister();
 }
 
 void WaitNode::Suspend(TaskScheduler* scheduler, std::coroutine_handle<> awaiting, WaitQueue queue,
@@ -131,11 +137,11 @@ void WaitNode::Suspend(TaskScheduler* scheduler, std::coroutine_handle<> awaitin
   // destroys it.
   if (!scheduler) return;
   scheduler->Enqueue(*this);
-  if (token_.CanBeCanceled()) registration_ = token_.Register([this] { OnCanceled(); });
+  if (token_.CanBeCanceled()) CancellationHook::Register(token_);
 }
 
 void WaitNode::Complete() {
-  registration_.Dispose();
+  Unregister();
   const std::coroutine_handle<> h = handle_;
   h.resume();  // may destroy this node
 }
@@ -178,6 +184,11 @@ TaskScheduler::~TaskScheduler() {
     heap.ForEach(forget);
     heap.Clear();
   }
+  queues_->frames.ForEach([&](detail::ListNode& n) {
+    forget(static_cast<WaitNode&>(n));
+    static_cast<WaitNode&>(n).inFrameList_ = false;
+  });
+  queues_->frames.Clear();
   for (detail::IntrusiveList& list : queues_->yields) {
     list.ForEach([&](detail::ListNode& n) { forget(static_cast<WaitNode&>(n)); });
     list.Clear();
@@ -209,6 +220,7 @@ TaskScheduler* TaskScheduler::Find() {
 size_t TaskScheduler::PendingWaits() const {
   size_t n = 0;
   for (const WaitHeap& heap : queues_->heaps) n += heap.Size();
+  queues_->frames.ForEach([&](detail::ListNode&) { ++n; });
   for (detail::IntrusiveList& list : queues_->yields) list.ForEach([&](detail::ListNode&) { ++n; });
   queues_->polls.ForEach([&](detail::ListNode&) { ++n; });
   return n;
@@ -234,10 +246,17 @@ void TaskScheduler::Enqueue(WaitNode& node) {
   node.scheduler_ = this;
   node.seq_ = nextSeq_++;
   switch (node.queue_) {
+    case WaitQueue::Frame:
+      if (queues_->frames.Empty() || node.due_ >= queues_->framesBackDue) {
+        queues_->frames.PushBack(node);
+        queues_->framesBackDue = node.due_;
+        node.inFrameList_ = true;
+        break;
+      }
+      [[fallthrough]];
     case WaitQueue::Scaled:
     case WaitQueue::Unscaled:
     case WaitQueue::Realtime:
-    case WaitQueue::Frame:
       queues_->Heap(node.queue_).Push({node.due_, node.seq_, &node}, node.heapIndex_);
       break;
     case WaitQueue::Yield:
@@ -254,10 +273,16 @@ void TaskScheduler::Enqueue(WaitNode& node) {
 
 void TaskScheduler::Remove(WaitNode& node) {
   switch (node.queue_) {
+    case WaitQueue::Frame:
+      if (node.inFrameList_) {
+        node.Unlink();
+        node.inFrameList_ = false;
+        break;
+      }
+      [[fallthrough]];
     case WaitQueue::Scaled:
     case WaitQueue::Unscaled:
     case WaitQueue::Realtime:
-    case WaitQueue::Frame:
       queues_->Heap(node.queue_).RemoveAt(node.heapIndex_);
       break;
     case WaitQueue::Yield:
@@ -279,11 +304,10 @@ void TaskScheduler::RunUpdate() {
   detail::IntrusiveList polls;
   polls.SpliceBack(queues_->polls);
 
-  static constexpr WaitQueue kHeapOrder[] = {WaitQueue::Scaled, WaitQueue::Unscaled, WaitQueue::Realtime,
-                                             WaitQueue::Frame};
-  for (const WaitQueue q : kHeapOrder) {
+  static constexpr WaitQueue kTimeOrder[] = {WaitQueue::Scaled, WaitQueue::Unscaled, WaitQueue::Realtime};
+  for (const WaitQueue q : kTimeOrder) {
     WaitHeap& heap = queues_->Heap(q);
-    const double limit = q == WaitQueue::Frame ? ClockNow(q) : ClockNow(q) + kTimeTolerance;
+    const double limit = ClockNow(q) + kTimeTolerance;
     while (!heap.Empty()) {
       const WaitHeap::Entry top = heap.Top();
       if (top.due > limit || top.seq >= seqLimit) break;
@@ -291,6 +315,33 @@ void TaskScheduler::RunUpdate() {
       top.node->scheduler_ = nullptr;
       top.node->queue_ = WaitQueue::None;
       top.node->Complete();
+    }
+  }
+  {
+    // Frame waits: the heap and the in-order list merged by (due, queueing order), as one queue.
+    WaitHeap& heap = queues_->Heap(WaitQueue::Frame);
+    detail::IntrusiveList& listed = queues_->frames;
+    const double limit = ClockNow(WaitQueue::Frame);
+    for (;;) {
+      auto* next = static_cast<WaitNode*>(listed.Front());
+      bool fromHeap = false;
+      if (!heap.Empty()) {
+        const WaitHeap::Entry& top = heap.Top();
+        if (!next || top.due < next->due_ || (top.due == next->due_ && top.seq < next->seq_)) {
+          next = top.node;
+          fromHeap = true;
+        }
+      }
+      if (!next || next->due_ > limit || next->seq_ >= seqLimit) break;
+      if (fromHeap) {
+        heap.RemoveAt(0);
+      } else {
+        next->Unlink();
+        next->inFrameList_ = false;
+      }
+      next->scheduler_ = nullptr;
+      next->queue_ = WaitQueue::None;
+      next->Complete();
     }
   }
   while (detail::ListNode* n = yields.PopFront()) {

@@ -17,8 +17,9 @@ namespace engine {
 enum class WaitQueue : uint8_t { None, Scaled, Unscaled, Realtime, Frame, Yield, Poll };
 
 // The part of a wait that the scheduler queues. It lives inside the awaiting coroutine's frame, so
-// queueing costs no allocation; destroying it (the frame is destroyed) takes it out of its queue.
-class WaitNode : public detail::ListNode {
+// queueing and the token's cancellation hook cost no allocation; destroying it (the frame is
+// destroyed) takes it out of its queue and off its token.
+class WaitNode : public detail::ListNode, private CancellationHook {
  public:
   WaitNode() = default;
   WaitNode(WaitNode&& o) noexcept : token_(std::move(o.token_)) {}
@@ -45,15 +46,16 @@ class WaitNode : public detail::ListNode {
   friend class TaskScheduler;
   void Complete();
   void OnCanceled();
+  void OnCancellationRequested() override { OnCanceled(); }
 
   std::coroutine_handle<> handle_;
   class TaskScheduler* scheduler_ = nullptr;  // set while queued
-  CancellationRegistration registration_;
   std::exception_ptr error_;
   double due_ = 0.0;
   uint64_t seq_ = 0;
   size_t heapIndex_ = 0;
   WaitQueue queue_ = WaitQueue::None;
+  bool inFrameList_ = false;  // a frame wait queued in the in-order list instead of the heap
   LoopPhase phase_ = LoopPhase::Update;
   // While Poll() runs the frame must not resume under it: a cancellation from inside the predicate
   // is held and delivered when Poll() returns.

@@ -60,6 +60,106 @@ TEST_F(Lifecycle, OrderFromCreationToDestroy) {
   EXPECT_TRUE(Take().empty());
 }
 
+// Behaviours that override only some of the passes, directly, through a base class or privately.
+class UpdateOnly : public Behaviour {
+ public:
+  explicit UpdateOnly(std::string tag) : tag_(std::move(tag)) {}
+
+ protected:
+  void Update() override { g_events.push_back(tag_ + ".Update"); }
+  std::string tag_;
+};
+class LateFromBase : public UpdateOnly {
+ public:
+  using UpdateOnly::UpdateOnly;
+
+ private:
+  void LateUpdate() override { g_events.push_back(tag_ + ".LateUpdate"); }
+};
+class InheritsBoth : public LateFromBase {
+ public:
+  using LateFromBase::LateFromBase;
+};
+class StartOnly : public Behaviour {
+ protected:
+  void Start() override { g_events.push_back("s.Start"); }
+};
+
+// Each pass visits, in the order they were enabled, the behaviours that override its hook (whichever
+// class of theirs does); one overriding nothing still starts.
+TEST_F(Lifecycle, PassesVisitTheBehavioursThatOverrideTheirHookInEnableOrder) {
+  GameObject* go = GameObject::Create("a");
+  go->AddComponent<UpdateOnly>("u");
+  go->AddComponent<StartOnly>();
+  go->AddComponent<InheritsBoth>("i");
+  go->AddComponent<Recorder>("r");
+  go->AddComponent<LateFromBase>("l");
+  Take();
+  RunFrames(1);
+  EXPECT_EQ(Take(), (V{"s.Start", "r.Start", "u.Update", "i.Update", "r.Update", "l.Update", "i.LateUpdate",
+                       "r.LateUpdate", "l.LateUpdate"}));
+  go->GetComponent<UpdateOnly>()->SetEnabled(false);
+  go->GetComponent<UpdateOnly>()->SetEnabled(true);  // re-enabled: now the last one enabled
+  go->GetComponent<Recorder>()->SetEnabled(false);
+  RunFrames(1);
+  EXPECT_EQ(Take(), (V{"r.OnDisable", "i.Update", "l.Update", "u.Update", "i.LateUpdate", "l.LateUpdate"}));
+}
+
+// A probe that, when destroyed, looks up a component added after it (so destroyed before it).
+class Marker : public Behaviour {
+ public:
+  explicit Marker(int id) : id_(id) {}
+  int id() const { return id_; }
+
+ private:
+  int id_;
+};
+class LooksUpWhenDestroyed : public engine::Component {
+ public:
+  explicit LooksUpWhenDestroyed(bool& sawMarker) : sawMarker_(sawMarker) {}
+  ~LooksUpWhenDestroyed() override { sawMarker_ = gameObject().GetComponent<Marker>() != nullptr; }
+
+ private:
+  bool& sawMarker_;
+};
+
+// GetComponent remembers answers; every change of the components shows in the next answer.
+TEST_F(Lifecycle, GetComponentFollowsAddedDestroyedAndTornDownComponents) {
+  GameObject* go = GameObject::Create("a");
+  const auto markerId = [&] {
+    const Marker* m = go->GetComponent<Marker>();
+    return m ? m->id() : -1;
+  };
+  EXPECT_EQ(markerId(), -1);
+  go->AddComponent<Marker>(1);
+  Marker* second = go->AddComponent<Marker>(2);
+  EXPECT_EQ(markerId(), 1);
+  // More types than are remembered, asked in turn, still get their own answers.
+  go->AddComponent<UpdateOnly>("u");
+  go->AddComponent<StartOnly>();
+  for (int round = 0; round < 3; ++round) {
+    EXPECT_EQ(markerId(), 1);
+    EXPECT_NE(go->GetComponent<UpdateOnly>(), nullptr);
+    EXPECT_NE(go->GetComponent<StartOnly>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->GetComponent<engine::Transform>(), &go->transform());
+  }
+  engine::Object::Destroy(go->GetComponent<Marker>());
+  EXPECT_EQ(markerId(), 1) << "a deferred destroy keeps the component until it is due";
+  RunFrames(1);
+  EXPECT_EQ(markerId(), 2);
+  engine::Object::DestroyImmediate(second);
+  EXPECT_EQ(markerId(), -1);
+
+  bool sawMarker = true;
+  GameObject* other = GameObject::Create("b");
+  other->AddComponent<LooksUpWhenDestroyed>(sawMarker);
+  other->AddComponent<Marker>(3);
+  EXPECT_NE(other->GetComponent<Marker>(), nullptr);
+  engine::Object::DestroyImmediate(other);
+  EXPECT_FALSE(sawMarker) << "a component destroyed before it is no longer found";
+}
+
 TEST_F(Lifecycle, SetActiveCascadesThroughChildrenAndDefersAwakeOfInactiveObjects) {
   GameObject* parent = GameObject::Create("p");
   GameObject* child = GameObject::Create("c", &parent->transform());

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Cancellation.h"
@@ -82,6 +83,57 @@ TEST(Cancellation, CallbacksRunInsideCancelNewestFirstAndLinkedSourcesFollow) {
   auto r4 = parent.Token().Register([&] { late = true; });
   EXPECT_TRUE(late) << "registering on a cancelled token runs at once";
   EXPECT_FALSE(engine::CancellationToken::None().CanBeCanceled());
+}
+
+// Records its runs; a hook lives in its owner, so the test owns it directly.
+class RecordingHook final : public engine::CancellationHook {
+ public:
+  RecordingHook(std::vector<int>& out, int tag) : out_(out), tag_(tag) {}
+  ~RecordingHook() = default;
+
+ private:
+  void OnCancellationRequested() override { out_.push_back(tag_); }
+  std::vector<int>& out_;
+  int tag_;
+};
+
+TEST(Cancellation, HooksTakeTheirPlaceAmongCallbacksAndLeaveWithTheirSource) {
+  std::vector<int> order;
+  {
+    engine::CancellationTokenSource cts;
+    RecordingHook h1(order, 1), h3(order, 3), moved(order, 5), removed(order, 99);
+    h1.Register(cts.Token());
+    auto c2 = cts.Token().Register([&] { order.push_back(2); });
+    moved.Register(cts.Token());
+    h3.Register(cts.Token());
+    auto c4 = cts.Token().Register([&] { order.push_back(4); });
+    moved.Register(cts.Token());  // registering again makes it the newest
+    removed.Register(cts.Token());
+    removed.Unregister();
+    cts.Cancel();
+    EXPECT_EQ(order, (std::vector<int>{5, 4, 3, 2, 1}));
+    EXPECT_FALSE(h1.Registered());
+    order.clear();
+    h1.Register(cts.Token());
+    EXPECT_EQ(order, (std::vector<int>{1})) << "a hook registered on a cancelled token runs at once";
+    EXPECT_FALSE(h1.Registered());
+  }
+  order.clear();
+  RecordingHook outlives(order, 7), disposed(order, 8);
+  {
+    engine::CancellationTokenSource gone;
+    outlives.Register(gone.Token());
+    engine::CancellationTokenSource cts;
+    disposed.Register(cts.Token());
+    cts.Dispose();
+    EXPECT_FALSE(disposed.Registered());
+    cts.Cancel();
+    disposed.Register(cts.Token());
+    EXPECT_FALSE(disposed.Registered()) << "a disposed source takes no hook";
+  }
+  EXPECT_FALSE(outlives.Registered()) << "a source that goes away lets go of its hooks";
+  outlives.Unregister();
+  EXPECT_TRUE(order.empty());
 }
 
 class Clock : public wvtest::EngineTest {};

@@ -310,6 +310,64 @@ TEST_F(Waits, CancelFromInsideATaskPassReachesWaitsOfTheSamePass) {
   }
 }
 
+// Frame waits resume by due frame, ties in the order they started, whether they were queued in the
+// order they fall due or not, and however they end.
+TEST_F(Waits, FrameWaitsResumeByDueFrameThenInTheOrderTheyStarted) {
+  std::vector<std::string> log;
+  std::vector<CancellationTokenSource> sources(4);
+  auto wait = [](std::string name, int frames, engine::CancellationToken token, int framesAfter,
+                 std::vector<std::string>& out) -> Task<> {
+    if (!co_await engine::DelayFrame(frames, token).SuppressCancellationThrow()) {
+      out.push_back(name + " canceled@" + std::to_string(engine::Time::frameCount()));
+      co_return;
+    }
+    out.push_back(name + "@" + std::to_string(engine::Time::frameCount()));
+    if (framesAfter < 0) co_return;
+    // Started inside the task pass: a 0-frame wait belongs to the next pass.
+    co_await engine::DelayFrame(framesAfter);
+    out.push_back(name + " again@" + std::to_string(engine::Time::frameCount()));
+  };
+  std::vector<Task<>> tasks;
+  tasks.push_back(wait("a", 2, {}, 0, log));
+  tasks.push_back(wait("c", 3, {}, -1, log));
+  tasks.push_back(wait("f", 3, sources[0].Token(), -1, log));
+  RunFrames(1);
+  tasks.push_back(wait("b", 1, {}, -1, log));  // due before the last one queued
+  tasks.push_back(wait("g", 1, sources[1].Token(), -1, log));
+  tasks.push_back(wait("d", 1, {}, -1, log));
+  tasks.push_back(wait("e", 2, {}, -1, log));
+  sources[0].Cancel();
+  sources[1].Cancel();
+  RunFrames(3);
+  const std::vector<std::string> expected = {"f canceled@1", "g canceled@1", "a@2", "b@2",
+                                             "d@2",          "a again@3",    "c@3", "e@3"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(scheduler().PendingWaits(), 0u);
+}
+
+// Waits and other callbacks on one token resume newest-registered first, and a wait that resumed and
+// waits again registers anew, as the newest.
+TEST_F(Waits, WaitsAndCallbacksOnOneTokenCancelNewestRegisteredFirst) {
+  std::vector<std::string> log;
+  CancellationTokenSource cts;
+  auto loop = [](CancellationTokenSource source, std::vector<std::string>& out) -> Task<> {
+    while (co_await engine::NextFrame(source.Token()).SuppressCancellationThrow()) {
+    }
+    out.push_back("frame loop");
+  };
+  auto delay = [](CancellationTokenSource source, std::vector<std::string>& out) -> Task<> {
+    co_await engine::Delay(10'000, source.Token()).SuppressCancellationThrow();
+    out.push_back("delay");
+  };
+  Task<> frames = loop(cts, log);
+  auto first = cts.Token().Register([&] { log.push_back("first callback"); });
+  Task<> delayed = delay(cts, log);
+  auto second = cts.Token().Register([&] { log.push_back("second callback"); });
+  RunFrames(1);  // the frame loop waits again, now after both callbacks
+  cts.Cancel();
+  EXPECT_EQ(log, (std::vector<std::string>{"frame loop", "second callback", "delay", "first callback"}));
+}
+
 // --- engine shutdown ---
 
 TEST_F(Waits, EngineShutdownDestroysPendingFramesAndRunsTheirDestructors) {
