@@ -151,6 +151,7 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
       GameObject* go = (*list)[r].get();
       if (go->destroyPass_ == pass) {
         go->takenIndex_ = taken.size();
+        go->transform().UnlinkFromParent();
         taken.push_back(std::move((*list)[r]));
       } else {
         if (w != r) (*list)[w] = std::move((*list)[r]);
@@ -196,6 +197,7 @@ void ObjectRegistry::DestroyNow(Object* object) {
       take(go->scene_->roots);
     }
     if (!owned) return;  // already being torn down
+    go->transform().UnlinkFromParent();
     TearDown(go);
     return;  // `owned` frees the tree here
   }
