@@ -112,13 +112,15 @@ class Transform : public Component {
   // descendants) are recomputed on every read until it is freed.
   void UnlinkFromParent();
 
-  Vector3 localPosition_;
-  Quaternion localRotation_;
-  Vector3 localScale_{1, 1, 1};
+  // Each local value sits next to its cached world value, and the stale bits next to the positions,
+  // so that moving an object or reading its position touches as little memory as possible.
   mutable uint8_t stale_ = kStaleAll;
   bool unlinked_ = false;
+  Vector3 localPosition_;
   mutable Vector3 worldPosition_;
+  Quaternion localRotation_;
   mutable Quaternion worldRotation_;
+  Vector3 localScale_{1, 1, 1};
   mutable Vector3 worldScale_{1, 1, 1};
 };
 
