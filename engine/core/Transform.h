@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -35,16 +36,19 @@ class Transform : public Component {
 
   Vector3 localPosition() const { return localPosition_; }
   void SetLocalPosition(Vector3 p) {
+    if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
     MarkStale(kStalePosition, kStalePosition);
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) {
+    if (SameBits(localRotation_, q)) return;
     localRotation_ = q;
     MarkStale(kStaleRotation, kStalePosition | kStaleRotation);
   }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
+    if (SameBits(localScale_, s)) return;
     localScale_ = s;
     MarkStale(kStaleScale, kStalePosition | kStaleScale);
   }
@@ -102,6 +106,12 @@ class Transform : public Component {
     if ((stale_ & (own | below)) != (own | below)) MarkStaleBelow(own, below);
   }
   void MarkStaleBelow(uint8_t own, uint8_t below);
+  // Many objects are put where they already are every frame (an agent that stands still): writing the
+  // same bits changes no world value, so nothing is marked. Bits, not ==, as -0 and 0 may round apart.
+  template <class T>
+  static bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  }
   // Each refreshes the parent's value first, so this one can be kept; it stays stale while the
   // parent's does (under an unlinked ancestor), which keeps the rule above.
   void RefreshPosition() const;

@@ -136,6 +136,20 @@ TEST_F(WorldPoseCache, MatchesAWalkOfTheChainAfterEveryKindOfChange) {
        [](Scene& s) { s.Any().SetParent(s.Coin() ? &s.Any() : nullptr, true); }},
       {"SetParent keeping the local values",
        [](Scene& s) { s.Any().SetParent(s.Coin() ? &s.Any() : nullptr, false); }},
+      {"Set the same local values again, and a zero of the other sign",
+       [](Scene& s) {
+         Transform& t = s.Any();
+         t.SetLocalPosition(t.localPosition());
+         t.SetLocalRotation(t.localRotation());
+         t.SetLocalScale(t.localScale());
+         Vector3 p = t.localPosition();
+         p.x = 0.0f;
+         t.SetLocalPosition(p);
+         (void)t.position();
+         p.x = -0.0f;
+         t.SetLocalPosition(p);
+         EXPECT_TRUE(SameBits(t.localPosition(), p));
+       }},
       {"SetSiblingIndex", [](Scene& s) { s.Any().SetAsFirstSibling(); }},
       {"DetachChildren", [](Scene& s) { s.Any().DetachChildren(); }},
       {"Create under a parent", [](Scene& s) { s.Add(s.Coin() ? &s.Any() : nullptr); }},
