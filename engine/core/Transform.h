@@ -1,6 +1,6 @@
 #pragma once
+#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -108,9 +108,12 @@ class Transform : public Component {
   void MarkStaleBelow(uint8_t own, uint8_t below);
   // Many objects are put where they already are every frame (an agent that stands still): writing the
   // same bits changes no world value, so nothing is marked. Bits, not ==, as -0 and 0 may round apart.
-  template <class T>
-  static bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
+  static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  static bool SameBits(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+  }
+  static bool SameBits(Quaternion a, Quaternion b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
   }
   // Each refreshes the parent's value first, so this one can be kept; it stays stale while the
   // parent's does (under an unlinked ancestor), which keeps the rule above.
