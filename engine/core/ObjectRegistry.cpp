@@ -174,6 +174,7 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
       GameObject* go = (*list)[r].get();
       if (go->destroyPass_ == pass) {
         go->takenIndex_ = taken.size();
+        go->transform().UnlinkFromParent();
         taken.push_back(std::move((*list)[r]));
       } else {
         if (w != r) (*list)[w] = std::move((*list)[r]);
@@ -219,6 +220,7 @@ void ObjectRegistry::DestroyNow(Object* object) {
       take(go->scene_->roots);
     }
     if (!owned) return;  // already being torn down
+    go->transform().UnlinkFromParent();
     TearDown(go);
     return;  // `owned` frees the tree here
   }

@@ -49,6 +49,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   Owned owned = std::move(from[index]);
   from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
 
+  MarkStale(kStaleAll, kStaleAll);
   if (newParent) {
     GameObject& p = newParent->gameObject();
     go.parent_ = &p;
@@ -66,7 +67,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(worldRot);
     const Vector3 ps = newParent ? newParent->lossyScale() : Vector3::one();
     const auto div = [](float a, float b) { return b != 0.0f ? a / b : a; };
-    localScale_ = {div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)};
+    SetLocalScale({div(worldScale.x, ps.x), div(worldScale.y, ps.y), div(worldScale.z, ps.z)});
   }
   // Moved into a tree being torn down, it goes with that tree; moved out of one before its own
   // teardown began, it lives on as an ordinary object.
@@ -168,29 +169,64 @@ Vector3 Transform::TransformVector(Vector3 local) const {
   return TransformPoint(local) - TransformPoint(Vector3::zero());
 }
 
-Vector3 Transform::position() const {
-  const Transform* p = parent();
-  return p ? p->TransformPoint(localPosition_) : localPosition_;
-}
-
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  localPosition_ = p ? p->InverseTransformPoint(world) : world;
-}
-
-Quaternion Transform::rotation() const {
-  const Transform* p = parent();
-  return p ? p->rotation() * localRotation_ : localRotation_;
+  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
   const Transform* p = parent();
-  localRotation_ = p ? Quaternion::Inverse(p->rotation()) * world : world;
+  SetLocalRotation(p ? Quaternion::Inverse(p->rotation()) * world : world);
 }
 
-Vector3 Transform::lossyScale() const {
+void Transform::MarkStaleBelow(uint8_t own, uint8_t below) {
+  stale_ |= own;
+  for (const auto& child : gameObject().childObjects()) child->transform().MarkStale(below, below);
+}
+
+// Under an unlinked ancestor the parent's value stays stale after its refresh, and so does this one.
+void Transform::RefreshPosition() const {
   const Transform* p = parent();
-  return p ? Vector3::Scale(p->lossyScale(), localScale_) : localScale_;
+  if (!p) {
+    worldPosition_ = localPosition_;
+    stale_ &= ~kStalePosition;
+    return;
+  }
+  if (p->stale_ & kStalePosition) p->RefreshPosition();
+  // Through the parents' local values one level at a time, as the point transform does, so the
+  // position rounds exactly as that walk of the chain.
+  worldPosition_ = p->TransformPoint(localPosition_);
+  if (!unlinked_ && !(p->stale_ & kStalePosition)) stale_ &= ~kStalePosition;
+}
+
+void Transform::RefreshRotation() const {
+  const Transform* p = parent();
+  if (!p) {
+    worldRotation_ = localRotation_;
+    stale_ &= ~kStaleRotation;
+    return;
+  }
+  if (p->stale_ & kStaleRotation) p->RefreshRotation();
+  worldRotation_ = p->worldRotation_ * localRotation_;
+  if (!unlinked_ && !(p->stale_ & kStaleRotation)) stale_ &= ~kStaleRotation;
+}
+
+void Transform::RefreshScale() const {
+  const Transform* p = parent();
+  if (!p) {
+    worldScale_ = localScale_;
+    stale_ &= ~kStaleScale;
+    return;
+  }
+  if (p->stale_ & kStaleScale) p->RefreshScale();
+  worldScale_ = Vector3::Scale(p->worldScale_, localScale_);
+  if (!unlinked_ && !(p->stale_ & kStaleScale)) stale_ &= ~kStaleScale;
+}
+
+void Transform::UnlinkFromParent() {
+  if (!gameObject().parentObject()) return;  // a root's world values do not depend on anything above
+  unlinked_ = true;
+  MarkStale(kStaleAll, kStaleAll);
 }
 
 }  // namespace engine

@@ -1,4 +1,6 @@
 #pragma once
+#include <bit>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -8,7 +10,9 @@
 namespace engine {
 
 // Position, rotation and scale of a game object, relative to its parent, and the hierarchy itself
-// (children in sibling order). World values are computed from the chain of parents on demand.
+// (children in sibling order). World position, rotation and lossy scale are cached: a change of the
+// local values or of the parent marks this transform and its descendants stale, and the next read
+// recomputes them from the chain of parents, with the same arithmetic as a walk of that chain.
 class Transform : public Component {
  public:
   Transform() { kind_ = Kind::Transform; }
@@ -31,22 +35,43 @@ class Transform : public Component {
   Transform* FindDeepChild(std::string_view name) const;
 
   Vector3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vector3 p) {
+    if (SameBits(localPosition_, p)) return;
+    localPosition_ = p;
+    MarkStale(kStalePosition, kStalePosition);
+  }
   Quaternion localRotation() const { return localRotation_; }
-  void SetLocalRotation(Quaternion q) { localRotation_ = q; }
+  void SetLocalRotation(Quaternion q) {
+    if (SameBits(localRotation_, q)) return;
+    localRotation_ = q;
+    MarkStale(kStaleRotation, kStalePosition | kStaleRotation);
+  }
   Vector3 localScale() const { return localScale_; }
-  void SetLocalScale(Vector3 s) { localScale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    if (SameBits(localScale_, s)) return;
+    localScale_ = s;
+    MarkStale(kStaleScale, kStalePosition | kStaleScale);
+  }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
-  void SetLocalEulerAngles(Vector3 e) { localRotation_ = Quaternion::Euler(e); }
+  void SetLocalEulerAngles(Vector3 e) { SetLocalRotation(Quaternion::Euler(e)); }
 
-  Vector3 position() const;
+  Vector3 position() const {
+    if (stale_ & kStalePosition) RefreshPosition();
+    return worldPosition_;
+  }
   void SetPosition(Vector3 world);
-  Quaternion rotation() const;
+  Quaternion rotation() const {
+    if (stale_ & kStaleRotation) RefreshRotation();
+    return worldRotation_;
+  }
   void SetRotation(Quaternion world);
   Vector3 eulerAngles() const { return rotation().eulerAngles(); }
   void SetEulerAngles(Vector3 e) { SetRotation(Quaternion::Euler(e)); }
   // Product of the scales up the chain (exact without rotated non-uniform parents).
-  Vector3 lossyScale() const;
+  Vector3 lossyScale() const {
+    if (stale_ & kStaleScale) RefreshScale();
+    return worldScale_;
+  }
   void SetPositionAndRotation(Vector3 p, Quaternion q) {
     SetPosition(p);
     SetRotation(q);
@@ -64,12 +89,52 @@ class Transform : public Component {
 
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
   // Rotates by Euler angles in degrees, in local space.
-  void Rotate(Vector3 euler) { localRotation_ = localRotation_ * Quaternion::Euler(euler); }
+  void Rotate(Vector3 euler) { SetLocalRotation(localRotation_ * Quaternion::Euler(euler)); }
 
  private:
+  friend class ObjectRegistry;
+
+  // Each world value has its own stale bit, so a read recomputes only what it returns. The rule that
+  // keeps marking cheap: a value is fresh only where it is fresh on every ancestor too (for each bit,
+  // the stale transforms form whole subtrees). So a transform already stale in the bits being marked
+  // has a subtree that is stale in them as well, and marking stops there.
+  enum : uint8_t { kStalePosition = 1, kStaleRotation = 2, kStaleScale = 4, kStaleAll = 7 };
+  // Marks `own` on this transform and `below` on every descendant; every change of the local values
+  // or of the parent calls it. A local position changes the world position here and below; a local
+  // rotation (scale) changes the world rotation (scale) here and below, and the positions below.
+  void MarkStale(uint8_t own, uint8_t below) {
+    if ((stale_ & (own | below)) != (own | below)) MarkStaleBelow(own, below);
+  }
+  void MarkStaleBelow(uint8_t own, uint8_t below);
+  // Many objects are put where they already are every frame (an agent that stands still): writing the
+  // same bits changes no world value, so nothing is marked. Bits, not ==, as -0 and 0 may round apart.
+  static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+  static bool SameBits(Vector3 a, Vector3 b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+  }
+  static bool SameBits(Quaternion a, Quaternion b) {
+    return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+  }
+  // Each refreshes the parent's value first, so this one can be kept; it stays stale while the
+  // parent's does (under an unlinked ancestor), which keeps the rule above.
+  void RefreshPosition() const;
+  void RefreshRotation() const;
+  void RefreshScale() const;
+  // Called when a destroy takes this object out of its parent's child list while it still names that
+  // parent: the parent can no longer reach it to mark it stale, so its world values (and those of its
+  // descendants) are recomputed on every read until it is freed.
+  void UnlinkFromParent();
+
+  // Each local value sits next to its cached world value, and the stale bits next to the positions,
+  // so that moving an object or reading its position touches as little memory as possible.
+  mutable uint8_t stale_ = kStaleAll;
+  bool unlinked_ = false;
   Vector3 localPosition_;
+  mutable Vector3 worldPosition_;
   Quaternion localRotation_;
+  mutable Quaternion worldRotation_;
   Vector3 localScale_{1, 1, 1};
+  mutable Vector3 worldScale_{1, 1, 1};
 };
 
 }  // namespace engine

@@ -1,0 +1,256 @@
+// The cached world pose against a walk of the parent chain made from the local values alone: after
+// every kind of change to the hierarchy, each transform's world values must be exactly (bit for bit)
+// what the walk gives. A change that forgets to mark a transform stale shows up as a difference.
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "tests/support/EngineTest.h"
+
+namespace {
+
+using engine::GameObject;
+using engine::Quaternion;
+using engine::Ref;
+using engine::Transform;
+using engine::Vector3;
+
+class WorldPoseCache : public wvtest::EngineTest {};
+
+Vector3 WalkPoint(const Transform& t, Vector3 local) {
+  const Vector3 inParent = t.localPosition() + t.localRotation() * Vector3::Scale(t.localScale(), local);
+  const Transform* p = t.parent();
+  return p ? WalkPoint(*p, inParent) : inParent;
+}
+Vector3 WalkPosition(const Transform& t) {
+  const Transform* p = t.parent();
+  return p ? WalkPoint(*p, t.localPosition()) : t.localPosition();
+}
+Quaternion WalkRotation(const Transform& t) {
+  const Transform* p = t.parent();
+  return p ? WalkRotation(*p) * t.localRotation() : t.localRotation();
+}
+Vector3 WalkScale(const Transform& t) {
+  const Transform* p = t.parent();
+  return p ? Vector3::Scale(WalkScale(*p), t.localScale()) : t.localScale();
+}
+
+bool SameBits(float a, float b) {
+  return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b);
+}
+bool SameBits(Vector3 a, Vector3 b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z);
+}
+bool SameBits(Quaternion a, Quaternion b) {
+  return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
+}
+
+enum Read : unsigned { kPosition = 1, kRotation = 2, kScale = 4, kAll = 7 };
+
+// Empty when the cached values chosen by `reads` match the walk, else the first mismatch. Each value
+// is cached on its own, so reading only some of them leaves the others stale.
+std::string CompareWithWalk(const Transform& t, unsigned reads = kAll) {
+  const std::string who = t.gameObject().name();
+  if ((reads & kPosition) && !SameBits(t.position(), WalkPosition(t))) return who + ": position";
+  if ((reads & kRotation) && !SameBits(t.rotation(), WalkRotation(t))) return who + ": rotation";
+  if ((reads & kScale) && !SameBits(t.lossyScale(), WalkScale(t))) return who + ": lossy scale";
+  return {};
+}
+
+struct Scene {
+  Scene(uint32_t seed, std::function<void()> runFrame) : rng(seed), runFrame(std::move(runFrame)) {}
+
+  std::mt19937 rng;
+  std::function<void()> runFrame;  // the frame that carries out deferred destroys
+  std::vector<Ref<GameObject>> objects;
+  int created = 0;
+
+  float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+  bool Coin() { return std::uniform_int_distribution<int>(0, 1)(rng) == 1; }
+  Vector3 Point() { return {Uniform(-20, 20), Uniform(-20, 20), Uniform(-5, 5)}; }
+  Quaternion Turn() { return Quaternion::Euler(Uniform(-180, 180), Uniform(-180, 180), Uniform(-180, 180)); }
+  Vector3 Scale() {
+    const auto one = [this] { return (Coin() ? 1.0f : -1.0f) * Uniform(0.25f, 3.0f); };
+    return {one(), one(), one()};
+  }
+  void Prune() {
+    std::erase_if(objects, [](const Ref<GameObject>& o) { return !o; });
+  }
+  Transform& Any() {
+    Prune();
+    return objects[std::uniform_int_distribution<size_t>(0, objects.size() - 1)(rng)]->transform();
+  }
+  // A transform with both a parent and a child, if there is one.
+  Transform* Middle() {
+    Prune();
+    std::vector<Transform*> middles;
+    for (const auto& o : objects) {
+      if (o->transform().parent() && o->transform().childCount() > 0) middles.push_back(&o->transform());
+    }
+    if (middles.empty()) return nullptr;
+    return middles[std::uniform_int_distribution<size_t>(0, middles.size() - 1)(rng)];
+  }
+  GameObject* Add(Transform* parent) {
+    GameObject* go = GameObject::Create("n" + std::to_string(created++), parent);
+    go->transform().SetLocalPosition(Point());
+    go->transform().SetLocalRotation(Turn());
+    go->transform().SetLocalScale(Scale());
+    objects.emplace_back(go);
+    return go;
+  }
+};
+
+struct Mutation {
+  const char* name;
+  std::function<void(Scene&)> apply;
+};
+
+TEST_F(WorldPoseCache, MatchesAWalkOfTheChainAfterEveryKindOfChange) {
+  const std::vector<Mutation> mutations = {
+      {"SetLocalPosition", [](Scene& s) { s.Any().SetLocalPosition(s.Point()); }},
+      {"SetLocalRotation", [](Scene& s) { s.Any().SetLocalRotation(s.Turn()); }},
+      {"SetLocalScale", [](Scene& s) { s.Any().SetLocalScale(s.Scale()); }},
+      {"SetLocalEulerAngles",
+       [](Scene& s) {
+         s.Any().SetLocalEulerAngles({0, 0, s.Uniform(-90, 90)});
+       }},
+      {"SetPosition", [](Scene& s) { s.Any().SetPosition(s.Point()); }},
+      {"SetRotation", [](Scene& s) { s.Any().SetRotation(s.Turn()); }},
+      {"SetEulerAngles",
+       [](Scene& s) {
+         s.Any().SetEulerAngles({s.Uniform(-90, 90), 0, 0});
+       }},
+      {"SetPositionAndRotation", [](Scene& s) { s.Any().SetPositionAndRotation(s.Point(), s.Turn()); }},
+      {"Translate", [](Scene& s) { s.Any().Translate(s.Point()); }},
+      {"Rotate",
+       [](Scene& s) {
+         s.Any().Rotate({s.Uniform(-45, 45), s.Uniform(-45, 45), 0});
+       }},
+      {"SetParent keeping the world pose",
+       [](Scene& s) { s.Any().SetParent(s.Coin() ? &s.Any() : nullptr, true); }},
+      {"SetParent keeping the local values",
+       [](Scene& s) { s.Any().SetParent(s.Coin() ? &s.Any() : nullptr, false); }},
+      {"Set the same local values again, and a zero of the other sign",
+       [](Scene& s) {
+         Transform& t = s.Any();
+         t.SetLocalPosition(t.localPosition());
+         t.SetLocalRotation(t.localRotation());
+         t.SetLocalScale(t.localScale());
+         Vector3 p = t.localPosition();
+         p.x = 0.0f;
+         t.SetLocalPosition(p);
+         (void)t.position();
+         p.x = -0.0f;
+         t.SetLocalPosition(p);
+         EXPECT_TRUE(SameBits(t.localPosition(), p));
+       }},
+      {"SetSiblingIndex", [](Scene& s) { s.Any().SetAsFirstSibling(); }},
+      {"DetachChildren", [](Scene& s) { s.Any().DetachChildren(); }},
+      {"Create under a parent", [](Scene& s) { s.Add(s.Coin() ? &s.Any() : nullptr); }},
+      {"DestroyImmediate of a middle node",
+       [](Scene& s) {
+         if (Transform* m = s.Middle()) engine::Object::DestroyImmediate(&m->gameObject());
+       }},
+      {"Destroy of a middle node at the end of the frame",
+       [](Scene& s) {
+         if (Transform* m = s.Middle()) engine::Object::Destroy(&m->gameObject());
+         s.runFrame();
+       }},
+  };
+
+  for (const uint32_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Scene scene(seed, [this] { RunFrames(1); });
+    for (int i = 0; i < 12; ++i) scene.Add(i == 0 || scene.Coin() ? nullptr : &scene.Any());
+    for (int step = 0; step < 400; ++step) {
+      const Mutation& m =
+          mutations[std::uniform_int_distribution<size_t>(0, mutations.size() - 1)(scene.rng)];
+      m.apply(scene);
+      scene.Prune();
+      while (scene.objects.size() < 8) scene.Add(scene.Coin() ? &scene.Any() : nullptr);
+      // Read in a shuffled order, so children are sometimes refreshed before their parents, and only
+      // some values of some transforms, so stale values are left behind for the next change to meet.
+      std::vector<Ref<GameObject>> order = scene.objects;
+      std::shuffle(order.begin(), order.end(), scene.rng);
+      for (const auto& o : order) {
+        const unsigned reads = std::uniform_int_distribution<unsigned>(0, kAll)(scene.rng);
+        const std::string diff = CompareWithWalk(o->transform(), reads);
+        ASSERT_EQ(diff, "") << "after " << m.name << " (step " << step << ")";
+      }
+    }
+    for (const auto& o : scene.objects) {
+      if (o) engine::Object::DestroyImmediate(o.get());
+    }
+  }
+}
+
+// Runs `hook` from OnDestroy.
+class OnDestroyHook : public engine::Component {
+ public:
+  std::function<void(Transform&)> hook;
+
+ protected:
+  void OnDestroy() override {
+    if (hook) hook(transform());
+  }
+};
+
+// While a destroyed tree is torn down its objects still name their old parent, which no longer lists
+// them; their world values must still follow that parent's moves.
+TEST_F(WorldPoseCache, ATreeBeingDestroyedFollowsItsFormerParent) {
+  for (const bool deferred : {false, true}) {
+    SCOPED_TRACE(deferred ? "Destroy" : "DestroyImmediate");
+    GameObject* parent = GameObject::Create("parent");
+    parent->transform().SetPosition({3, 4, 0});
+    parent->transform().SetLocalScale({2, 2, 2});
+    GameObject* dying = GameObject::Create("dying", &parent->transform());
+    dying->transform().SetLocalPosition({1, 0, 0});
+    GameObject* child = GameObject::Create("child", &dying->transform());
+    child->transform().SetLocalPosition({0, 1, 0});
+    GameObject* elsewhere = GameObject::Create("elsewhere");
+    Ref<GameObject> rescued(child);
+    std::vector<std::string> diffs;
+    const auto check = [&diffs](const Transform& t) {
+      if (std::string d = CompareWithWalk(t); !d.empty()) diffs.push_back(d);
+    };
+    for (const Transform* t : {&parent->transform(), &dying->transform(), &child->transform()}) check(*t);
+
+    dying->AddComponent<OnDestroyHook>()->hook = [&](Transform& self) {
+      self.parent()->SetPosition({-7, 2, 0});
+      check(self);
+      check(self.GetChild(0)->gameObject().transform());
+      // Made under the dying object: it goes with the tree but reads its pose meanwhile.
+      GameObject* late = GameObject::Create("late", &self);
+      late->transform().SetLocalPosition({5, 5, 0});
+      check(late->transform());
+      self.parent()->SetRotation(Quaternion::Euler(0, 0, 30));
+      check(late->transform());
+      // Moved out before its own teardown: it lives on under a live parent.
+      Transform& c = child->transform();
+      c.SetParent(&elsewhere->transform(), false);
+      elsewhere->transform().SetPosition({1, 1, 1});
+      check(c);
+    };
+    if (deferred) {
+      engine::Object::Destroy(dying);
+      RunFrames(1);
+    } else {
+      engine::Object::DestroyImmediate(dying);
+    }
+    EXPECT_EQ(diffs, std::vector<std::string>{});
+    ASSERT_TRUE(rescued);
+    EXPECT_EQ(rescued->transform().parent(), &elsewhere->transform());
+    elsewhere->transform().SetLocalScale({3, 1, 1});
+    EXPECT_EQ(CompareWithWalk(rescued->transform()), "");
+    engine::Object::DestroyImmediate(parent);
+    engine::Object::DestroyImmediate(elsewhere);
+  }
+}
+
+}  // namespace
