@@ -43,6 +43,13 @@ bool Outside(const Bounds& b, const Rect& view) {
   const Vector3 mn = b.min(), mx = b.max();
   return mx.x < view.xMin() || mn.x > view.xMax() || mx.y < view.yMin() || mn.y > view.yMax();
 }
+// Asks for every cache line of an object's `T` part (the fields sorting reads lie anywhere in it).
+template <class T>
+void PrefetchWhole(const T& object) {
+  const char* const at = reinterpret_cast<const char*>(&object);
+  for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(at + offset);
+}
+
 }  // namespace
 
 RenderSystem::RenderSystem() : device_(std::make_unique<NullRenderDevice>()), graphics_(device_.get()) {
@@ -164,29 +171,17 @@ void RenderSystem::AddSortEntry(Renderer* r) {
 void RenderSystem::PrefetchForSorting(size_t i) const {
   // Sorting is bound by memory: a renderer, its object and its transform lie apart, and the address
   // of each is read from the one before. Asking for them a few renderers ahead, each once the one
-  // before it has arrived, hides most of the waiting. The offsets are hints about where the fields
-  // that sorting reads lie; a stale one costs speed, never correctness.
+  // before it has arrived, hides most of the waiting.
   constexpr size_t kRenderer = 12, kObject = 7, kTransform = 3;
   const size_t count = sorted_.size();
-  const auto fetch = [](const void* at, int offset) {
-    __builtin_prefetch(static_cast<const char*>(at) + offset);
-  };
   if (i + kRenderer < count) {
-    if (const Renderer* r = sorted_[i + kRenderer]) {
-      fetch(r, 48);  // the instance id and the object pointer
-      fetch(&r->registryIndex, 0);
-      fetch(&r->sortGroupKnown_, 0);
-    }
+    if (const Renderer* r = sorted_[i + kRenderer]) PrefetchWhole<Renderer>(*r);
   }
   if (i + kObject < count) {
-    if (const Renderer* r = sorted_[i + kObject]) fetch(&r->gameObject(), 64);  // transform, parent
+    if (const Renderer* r = sorted_[i + kObject]) PrefetchWhole<GameObject>(r->gameObject());
   }
   if (i + kTransform < count) {
-    if (const Renderer* r = sorted_[i + kTransform]) {
-      const Transform& t = r->gameObject().transform();
-      fetch(&t, 64);  // the object pointer and the local position
-      fetch(&t, 128);
-    }
+    if (const Renderer* r = sorted_[i + kTransform]) PrefetchWhole<Transform>(r->gameObject().transform());
   }
 }
 
