@@ -119,6 +119,11 @@ Pool* PoolManager::PoolAt(engine::Ref<Pool> PoolManager::*field) {
   return manager ? (manager->*field).get() : nullptr;
 }
 
+Pool* PoolManager::PoolOf(Kind kind) {
+  PoolManager* manager = Instance();
+  return manager ? manager->Pools()[static_cast<size_t>(kind)].get() : nullptr;
+}
+
 std::array<engine::Ref<Pool>, 7> PoolManager::Pools() const {
   return {_unitPool, _projectilePool, _objPool, _uiPool, _worldUIPool, _effectPool, _buildingPool};
 }

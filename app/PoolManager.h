@@ -31,6 +31,8 @@ class PoolManager : public Tamborel::MonoSingletonWithCreateDontDestory<PoolMana
   // The template names that the game itself names for a pool (those from table rows left out); empty
   // for the pools whose keys all come from tables.
   static const std::vector<std::string>& FixedKeys(Kind kind);
+  // The pool of `kind` (null without a manager).
+  static Pool* PoolOf(Kind kind);
 
  protected:
   void Awake() override;

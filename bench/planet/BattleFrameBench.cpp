@@ -17,7 +17,6 @@
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
-#include "app/PoolData.h"
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
 #include "bench/support/BuiltContent.h"
@@ -35,16 +34,11 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RenderResources.h"
-#include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
-#include "planet/PlanetManager.h"
-#include "planet/PlanetMap.h"
 #include "tables/TableProjectileData.h"
 #include "tables/generated/TableAccess_TableProjectile.h"
-#include "ui/screens/InGameUI.h"
-#include "ui/widgets/VirtualJoystick.h"
+#include "tests/actors/BattleField.h"
 #include "ui/widgets/WorldUIProgress.h"
-#include "userdata/UserDataItem.h"
 
 namespace {
 
@@ -91,40 +85,18 @@ void BM_BattleFrame(benchmark::State& state) {
   RegisterShooterTemplate();
   RegisterProjectileTemplates();
   RegisterMonsterTemplates();
-  for (const auto kind : {PoolManager::Kind::Unit, PoolManager::Kind::Projectile, PoolManager::Kind::WorldUI,
-                          PoolManager::Kind::Effect}) {
-    Pool* pool = kind == PoolManager::Kind::Unit         ? PoolManager::UnitPool()
-                 : kind == PoolManager::Kind::Projectile ? PoolManager::ProjectilePool()
-                 : kind == PoolManager::Kind::WorldUI    ? PoolManager::WorldUIPool()
-                                                         : PoolManager::EffectPool();
-    for (const PoolData& data : PoolManager::DefaultSpawnList(kind)) {
-      if (engine::Templates::Find(data.Name())) pool->Create(PoolData(data.Name(), 0));
-    }
-  }
+  actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
+                                     PoolManager::Kind::WorldUI, PoolManager::Kind::Effect});
   engine::NavMeshDataInstance field = AddField(30.0f);
 
-  auto* planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
-  planetManager->PlanetState = PlanetState::Play;
-  auto* map = engine::GameObject::Create("Map")->AddComponent<PlanetMap>();
-  map->SetBattleState(PlanetState::Play);
-  planetManager->SetPlanetMap(map);
-  engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
-  UnitManager::AddActiveArea(*managerObject, {60.0f, 60.0f});
-  auto* unitManager = managerObject->AddComponent<UnitManager>();
-  auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
-  auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
-  PlanetBattle battle;
+  actorstest::BattleField battleField;
+  battleField.Create({60.0f, 60.0f});
+  battleField.map->SetBattleState(PlanetState::Play);
+  UnitManager* const unitManager = battleField.unitManager;
   auto item = std::make_shared<PlanetItem>();
-  UserDataItem items;
   engine::ContainerBuilder builder;
-  builder.RegisterInstance(*planetManager);
-  builder.RegisterInstance(*map);
-  builder.RegisterInstance(*unitManager);
-  builder.RegisterInstance(*joystick);
-  builder.RegisterInstance(*inGameUI);
-  builder.RegisterInstance(battle);
+  battleField.Register(builder);
   builder.RegisterInstance(item);
-  builder.RegisterInstance(items);
   auto squad = std::make_shared<PlayerFactory>(nullptr);
   builder.RegisterInstance(squad);
   std::unique_ptr<engine::Container> container = builder.Build();

@@ -221,15 +221,15 @@ TEST_F(HelperTest, CreateUnitShowsTheEvolutionItIsAskedFor) {
   for (const char* name : {"Evolution000001", "Evolution000002", "Evolution000003"})
     PoolManager::EffectPool()->Create(PoolData(name, 0));
   const size_t effects = PoolManager::EffectPool()->ActiveCount();
-  const ActorViewRef plain = unitManager->CreateUnit("Unit0001", {2.0f, 2.0f}, 0, 0.5f);
+  const ActorViewRef plain = field.unitManager->CreateUnit("Unit0001", {2.0f, 2.0f}, 0, 0.5f);
   ASSERT_TRUE(plain);
   EXPECT_EQ(PoolManager::EffectPool()->ActiveCount(), effects);
-  const ActorViewRef evolved = unitManager->CreateUnit("Unit0002", {-2.0f, 2.0f}, 2, 0.5f);
+  const ActorViewRef evolved = field.unitManager->CreateUnit("Unit0002", {-2.0f, 2.0f}, 2, 0.5f);
   ASSERT_TRUE(evolved);
   EXPECT_EQ(PoolManager::EffectPool()->ActiveCount(), effects + 1);
   EXPECT_EQ(factory->AliveActorCount(), 2);
   EXPECT_LE(engine::Vector2::Distance(evolved->ActorViewModel()->Position(), {-2.0f, 2.0f}), 0.75f);
-  EXPECT_FALSE(unitManager->CreateUnit("NoSuchUnit", {0.0f, 0.0f}, 1, 0.5f));
+  EXPECT_FALSE(field.unitManager->CreateUnit("NoSuchUnit", {0.0f, 0.0f}, 1, 0.5f));
 }
 
 TEST_F(HelperTest, EachKindFramesTheCameraByItsWeight) {
@@ -278,7 +278,7 @@ TEST_F(HelperTest, AIHelpersButTheTurretRegroupUnderTheStick) {
     helpers.emplace_back(ViewModelOf<PlayerViewModel>(Add(c.key, {7.0f, 0.0f})), c.follows);
     ASSERT_NE(helpers.back().first, nullptr) << c.key;
   }
-  joystick->Direction.SetValue({1.0f, 0.0f});
+  field.joystick->Direction.SetValue({1.0f, 0.0f});
   for (const auto& [helper, follows] : helpers) {
     const engine::Vector2 dir = helper->GetPlayerModel().MoveDir;
     EXPECT_EQ(dir.x != 0.0f, follows) << helper->Key();

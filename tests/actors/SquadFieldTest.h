@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "actors/PlayerFactory.h"
-#include "actors/UnitManager.h"
 #include "app/PoolData.h"
 #include "app/PoolManager.h"
 #include "engine/core/GameObject.h"
@@ -10,15 +9,10 @@
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMesh.h"
-#include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
-#include "planet/PlanetManager.h"
-#include "planet/PlanetMap.h"
 #include "tests/actors/ActorTestSupport.h"
+#include "tests/actors/BattleField.h"
 #include "tests/actors/UnitTestSupport.h"
-#include "ui/screens/InGameUI.h"
-#include "ui/widgets/VirtualJoystick.h"
-#include "userdata/UserDataItem.h"
 
 namespace actorstest {
 
@@ -31,32 +25,20 @@ class SquadFieldTest : public ActorTest {
     for (const char* bar : {"WorldUI_ProgressBar", "WorldUI_ProgressBar_Star", "WorldUI_ProgressCircle"})
       PoolManager::WorldUIPool()->Create(PoolData(bar, 0));
     navMesh = AddSquareNavMesh(20.0f);
-    planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
-    planetManager->PlanetState = PlanetState::Play;
-    planetMap = engine::GameObject::Create("PlanetMap")->AddComponent<PlanetMap>();
-    planetMap->SetBattleState(PlanetState::Play);
-    planetManager->SetPlanetMap(planetMap);
-    unitManager = engine::GameObject::Create("UnitManager")->AddComponent<UnitManager>();
-    joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
-    inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
+    field.Create();
+    field.map->SetBattleState(PlanetState::Play);
     engine::ContainerBuilder builder;
-    builder.RegisterInstance(*planetManager);
-    builder.RegisterInstance(*planetMap);
-    builder.RegisterInstance(*unitManager);
-    builder.RegisterInstance(*joystick);
-    builder.RegisterInstance(*inGameUI);
-    builder.RegisterInstance(battle);
+    field.Register(builder);
     builder.RegisterInstance(item);
-    builder.RegisterInstance(items);
     container = builder.Build();
     factory = std::make_shared<PlayerFactory>(container->Handle());
-    unitManager->PlayerFactory = factory;
+    field.unitManager->PlayerFactory = factory;
   }
   void TearDown() override {
     factory->StopFactory();
     factory->Dispose();
     factory.reset();
-    unitManager->PlayerFactory.reset();
+    field.unitManager->PlayerFactory.reset();
     container.reset();
     navMesh.Remove();
     engine::Templates::Clear();
@@ -65,14 +47,8 @@ class SquadFieldTest : public ActorTest {
   void RunSteps(int steps) { RunFrames(6 * steps); }
 
   engine::NavMeshDataInstance navMesh;
-  PlanetManager* planetManager = nullptr;
-  PlanetMap* planetMap = nullptr;
-  UnitManager* unitManager = nullptr;
-  VirtualJoystick* joystick = nullptr;
-  InGameUI* inGameUI = nullptr;
-  PlanetBattle battle;
+  BattleField field;
   PlanetItem item;
-  UserDataItem items;
   std::unique_ptr<engine::Container> container;
   std::shared_ptr<PlayerFactory> factory;
 };

@@ -106,7 +106,7 @@ class SquadTest : public SquadFieldTest {
     Util::PlayAnimation(view->WeaponSkeleton(), "attack", false, 0)->SetTrackTime(0.07f);
   }
   static size_t IdleShooters() { return PoolManager::UnitPool()->IdleCount("Shooter"); }
-  void SetBattleState(PlanetState state) { planetMap->SetBattleState(state); }
+  void SetBattleState(PlanetState state) { field.map->SetBattleState(state); }
   engine::PointerEventData PointerAt(float screenFraction) {
     engine::PointerEventData data;
     data.position = {100.0f, screenFraction * static_cast<float>(engine::Screen::height())};
@@ -122,7 +122,7 @@ TEST_F(SquadTest, TheSquadWalksAsOneUnderTheStick) {
   for (ShooterView* view : squad) ASSERT_NE(view, nullptr);
   RunSteps(2);
   const engine::Vector2 start = factory->GetCenterPos();
-  joystick->Direction.SetValue({1.0f, 0.0f});
+  field.joystick->Direction.SetValue({1.0f, 0.0f});
   RunSteps(20);  // two seconds
   const engine::Vector2 moved = factory->GetCenterPos();
   EXPECT_GT(moved.x - start.x, 2.0f);
@@ -131,7 +131,7 @@ TEST_F(SquadTest, TheSquadWalksAsOneUnderTheStick) {
     EXPECT_LT(Distance(ViewModel(view)->Position(), moved), 3.0f) << "the unit kept to the squad";
     EXPECT_EQ(ViewModel(view)->State(), ActorState::Move);
   }
-  joystick->Release();
+  field.joystick->Release();
   RunSteps(1);
   for (ShooterView* view : squad) EXPECT_NE(ViewModel(view)->State(), ActorState::Move);
 }
@@ -150,7 +150,7 @@ TEST_F(SquadTest, DragDropAndSell) {
   const engine::Vector3 scale = first->transform().localScale();
   first->OnPress();
   EXPECT_TRUE(first->IsPick());
-  EXPECT_TRUE(inGameUI->IsSellFrameActive());
+  EXPECT_TRUE(field.inGameUI->IsSellFrameActive());
   EXPECT_FALSE(first->NavMeshAgent()->enabled());
   // The held unit's art is lifted over the finger; the unit itself stays where it is.
   EXPECT_GT(first->UnitSkeleton()->transform().position().y, rest.y + 1.0f);
@@ -165,7 +165,7 @@ TEST_F(SquadTest, DragDropAndSell) {
   EXPECT_NEAR(first->transform().position().y, rest.y, 0.01f);
   EXPECT_EQ(first->transform().localScale().x, scale.x);
   EXPECT_EQ(first->UnitSkeleton()->transform().position().y, first->transform().position().y);
-  EXPECT_FALSE(inGameUI->IsSellFrameActive());
+  EXPECT_FALSE(field.inGameUI->IsSellFrameActive());
   EXPECT_EQ(factory->AliveActorCount(), 2);
 
   const size_t idle = IdleShooters();
@@ -175,7 +175,7 @@ TEST_F(SquadTest, DragDropAndSell) {
   EXPECT_EQ(factory->AliveActorCount(), 1);
   EXPECT_EQ(IdleShooters(), idle + 1);
   EXPECT_EQ(item.Cost().Value(), 15);
-  EXPECT_EQ(battle.Capacity().Value(), -1);
+  EXPECT_EQ(field.battle.Capacity().Value(), -1);
 
   // The last unit cannot be sold.
   second->OnPress();
@@ -196,27 +196,27 @@ TEST_F(SquadTest, NothingReachesIntoAGoneBattleScope) {
   ShooterView* first = Add("Unit0101", {0.0f, 0.0f});
   ASSERT_TRUE(first);
   EXPECT_EQ(ViewModel(first)->GetSellCost(), 15);
-  planetManager->Inject(*container);
-  planetManager->PlanetState = PlanetState::Play;
+  field.planetManager->Inject(*container);
+  field.planetManager->PlanetState = PlanetState::Play;
   container.reset();
 
   EXPECT_EQ(ViewModel(first)->GetSellCost(), 0);  // no battle, no sell rate
   EXPECT_FALSE(ViewModel(first)->IsStopped());
   ViewModel(first)->ActiveSellFrame(true);
-  EXPECT_FALSE(inGameUI->IsSellFrameActive());
+  EXPECT_FALSE(field.inGameUI->IsSellFrameActive());
   // A unit made afterwards is made, just not injected.
   ASSERT_TRUE(Add("Unit0001", {2.0f, 0.0f}));
   EXPECT_EQ(factory->AliveActorCount(), 2);
 
   bool cleared = false;
-  const auto clearSubscription =
-      planetManager->OnClearPlanet().Subscribe([&cleared](const std::pair<bool, bool>&) { cleared = true; });
-  planetManager->EndCreate();  // no planet scope to make
-  EXPECT_EQ(planetManager->PlanetState, PlanetState::Play);
-  planetManager->Escape();
-  EXPECT_EQ(planetManager->PlanetState, PlanetState::Boarding);
-  EXPECT_FALSE(unitManager->IsPause());
-  planetManager->EndPlanet(PlanetResultType::Exit, 0.0f);
+  const auto clearSubscription = field.planetManager->OnClearPlanet().Subscribe(
+      [&cleared](const std::pair<bool, bool>&) { cleared = true; });
+  field.planetManager->EndCreate();  // no planet scope to make
+  EXPECT_EQ(field.planetManager->PlanetState, PlanetState::Play);
+  field.planetManager->Escape();
+  EXPECT_EQ(field.planetManager->PlanetState, PlanetState::Boarding);
+  EXPECT_FALSE(field.unitManager->IsPause());
+  field.planetManager->EndPlanet(PlanetResultType::Exit, 0.0f);
   RunFrames(10);
   EXPECT_FALSE(cleared);
 }

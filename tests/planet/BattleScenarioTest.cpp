@@ -12,7 +12,6 @@
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
-#include "app/PoolData.h"
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
 #include "combat/effects/EffectTemplates.h"
@@ -30,17 +29,14 @@
 #include "engine/task/Task.h"
 #include "planet/BuildingSpawner.h"
 #include "planet/MonsterSpawner.h"
-#include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "tables/TablePlanetData.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "tests/actors/ActorTestSupport.h"
-#include "ui/screens/InGameUI.h"
-#include "ui/widgets/VirtualJoystick.h"
+#include "tests/actors/BattleField.h"
 #include "ui/widgets/WorldUIProgress.h"
-#include "userdata/UserDataItem.h"
 
 namespace {
 
@@ -83,18 +79,9 @@ class BattleScenarioTest : public actorstest::ActorTest {
     RegisterMonsterTemplates();
     RegisterBuildingTemplates();
     RegisterHelperTemplates();
-    for (const auto kind :
-         {PoolManager::Kind::Unit, PoolManager::Kind::Projectile, PoolManager::Kind::WorldUI,
-          PoolManager::Kind::Effect, PoolManager::Kind::Building}) {
-      Pool* pool = kind == PoolManager::Kind::Unit         ? PoolManager::UnitPool()
-                   : kind == PoolManager::Kind::Projectile ? PoolManager::ProjectilePool()
-                   : kind == PoolManager::Kind::WorldUI    ? PoolManager::WorldUIPool()
-                   : kind == PoolManager::Kind::Building   ? PoolManager::BuildingPool()
-                                                           : PoolManager::EffectPool();
-      for (const PoolData& data : PoolManager::DefaultSpawnList(kind)) {
-        if (engine::Templates::Find(data.Name())) pool->Create(PoolData(data.Name(), 0));
-      }
-    }
+    actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
+                                       PoolManager::Kind::WorldUI, PoolManager::Kind::Effect,
+                                       PoolManager::Kind::Building});
   }
   void TearDown() override {
     engine::SetUnobservedExceptionHandler(previousHandler);
@@ -114,39 +101,25 @@ class BattleScenarioTest : public actorstest::ActorTest {
     engine::NavMeshDataInstance navMesh =
         engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(mesh->text(), &error));
 
-    auto* planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
-    planetManager->PlanetState = PlanetState::Play;
-    engine::GameObject* mapObject = engine::GameObject::Create("Map");
-    auto* map = mapObject->AddComponent<PlanetMap>();
+    actorstest::BattleField field;
+    // The active area covers the whole map, as in the battle scene.
+    field.Create({20.0f, 28.0f});
+    PlanetManager* const planetManager = field.planetManager;
+    PlanetMap* const map = field.map;
     map->AddPlayerSpawnPos({0, -6, 0});
     for (const engine::Vector3 spawn :
          {engine::Vector3{-4, 7, 0}, engine::Vector3{0, 9, 0}, engine::Vector3{4, 7, 0}})
       map->AddWaveSpawnPos(spawn);
-    planetManager->SetPlanetMap(map);
-    engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
-    auto* unitManager = managerObject->AddComponent<UnitManager>();
-    // The active area covers the whole map, as in the battle scene.
-    UnitManager::AddActiveArea(*managerObject, {20.0f, 28.0f});
-    auto* joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
-    auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
-    PlanetBattle battle;
-    UserDataItem items;
     engine::ContainerBuilder builder;
     builder.RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(*planet))
         .As<Tamborel::Table::ITableData>()
         .AsSelf();
-    builder.RegisterInstance(*planetManager);
-    builder.RegisterInstance(*map);
-    builder.RegisterInstance(*unitManager);
-    builder.RegisterInstance(*joystick);
-    builder.RegisterInstance(*inGameUI);
-    builder.RegisterInstance(battle);
-    builder.RegisterInstance(items);
+    field.Register(builder);
     auto squad = std::make_shared<PlayerFactory>(nullptr);
     builder.RegisterInstance(squad);
     std::unique_ptr<engine::Container> container = builder.Build();
     squad->InjectContainer(container->Handle());
-    unitManager->Initialize(*container);
+    field.unitManager->Initialize(*container);
     planetManager->Initialize(*container);
 
     Outcome outcome;
@@ -214,8 +187,8 @@ class BattleScenarioTest : public actorstest::ActorTest {
 
     squad->StopFactory();
     squad->Dispose();
-    unitManager->PlayerFactory.reset();
-    engine::Object::Destroy(mapObject);
+    field.unitManager->PlayerFactory.reset();
+    engine::Object::Destroy(&map->gameObject());
     RunFrames(2);
     navMesh.Remove();
     PoolManager::UnitPool()->ReleaseAll();

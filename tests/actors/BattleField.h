@@ -1,0 +1,70 @@
+#pragma once
+// The objects a battle in its Play phase has in its scope, as the tests and benchmarks of a whole
+// battle make them: the planet manager and its map, the unit manager (with the active area when
+// asked), the joystick, the battle's screen and records.
+#include <initializer_list>
+#include <memory>
+
+#include "actors/UnitManager.h"
+#include "app/Pool.h"
+#include "app/PoolData.h"
+#include "app/PoolManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
+#include "engine/di/ContainerBuilder.h"
+#include "planet/PlanetBattle.h"
+#include "planet/PlanetItem.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
+#include "ui/screens/InGameUI.h"
+#include "ui/widgets/VirtualJoystick.h"
+#include "userdata/UserDataItem.h"
+
+namespace actorstest {
+
+// Gives each pool of `kinds` an entry (none made ahead) for every default row whose template is
+// registered, so Get() finds them.
+inline void CreateRegisteredPools(std::initializer_list<PoolManager::Kind> kinds) {
+  for (const PoolManager::Kind kind : kinds) {
+    Pool* pool = PoolManager::PoolOf(kind);
+    for (const PoolData& data : PoolManager::DefaultSpawnList(kind)) {
+      if (engine::Templates::Find(data.Name())) pool->Create(PoolData(data.Name(), 0));
+    }
+  }
+}
+
+struct BattleField {
+  // Makes the objects, the planet manager in its Play state (the map keeps its own state). An active
+  // area of a non-zero size is added before the unit manager, as the battle scene does.
+  void Create(engine::Vector2 activeArea = {}) {
+    planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
+    planetManager->PlanetState = PlanetState::Play;
+    map = engine::GameObject::Create("PlanetMap")->AddComponent<PlanetMap>();
+    planetManager->SetPlanetMap(map);
+    engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
+    if (activeArea.x > 0.0f && activeArea.y > 0.0f) UnitManager::AddActiveArea(*managerObject, activeArea);
+    unitManager = managerObject->AddComponent<UnitManager>();
+    joystick = engine::GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
+    inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
+  }
+  // Registers everything but the planet item, which a battle's map finds only when it is registered.
+  void Register(engine::ContainerBuilder& builder) {
+    builder.RegisterInstance(*planetManager);
+    builder.RegisterInstance(*map);
+    builder.RegisterInstance(*unitManager);
+    builder.RegisterInstance(*joystick);
+    builder.RegisterInstance(*inGameUI);
+    builder.RegisterInstance(battle);
+    builder.RegisterInstance(items);
+  }
+
+  PlanetManager* planetManager = nullptr;
+  PlanetMap* map = nullptr;
+  UnitManager* unitManager = nullptr;
+  VirtualJoystick* joystick = nullptr;
+  InGameUI* inGameUI = nullptr;
+  PlanetBattle battle;
+  UserDataItem items;
+};
+
+}  // namespace actorstest
