@@ -12,17 +12,13 @@
 #include <vector>
 
 #include "actors/MonsterFactory.h"
-#include "actors/MonsterTemplates.h"
 #include "actors/PlayerFactory.h"
 #include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
-#include "app/PoolTemplates.h"
 #include "bench/support/BuiltContent.h"
-#include "combat/effects/EffectTemplates.h"
 #include "combat/projectiles/BaseProjectile.h"
-#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -34,11 +30,11 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/RenderResources.h"
+#include "planet/BattleTemplates.h"
 #include "planet/PlanetItem.h"
 #include "tables/TableProjectileData.h"
 #include "tables/generated/TableAccess_TableProjectile.h"
 #include "tests/actors/BattleField.h"
-#include "ui/widgets/WorldUIProgress.h"
 
 namespace {
 
@@ -79,12 +75,7 @@ void BM_BattleFrame(benchmark::State& state) {
   if (!wvbench::HasBuiltRows(state, {"Unit0201", "Monster0001"})) return;
   engine::Random::InitState(7);
   engine::RegisterRenderResourceLoaders();
-  RegisterPoolTemplates();
-  RegisterEffectTemplates();
-  RegisterWorldUIProgressTemplates();
-  RegisterShooterTemplate();
-  RegisterProjectileTemplates();
-  RegisterMonsterTemplates();
+  RegisterBattleTemplates();
   actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
                                      PoolManager::Kind::WorldUI, PoolManager::Kind::Effect});
   engine::NavMeshDataInstance field = AddField(30.0f);

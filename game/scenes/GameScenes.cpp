@@ -2,10 +2,6 @@
 
 #include <vector>
 
-#include "actors/BuildingTemplates.h"
-#include "actors/HelperTemplates.h"
-#include "actors/MonsterTemplates.h"
-#include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
 #include "app/GameLifetimeScope.h"
@@ -14,13 +10,10 @@
 #include "app/LoadingScene.h"
 #include "app/MainLifetimeScope.h"
 #include "app/MainScene.h"
-#include "app/PoolTemplates.h"
 #include "app/ResourceManager.h"
 #include "app/SceneLoader.h"
 #include "app/SmallComponents.h"
 #include "app/TitleScene.h"
-#include "combat/effects/EffectTemplates.h"
-#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -40,6 +33,7 @@
 #include "engine/ui/UIAnimatorBindings.h"
 #include "game/scenes/MapTemplates.h"
 #include "game/scenes/SceneUI.h"
+#include "planet/BattleTemplates.h"
 #include "planet/PlanetManager.h"
 #include "popups/PopupTemplates.h"
 #include "ui/screens/InGameUI.h"
@@ -49,7 +43,6 @@
 #include "ui/widgets/EscapeUI.h"
 #include "ui/widgets/LobbyShooter.h"
 #include "ui/widgets/VirtualJoystick.h"
-#include "ui/widgets/WorldUIProgress.h"
 
 namespace wv::scenes {
 namespace {
@@ -304,15 +297,7 @@ void RegisterContentLoaders() {
 }
 
 void RegisterGameScenes(engine::SceneManager& scenes) {
-  RegisterPoolTemplates();
-  // After the pools' plain views: these replace the plain views of their names.
-  RegisterEffectTemplates();
-  RegisterWorldUIProgressTemplates();
-  RegisterShooterTemplate();
-  RegisterProjectileTemplates();
-  RegisterMonsterTemplates();
-  RegisterBuildingTemplates();
-  RegisterHelperTemplates();
+  RegisterBattleTemplates();
   RegisterPopupTemplates();
   RegisterMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);

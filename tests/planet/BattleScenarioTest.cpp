@@ -4,18 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "actors/BuildingTemplates.h"
-#include "actors/HelperTemplates.h"
 #include "actors/MonsterFactory.h"
-#include "actors/MonsterTemplates.h"
 #include "actors/PlayerFactory.h"
-#include "actors/ShooterView.h"
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
-#include "app/PoolTemplates.h"
-#include "combat/effects/EffectTemplates.h"
-#include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -27,6 +20,7 @@
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
 #include "engine/task/Task.h"
+#include "planet/BattleTemplates.h"
 #include "planet/BuildingSpawner.h"
 #include "planet/MonsterSpawner.h"
 #include "planet/PlanetItem.h"
@@ -36,7 +30,6 @@
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/BattleField.h"
-#include "ui/widgets/WorldUIProgress.h"
 
 namespace {
 
@@ -71,14 +64,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
     previousHandler = engine::SetUnobservedExceptionHandler(
         [this](std::exception_ptr error) { unobserved.push_back(error); });
     engine::RegisterRenderResourceLoaders();
-    RegisterPoolTemplates();
-    RegisterEffectTemplates();
-    RegisterWorldUIProgressTemplates();
-    RegisterShooterTemplate();
-    RegisterProjectileTemplates();
-    RegisterMonsterTemplates();
-    RegisterBuildingTemplates();
-    RegisterHelperTemplates();
+    RegisterBattleTemplates();
     actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
                                        PoolManager::Kind::WorldUI, PoolManager::Kind::Effect,
                                        PoolManager::Kind::Building});
