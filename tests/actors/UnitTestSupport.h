@@ -97,8 +97,10 @@ class TestUnitViewModel : public BaseUnitViewModel {
   void SetStatForTest(StatType type, float value) { Model().StatDictionary().insert_or_assign(type, value); }
 };
 
-// A view that only carries its view model: the target finders read nothing else.
-class StubView : public engine::Behaviour, public IActorView {
+// A view that only carries its view model: the target finders and the skills read nothing else.
+// `Interface` is the view interface it answers to (a unit's for the unit-only lookups).
+template <class Interface = IActorView>
+class StubViewOf : public engine::Behaviour, public Interface {
  public:
   ActorViewModelPtr ActorViewModel() const override { return viewModel; }
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform*) override {
@@ -111,6 +113,7 @@ class StubView : public engine::Behaviour, public IActorView {
   uint32_t Generation() const override { return 0; }
   ActorViewModelPtr viewModel;
 };
+using StubView = StubViewOf<>;
 
 inline std::shared_ptr<TestUnitViewModel> MakeTestUnit(const std::string& key, ::Team team) {
   auto model = ActorModel::Create<BaseUnitModel>(key, team);

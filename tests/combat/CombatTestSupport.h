@@ -22,6 +22,7 @@
 #include "engine/task/Tasks.h"
 #include "planet/PlanetBattle.h"
 #include "tests/actors/ActorTestSupport.h"
+#include "tests/actors/UnitTestSupport.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace combattest {
@@ -97,18 +98,8 @@ class FieldUnitViewModel : public FieldViewModel, public IUnitViewModel {
   engine::ReactiveCommand<bool> _setNavMesh;
 };
 
-// An actor's body on the field: a unit view with a circle collider on its side's layer.
-class FieldView : public engine::Behaviour, public IUnitView {
- public:
-  ActorViewModelPtr ActorViewModel() const override { return viewModel; }
-  void Initialize(ActorViewModelPtr vm, engine::Transform*) override { viewModel = std::move(vm); }
-  void Revive() override {}
-  engine::Task<> FadeView(float, float, float) override { co_return; }
-  void Dispose() override {}
-  void Destroy() override {}
-  uint32_t Generation() const override { return 0; }
-  ActorViewModelPtr viewModel;
-};
+// An actor's body on the field: a unit view, given a circle collider on its side's layer.
+using FieldView = actorstest::StubViewOf<IUnitView>;
 
 // Shipped-style tables written by the test, the unit layers named, a planet scope with the planet
 // battle, and actors placed on the field with their bodies.

@@ -15,22 +15,10 @@
 #include "tables/generated/TableRange.h"
 #include "tables/generated/TableTarget.h"
 #include "tests/actors/ActorTestSupport.h"
+#include "tests/actors/UnitTestSupport.h"
 #include "tests/tables/TableTestSupport.h"
 
 namespace {
-
-// An actor on the field: a view with one or more body colliders on its side's layer.
-class BodyView : public engine::Behaviour, public IActorView {
- public:
-  ActorViewModelPtr ActorViewModel() const override { return viewModel; }
-  void Initialize(ActorViewModelPtr vm, engine::Transform*) override { viewModel = std::move(vm); }
-  void Revive() override {}
-  engine::Task<> FadeView(float, float, float) override { co_return; }
-  void Dispose() override {}
-  void Destroy() override {}
-  uint32_t Generation() const override { return 0; }
-  ActorViewModelPtr viewModel;
-};
 
 class TargetingTest : public tablestest::TableFixture {
  protected:
@@ -71,7 +59,7 @@ class TargetingTest : public tablestest::TableFixture {
     auto* object = engine::GameObject::Create("Body");
     object->SetLayer(team == Team::Player ? 8 : 9);
     object->transform().SetPosition({pos.x, pos.y, 0.0f});
-    auto* view = object->AddComponent<BodyView>();
+    auto* view = object->AddComponent<actorstest::StubView>();
     for (int i = 0; i < colliders; ++i) object->AddComponent<engine::CircleCollider2D>()->SetRadius(0.5f);
     auto viewModel = std::make_shared<ActorViewModel>(std::make_shared<actorstest::TestModel>(team, hp),
                                                       std::weak_ptr<IActorFactory>());
