@@ -6,11 +6,16 @@
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
 #include "app/TimeManager.h"
+#include "app/Util.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/physics/TilemapCollider2D.h"
+#include "engine/render/Tilemap.h"
 #include "engine/task/Tasks.h"
 #include "framework/Enums.h"
 #include "framework/Extensions.h"
+#include "planet/ActiveTrigger.h"
 #include "planet/MonsterSpawner.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
@@ -38,6 +43,24 @@ void PlanetMap::OnDestroy() {
   Dispose();
 }
 
+void PlanetMap::SetTileMaps(engine::Tilemap* mainTileMap, engine::Tilemap* rangeTileMap,
+                            engine::TilemapCollider2D* rangeTileMapCollider) {
+  _mainTileMap = mainTileMap;
+  _rangeTileMap = rangeTileMap;
+  _rangeTileMapCollider = rangeTileMapCollider;
+}
+
+void PlanetMap::SetActiveTrigger(ActiveTrigger* activeTrigger) {
+  _activeTrigger = activeTrigger;
+}
+
+void PlanetMap::ShowRange(bool show) {
+  engine::Tilemap* range = _rangeTileMap.get();
+  if (!range) return;
+  range->gameObject().SetActive(show);
+  range->SetColor(engine::Color::white());
+}
+
 void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
   _container = container.Handle();
   _disposables.Clear();
@@ -49,6 +72,18 @@ void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
       container.TryResolve<Tamborel::Table::ITableData>());
   if (_waveCts) TimeManager::StopTimer(_waveCts);
   _waveCts.emplace(TimeManager::GetCancellationTokenSource());
+  // Units find targets again whenever something enters the map's active area; for the map's life.
+  if (ActiveTrigger* trigger = _activeTrigger.get()) {
+    const engine::ResolverRef scope = _container;
+    trigger->OnActiveCommand()
+        .Subscribe([scope](engine::Unit) {
+          if (engine::IObjectResolver* resolver = scope.get()) {
+            if (auto* unitManager = resolver->TryResolve<UnitManager>()) unitManager->ActiveUnit();
+          }
+        })
+        .AddTo(*this);
+  }
+  ShowRange(false);
   _playerSpawner =
       _playerSpawnPos.empty() ? engine::Vector3{0, 0, 0} : Tamborel::ListExtensions::Random(_playerSpawnPos);
   if (auto* camera = container.TryResolve<CameraManager>()) camera->SetCameraPos(_playerSpawner);
@@ -125,6 +160,7 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
     }
     _battleState = ::PlanetState::Create;
     if (camera) camera->SetCameraZoom(static_cast<int>(::PlanetState::Create));
+    ShowRange(true);
 
     const auto& groups = wave->monsters();
     for (size_t i = 0; i < groups.size(); ++i) {
@@ -149,6 +185,7 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
         _waveTimer.SetValue(_waveTimer.Value() - engine::Time::unscaledDeltaTime());
     }
 
+    ShowRange(false);
     _waveTimer.SetValue(0.0f);
     if (playerFactory) playerFactory->ResetOrigin();
     _battleState = ::PlanetState::Play;
@@ -220,14 +257,21 @@ void PlanetMap::Dispose() {
   _container = nullptr;
 }
 
-bool PlanetMap::IsRange(engine::Vector2 /*pos*/) const {
-  return true;
+bool PlanetMap::IsRange(engine::Vector2 pos) const {
+  return Util::IsPositionOnTilemap(_rangeTileMap.get(), pos);
 }
 
-bool PlanetMap::SetRange(bool /*range*/, engine::Vector3 /*pos*/) {
-  return true;
+bool PlanetMap::SetRange(bool range, engine::Vector3 pos) {
+  const bool inRange = IsRange({pos.x, pos.y});
+  if (engine::Tilemap* tilemap = _rangeTileMap.get()) {
+    tilemap->SetColor(!range    ? engine::Color::white()
+                      : inRange ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f)
+                                : engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+  }
+  return inRange;
 }
 
 engine::Vector3 PlanetMap::GetNearestTilePosition(engine::Vector3 pos) const {
-  return {pos.x, pos.y, 0.0f};
+  const engine::Vector2 nearest = Util::GetNearestPoint(_rangeTileMapCollider.get(), {pos.x, pos.y});
+  return {nearest.x, nearest.y, 0.0f};
 }

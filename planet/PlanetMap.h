@@ -13,9 +13,12 @@
 #include "engine/task/Task.h"
 #include "planet/PlanetState.h"
 
+class ActiveTrigger;
 class MonsterSpawner;
 namespace engine {
 class IObjectResolver;
+class Tilemap;
+class TilemapCollider2D;
 }  // namespace engine
 namespace Tamborel::Table {
 class TablePlanetData;
@@ -46,6 +49,15 @@ class PlanetMap : public engine::Behaviour {
   // battle); the i-th monster group of a wave starts at the i-th wave point.
   void AddPlayerSpawnPos(engine::Vector3 pos) { _playerSpawnPos.push_back(pos); }
   void AddWaveSpawnPos(engine::Vector3 pos) { _waveSpawnPos.push_back(pos); }
+  // The template's scene objects: the drawn ground, the placement range (its cells with a tile are
+  // where the player may put units) with its collider, and the trigger whose contacts switch the
+  // units on. Each may be absent.
+  void SetTileMaps(engine::Tilemap* mainTileMap, engine::Tilemap* rangeTileMap,
+                   engine::TilemapCollider2D* rangeTileMapCollider);
+  void SetActiveTrigger(ActiveTrigger* activeTrigger);
+  engine::Tilemap* RangeTileMap() const { return _rangeTileMap.get(); }
+  const std::vector<engine::Vector3>& PlayerSpawnPos() const { return _playerSpawnPos; }
+  const std::vector<engine::Vector3>& WaveSpawnPos() const { return _waveSpawnPos; }
 
   void StartPlanet(engine::IObjectResolver& container);
   void StartGame();
@@ -69,18 +81,26 @@ class PlanetMap : public engine::Behaviour {
   engine::Vector3 CreatePos() const { return _playerSpawner; }
   const std::vector<std::shared_ptr<MonsterSpawner>>& Spawners() const { return _monsterSpawner; }
 
-  // Whether the position lies inside the playable range.
+  // Whether the cell under the position has a tile of the placement range.
   bool IsRange(engine::Vector2 pos) const;
-  // True when the position lies on a tile of the placement range (tints the range when shown).
+  // IsRange of the position; tints the range white when `range` is false, else green when the
+  // position is in it and red when not.
   bool SetRange(bool range, engine::Vector3 pos);
-  // The nearest point of the placement range's outline, z 0.
+  // The point of the placement range nearest to the position, z 0.
   engine::Vector3 GetNearestTilePosition(engine::Vector3 pos) const;
 
  private:
   void OnDestroy() override;
   engine::Task<> RemoveSpawnerAsync(std::shared_ptr<MonsterSpawner> spawner, engine::CancellationToken token);
 
+  // Shows or hides the placement range, tinted white.
+  void ShowRange(bool show);
+
   ::PlanetState _battleState = ::PlanetState::Ready;
+  engine::Ref<engine::Tilemap> _mainTileMap;
+  engine::Ref<engine::Tilemap> _rangeTileMap;
+  engine::Ref<engine::TilemapCollider2D> _rangeTileMapCollider;
+  engine::Ref<ActiveTrigger> _activeTrigger;
   std::vector<engine::Vector3> _playerSpawnPos;
   std::vector<engine::Vector3> _waveSpawnPos;
   engine::Vector3 _playerSpawner;

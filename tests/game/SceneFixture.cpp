@@ -75,7 +75,7 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion) {
+void SceneFixture::WritePlayerSaves(int dataVersion, int planetNum, int planetLv) {
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
     auto* base = dynamic_cast<UserDataBase*>(data.get());
@@ -84,8 +84,10 @@ void SceneFixture::WritePlayerSaves(int dataVersion) {
     if (type == UserDataType::Default) {
       base->PopulateFromJsonText(R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true})");
     } else if (type == UserDataType::Planet) {
-      // The tutorial planet won: the first stage of planet 1 is open and chosen.
-      base->PopulateFromJsonText(R"({"PL":1000,"CPNM":1,"CPLV":0})");
+      // The tutorial planet won; the chosen stage (the first of planet 1 by default) is open.
+      const int code = planetNum * 1000 + planetLv;
+      base->PopulateFromJsonText(R"({"PL":)" + std::to_string(code) + R"(,"CPNM":)" +
+                                 std::to_string(planetNum) + R"(,"CPLV":)" + std::to_string(planetLv) + "}");
     }
     std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
     std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)

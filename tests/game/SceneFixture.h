@@ -22,9 +22,10 @@ class SceneFixture : public EngineTest {
   void Click(const std::string& name);
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
-  // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes);
-  // `dataVersion` above the program's marks a save of a newer program.
-  void WritePlayerSaves(int dataVersion = 13);
+  // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes)
+  // and has stage `planetLv` of planet `planetNum` open and chosen; `dataVersion` above the program's
+  // marks a save of a newer program.
+  void WritePlayerSaves(int dataVersion = 13, int planetNum = 1, int planetLv = 0);
 };
 
 }  // namespace wvtest
