@@ -7,9 +7,11 @@
 #include "app/PoolTemplates.h"
 #include "combat/effects/EffectTemplates.h"
 #include "combat/projectiles/ProjectileTemplates.h"
+#include "planet/MonsterSpawner.h"
 #include "ui/widgets/WorldUIProgress.h"
 
 void RegisterBattleTemplates() {
+  RegisterSpawnerTemplates();
   RegisterPoolTemplates();
   RegisterEffectTemplates();
   RegisterWorldUIProgressTemplates();

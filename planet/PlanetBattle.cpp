@@ -51,6 +51,10 @@ float PlanetBattle::SellRate() const {
   return row != nullptr && !row->val().empty() ? row->val().front() : 0.0f;
 }
 
+float PlanetBattle::GetArtifactValue(ArtifactStatType /*type*/) const {
+  return 0.0f;
+}
+
 void PlanetBattle::SpendArtifact(const std::vector<ArtifactStatType>& /*types*/) {}
 
 void PlanetBattle::UpdateArtifactStat(ArtifactStatType /*type*/) {}

@@ -29,8 +29,12 @@ class PlanetBattle {
   // The base-form key of the unit being drawn and merged; empty when none.
   const std::string& StopKey() const { return _stopKey; }
   void SetStopKey(std::string key) { _stopKey = std::move(key); }
+  // The summed value of the active artifacts of one kind; 0 while no artifact is taken.
+  float GetArtifactValue(ArtifactStatType type) const;
   void SpendArtifact(const std::vector<ArtifactStatType>& types);
   void UpdateArtifactStat(ArtifactStatType type);
+  // Forgets the statistics rows of the wave just played.
+  void ClearStatistic() { _records.clear(); }
 
  private:
   struct UnitRecord {

@@ -85,7 +85,9 @@ void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* b
 void PlanetManager::AddEventCondition(PlanetEventConditionType /*type*/, const std::string& /*key*/,
                                       int /*value*/, engine::Vector3 /*pos*/) {}
 
-void PlanetManager::SpawnGroup(const std::string& /*key*/, engine::Vector3 /*pos*/) {}
+void PlanetManager::SpawnGroup(const std::string& key, engine::Vector3 pos) {
+  if (PlanetMap* map = _planetMap.get()) map->SpawnSkill(key, pos);
+}
 
 void PlanetManager::UseCapsule(const Tamborel::Table::TableCapsuleGroupData* /*capsuleGroupData*/,
                                engine::Vector3 /*pos*/, int /*ownerId*/) {}

@@ -17,11 +17,13 @@
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/MapTemplates.h"
 #include "planet/PlanetMap.h"
+#include "planet/PlanetMapTemplates.h"
+#include "tables/TableArtifactGroupData.h"
 #include "tables/TablePlanetData.h"
 #include "tables/TablePlanetDftData.h"
 #include "tables/TablePlanetWaveData.h"
+#include "tables/generated/TableAccess_TableArtifactGroup.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "tables/generated/TableAccess_TablePlanetDft.h"
 #include "tables/generated/TableAccess_TablePlanetWave.h"
@@ -34,7 +36,7 @@ class MapContentTest : public wvtest::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     wv::scenes::RegisterContentLoaders();
-    wv::scenes::RegisterMapTemplates();
+    RegisterPlanetMapTemplates();
   }
   void TearDown() override {
     engine::Templates::Clear();
@@ -171,6 +173,24 @@ TEST_F(MapContentTest, PlacementRangeTintsAndSnapsBack) {
   EXPECT_FLOAT_EQ(snapped.x, outside.x);
   EXPECT_EQ(snapped.z, 0.0f);
   EXPECT_EQ(map->GetNearestTilePosition(inside), engine::Vector3(inside.x, inside.y, 0));
+}
+
+// The shipped waves let the artifact choice happen: some difficulty has a boss wave before its last,
+// with an artifact group to choose from; and the tutorial's own wave exists.
+TEST_F(MapContentTest, TheShippedWavesOfferAnArtifactChoice) {
+  const auto* difficulties = Tamborel::Table::TableAccess::GetTablePlanetDftDictionary();
+  ASSERT_TRUE(difficulties);
+  bool offered = false;
+  for (const auto& [key, difficulty] : *difficulties) {
+    const auto& waves = difficulty.waveGroups();
+    for (size_t i = 0; i + 1 < waves.size(); ++i) {
+      const auto* wave = Tamborel::Table::TableAccess::GetTablePlanetWaveData(waves[i]);
+      const auto* group = Tamborel::Table::TableAccess::GetTableArtifactGroupData(difficulty.artifactGroup());
+      if (wave && wave->isBoss() && group && group->artifactList().size() >= 2) offered = true;
+    }
+  }
+  EXPECT_TRUE(offered);
+  EXPECT_NE(Tamborel::Table::TableAccess::GetTablePlanetWaveData("WaveTuto1005"), nullptr);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #pragma once
 
-namespace wv::scenes {
-
 // Registers the map template "Map/Planet/<prefab>" of every prefab that the Planet table names. Each
 // is built from the map file of that path (".tmj", the Tiled editor's JSON map format): its tile
 // layers ("Ground" drawn, "Range" the placement range with its collider, others drawn between them in
@@ -9,6 +7,4 @@ namespace wv::scenes {
 // one), "WaveSpawn" points (ordered by their int property "index"; the i-th monster group of a wave
 // starts at the i-th) and one "ActiveTrigger" rectangle (entering it switches the units on). Objects of
 // other classes are left to the systems that read them.
-void RegisterMapTemplates();
-
-}  // namespace wv::scenes
+void RegisterPlanetMapTemplates();

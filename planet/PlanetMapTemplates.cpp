@@ -1,4 +1,4 @@
-#include "game/scenes/MapTemplates.h"
+#include "planet/PlanetMapTemplates.h"
 
 #include <algorithm>
 #include <set>
@@ -21,7 +21,6 @@
 #include "tables/TablePlanetData.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 
-namespace wv::scenes {
 namespace {
 
 // Tile layers draw in file order below everything that stands on the map.
@@ -101,7 +100,7 @@ void BuildMap(engine::GameObject& root, const engine::TiledMap& map) {
 
 }  // namespace
 
-void RegisterMapTemplates() {
+void RegisterPlanetMapTemplates() {
   const auto* planets = Tamborel::Table::TableAccess::GetTablePlanetDictionary();
   if (!planets) return;
   std::set<std::string> registered;
@@ -115,5 +114,3 @@ void RegisterMapTemplates() {
     });
   }
 }
-
-}  // namespace wv::scenes
