@@ -209,6 +209,7 @@ void PlanetManager::EndCreate() {
           }
         });
       });
+  if (planetBattle) planetBattle->StartPlanet(*_childScope);
   // The squad wiped out during a fought wave ends the planet; a wave being prepared never does.
   if (auto* playerFactory = container->TryResolve<PlayerFactory>()) {
     const engine::Ref<PlanetManager> self(this);

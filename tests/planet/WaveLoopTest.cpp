@@ -81,6 +81,7 @@ class WaveLoopTest : public actorstest::ActorTest {
       success = r.first;
     });
     squad->Create("Unit0001", engine::Vector2{0.0f, -3.0f});
+    field.battle.StartPlanet(*container);
     field.map->StartPlanet(*container);
     phases = field.map->OnBattleState().Subscribe(
         [this](const std::pair<PlanetState, bool>& phase) { seen.push_back(phase); });
@@ -118,6 +119,8 @@ class WaveLoopTest : public actorstest::ActorTest {
 TEST_F(WaveLoopTest, AWaveIsPreparedCountedDownFoughtAndPaid) {
   Start(Tutorial());
   PlanetMap* map = field.map;
+  // Five more per wave end, for three wave ends.
+  ASSERT_TRUE(field.battle.AddArtifact("Artifact0002"));
   RunFrames(3);
   ASSERT_EQ(map->BattleState(), PlanetState::Create);
   ASSERT_TRUE(map->RangeTileMap()->gameObject().activeSelf()) << "the range shows while the wave is prepared";
@@ -149,7 +152,8 @@ TEST_F(WaveLoopTest, AWaveIsPreparedCountedDownFoughtAndPaid) {
   EXPECT_EQ(map->BattleWave().Value(), 0);
   engine::Time::SetTimeScale(1.0f);
   ASSERT_TRUE(RunUntil([&] { return item->Cost().Value() > 0; }, 60 * 6));
-  EXPECT_EQ(item->Cost().Value(), 10) << "the first wave's maxExp";
+  EXPECT_EQ(item->Cost().Value(), 10 + 5) << "the first wave's maxExp and the wave income artifact";
+  EXPECT_EQ(field.battle.ArtifactUses("AStat0002"), 2) << "the wave end spent one use";
   EXPECT_EQ(map->BattleWave().Value(), 1);
   RunFrames(3);
 
