@@ -42,6 +42,7 @@ struct BattleField {
   void Create(engine::Vector2 activeArea = {}, const std::string& mapTemplate = {}) {
     planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
     planetManager->PlanetState = PlanetState::Play;
+    map = nullptr;
     if (const auto shipped = mapTemplate.empty() ? nullptr : engine::Templates::Find(mapTemplate))
       map = engine::Templates::Instantiate(*shipped, engine::Vector3{0, 0, 0})->GetComponent<PlanetMap>();
     if (!map) map = engine::GameObject::Create("PlanetMap")->AddComponent<PlanetMap>();

@@ -2,7 +2,10 @@
 // phases and their waits, and the planets it cannot play.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +33,7 @@
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/BattleField.h"
 #include "tests/planet/PlanetTestSupport.h"
+#include "userdata/UserDataDefault.h"
 
 namespace {
 
@@ -69,6 +73,7 @@ class WaveLoopTest : public actorstest::ActorTest {
     }
     field.Register(builder);
     builder.RegisterInstance(item);
+    builder.RegisterInstance(profile);
     squad = std::make_shared<PlayerFactory>(nullptr);
     builder.RegisterInstance(squad);
     container = builder.Build();
@@ -106,6 +111,8 @@ class WaveLoopTest : public actorstest::ActorTest {
 
   actorstest::BattleField field;
   std::shared_ptr<PlanetItem> item = std::make_shared<PlanetItem>();
+  // A player who has not done the ability guide yet.
+  std::shared_ptr<UserDataDefault> profile = std::make_shared<UserDataDefault>();
   std::shared_ptr<PlayerFactory> squad;
   std::unique_ptr<engine::Container> container;
   engine::NavMeshDataInstance navMesh;
@@ -139,6 +146,9 @@ TEST_F(WaveLoopTest, AWaveIsPreparedCountedDownFoughtAndPaid) {
   map->Skip();
   ASSERT_TRUE(RunUntil([&] { return map->BattleState() == PlanetState::Play; }, 10));
   EXPECT_FALSE(map->RangeTileMap()->gameObject().activeSelf());
+  EXPECT_FALSE(field.unitManager->IsActive()) << "nobody looks for targets yet";
+  ASSERT_TRUE(RunUntil([&] { return field.unitManager->IsActive(); }, 60 * 30))
+      << "the first monster entering the map's active area switches the units on";
   ASSERT_TRUE(RunUntil(
       [&] {
         KillMonsters();
@@ -192,6 +202,52 @@ TEST_F(WaveLoopTest, AnUnplayablePlanetEndsWithAnError) {
     for (const std::string& error : Errors())
       reported = reported || error.find(c.message) != std::string::npos;
     EXPECT_TRUE(reported) << (Errors().empty() ? "no error" : Errors().front());
+  }
+}
+
+// The tutorial's own wave replaces the tenth wave of the first stage of planet 1, only there and only
+// until the ability guide is done; the countdown keeps the regular wave's time.
+TEST_F(WaveLoopTest, TheTutorialWaveReplacesOnlyTheTenthWave) {
+  for (const bool guideDone : {false, true}) {
+    SCOPED_TRACE(guideDone ? "ability guide done" : "ability guide to do");
+    TearDown();
+    SetUp();
+    // The shipped content with the easy difficulty (the first stage's) playing the first wave ten times.
+    const std::filesystem::path copy = tempDir() / "content";
+    std::filesystem::copy(engine::Resources::Root(), copy, std::filesystem::copy_options::recursive);
+    {
+      std::ifstream in(copy / "TablePlanetDft.json");
+      nlohmann::ordered_json table = nlohmann::ordered_json::parse(in);
+      for (auto& row : table["_tableDatas"]["values"]) {
+        if (row["_key"] == "Dft_Easy") row["_waveGroups"] = std::vector<std::string>(11, "Wave0001");
+      }
+      std::ofstream(copy / "TablePlanetDft.json") << table.dump();
+    }
+    engine::Resources::SetRoot(copy);
+    Tamborel::Table::TableCache::ResetAll();
+    engine::Resources::UnloadUnusedAssets();
+    if (guideDone) profile->CompleteNewGuide(NewGuideType::Ability);
+    Start(Tamborel::Table::TableAccess::GetTablePlanetData("Planet1000"));
+    PlanetMap* map = field.map;
+    // Each wave as it is prepared: how many groups it brings and its countdown.
+    std::vector<std::pair<size_t, float>> prepared;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (map->BattleState() == PlanetState::Create && map->WaveTimer().Value() > 0.0f &&
+              prepared.size() == static_cast<size_t>(map->BattleWave().Value())) {
+            prepared.emplace_back(map->Spawners().size(), map->WaveTimer().Value());
+            map->Skip();
+          }
+          KillMonsters();
+          return map->BattleWave().Value() >= 10;
+        },
+        60 * 60 * 10));
+    ASSERT_GE(prepared.size(), 10u);
+    for (size_t wave = 0; wave < 10; ++wave) {
+      // Wave0001 brings two groups; the tutorial's wave one.
+      EXPECT_EQ(prepared[wave].first, wave == 9 && !guideDone ? 1u : 2u) << "wave " << wave;
+      EXPECT_NEAR(prepared[wave].second, 20.0f, 0.1f) << "wave " << wave;
+    }
   }
 }
 
