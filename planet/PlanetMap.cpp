@@ -177,6 +177,8 @@ MonsterSpawner* PlanetMap::TakeSpawner(engine::Vector3 pos) {
 
 void PlanetMap::ReleaseSpawner(MonsterSpawner& spawner) {
   spawner.Dispose();
+  // Without a pool manager (the game closing) the spawner goes with the pool that made it.
+  if (!PoolManager::IsValid()) return;
   if (Pool* pool = PoolManager::ObjPool()) pool->Release(&spawner);
 }
 
