@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreState.h"
 
 namespace engine {
 namespace {
@@ -74,6 +75,20 @@ std::optional<fs::path> FinalLinkTarget(const fs::path& path, std::string& error
   return std::nullopt;
 }
 
+namespace store_detail {
+void LogWriteFailure(std::string_view text) {
+  if (Engine::HasCurrent() && State().quietWriteFailures > 0) return;
+  Debug::LogError(text);
+}
+}  // namespace store_detail
+
+QuietWriteFailures::QuietWriteFailures() {
+  if (Engine::HasCurrent()) ++store_detail::State().quietWriteFailures;
+}
+QuietWriteFailures::~QuietWriteFailures() {
+  if (Engine::HasCurrent()) --store_detail::State().quietWriteFailures;
+}
+
 void RemoveLeftoverTemporaries(const fs::path& folder) {
   std::error_code ec;
   for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
@@ -88,7 +103,7 @@ WriteResult ReplaceFileAtomically(const fs::path& requested, std::string_view by
                                   std::optional<fs::perms> newFileMode) {
   const auto fail = [&requested](const std::string& what) {
     WriteResult result{false, "cannot replace " + requested.string() + ": " + what};
-    Debug::LogError(result.error);
+    store_detail::LogWriteFailure(result.error);
     return result;
   };
   if (!requested.has_filename()) return fail("the path names no file");

@@ -28,6 +28,16 @@ struct WriteResult {
 [[nodiscard]] WriteResult ReplaceFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                                                 std::optional<std::filesystem::perms> newFileMode = {});
 
+// While one lives (on the current engine), a failed replace or commit returns its error without
+// logging it: for a caller that retries a failing write and has reported the failure once already.
+class QuietWriteFailures {
+ public:
+  QuietWriteFailures();
+  ~QuietWriteFailures();
+  QuietWriteFailures(const QuietWriteFailures&) = delete;
+  QuietWriteFailures& operator=(const QuietWriteFailures&) = delete;
+};
+
 // Removes the temporary files that replacements interrupted by a crash left in `folder` (hidden, never
 // read). Call it at start-up, before anything in that folder is replaced.
 void RemoveLeftoverTemporaries(const std::filesystem::path& folder);

@@ -132,13 +132,13 @@ bool PutInPlace(const fs::path& staged, const fs::path& target) {
   std::error_code ec;
   if (!fs::is_symlink(fs::symlink_status(target, ec))) {
     if (::rename(staged.c_str(), target.c_str()) == 0) return true;
-    Debug::LogError("cannot replace " + target.string() + ": " + ErrnoText(errno));
+    store_detail::LogWriteFailure("cannot replace " + target.string() + ": " + ErrnoText(errno));
     return false;
   }
   std::ifstream in(staged, std::ios::binary);
   const std::string bytes(std::istreambuf_iterator<char>(in), {});
   if (in.bad()) {
-    Debug::LogError("cannot read the staged save " + staged.string());
+    store_detail::LogWriteFailure("cannot read the staged save " + staged.string());
     return false;
   }
   if (!ReplaceFileAtomically(target, bytes)) return false;
@@ -315,7 +315,7 @@ WriteResult FinishAside(const fs::path& folder, const fs::path& journalPath, con
     return WriteResult{true, {}};
   }
   WriteResult failed{false, "cannot set the files aside: " + reason};
-  Debug::LogError(failed.error + "; they stay where they were");
+  store_detail::LogWriteFailure(failed.error + "; they stay where they were");
   if (MoveAllBack(folder, journal)) EndJournal(journalPath);
   return failed;
 }
@@ -326,7 +326,7 @@ WriteResult MoveFilesAside(const fs::path& folder, std::string_view journalName,
                            const std::vector<std::string>& names) {
   const auto fail = [](const std::string& what) {
     WriteResult result{false, "cannot set the files aside: " + what};
-    Debug::LogError(result.error);
+    store_detail::LogWriteFailure(result.error);
     return result;
   };
   if (!IsPlainName(journalName) || !IsPlainName(asideName) || asideName == journalName)
@@ -416,7 +416,7 @@ WriteResult CommitFiles(const fs::path& folder, std::string_view journalName,
                         const std::vector<CommitFile>& files) {
   const auto fail = [](const std::string& what) {
     WriteResult result{false, "cannot save: " + what};
-    Debug::LogError(result.error);
+    store_detail::LogWriteFailure(result.error);
     return result;
   };
   if (!IsPlainName(journalName))

@@ -238,6 +238,12 @@ void PrefsStore::DeleteAll() {
   dirty_ = true;
 }
 
+void PrefsStore::RefuseSaves(std::string reason) {
+  EnsureLoaded();
+  saveBlocked_ = true;
+  blockReason_ = std::move(reason);
+}
+
 WriteResult PrefsStore::Save() {
   if (!IsBound()) return WriteResult{false, "PlayerPrefs: no file to save to"};
   EnsureLoaded();

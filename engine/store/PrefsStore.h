@@ -48,6 +48,9 @@ class PrefsStore {
   // it is never overwritten.
   WriteResult Save();
   bool HasUnsavedChanges() const { return dirty_; }
+  // Makes every later Save() of this binding fail with `reason` (the file must stay as it is for this
+  // run); binding anew lifts it.
+  void RefuseSaves(std::string reason);
 
  private:
   void EnsureLoaded();
