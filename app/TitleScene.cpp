@@ -90,7 +90,7 @@ engine::Task<> TitleScene::LoadScene() {
     PopoverManager::Instance()->ShowToast(userData.StartProblem(), "");
     co_return;
   }
-  userData.NotifySaveProblem();
+  userData.EnableSaveNotices();
 
   SetLoading(0.9f);
   co_await engine::Delay(500, token);

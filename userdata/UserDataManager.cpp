@@ -6,7 +6,6 @@
 #include <system_error>
 
 #include "app/DateTimeOffset.h"
-#include "app/PoolManager.h"
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/store/FileCommit.h"
@@ -35,6 +34,10 @@ std::string TodayText() {
 }
 
 }  // namespace
+
+std::string UserDataManager::KeptAsideFolderName(int counter) {
+  return std::string(kKeptAsidePrefix) + TodayText() + "-" + std::to_string(counter);
+}
 
 const char* UserDataManager::FileName(UserDataType type) {
   switch (type) {
@@ -192,9 +195,13 @@ void UserDataManager::ReportSaveFailure(const std::string& error) {
   NotifySaveProblem();
 }
 
+void UserDataManager::EnableSaveNotices() {
+  _noticesEnabled = true;
+  NotifySaveProblem();
+}
+
 void UserDataManager::NotifySaveProblem() {
-  // Toasts come from the UI pool, which exists once the title has made it.
-  if (!_noticeDue || !PopoverManager::IsValid() || PoolManager::UIPool() == nullptr) return;
+  if (!_noticeDue || !_noticesEnabled) return;
   _noticeDue = false;
   PopoverManager::Instance()->ShowToast(kSaveFailedNotice, "");
 }
@@ -204,6 +211,8 @@ void UserDataManager::Initialize() {
   // What the old objects held back goes with them; the files decide from here.
   _held.clear();
   _startProblem.clear();
+  _saveFailing = false;
+  _noticeDue = false;
   const std::string folder = engine::Storage::PersistentDataPath();
   (void)engine::RecoverFileCommit(folder, kSaveJournalName);
   (void)engine::RecoverFilesAside(folder, kResetJournalName);
@@ -288,10 +297,9 @@ engine::WriteResult UserDataManager::KeepSavesAside(const std::string& reason) c
 
   // A new folder each time (date and counter), so no earlier copy is ever overwritten; something that
   // is no folder in the way is a failure, not skipped.
-  const std::string prefix = std::string(kKeptAsidePrefix) + TodayText() + "-";
   std::string keep;
   for (int counter = 1;; ++counter) {
-    keep = prefix + std::to_string(counter);
+    keep = KeptAsideFolderName(counter);
     std::error_code ec;
     if (!fs::is_directory(fs::symlink_status(folder / keep, ec))) break;
   }

@@ -32,6 +32,8 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   static const char* FileName(UserDataType type);
   // The folder inside the persistent data folder into which a reset moves the old files.
   static constexpr const char* kKeptAsidePrefix = "kept-aside-";
+  // The name of the `counter`th such folder made today: "kept-aside-<yyyy-mm-dd>-<counter>".
+  static std::string KeptAsideFolderName(int counter);
   // The journal of a save of several files, in the persistent data folder while the save runs.
   static constexpr const char* kSaveJournalName = "wv_save.journal";
   // The journal of a reset's setting aside of the old files, there while they are moved.
@@ -58,9 +60,9 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   const std::string& StartProblem() const { return _startProblem; }
   // What the player reads when progress could not be saved (shown once per run of failing saves).
   static constexpr const char* kSaveFailedNotice = "Progress could not be saved!";
-  // Shows kSaveFailedNotice when a failed save has not been shown yet and toasts can be shown (the
-  // title calls it once its pools exist; a failing save calls it itself).
-  void NotifySaveProblem();
+  // From now on a failing save shows kSaveFailedNotice as a toast, and one that failed before is shown
+  // now: the title calls it once its pools exist (toasts come from the UI pool).
+  void EnableSaveNotices();
 
   // Runs `action` with every user-data save held back, then writes all the files saved meanwhile as
   // one commit: after a crash at any point the next start finds all of them new or all of them old.
@@ -107,6 +109,7 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   // Makes the kinds that have no object yet (a load stopped part-way) without saving them.
   void CreateMissing();
   void ReportSaveFailure(const std::string& error);
+  void NotifySaveProblem();
   void SaveAtOnce(const std::function<void()>& action);
   void CommitHeld();
 
@@ -120,6 +123,7 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   std::string _startProblem;
   bool _saveFailing = false;  // the last commit failed and was reported
   bool _noticeDue = false;    // ... and the player has not seen kSaveFailedNotice yet
+  bool _noticesEnabled = false;
 
   Tamborel::OrderedDictionary<UserDataType, std::shared_ptr<IUserData>> _userDatasDic;
 };

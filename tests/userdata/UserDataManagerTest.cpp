@@ -2,8 +2,6 @@
 // newer-save guard, and the day, week and month resets.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -255,16 +253,6 @@ TEST_F(UserDataManagerTest, FailedResetStillStartsANewPlayer) {
   EXPECT_EQ(Manager().GetUserData<UserDataDefault>(UserDataType::Default)->DataVersion(), 13);
 }
 
-std::string TodayFolderName(int counter) {
-  const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
-  const std::chrono::year_month_day date{today};
-  char text[64];
-  std::snprintf(text, sizeof text, "%s%04d-%02u-%02u-%d", UserDataManager::kKeptAsidePrefix,
-                static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                static_cast<unsigned>(date.day()), counter);
-  return text;
-}
-
 // When the old files cannot be set aside, nothing is reset and nothing is written in that run: the
 // files stay as they were, byte for byte, and the start says why.
 TEST_F(UserDataManagerTest, ASaveThatCannotBeSetAsideIsNeitherResetNorWritten) {
@@ -286,7 +274,7 @@ TEST_F(UserDataManagerTest, ASaveThatCannotBeSetAsideIsNeitherResetNorWritten) {
     ASSERT_TRUE(engine::PlayerPrefs::Save());
     c.spoil(*this);
     // Where the kept-aside folder would go, a plain file.
-    std::ofstream(Folder() / TodayFolderName(1)) << "in the way";
+    std::ofstream(Folder() / UserDataManager::KeptAsideFolderName(1)) << "in the way";
     std::map<std::string, std::string> before;
     for (const auto& entry : fs::directory_iterator(Folder()))
       before[entry.path().filename().string()] = ReadText(entry.path());
