@@ -69,23 +69,35 @@ std::string JournalText(const std::vector<JournalEntry>& entries) {
   return text;
 }
 
-// The entries of a complete journal; false (with the reason) for anything else. Only staged files are
-// ever moved, and only onto plain files of the folder, whatever a damaged journal says.
-bool ParseJournal(const std::string& text, std::string_view journalName, std::vector<JournalEntry>& entries,
-                  std::string& reason) {
-  std::istringstream in(text);
+// Reads a journal's line that must be exactly `expected`.
+bool ReadLine(std::istream& in, std::string_view expected, const char* missing, std::string& reason) {
   std::string line;
-  if (!std::getline(in, line) || line != kJournalHeader) {
-    reason = "no journal header";
-    return false;
-  }
-  size_t count = 0;
+  if (std::getline(in, line) && line == expected) return true;
+  reason = missing;
+  return false;
+}
+
+// Reads a journal's count of files: up to six digits.
+bool ReadCount(std::istream& in, size_t& count, std::string& reason) {
+  std::string line;
   if (!std::getline(in, line) || line.empty() || line.size() > 6 ||
       line.find_first_not_of("0123456789") != line.npos) {
     reason = "no file count";
     return false;
   }
   count = std::stoul(line);
+  return true;
+}
+
+// The entries of a complete journal; false (with the reason) for anything else. Only staged files are
+// ever moved, and only onto plain files of the folder, whatever a damaged journal says.
+bool ParseJournal(const std::string& text, std::string_view journalName, std::vector<JournalEntry>& entries,
+                  std::string& reason) {
+  std::istringstream in(text);
+  size_t count = 0;
+  if (!ReadLine(in, kJournalHeader, "no journal header", reason) || !ReadCount(in, count, reason))
+    return false;
+  std::string line;
   for (size_t i = 0; i < count; ++i) {
     if (!std::getline(in, line)) {
       reason = "fewer files than announced";
@@ -108,11 +120,7 @@ bool ParseJournal(const std::string& text, std::string_view journalName, std::ve
     e.size = std::stoull(size);
     entries.push_back(std::move(e));
   }
-  if (!std::getline(in, line) || line != "end") {
-    reason = "no end line";
-    return false;
-  }
-  return true;
+  return ReadLine(in, "end", "no end line", reason);
 }
 
 void RemoveStagedFiles(const fs::path& folder, std::string_view journalName) {
@@ -216,21 +224,14 @@ std::string AsideJournalText(const AsideJournal& journal) {
 bool ParseAsideJournal(const std::string& text, std::string_view journalName, AsideJournal& journal,
                        std::string& reason) {
   std::istringstream in(text);
-  std::string line;
-  if (!std::getline(in, line) || line != kAsideHeader) {
-    reason = "no journal header";
-    return false;
-  }
+  if (!ReadLine(in, kAsideHeader, "no journal header", reason)) return false;
   if (!std::getline(in, journal.folder) || !IsPlainName(journal.folder) || journal.folder == journalName) {
     reason = "no folder name";
     return false;
   }
-  if (!std::getline(in, line) || line.empty() || line.size() > 6 ||
-      line.find_first_not_of("0123456789") != line.npos) {
-    reason = "no file count";
-    return false;
-  }
-  const size_t count = std::stoul(line);
+  size_t count = 0;
+  if (!ReadCount(in, count, reason)) return false;
+  std::string line;
   for (size_t i = 0; i < count; ++i) {
     if (!std::getline(in, line) || !IsPlainName(line) || line == journalName || line == journal.folder) {
       reason = "a damaged file line";
@@ -238,11 +239,7 @@ bool ParseAsideJournal(const std::string& text, std::string_view journalName, As
     }
     journal.names.push_back(line);
   }
-  if (!std::getline(in, line) || line != "end") {
-    reason = "no end line";
-    return false;
-  }
-  return true;
+  return ReadLine(in, "end", "no end line", reason);
 }
 
 bool Exists(const fs::path& path) {
