@@ -133,13 +133,13 @@ const TableLevelData* UserDataDefault::CurLevelData() const {
   return LevelRow(_userLv.Value());
 }
 const TableLevelData* UserDataDefault::NextLevelData() const {
-  return LevelRow(_userLv.Value() + 1);
+  return LevelRow(userdata_math::ClampToInt32(int64_t{_userLv.Value()} + 1));
 }
 const TableMasterLevelData* UserDataDefault::CurMasterLevelData() const {
   return MasterLevelRow(_masterLv.Value());
 }
 const TableMasterLevelData* UserDataDefault::NextMasterLevelData() const {
-  return MasterLevelRow(_masterLv.Value() + 1);
+  return MasterLevelRow(userdata_math::ClampToInt32(int64_t{_masterLv.Value()} + 1));
 }
 
 void UserDataDefault::AddExp(int32_t exp) {

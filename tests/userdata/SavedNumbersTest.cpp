@@ -58,4 +58,20 @@ TEST_F(SavedNumbersTest, NumbersAtTheEndsOfTheirRangesStartAndSave) {
   }
 }
 
+// Steps of saved counters at the top of their range stop there.
+TEST_F(SavedNumbersTest, CounterStepsStopAtTheTopOfTheirRange) {
+  const std::filesystem::path folder = engine::Storage::PersistentDataPath();
+  std::ofstream(folder / UserDataManager::FileName(UserDataType::Default), std::ios::binary)
+      << UtilEncryption::Encrypt(R"({"DV":13,"UL":)" + std::to_string(kMax32) + R"(,"ML":)" +
+                                 std::to_string(kMax32) + "}");
+  Start();
+  EXPECT_EQ(Profile().NextLevelData(), nullptr);
+  EXPECT_EQ(Profile().NextMasterLevelData(), nullptr);
+  Profile().AddExp(10);
+  EXPECT_EQ(Profile().Lv().Value(), kMax32);
+  Items().AddItem("Item_Plain", kMax32);
+  Items().AddItem("Item_Plain", 5);
+  EXPECT_EQ(Items().GetItemCount("Item_Plain"), kMax32);
+}
+
 }  // namespace
