@@ -186,7 +186,7 @@ void UserDataManager::CommitHeld() {
 }
 
 void UserDataManager::ReportSaveFailure(const std::string& error) {
-  // Each failed commit has logged its cause; the player hears of it once until a save works again.
+  // The commits fail quietly: this says it once, with the first cause, until a save works again.
   if (_saveFailing) return;
   _saveFailing = true;
   _noticeDue = true;
@@ -260,7 +260,7 @@ void UserDataManager::StartNewPlayer(const std::string& reason) {
     // Resetting now would write a new player over files nobody could recover: this run changes
     // nothing on disk, and the title tells the player why.
     _startProblem =
-        "Your save could not be read and could not be set aside, so nothing was changed: " + aside.error;
+        "Your save must start again but could not be set aside, so nothing was changed (" + aside.error + ")";
     engine::Debug::LogError("User data reset (" + reason + "): " + aside.error +
                             "; nothing is reset and nothing is saved in this run");
     engine::PlayerPrefs::RefuseSaves("the save could not be set aside, so nothing is saved in this run");

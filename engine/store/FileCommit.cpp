@@ -338,7 +338,10 @@ WriteResult MoveFilesAside(const fs::path& folder, std::string_view journalName,
   }
   if (journal.names.empty()) return WriteResult{true, {}};
   const fs::path journalPath = folder / journalName;
+  // An earlier setting aside is finished (or undone) first; one that cannot be keeps its journal, which
+  // must not be overwritten.
   if (Exists(journalPath)) (void)RecoverFilesAside(folder, journalName);
+  if (Exists(journalPath)) return fail("an earlier setting aside in " + folder.string() + " is unfinished");
   const WriteResult journaled = ReplaceFileAtomically(journalPath, AsideJournalText(journal));
   if (!journaled) return journaled;
   Step();
