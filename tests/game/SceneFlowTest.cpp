@@ -18,6 +18,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/store/PlayerPrefs.h"
@@ -305,6 +306,25 @@ TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(RunUntilScene(kLobby));
   EXPECT_TRUE(Logged(engine::LogType::Error, "InGameScene::StartScene"));
+}
+
+// A stage whose map cannot be made is no hang: the failure is logged, the player is back in the lobby
+// and the energy of the start is given back.
+TEST_F(SceneFlowTest, AStageThatCannotBeMadeReturnsToTheLobbyWithTheEnergy) {
+  engine().Scenes().RegisterScene(kBattle, "Battle", [](engine::Scene scene) {
+    wv::scenes::BuildBattleScene(scene);
+    engine::Templates::Register("Map/Planet/Map100", [](engine::GameObject&) {});  // no map on it
+  });
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(2);
+  const int32_t energy = Profile()->GetResource(ResourceType::Energy)->Value();
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Logged(engine::LogType::Error, "Map/Planet/Map100 has no PlanetMap"));
+  EXPECT_EQ(Profile()->GetResource(ResourceType::Energy)->Value(), energy);
 }
 
 TEST_F(SceneFlowTest, LobbyFailureGoesToTheTitleAndRepeatedFailuresStop) {
