@@ -434,7 +434,16 @@ void PlanetManager::Revive() {
 
 void PlanetManager::StopPlanet() {
   if (PlanetSystem* system = GetPlanetSystem()) system->StopTimer();
+  StopBt();
+}
+
+void PlanetManager::StopBt() {
   if (PlanetMap* map = GetPlanetMap()) map->StopBt();
+}
+
+engine::Vector3 PlanetManager::GetNearestTilePosition(engine::Vector3 pos) const {
+  const PlanetMap* map = GetPlanetMap();
+  return map ? map->GetNearestTilePosition(pos) : pos;
 }
 
 engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
