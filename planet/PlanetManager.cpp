@@ -217,6 +217,9 @@ void PlanetManager::Initialize(engine::IObjectResolver& container) {
   const auto* revive = Tamborel::Table::TableAccess::GetTableDefineData("REVIVE_DATA");
   _reviveCount = revive ? revive->IntValue() : 0;
 
+  // The last planet's scope hands out its systems: it goes before they do.
+  if (_childScope) _childScope->Dispose();
+  _childScope.reset();
   _planetSystemDic.Clear();
   _planetSystemDic.Add(PlanetSystemType::Default, std::make_shared<PlanetSystem>());
   _planetSystemDic.Add(PlanetSystemType::Item, std::make_shared<PlanetItem>());
