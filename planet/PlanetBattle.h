@@ -6,6 +6,7 @@
 #include "engine/di/ResolverRef.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/Enums.h"
+#include "planet/IPlanet.h"
 
 namespace engine {
 class IObjectResolver;
@@ -21,11 +22,16 @@ class TableArtifactStatData;
 // of an offer of at most two after a boss wave. Each effect of a taken artifact (an ArtifactStat row)
 // has a number of uses (the artifact's count, 0 meaning 9999); two artifacts sharing a row add their
 // uses on one entry. Only effects with a use left count; the events of each kind spend them.
-class PlanetBattle {
+class PlanetBattle : public IPlanet {
  public:
   // The planet's start: artifacts and statistics emptied, the pool filled from the stage's difficulty
   // (the stage row of the scope); the scope's squad receives the UnitStat buffs.
-  void StartPlanet(engine::IObjectResolver& container);
+  void StartPlanet(engine::IObjectResolver& container) override;
+  void StartGame() override {}
+  void EndPlanet(bool success, bool nextPlanet) override {}
+  // Forgets the battle's records.
+  void Dispose() override { _records.clear(); }
+
   // The squad units' and the enemies' buffs from the active artifact stats.
   const StatDataMap<StatType>& UnitBuffDatas() const { return _unitBuffDatas; }
   const StatDataMap<StatType>& EnemyBuffDatas() const { return _enemyBuffDatas; }

@@ -15,6 +15,7 @@
 #include "engine/rx/ReactiveCommand.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/task/Task.h"
+#include "planet/IPlanet.h"
 #include "planet/PlanetState.h"
 
 class ActiveTrigger;
@@ -46,7 +47,7 @@ class TablePlanetWaveData;
 // targets again whenever something enters the active area); 1500 ms of game time later the squad is
 // revived and paid, and one wave of the active artifacts is used up. The last wave cleared ends the
 // planet with success.
-class PlanetMap : public engine::Behaviour {
+class PlanetMap : public engine::Behaviour, public IPlanet {
  public:
   PlanetMap();
   ~PlanetMap() override;
@@ -69,8 +70,10 @@ class PlanetMap : public engine::Behaviour {
   const std::vector<engine::Vector3>& PlayerSpawnPos() const { return _playerSpawnPos; }
   const std::vector<engine::Vector3>& WaveSpawnPos() const { return _waveSpawnPos; }
 
-  void StartPlanet(engine::IObjectResolver& container);
-  void StartGame();
+  void StartPlanet(engine::IObjectResolver& container) override;
+  void StartGame() override;
+  // The wave loop and the ticking stop.
+  void EndPlanet(bool success, bool nextPlanet) override { StopBt(); }
   // Announces the phases of the wave loop: (Create, boss wave) while a wave is prepared, (Play, false)
   // when it is fought. Made anew by StartPlanet.
   engine::ReactiveCommand<std::pair<::PlanetState, bool>>& OnBattleState() { return *_onBattleState; }
@@ -85,8 +88,7 @@ class PlanetMap : public engine::Behaviour {
   void UpdateMonsterCount();
   void UpdateMonsterPower();
   void StopBt();
-  void EndPlanet(bool /*success*/, bool /*nextPlanet*/) { StopBt(); }
-  void Dispose();
+  void Dispose() override;
 
   const engine::ReadOnlyReactiveProperty<int>& BattleWave() const { return _battleWave.AsReadOnly(); }
   const engine::ReadOnlyReactiveProperty<int>& MonsterCount() const { return _monsterCount.AsReadOnly(); }
