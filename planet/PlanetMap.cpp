@@ -312,7 +312,10 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
 
     if (IsMaxWave()) break;
 
-    const int cost = WaveReward(*wave, planetBattle, planetItem);
+    // The interest is paid once the player has been shown it.
+    const bool interest =
+        userDataDefault != nullptr && userDataDefault->IsCompleteNewGuide(NewGuideType::Intrs);
+    const int cost = WaveReward(*wave, planetBattle, planetItem, interest);
     if (!co_await engine::Delay(kReviveDelayMs, token).SuppressCancellationThrow() || !scope) co_return;
     if (playerFactory) playerFactory->ReviveAll();
     if (planetItem) planetItem->AddCost(cost);
@@ -335,8 +338,9 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
 }
 
 int PlanetMap::WaveReward(const Tamborel::Table::TablePlanetWaveData& wave, const PlanetBattle* planetBattle,
-                          PlanetItem* planetItem) {
+                          const PlanetItem* planetItem, bool interest) {
   int cost = wave.maxExp();
+  if (planetItem && interest) cost += planetItem->Intrs();
   if (planetBattle) {
     const auto artifact = [planetBattle](ArtifactStatType type) {
       return Tamborel::Util::ToIntRound(planetBattle->GetArtifactValue(type));

@@ -45,8 +45,8 @@ class TablePlanetWaveData;
 // are not paused and the squad has a unit), the range hides, the squad takes its place as its origin,
 // the spawners release their monsters, and the wave is over once every monster is gone (units find
 // targets again whenever something enters the active area); 1500 ms of game time later the squad is
-// revived and paid, and one wave of the active artifacts is used up. The last wave cleared ends the
-// planet with success.
+// revived and paid (with the interest once its guide is done), and one wave of the active artifacts
+// is used up. The last wave cleared ends the planet with success.
 class PlanetMap : public engine::Behaviour, public IPlanet {
  public:
   PlanetMap();
@@ -115,9 +115,10 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   // when the pool has none.
   MonsterSpawner* TakeSpawner(engine::Vector3 pos);
   static void ReleaseSpawner(MonsterSpawner& spawner);
-  // The currency a cleared wave pays: its maxExp with the income artifacts.
+  // The currency a cleared wave pays: its maxExp with the income artifacts, and the interest when
+  // `interest`.
   static int WaveReward(const Tamborel::Table::TablePlanetWaveData& wave, const PlanetBattle* planetBattle,
-                        PlanetItem* planetItem);
+                        const PlanetItem* planetItem, bool interest);
   // A planet that cannot be played ends at once, with the reason in the log.
   void EndUnplayable(const std::string& reason);
 

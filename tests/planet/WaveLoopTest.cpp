@@ -205,6 +205,31 @@ TEST_F(WaveLoopTest, AnUnplayablePlanetEndsWithAnError) {
   }
 }
 
+// A wave's pay holds the interest on the currency only once the interest guide is done.
+TEST_F(WaveLoopTest, TheInterestIsPaidOnceItsGuideIsDone) {
+  for (const bool guideDone : {false, true}) {
+    SCOPED_TRACE(guideDone ? "interest guide done" : "interest guide to do");
+    TearDown();
+    SetUp();
+    if (guideDone) profile->CompleteNewGuide(NewGuideType::Intrs);
+    Start(Tutorial());
+    item->StartPlanet(*container);
+    // Enough currency for some interest ("INTRS_DATA": one per 10, at most 5).
+    item->AddCost(40);
+    const int before = item->Cost().Value();
+    const int interest = item->Intrs();
+    ASSERT_GT(interest, 0);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (field.map->BattleState() == PlanetState::Create) field.map->Skip();
+          KillMonsters();
+          return item->Cost().Value() != before;
+        },
+        60 * 60));
+    EXPECT_EQ(item->Cost().Value() - before, 10 + (guideDone ? interest : 0));
+  }
+}
+
 // The tutorial's own wave replaces the tenth wave of the first stage of planet 1, only there and only
 // until the ability guide is done; the countdown keeps the regular wave's time.
 TEST_F(WaveLoopTest, TheTutorialWaveReplacesOnlyTheTenthWave) {
