@@ -55,6 +55,10 @@ int main(int argc, char** argv) try {
 
   // The window build plays sound through the mixer (which falls back to a dummy driver without a
   // sound device); headless runs keep every source's state on the silent device.
+#ifndef DEV
+  // Notices of the simulated services and development lines are for the development builds.
+  engine::Debug::SetStderrMinimum(engine::LogType::Warning);
+#endif
   engine::AudioSettings::SetDeviceKind(opt.headless ? engine::AudioDeviceKind::Silent
                                                     : engine::AudioDeviceKind::Mixer);
   engine::Engine engine;
