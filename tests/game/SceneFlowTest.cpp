@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "app/CameraManager.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/MainScene.h"
 #include "app/SceneLoader.h"
@@ -16,11 +17,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/Storage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/LoadingUI.h"
@@ -134,6 +138,59 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
 
   Click("ExitButton");
   ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneFlowTest, TheBattleCameraFramesTheStartThenFollowsThePlayersDrag) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(2);
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  CameraManager* cameras = CameraManager::Instance();
+  ASSERT_NE(cameras, nullptr);
+  ASSERT_NE(cameras->BaseCamera(), nullptr);
+  ASSERT_NE(cameras->FollowCamera(), nullptr);
+  ASSERT_NE(cameras->CreateCamera(), nullptr);
+  engine::Camera* camera = cameras->MainCamera();
+  ASSERT_EQ(camera, engine::Camera::main());
+  const auto* brain = camera->gameObject().GetComponent<engine::CameraBrain>();
+  ASSERT_NE(brain, nullptr);
+  const auto xy = [](engine::Vector3 p) { return engine::Vector2(p.x, p.y); };
+
+  // While the planet is made, the real camera goes to the creation camera at the squad's start.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return brain->activeVirtualCamera() == cameras->CreateCamera() &&
+               xy(cameras->CreateCamera()->transform().position()) != engine::Vector2(0, 0);
+      },
+      900));
+  ASSERT_TRUE(RunUntil([&] { return !brain->IsBlending(); }, 60));
+  EXPECT_EQ(xy(camera->transform().position()), xy(cameras->CreateCamera()->transform().position()));
+
+  // Once play has begun and the follow camera's second is over, a drag pans the view.
+  ASSERT_TRUE(RunUntil(
+      [] {
+        PlanetMap* map = Planet() ? Planet()->GetPlanetMap() : nullptr;
+        if (map && map->BattleState() == PlanetState::Create) map->Skip();
+        return map && map->BattleState() == PlanetState::Play;
+      },
+      1200));
+  RunFrames(120);
+  ASSERT_EQ(brain->activeVirtualCamera(), cameras->BaseCamera());
+  const engine::Vector3 before = camera->transform().position();
+  const engine::Vector2Int screen = engine::RenderSystem::Get().device().size();
+  const engine::Vector2 press{screen.x * 0.25f, screen.y * 0.6f};
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(press));
+  input.Schedule(1, engine::InputEvent::MouseDown(press));
+  input.Schedule(2, engine::InputEvent::MouseMove(press + engine::Vector2{-100, 50}));
+  input.Schedule(3, engine::InputEvent::MouseUp(press + engine::Vector2{-100, 50}));
+  RunFrames(60);
+  // The world follows the finger: 0.01 units a pixel.
+  EXPECT_NEAR(camera->transform().position().x, before.x + 1.0f, 1e-3f);
+  EXPECT_NEAR(camera->transform().position().y, before.y - 0.5f, 1e-3f);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
