@@ -65,6 +65,11 @@ int main(int argc, char** argv) try {
   engine::Random::InitState(opt.seed);
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
   if (!opt.contentDir.empty()) engine::Resources::SetRoot(opt.contentDir);
+  // Without its content the game could only draw boxes and save a broken start: it stops before either.
+  if (const std::string missing = wv::scenes::MissingContent(engine::Resources::Root()); !missing.empty()) {
+    engine::Debug::LogError(missing);
+    return 1;
+  }
   wv::scenes::RegisterContentLoaders();
   // The tuning values' readers do not check their rows: a missing key or a short list is reported here.
   Tamborel::Table::TableAccess::CheckDefineTable();

@@ -321,6 +321,20 @@ void BuildBattleScene(engine::Scene) {
   scopeObject->SetActive(true);
 }
 
+std::string MissingContent(const std::filesystem::path& root) {
+  static const char* const kHow =
+      " (give --content-dir or WV_CONTENT_DIR, or build the wv_content target, which writes content/ "
+      "next to wv)";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec))
+    return "the content folder is missing: there is no folder " + root.string() + kHow;
+  for (const char* needed : {"UI/SceneAtlas.json", "TableDefine.json"}) {
+    if (!std::filesystem::is_regular_file(root / needed, ec))
+      return "the content folder is missing: " + root.string() + " holds no " + needed + kHow;
+  }
+  return {};
+}
+
 void RegisterContentLoaders() {
   engine::RegisterRenderResourceLoaders();
   engine::SkeletonData::RegisterResourceLoader();
