@@ -104,7 +104,7 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion) {
+void SceneFixture::WritePlayerSaves(int dataVersion, std::optional<engine::SystemLanguage> language) {
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
     auto* base = dynamic_cast<UserDataBase*>(data.get());
@@ -115,6 +115,8 @@ void SceneFixture::WritePlayerSaves(int dataVersion) {
     } else if (type == UserDataType::Planet) {
       // The tutorial planet won: the first stage of planet 1 is open and chosen.
       base->PopulateFromJsonText(R"({"PL":1000,"CPNM":1,"CPLV":0})");
+    } else if (type == UserDataType::Option && language) {
+      base->PopulateFromJsonText(R"({"L":)" + std::to_string(static_cast<int>(*language)) + "}");
     }
     std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
     std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)

@@ -49,6 +49,15 @@ TEST_F(SceneGoldenTest, LobbyOfANewPlayer) {
   EXPECT_TRUE(FrameMatches("scene_lobby_new_player"));
 }
 
+TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
+  WritePlayerSaves(13, engine::SystemLanguage::Korean);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
+  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
 TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {
   ASSERT_TRUE(EnterBattleFromTheLobby());
   ASSERT_TRUE(ClickWhenShown("StartButton"));
