@@ -104,7 +104,8 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion, int planetNum, int planetLv) {
+void SceneFixture::WritePlayerSaves(int dataVersion, std::optional<engine::SystemLanguage> language,
+                                    int planetNum, int planetLv) {
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
     auto* base = dynamic_cast<UserDataBase*>(data.get());
@@ -117,6 +118,8 @@ void SceneFixture::WritePlayerSaves(int dataVersion, int planetNum, int planetLv
       const int code = planetNum * 1000 + planetLv;
       base->PopulateFromJsonText(R"({"PL":)" + std::to_string(code) + R"(,"CPNM":)" +
                                  std::to_string(planetNum) + R"(,"CPLV":)" + std::to_string(planetLv) + "}");
+    } else if (type == UserDataType::Option && language) {
+      base->PopulateFromJsonText(R"({"L":)" + std::to_string(static_cast<int>(*language)) + "}");
     }
     std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
     std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)

@@ -1,8 +1,10 @@
 #pragma once
 // A headless run of the game's own scenes, driven by the mouse as a player would.
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/store/SystemLanguage.h"
 #include "tests/support/EngineTest.h"
 
 namespace wvtest {
@@ -30,8 +32,10 @@ class SceneFixture : public EngineTest {
   int CountAnalyticsEvents(const std::string& name);
   // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes)
   // and has stage `planetLv` of planet `planetNum` open and chosen; `dataVersion` above the program's
-  // marks a save of a newer program.
-  void WritePlayerSaves(int dataVersion = 13, int planetNum = 1, int planetLv = 0);
+  // marks a save of a newer program; `language` is the one the player chose (none: the option file's
+  // default).
+  void WritePlayerSaves(int dataVersion = 13, std::optional<engine::SystemLanguage> language = std::nullopt,
+                        int planetNum = 1, int planetLv = 0);
 };
 
 }  // namespace wvtest

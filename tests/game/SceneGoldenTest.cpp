@@ -50,6 +50,15 @@ TEST_F(SceneGoldenTest, LobbyOfANewPlayer) {
   EXPECT_TRUE(FrameMatches("scene_lobby_new_player"));
 }
 
+TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
+  WritePlayerSaves(13, engine::SystemLanguage::Korean);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
+  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
 TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {
   ASSERT_TRUE(EnterBattleFromTheLobby());
   ASSERT_TRUE(ClickWhenShown("StartButton"));
@@ -83,7 +92,6 @@ TEST_F(SceneGoldenTest, ResultOfAWonPlanet) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-
 // Each map as a player first sees it: the first wave previewed at its spawn points while the
 // countdown runs and the placement range shows. The tutorial map is a new player's first battle.
 struct MapCase {
@@ -97,7 +105,7 @@ class MapPreviewGoldenTest : public SceneGoldenTest, public ::testing::WithParam
 TEST_P(MapPreviewGoldenTest, FirstWavePreview) {
   const MapCase& map = GetParam();
   if (map.planet > 0) {
-    WritePlayerSaves(13, map.planet, map.level);
+    WritePlayerSaves(13, std::nullopt, map.planet, map.level);
     Boot();
     ASSERT_TRUE(RunUntilScene(2));
     RunFrames(2);
