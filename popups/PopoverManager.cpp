@@ -57,13 +57,13 @@ void PopoverManager::Awake() {
   _popoverCanvas->SetSortingOrder(kSortingOrder);
   engine::Transform& canvas = canvasObject->transform();
 
-  // Toasts stack downwards from the upper third of the screen; the battle's notices below the top bar;
+  // Toasts stack downwards from the upper third of the screen; the battle's notices from the middle;
   // the picked artifacts down the left edge; merge toasts in the middle.
   _toastLayoutGroup =
       AddColumn(canvas, "ToastLayout", {0.1f, 0.3f}, {0.9f, 0.75f}, engine::TextAnchor::UpperCenter, 10);
   _toastLayoutGroup->SetChildControlWidth(true);
   _notiLayoutGroup =
-      AddColumn(canvas, "NotiLayout", {0.1f, 0.62f}, {0.9f, 0.84f}, engine::TextAnchor::UpperCenter, 8);
+      AddColumn(canvas, "NotiLayout", {0.1f, 0.45f}, {0.9f, 0.62f}, engine::TextAnchor::UpperCenter, 8);
   _artifactLayoutGroup =
       AddColumn(canvas, "ArtifactLayout", {0.01f, 0.3f}, {0.1f, 0.8f}, engine::TextAnchor::UpperCenter, 8);
   engine::GameObject* frame = engine::GameObject::Create("InnerFrame", &canvas);

@@ -5,9 +5,12 @@
 #include "engine/ui/RectTransform.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/DrawItemListPopup.h"
+#include "popups/FocusPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/PopupFactory.h"
 #include "popups/ShopPopup.h"
+#include "popups/SoftMaskPopup.h"
+#include "popups/TalkPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "ui/widgets/ToastUI.h"
 
@@ -110,6 +113,9 @@ void RegisterPopupTemplates() {
   RegisterPopup<BaseItemListPopupView>("ItemListPopup/BaseItemListPopup", &BaseItemListPopupView::Bind);
   RegisterPopup<DrawItemListPopupView>("ItemListPopup/DrawItemListPopup", &DrawItemListPopupView::Bind);
   RegisterPopup<UnlockItemPopupView>("UnlockItemPopup", &UnlockItemPopupView::Bind);
+  FocusPopupView::RegisterTemplate();
+  SoftMaskPopupView::RegisterTemplate();
+  TalkPopupView::RegisterTemplate();
   RegisterToast("ToastUI", false);
   RegisterToast("ToastUI_Icon", true);
 }

@@ -1,0 +1,166 @@
+// The guide popups and the popover widgets over the lobby of a player who has just won the tutorial
+// planet, through the game's own scenes, scopes and popup manager: what the player sees, how long each
+// step takes, and the game's time given back at the player's battle speed.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/Controls.h"
+#include "popups/FocusPopup.h"
+#include "popups/PopoverManager.h"
+#include "popups/PopupManager.h"
+#include "popups/TalkPopup.h"
+#include "tests/game/SceneFixture.h"
+#include "tests/support/golden/GoldenImage.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/UserDataPlanet.h"
+
+namespace {
+
+class GuidePopupTest : public wvtest::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    std::string error;
+    auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
+    ASSERT_TRUE(device) << error;
+    engine::RenderSystem::Get().SetDevice(std::move(device));
+    WritePlayerSaves();
+    Boot();
+    ASSERT_TRUE(RunUntilScene(2));
+    RunFrames(10);
+    // The player's battle speed step 1: the time that guide popups give back.
+    UserDataManager::Instance()->GetUserData<UserDataPlanet>(UserDataType::Planet)->SetPlanetSpeed();
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  }
+  ::testing::AssertionResult FrameMatches(const std::string& golden) {
+    RunFrames(1);
+    const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+    if (!frame) return ::testing::AssertionFailure() << "no frame";
+    return wvtest::MatchesGolden(*frame, golden);
+  }
+  // The mouse stands in for touch 0; a lifted touch is still counted in the frame it ends.
+  void Mouse(bool down) {
+    engine::InputSystem::Get().Queue(down ? engine::InputEvent::MouseDown({180, 100})
+                                          : engine::InputEvent::MouseUp({180, 100}));
+    RunFrames(down ? 1 : 2);
+  }
+  std::vector<std::string> results_;
+};
+
+TEST_F(GuidePopupTest, FocusShrinksOntoALobbyButtonInRealTimeAndPassesEachPressOn) {
+  auto* tab = Find("Tab1")->GetComponent<engine::Button>();
+  int pressed = 0;
+  tab->onClick().AddListener([&pressed] { ++pressed; });
+  auto model = std::make_shared<FocusPopupModel>();
+  ASSERT_NE(model->Create({tab, 2, 0.5f}), nullptr);
+  auto focus = std::make_shared<FocusPopupViewModel>(
+      model, [this](bool ok) { results_.push_back(ok ? "true" : "false"); });
+  ASSERT_NE(PopupManager::Instance()->AddPopup<FocusPopupView>(focus), nullptr);
+
+  RunFrames(27);  // the delay passes in real time; the game's time runs until then
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  RunFrames(6);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  RunFrames(12);
+  EXPECT_TRUE(focus->IsLock());  // not until the highlight has settled
+  RunFrames(15);
+  EXPECT_FALSE(focus->IsLock());
+  EXPECT_TRUE(FrameMatches("guide_focus_lobby_tab"));
+
+  Click("FocusButton");
+  EXPECT_EQ(pressed, 1);
+  EXPECT_TRUE(results_.empty());  // two presses asked for
+  Click("FocusButton");
+  EXPECT_EQ(pressed, 2);
+  EXPECT_EQ(results_, std::vector<std::string>{"false"});
+  EXPECT_FALSE(PopupManager::Instance()->IsAlreadyPopup<FocusPopupViewModel>());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
+}
+
+TEST_F(GuidePopupTest, FocusWithoutATargetClosesAtOnceWithAWarning) {
+  auto model = std::make_shared<FocusPopupModel>();
+  ASSERT_NE(model->Create({static_cast<engine::Button*>(nullptr)}), nullptr);
+  auto focus = std::make_shared<FocusPopupViewModel>(
+      model, [this](bool ok) { results_.push_back(ok ? "true" : "false"); });
+  ASSERT_NE(PopupManager::Instance()->AddPopup<FocusPopupView>(focus), nullptr);
+  RunFrames(2);
+  EXPECT_TRUE(focus->IsClose());
+  EXPECT_FALSE(PopupManager::Instance()->IsAlreadyPopup<FocusPopupViewModel>());
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "without a target"));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
+}
+
+TEST_F(GuidePopupTest, TalkTypesTwoFramesALetterAndAHeldPressDoesNotSkipIt) {
+  Mouse(true);  // held from before the popup opened
+  auto model = std::make_shared<TalkPopupModel>();
+  ASSERT_NE(model->Create({std::string("Guide_Hi!!"), std::string("talk_09")}),
+            nullptr);  // no row: typed as is
+  auto talk = std::make_shared<TalkPopupViewModel>(
+      model, [this](bool ok) { results_.push_back(ok ? "true" : "false"); });
+  TalkPopupView* view = PopupManager::Instance()->AddPopup<TalkPopupView>(talk);
+  ASSERT_NE(view, nullptr);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  EXPECT_EQ(view->_talkText->text(), "G");
+  RunFrames(8);
+  EXPECT_EQ(view->_talkText->text(), "Guide");
+  EXPECT_TRUE(FrameMatches("guide_talk_typing"));
+  Mouse(false);
+  Mouse(true);  // a new press: the rest shows at the next step
+  EXPECT_EQ(view->_talkText->text(), "Guide_H");
+  RunFrames(2);
+  EXPECT_EQ(view->_talkText->text(), "Guide_Hi!!");
+  // The skipping press, still held, already counts as the closing one: half a second of real time.
+  EXPECT_TRUE(talk->IsLock());
+  RunFrames(26);
+  EXPECT_TRUE(results_.empty());
+  RunFrames(4);
+  EXPECT_EQ(results_, std::vector<std::string>{"true"});
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
+}
+
+TEST_F(GuidePopupTest, AnUntouchedLineTakesTwentyFramesForTenLetters) {
+  auto model = std::make_shared<TalkPopupModel>();
+  ASSERT_NE(model->Create({std::string("Guide_Hi!!"), std::string("talk_09")}), nullptr);
+  auto talk = std::make_shared<TalkPopupViewModel>(model);
+  TalkPopupView* view = PopupManager::Instance()->AddPopup<TalkPopupView>(talk);
+  ASSERT_NE(view, nullptr);
+  RunFrames(18);
+  EXPECT_EQ(view->_talkText->text(), "Guide_Hi!!");
+  RunFrames(300);
+  EXPECT_TRUE(talk->IsLock());  // waits for a press as long as it takes
+}
+
+TEST(TalkTypingTest, EachStepAddsOneCodePointAndKeepsTagsWhole) {
+  const std::string line = "<color=#FF0000>Hi</color> 가<b>!</b> a<b";
+  std::vector<std::string> steps;
+  for (size_t end = 0; end < line.size();) {
+    end = TalkPopupView::NextTypingEnd(line, end);
+    steps.push_back(line.substr(0, end));
+  }
+  const std::vector<std::string> expected = {"<color=#FF0000>H",
+                                             "<color=#FF0000>Hi</color>",
+                                             "<color=#FF0000>Hi</color> ",
+                                             "<color=#FF0000>Hi</color> 가",
+                                             "<color=#FF0000>Hi</color> 가<b>!</b>",
+                                             "<color=#FF0000>Hi</color> 가<b>!</b> ",
+                                             "<color=#FF0000>Hi</color> 가<b>!</b> a",
+                                             "<color=#FF0000>Hi</color> 가<b>!</b> a<",
+                                             line};
+  EXPECT_EQ(steps, expected);
+}
+
+TEST_F(GuidePopupTest, ToastAndNoticeOverTheLobby) {
+  PopoverManager::Instance()->ShowToast("Not enough gems.", "Icon_Gem");
+  PopoverManager::Instance()->ShowNoti("Unit0001_3", {1.0f, 0.85f, 0.3f, 1}, NotiType::Unit);
+  RunFrames(40);
+  EXPECT_TRUE(FrameMatches("popover_toast_notice"));
+}
+
+}  // namespace
