@@ -15,6 +15,7 @@
 #include "popups/FocusPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
+#include "popups/SoftMaskPopup.h"
 #include "popups/TalkPopup.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/golden/GoldenImage.h"
@@ -135,6 +136,27 @@ TEST_F(GuidePopupTest, AnUntouchedLineTakesTwentyFramesForTenLetters) {
   EXPECT_EQ(view->_talkText->text(), "Guide_Hi!!");
   RunFrames(300);
   EXPECT_TRUE(talk->IsLock());  // waits for a press as long as it takes
+}
+
+TEST_F(GuidePopupTest, SoftMaskShrinksItsIconForASecondAndClosesItselfASecondLater) {
+  auto model = std::make_shared<SoftMaskPopupModel>();
+  ASSERT_NE(model->Create({std::string("talk_09"), true}), nullptr);
+  auto mask = std::make_shared<SoftMaskPopupViewModel>(
+      model, [this](bool ok) { results_.push_back(ok ? "true" : "false"); });
+  SoftMaskPopupView* view = PopupManager::Instance()->AddPopup<SoftMaskPopupView>(mask);
+  ASSERT_NE(view, nullptr);
+  const engine::Transform& icon = view->_iconImg->transform();
+  EXPECT_FLOAT_EQ(icon.localScale().x, 20.0f);
+  RunFrames(30);
+  EXPECT_GT(icon.localScale().x, 10.0f);  // ease-in: slow at first
+  RunFrames(30);
+  EXPECT_FLOAT_EQ(icon.localScale().x, 1.0f);
+  mask->Close(false);  // refused: still locked
+  RunFrames(58);
+  EXPECT_TRUE(results_.empty());
+  RunFrames(4);
+  EXPECT_EQ(results_, std::vector<std::string>{"true"});
+  EXPECT_EQ(SoftMaskPopupModel().Create({std::string("talk_09")}), nullptr);  // both arguments required
 }
 
 TEST(TalkTypingTest, EachStepAddsOneCodePointAndKeepsTagsWhole) {
