@@ -15,7 +15,7 @@ void ArtifactUI::Initialize(const Tamborel::Table::TableArtifactData* artifactDa
 
 void ArtifactUI::OnClickArtifact() {
   engine::Image* image = _iconImg.get();
-  if (_artifactData == nullptr || image == nullptr || !PopoverManager::IsValid()) return;
+  if (_artifactData == nullptr || image == nullptr) return;
   PopoverManager::Instance()->ShowTooltip(LocalizeManagerExtension::Localize(_artifactData->name()) + "\n" +
                                               LocalizeManagerExtension::Localize(_artifactData->desc()),
                                           engine::RectTransform::Of(image->gameObject()));

@@ -1,13 +1,17 @@
-// The guide popups and the popover widgets over the lobby of a player who has just won the tutorial
-// planet, through the game's own scenes, scopes and popup manager: what the player sees, how long each
-// step takes, and the game's time given back at the player's battle speed.
+// The guide popups, the popover widgets and the lock overlays over the lobby of a player who has just won the
+// tutorial planet, through the game's own scenes, scopes and popup manager: what the player sees, how long
+// each step takes, and the game's time given back at the player's battle speed.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "app/LocalizeManager.h"
 #include "engine/core/Time.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/di/LifetimeScope.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
@@ -17,14 +21,18 @@
 #include "popups/PopupManager.h"
 #include "popups/SoftMaskPopup.h"
 #include "popups/TalkPopup.h"
+#include "tables/TableContentData.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/golden/GoldenImage.h"
+#include "ui/widgets/ContentLockBtn.h"
+#include "ui/widgets/ToastUI.h"
+#include "userdata/UserDataDefault.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserDataPlanet.h"
 
 namespace {
 
-class GuidePopupTest : public wvtest::SceneFixture {
+class LobbyOverlayTest : public wvtest::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
@@ -55,7 +63,7 @@ class GuidePopupTest : public wvtest::SceneFixture {
   std::vector<std::string> results_;
 };
 
-TEST_F(GuidePopupTest, FocusShrinksOntoALobbyButtonInRealTimeAndPassesEachPressOn) {
+TEST_F(LobbyOverlayTest, FocusShrinksOntoALobbyButtonInRealTimeAndPassesEachPressOn) {
   auto* tab = Find("Tab1")->GetComponent<engine::Button>();
   int pressed = 0;
   tab->onClick().AddListener([&pressed] { ++pressed; });
@@ -85,7 +93,7 @@ TEST_F(GuidePopupTest, FocusShrinksOntoALobbyButtonInRealTimeAndPassesEachPressO
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
 }
 
-TEST_F(GuidePopupTest, FocusWithoutATargetClosesAtOnceWithAWarning) {
+TEST_F(LobbyOverlayTest, FocusWithoutATargetClosesAtOnceWithAWarning) {
   auto model = std::make_shared<FocusPopupModel>();
   ASSERT_NE(model->Create({static_cast<engine::Button*>(nullptr)}), nullptr);
   auto focus = std::make_shared<FocusPopupViewModel>(
@@ -98,7 +106,7 @@ TEST_F(GuidePopupTest, FocusWithoutATargetClosesAtOnceWithAWarning) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
 }
 
-TEST_F(GuidePopupTest, TalkTypesTwoFramesALetterAndAHeldPressDoesNotSkipIt) {
+TEST_F(LobbyOverlayTest, TalkTypesTwoFramesALetterAndAHeldPressDoesNotSkipIt) {
   Mouse(true);  // held from before the popup opened
   auto model = std::make_shared<TalkPopupModel>();
   ASSERT_NE(model->Create({std::string("Guide_Hi!!"), std::string("talk_09")}),
@@ -126,7 +134,7 @@ TEST_F(GuidePopupTest, TalkTypesTwoFramesALetterAndAHeldPressDoesNotSkipIt) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
 }
 
-TEST_F(GuidePopupTest, AnUntouchedLineTakesTwentyFramesForTenLetters) {
+TEST_F(LobbyOverlayTest, AnUntouchedLineTakesTwentyFramesForTenLetters) {
   auto model = std::make_shared<TalkPopupModel>();
   ASSERT_NE(model->Create({std::string("Guide_Hi!!"), std::string("talk_09")}), nullptr);
   auto talk = std::make_shared<TalkPopupViewModel>(model);
@@ -138,7 +146,7 @@ TEST_F(GuidePopupTest, AnUntouchedLineTakesTwentyFramesForTenLetters) {
   EXPECT_TRUE(talk->IsLock());  // waits for a press as long as it takes
 }
 
-TEST_F(GuidePopupTest, SoftMaskShrinksItsIconForASecondAndClosesItselfASecondLater) {
+TEST_F(LobbyOverlayTest, SoftMaskShrinksItsIconForASecondAndClosesItselfASecondLater) {
   auto model = std::make_shared<SoftMaskPopupModel>();
   ASSERT_NE(model->Create({std::string("talk_09"), true}), nullptr);
   auto mask = std::make_shared<SoftMaskPopupViewModel>(
@@ -157,6 +165,40 @@ TEST_F(GuidePopupTest, SoftMaskShrinksItsIconForASecondAndClosesItselfASecondLat
   RunFrames(4);
   EXPECT_EQ(results_, std::vector<std::string>{"true"});
   EXPECT_EQ(SoftMaskPopupModel().Create({std::string("talk_09")}), nullptr);  // both arguments required
+}
+
+TEST_F(LobbyOverlayTest, ALockOverlayLooksLikeItsButtonAndShowsOnlyWhileItsFeatureIsLocked) {
+  auto profile = UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  profile->UnLock(LockContentType::Recruit);
+  ASSERT_TRUE(profile->IsLock(LockContentType::Ability));  // opens on the second planet
+  engine::IObjectResolver* scope = engine::LifetimeScope::Application()->Resolver();
+  ASSERT_NE(scope, nullptr);
+  engine::GameObject* play = Find("PlayButton");
+  for (const auto& [type, shown] :
+       {std::pair{LockContentType::Recruit, false}, std::pair{LockContentType::Ability, true}}) {
+    SCOPED_TRACE(static_cast<int>(type));
+    engine::GameObject* overlay =
+        engine::GameObject::Create(shown ? "LockedOverlay" : "OpenOverlay", &play->transform());
+    overlay->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
+    auto* lock = overlay->AddComponent<ContentLockBtn>();
+    lock->_lockImg = overlay->AddComponent<engine::Image>();
+    lock->_targetImg = play->GetComponent<engine::Image>();
+    lock->_lockContentType = type;
+    lock->_lockType = LockType::Lock;
+    auto* button = overlay->AddComponent<engine::Button>();
+    button->onClick().AddListener([lock] { lock->OnClickLock(); });
+    scope->Inject(*lock);
+    EXPECT_EQ(overlay->activeSelf(), shown);
+    EXPECT_EQ(lock->_lockImg->sprite(), lock->_targetImg->sprite());
+    ASSERT_NE(lock->ContentData(), nullptr);
+    EXPECT_EQ(lock->ContentData()->lockContentType(), type);
+  }
+  Click("LockedOverlay");  // it takes the press meant for the button below
+  const auto toasts =
+      PopoverManager::Instance()->PopoverCanvas()->gameObject().GetComponentsInChildren<ToastUI>();
+  ASSERT_EQ(toasts.size(), 1u);
+  EXPECT_EQ(toasts[0]->_toastText->text(), LocalizeManagerExtension::Localize("Common016"));
+  EXPECT_EQ(ActiveScene(), 2);
 }
 
 TEST(TalkTypingTest, EachStepAddsOneCodePointAndKeepsTagsWhole) {
@@ -178,7 +220,7 @@ TEST(TalkTypingTest, EachStepAddsOneCodePointAndKeepsTagsWhole) {
   EXPECT_EQ(steps, expected);
 }
 
-TEST_F(GuidePopupTest, ToastAndNoticeOverTheLobby) {
+TEST_F(LobbyOverlayTest, ToastAndNoticeOverTheLobby) {
   PopoverManager::Instance()->ShowToast("Not enough gems.", "Icon_Gem");
   PopoverManager::Instance()->ShowNoti("Unit0001_3", {1.0f, 0.85f, 0.3f, 1}, NotiType::Unit);
   RunFrames(40);
