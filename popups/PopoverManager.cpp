@@ -55,6 +55,9 @@ void PopoverManager::Awake() {
   canvasObject->AddComponent<engine::RectTransform>();
   _popoverCanvas = canvasObject->AddComponent<engine::Canvas>();
   _popoverCanvas->SetSortingOrder(kSortingOrder);
+  // On the screen from the start: the manager is made by its first use, and a widget placed at a
+  // screen point in that same frame would otherwise move when the canvas is first fitted.
+  _popoverCanvas->FitToScreen();
   engine::Transform& canvas = canvasObject->transform();
 
   // Toasts stack downwards from the upper third of the screen; the battle's notices from the middle;
@@ -73,18 +76,6 @@ void PopoverManager::Awake() {
 
 engine::Canvas* PopoverManager::PopoverCanvas() const {
   return _popoverCanvas.get();
-}
-
-void PopoverManager::PlaceAt(engine::Component& widget, engine::Vector3 screenPos) {
-  // Through the widget's anchored position: a pooled instance taken again must not fall back to where
-  // its rect last stood.
-  engine::RectTransform* canvasRect =
-      _popoverCanvas ? engine::RectTransform::Of(_popoverCanvas->gameObject()) : nullptr;
-  engine::RectTransform* rect = engine::RectTransform::Of(widget.gameObject());
-  engine::Vector2 local;
-  if (canvasRect && rect &&
-      engine::ScreenPointToLocalPointInRectangle(*canvasRect, {screenPos.x, screenPos.y}, local))
-    rect->SetAnchoredPosition(local);
 }
 
 engine::Transform* PopoverManager::OverlayParent() {
@@ -186,7 +177,6 @@ void PopoverManager::TutorialFinger(engine::Vector3 start, engine::Vector3 end, 
   Pool* pool = PoolManager::UIPool();
   if (pool == nullptr) return;
   if (auto* finger = pool->Get<::TutorialFinger>("TutorialFinger", OverlayParent(), start)) {
-    PlaceAt(*finger, start);
     finger->EndPos(pickCircle, end, std::move(onEnd));
   }
 }
@@ -201,7 +191,6 @@ engine::Task<> PopoverManager::FlowIcon(std::shared_ptr<engine::Sprite> icon, en
     Pool* pool = PoolManager::UIPool();
     FlowImage* image = pool ? pool->Get<FlowImage>("FlowImage", OverlayParent(), startPos) : nullptr;
     if (image == nullptr) break;
-    PlaceAt(*image, startPos);
     image->SetIcon(icon);
     const engine::Ref<FlowImage> flying = image;
     co_await engine::NextFrame(token);

@@ -15,7 +15,6 @@
 
 namespace engine {
 class Canvas;
-class Component;
 class RectTransform;
 class Sprite;
 class Transform;
@@ -82,7 +81,6 @@ class PopoverManager : public Tamborel::MonoSingletonWithCreateDontDestory<Popov
   };
   // Where the finger and the flying icons go.
   engine::Transform* OverlayParent();
-  void PlaceAt(engine::Component& widget, engine::Vector3 screenPos);
   std::vector<ShownArtifact>::iterator FindArtifact(const std::string& artifactKey);
   void ReleaseArtifact(const ShownArtifact& shown);
 

@@ -222,8 +222,7 @@ TEST_F(PopoverManagerTest, TutorialFingerEndsOnceAtTheReleaseAndStopsItsHint) {
   RunFrames(60);  // the hint moves the hand toward the end point
   EXPECT_GT(hand.position().y, 400.0f);
   EXPECT_GT(engine::Tweens::ActiveCount(), 0);
-  const auto corners = fingers[0]->gameObject().GetComponent<engine::RectTransform>()->GetWorldCorners();
-  const engine::Vector2 at{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  const engine::Vector2 at{300, 400};  // where the finger was placed, over the unit
   Press(at);
   EXPECT_EQ(ended, 1);
   EXPECT_TRUE(Shown<TutorialFinger>().empty());
