@@ -13,8 +13,6 @@
 #include "engine/di/IObjectResolver.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/input/InputSystem.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/Controls.h"
 #include "popups/FocusPopup.h"
 #include "popups/PopoverManager.h"
@@ -23,7 +21,6 @@
 #include "popups/TalkPopup.h"
 #include "tables/TableContentData.h"
 #include "tests/game/SceneFixture.h"
-#include "tests/support/golden/GoldenImage.h"
 #include "ui/widgets/ContentLockBtn.h"
 #include "ui/widgets/ToastUI.h"
 #include "userdata/UserDataDefault.h"
@@ -36,10 +33,7 @@ class LobbyOverlayTest : public wvtest::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    std::string error;
-    auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
-    ASSERT_TRUE(device) << error;
-    engine::RenderSystem::Get().SetDevice(std::move(device));
+    DrawOffscreen();
     WritePlayerSaves();
     Boot();
     ASSERT_TRUE(RunUntilScene(2));
@@ -47,12 +41,6 @@ class LobbyOverlayTest : public wvtest::SceneFixture {
     // The player's battle speed step 1: the time that guide popups give back.
     UserDataManager::Instance()->GetUserData<UserDataPlanet>(UserDataType::Planet)->SetPlanetSpeed();
     ASSERT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
-  }
-  ::testing::AssertionResult FrameMatches(const std::string& golden) {
-    RunFrames(1);
-    const auto frame = engine::RenderSystem::Get().device().ReadPixels();
-    if (!frame) return ::testing::AssertionFailure() << "no frame";
-    return wvtest::MatchesGolden(*frame, golden);
   }
   // The mouse stands in for touch 0; a lifted touch is still counted in the frame it ends.
   void Mouse(bool down) {

@@ -22,6 +22,10 @@ class SceneFixture : public EngineTest {
   void Click(const std::string& name);
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
+  // Draws every frame with the software renderer at a third of the reference size, for golden images.
+  void DrawOffscreen();
+  // The next frame, drawn and compared with the golden image of that name.
+  ::testing::AssertionResult FrameMatches(const std::string& golden);
   // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes);
   // `dataVersion` above the program's marks a save of a newer program.
   void WritePlayerSaves(int dataVersion = 13);

@@ -3,12 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "app/TitleScene.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderDevice.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "tests/game/SceneFixture.h"
-#include "tests/support/golden/GoldenImage.h"
 
 namespace {
 
@@ -16,16 +13,7 @@ class SceneGoldenTest : public wvtest::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    std::string error;
-    auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
-    ASSERT_TRUE(device) << error;
-    engine::RenderSystem::Get().SetDevice(std::move(device));
-  }
-  ::testing::AssertionResult FrameMatches(const std::string& golden) {
-    RunFrames(1);
-    const auto frame = engine::RenderSystem::Get().device().ReadPixels();
-    if (!frame) return ::testing::AssertionFailure() << "no frame";
-    return wvtest::MatchesGolden(*frame, golden);
+    DrawOffscreen();
   }
 };
 

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/task/Waits.h"
+#include "framework/Util.h"
 #include "tables/TableItemData.h"
 #include "tables/TableUnitData.h"
 #include "tables/generated/TableAccess_TableItem.h"
@@ -21,21 +22,10 @@ namespace TableAccess = Tamborel::Table::TableAccess;
 
 constexpr float kLayoutSeconds = 1.6f;
 
-std::vector<std::string> SplitAtUnderscores(const std::string& str) {
-  std::vector<std::string> pieces;
-  size_t start = 0;
-  for (size_t at = str.find('_'); at != std::string::npos; at = str.find('_', start)) {
-    pieces.push_back(str.substr(start, at - start));
-    start = at + 1;
-  }
-  pieces.push_back(str.substr(start));
-  return pieces;
-}
-
 // The message's two pieces, or nothing (logged) when it has no "_": a caller's mistake that would
 // otherwise read past the pieces.
 bool SplitMessage(const std::string& str, const char* notice, std::vector<std::string>& pieces) {
-  pieces = SplitAtUnderscores(str);
+  pieces = Tamborel::Util::Split(str, '_');
   if (pieces.size() >= 2) return true;
   engine::Debug::LogWarning(std::string(notice) + ": the message \"" + str +
                             "\" is not \"<unit key>_<value>\"; nothing is shown");
