@@ -9,11 +9,14 @@
 #include <vector>
 
 #include "app/LocalizeManager.h"
+#include "app/ResourceManager.h"
 #include "engine/core/Time.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
 #include "popups/FocusPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
@@ -79,6 +82,26 @@ TEST_F(LobbyOverlayTest, FocusShrinksOntoALobbyButtonInRealTimeAndPassesEachPres
   EXPECT_EQ(results_, std::vector<std::string>{"false"});
   EXPECT_FALSE(PopupManager::Instance()->IsAlreadyPopup<FocusPopupViewModel>());
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
+}
+
+TEST_F(LobbyOverlayTest, FocusSkinsTheHighlightWithTheButtonsSpriteOrTheSquareForThePopupFrame) {
+  for (const auto& [sprite, framed] :
+       {std::pair{"ui_popup_27", "square"}, std::pair{"ui_btn_5", "ui_btn_5"}}) {
+    auto* tab = Find("Tab3")->GetComponent<engine::Button>();
+    tab->gameObject().GetComponent<engine::Image>()->SetSprite(ResourceManager::GetSprite(sprite));
+    auto model = std::make_shared<FocusPopupModel>();
+    ASSERT_NE(model->Create({tab}), nullptr);
+    auto focus = std::make_shared<FocusPopupViewModel>(model);
+    FocusPopupView* view = PopupManager::Instance()->AddPopup<FocusPopupView>(focus);
+    ASSERT_NE(view, nullptr);
+    const auto& skin = view->_focusBtn->gameObject().GetComponent<engine::Image>()->sprite();
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->name(), framed);
+    RunFrames(30);
+    view->_focusBtn->onClick().Invoke();
+    EXPECT_TRUE(focus->IsClose());
+    RunFrames(1);
+  }
 }
 
 TEST_F(LobbyOverlayTest, FocusWithoutATargetClosesAtOnceWithAWarning) {

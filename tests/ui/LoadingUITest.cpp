@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneLoader.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -54,6 +56,26 @@ TEST_F(LoadingUITest, TheAnimationEventsDriveTheSceneAndTheLastOneReleasesTheLoa
   loading->StartLanding();  // no capsule on this screen: skipped
   screen->SendMessage("OnAnimationEnd", {});
   EXPECT_TRUE(loading->EndAnim());
+}
+
+// A screen whose animation never reports its end holds the scene loader 10 s of real time, not for ever.
+TEST_F(LoadingUITest, TheLoaderWaitsForTheEndEventAtMostTenSeconds) {
+  auto* loading = engine::GameObject::Create("LoadingUI")->AddComponent<LoadingUI>();
+  const engine::Ref<LoadingUI> screen = loading;
+  bool waited = false, ended = true;
+  auto wait = [&]() -> engine::Task<> {
+    ended = co_await SceneLoader::WaitUntilOrTimeout([screen] { return !screen || screen->EndAnim(); },
+                                                     "the loading screen's animation", {});
+    waited = true;
+  };
+  engine::Time::SetTimeScale(0);  // real time, whatever the game's time does
+  wait().Forget();
+  RunFrames(590);
+  EXPECT_FALSE(waited);
+  RunFrames(20);
+  EXPECT_TRUE(waited);
+  EXPECT_FALSE(ended);
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "the loading screen's animation"));
 }
 
 }  // namespace
