@@ -9,6 +9,7 @@
 #include "app/PoolManager.h"
 #include "app/TutorialProcessor.h"
 #include "app/Util.h"
+#include "combat/skills/SkillFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -198,6 +199,9 @@ void PlanetManager::EndCreate() {
         if (planetItem) builder.RegisterInstance(planetItem);
         if (planetBattle) builder.RegisterInstance(planetBattle);
         builder.RegisterBuildCallback([](engine::IObjectResolver& scope) {
+          // Skills and actions of this planet are injected from its scope; the handle goes empty
+          // with the scope, so a later creation never reaches a planet that is gone.
+          SkillFactory::Inject(scope.Handle());
           if (auto* popupManager = scope.TryResolve<PopupManager>()) scope.Inject(*popupManager);
           // The battle screen and its widgets receive the planet's systems.
           if (auto* mainCanvas = scope.TryResolve<engine::GameObject>()) scope.InjectGameObject(*mainCanvas);

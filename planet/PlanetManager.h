@@ -92,6 +92,8 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   PlanetMap* GetPlanetMap() const { return _planetMap.get(); }
   // The in-battle currency of the current planet; null between planets.
   PlanetItem* GetPlanetItem() const { return _planetItem.get(); }
+  // The battle records (statistics, capacity, artifact buffs) of the current planet; null between planets.
+  PlanetBattle* GetPlanetBattle() const { return _planetBattle.get(); }
 
  private:
   // The player's squad (the units of the squad slots) at the map's landing, while the battle has no

@@ -64,7 +64,12 @@ BaseSkillAction::BaseSkillAction(const std::string& key, ActorViewModelWeak owne
 BaseSkillAction::~BaseSkillAction() = default;
 
 void BaseSkillAction::Inject(engine::IObjectResolver& container) {
-  _planetBattle = container.TryResolve<PlanetBattle>();
+  _container = container.Handle();
+}
+
+PlanetBattle* BaseSkillAction::Battle() const {
+  engine::IObjectResolver* const container = _container.get();
+  return container ? container->TryResolve<PlanetBattle>() : nullptr;
 }
 
 const std::vector<ActorViewModelPtr>& BaseSkillAction::Targets() const {
