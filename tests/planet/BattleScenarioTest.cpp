@@ -179,6 +179,9 @@ class BattleScenarioTest : public actorstest::ActorTest {
     navMesh.Remove();
     PoolManager::UnitPool()->ReleaseAll();
     PoolManager::ProjectilePool()->ReleaseAll();
+    // A played battle logs nothing wrong: every row, clip and template it touched fits.
+    EXPECT_TRUE(Errors().empty()) << Errors().size() << " errors, the first: " << Errors().front();
+    EXPECT_TRUE(Warnings().empty()) << Warnings().size() << " warnings, the first: " << Warnings().front();
     return outcome;
   }
 
