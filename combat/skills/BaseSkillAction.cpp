@@ -57,6 +57,10 @@ BaseSkillAction::BaseSkillAction(const std::string& key, ActorViewModelWeak owne
   _owner = std::move(owner);
   _weapon = std::move(weapon);
   _subKey = _skillActionData->subKey();
+  if (_skillActionData->TargetData != nullptr && _skillActionData->TargetData->RangeData == nullptr) {
+    engine::Debug::LogError("SkillAction \"" + key +
+                            "\": its Target row names no Range row; it selects nobody");
+  }
   _startEffectData = MakeEffectRequest(_skillActionData->startEffect(), *_skillActionData);
   _hitEffect = MakeEffectRequest(_skillActionData->hitEffect(), *_skillActionData);
 }
