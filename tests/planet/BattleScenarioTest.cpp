@@ -76,8 +76,8 @@ class BattleScenarioTest : public actorstest::ActorTest {
   }
 
   // With strike > 0 the test hits every live monster for that much twice a second, in place of the
-  // squad's fire.
-  Outcome Play(uint32_t seed, int strike) {
+  // squad's fire. With holdStick the player holds the stick to the right for the whole battle.
+  Outcome Play(uint32_t seed, int strike, bool holdStick = false) {
     engine::Random::InitState(seed);
     const auto* planet = Tamborel::Table::TableAccess::GetTablePlanetData("Planet0000");
     EXPECT_NE(planet, nullptr);
@@ -123,6 +123,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
     towers.Spawn(nullptr);
     // The planet's scope; the map's wave loop starts.
     planetManager->EndCreate();
+    if (holdStick) field.joystick->Direction.SetValue({1.0f, 0.0f});
 
     // Each wave: end the countdown at once, then count the monsters once they are out.
     int wave = -1;
@@ -217,6 +218,17 @@ TEST_F(BattleScenarioTest, ThreeWavesClearedWinThePlanet) {
   EXPECT_GT(outcome.squadAlive, 0);
   // The last wave pays nothing.
   EXPECT_EQ(outcome.cost, 10 + 15);
+  EXPECT_TRUE(unobserved.empty());
+}
+
+// A player holding the stick the whole battle does not take the squad out of the fight: it still
+// shoots its way through every wave.
+TEST_F(BattleScenarioTest, AHeldStickLeavesTheSquadFighting) {
+  const Outcome outcome = Play(2026, 0, true);
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_TRUE(outcome.success);
+  EXPECT_EQ(outcome.battleWave, 3);
+  EXPECT_EQ(outcome.squadAlive, 6);
   EXPECT_TRUE(unobserved.empty());
 }
 
