@@ -158,6 +158,8 @@ void UnitManager::OnTriggerEnter2D(engine::Collider2D& other) {
     auto* unit = dynamic_cast<IUnitViewModel*>(viewModel.get());
     if (unit == nullptr) return;
     const auto [factory, listed] = unit->ActiveSpawner();
+    // A helper of no team belongs to the squad: its factory is the squad's, never an enemy's.
+    if (factory && factory == PlayerFactory) return;
     if (listed && factory &&
         std::find(ActiveFactories.begin(), ActiveFactories.end(), factory) == ActiveFactories.end())
       ActiveFactories.push_back(factory);
