@@ -139,8 +139,8 @@ int UnitManager::GetRandom() {
   return _random.Range(0, 9999);
 }
 
-int UnitManager::PlayerPower() const {
-  return PlayerFactory ? PlayerFactory->Power().Value() : 0;
+const engine::ReadOnlyReactiveProperty<int>& UnitManager::PlayerPower() const {
+  return PlayerFactory ? PlayerFactory->Power() : _noSquadPower;
 }
 
 void UnitManager::OnTriggerEnter2D(engine::Collider2D& other) {

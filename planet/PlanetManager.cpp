@@ -84,7 +84,7 @@ void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* b
 }
 
 void PlanetManager::AddEventCondition(PlanetEventConditionType /*type*/, const std::string& /*key*/,
-                                      int /*value*/, engine::Vector3 /*pos*/) {}
+                                      float /*value*/, engine::Vector3 /*pos*/) {}
 
 void PlanetManager::SpawnGroup(const std::string& /*key*/, engine::Vector3 /*pos*/) {}
 

@@ -80,7 +80,7 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   void KillBuilding(const Tamborel::Table::TableBuildingStatData* buildingStatData, int score,
                     engine::Vector3 pos);
   // Feeds the input to every planet event of the current planet.
-  void AddEventCondition(PlanetEventConditionType type, const std::string& key, int value,
+  void AddEventCondition(PlanetEventConditionType type, const std::string& key, float value,
                          engine::Vector3 pos);
   // Spawns a monster group through the loaded map; nothing without a map.
   void SpawnGroup(const std::string& key, engine::Vector3 pos);

@@ -179,3 +179,15 @@ TEST_F(HelperBattleTest, AHelperOfNoTeamNeverTargetsTheSquad) {
   ASSERT_NE(droneUnit->Target(), nullptr);
   EXPECT_EQ(droneUnit->Target()->Team(), Team::Enemy);
 }
+
+// The squad's power is a value to subscribe to: a unit joining the fight raises it for subscribers.
+TEST_F(HelperBattleTest, TheSquadsPowerReachesItsSubscribers) {
+  std::vector<int> seen;
+  const auto subscription =
+      unitManager->PlayerPower().Subscribe([&seen](int power) { seen.push_back(power); });
+  ASSERT_NE(squad->Create("Tank0001", {0.0f, 0.0f}), nullptr);
+  RunSeconds(0.5f);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_GT(seen.back(), 0);
+  EXPECT_EQ(seen.back(), unitManager->PlayerPower().Value());
+}
