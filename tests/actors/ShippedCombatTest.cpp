@@ -10,6 +10,7 @@
 
 #include "actors/PlayerViewModel.h"
 #include "actors/ShooterView.h"
+#include "actors/UnitTemplates.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
 #include "combat/ISkill.h"
@@ -32,6 +33,10 @@ namespace {
 class ShippedCombatTest : public BattleFieldTest {
  protected:
   void SetUp() override {
+    // The sides' layers are named before the unit manager reads them, as the battle's pools do by
+    // building their units first.
+    UnitLayer("Player");
+    UnitLayer("Monster");
     BattleFieldTest::SetUp();
     RegisterShooterTemplate();
     RegisterEffectTemplates();

@@ -74,6 +74,9 @@ TEST_F(GameWiringTest, TheSquadsDamageIsRecordedAndTheSquadGoesWithTheMap) {
   const std::shared_ptr<IActorFactory> squad = UnitManager::Instance()->PlayerFactory;
   ASSERT_TRUE(squad);
   ASSERT_GT(squad->ActorViews().Count(), 0);
+  // Combat's selections of a side look for the sides' layers, named by then.
+  EXPECT_GE(UnitManager::PlayerUnitLayer, 0);
+  EXPECT_GE(UnitManager::EnemyUnitLayer, 0);
   const auto dealt = [&squad] {
     const PlanetBattle* battle = Planet()->GetPlanetBattle();
     int total = 0;
