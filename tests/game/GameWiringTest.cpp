@@ -28,8 +28,9 @@ constexpr int kTitle = 1, kBattle = 3;
 class GameWiringTest : public wvtest::SceneFixture {
  protected:
   static PlanetManager* Planet() { return PlanetManager::Instance(); }
+  // Until the planet is made and its start popup shows, whose button the player presses.
   bool RunUntilPlanetPlays() {
-    return RunUntil([] { return Planet() && Planet()->PlanetState == PlanetState::Play; }, 900);
+    return ClickWhenShown("StartButton", 900) && Planet()->PlanetState == PlanetState::Play;
   }
   static std::vector<std::string> AnalyticsLines() {
     std::ifstream in(std::filesystem::path(engine::Storage::PersistentDataPath()) / "analytics.jsonl");
