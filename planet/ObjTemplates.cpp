@@ -103,26 +103,33 @@ void BuildCapsule(engine::GameObject& root) {
   root.AddComponent<SupportCapsule>()->SetParts(skeleton, fx);
 }
 
-// A ring of rising sparks in the grade's colour under a pickup.
+// A ring of sparks rising in the grade's colour around a pickup.
 void BuildDropEffect(engine::GameObject& root, engine::Color color) {
-  auto* glow = root.AddComponent<engine::SpriteRenderer>();
-  glow->SetSprite(DiscSprite());
-  glow->SetColor({color.r, color.g, color.b, 0.35f});
-  glow->SetSortingOrder(-1);
-  root.transform().SetLocalScale({1.0f, 1.0f, 1.0f});
-  engine::GameObject* sparks = engine::GameObject::Create("Sparks", &root.transform());
-  auto* fx = sparks->AddComponent<engine::ParticleSystem>();
+  auto* fx = root.AddComponent<engine::ParticleSystem>();
   fx->loop = true;
   fx->playOnAwake = true;
   fx->duration = 1.0f;
-  fx->startLifetime = 0.8f;
-  fx->startSpeed = 0.9f;
-  fx->startSize = 0.12f;
+  fx->startLifetime = 0.9f;
+  fx->startSpeed = 0.8f;
+  fx->startSize = 0.1f;
   fx->startColor = color;
-  fx->rateOverTime = 14.0f;
-  fx->radius = 0.35f;
-  fx->arc = 60.0f;
+  fx->rateOverTime = 26.0f;
+  fx->radius = 0.4f;
+  fx->arc = 30.0f;
   fx->direction = 90.0f;
+  fx->SetSortingOrder(-1);
+  // A soft pulse of light on the ground beneath.
+  engine::GameObject* glowObject = engine::GameObject::Create("Glow", &root.transform());
+  auto* glow = glowObject->AddComponent<engine::ParticleSystem>();
+  glow->loop = true;
+  glow->playOnAwake = true;
+  glow->duration = 1.0f;
+  glow->startLifetime = 1.2f;
+  glow->startSpeed = 0.0f;
+  glow->startSize = 0.95f;
+  glow->startColor = {color.r, color.g, color.b, 0.3f};
+  glow->rateOverTime = 2.5f;
+  glow->SetSortingOrder(-3);
 }
 
 }  // namespace
