@@ -103,8 +103,9 @@ engine::Task<> ItemObjView::ActiveAsync(engine::CancellationToken token) {
   TakeItself(*this);
 }
 
-// The item's icon flies from where it lies to the battle screen's currency counter: this is the one
-// place that starts that flight, and the overlay has no flying icons yet, so nothing flies.
+// The one place where the item's icon sets off for the battle screen's currency counter: one icon of
+// the item row's sprite from the item's point on the screen, speed 1.5, along a curve, at most 30.
+// The overlay has no flying icons yet, so for now nothing flies.
 void ItemObjView::FlyIconToCounter() {}
 
 UnitObjViewModel* UnitObjView::ObjViewModel() const {

@@ -128,7 +128,6 @@ class WorldObjectTest : public actorstest::ActorTest {
     builder.RegisterInstance(planets);
     squad = std::make_shared<PlayerFactory>(nullptr);
     builder.RegisterInstance(squad);
-    builder.Register<ObjViewModelFactory>(engine::Lifetime::Singleton);
     container = builder.Build();
     squad->InjectContainer(container->Handle());
     field.unitManager->Initialize(*container);
