@@ -219,6 +219,9 @@ void PlanetManager::Initialize(engine::IObjectResolver& container) {
   const auto* revive = Tamborel::Table::TableAccess::GetTableDefineData("REVIVE_DATA");
   _reviveCount = revive ? revive->IntValue() : 0;
 
+  // The last planet's scope hands out its systems: it goes before they do.
+  if (_childScope) _childScope->Dispose();
+  _childScope.reset();
   _planetSystemDic.Clear();
   _planetSystemDic.Add(PlanetSystemType::Default, std::make_shared<PlanetSystem>());
   _planetSystemDic.Add(PlanetSystemType::Item, std::make_shared<PlanetItem>());
@@ -437,7 +440,16 @@ void PlanetManager::Revive() {
 
 void PlanetManager::StopPlanet() {
   if (PlanetSystem* system = GetPlanetSystem()) system->StopTimer();
+  StopBt();
+}
+
+void PlanetManager::StopBt() {
   if (PlanetMap* map = GetPlanetMap()) map->StopBt();
+}
+
+engine::Vector3 PlanetManager::GetNearestTilePosition(engine::Vector3 pos) const {
+  const PlanetMap* map = GetPlanetMap();
+  return map ? map->GetNearestTilePosition(pos) : pos;
 }
 
 engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {

@@ -77,6 +77,10 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   void Revive();
   // The play timer and the map stop (the shuttle left).
   void StopPlanet();
+  // The loaded map's wave loop and ticking stop; nothing without a map.
+  void StopBt();
+  // The nearest point of the loaded map's placement range; the position itself without a map.
+  engine::Vector3 GetNearestTilePosition(engine::Vector3 pos) const;
   // The play timer and every planet event let go.
   void PlanetDispose();
   // Called by the play timer every 7.5 s of play; nothing is hooked to it.
@@ -100,6 +104,10 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   // A building's destruction: feeds a Kill event condition with the building key.
   void KillBuilding(const Tamborel::Table::TableBuildingStatData* buildingStatData, int score,
                     engine::Vector3 pos);
+  // An event's kill: feeds a Kill event condition with the key.
+  void KillEvent(const std::string& key, engine::Vector3 pos, int score) {
+    AddEventCondition(PlanetEventConditionType::Kill, key, 1, pos);
+  }
   // Feeds the input to every planet event of the current planet.
   void AddEventCondition(PlanetEventConditionType type, const std::string& key, float value,
                          engine::Vector3 pos);

@@ -3,13 +3,17 @@
 // animation that never ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "actors/IActorView.h"
 #include "actors/IActorViewModel.h"
 #include "actors/UnitManager.h"
+#include "app/CameraManager.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/MainScene.h"
 #include "app/SceneLoader.h"
@@ -22,6 +26,8 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/store/PlayerPrefs.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/Storage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -256,6 +262,49 @@ TEST_F(SceneFlowTest, ASquadLostWhileAWaveIsPreparedDoesNotEndThePlanet) {
   EXPECT_TRUE(PlayEndedLines().empty());
 }
 
+TEST_F(SceneFlowTest, TheBattleCameraFramesTheStartThenFollowsThePlayersDrag) {
+  ASSERT_TRUE(EnterBattleFromTheLobby());
+  CameraManager* cameras = CameraManager::Instance();
+  ASSERT_NE(cameras, nullptr);
+  ASSERT_NE(cameras->BaseCamera(), nullptr);
+  ASSERT_NE(cameras->FollowCamera(), nullptr);
+  ASSERT_NE(cameras->CreateCamera(), nullptr);
+  engine::Camera* camera = cameras->MainCamera();
+  ASSERT_EQ(camera, engine::Camera::main());
+  const auto* brain = camera->gameObject().GetComponent<engine::CameraBrain>();
+  ASSERT_NE(brain, nullptr);
+  const auto xy = [](engine::Vector3 p) { return engine::Vector2(p.x, p.y); };
+
+  // While a wave is prepared, the real camera goes to the creation camera at the squad's start.
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return brain->activeVirtualCamera() == cameras->CreateCamera() &&
+               xy(cameras->CreateCamera()->transform().position()) != engine::Vector2(0, 0);
+      },
+      900));
+  ASSERT_TRUE(RunUntil([&] { return !brain->IsBlending(); }, 60));
+  EXPECT_EQ(xy(camera->transform().position()), xy(cameras->CreateCamera()->transform().position()));
+
+  // Once the fight has begun and the follow camera's second is over, a drag pans the view.
+  ASSERT_TRUE(RunUntil(SkipToTheFight, 1200));
+  RunFrames(120);
+  ASSERT_EQ(brain->activeVirtualCamera(), cameras->BaseCamera());
+  const engine::Vector3 before = camera->transform().position();
+  const engine::Vector2Int screen = engine::RenderSystem::Get().device().size();
+  const engine::Vector2 press{screen.x * 0.25f, screen.y * 0.6f};
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(press));
+  input.Schedule(1, engine::InputEvent::MouseDown(press));
+  input.Schedule(2, engine::InputEvent::MouseMove(press + engine::Vector2{-100, 50}));
+  input.Schedule(3, engine::InputEvent::MouseUp(press + engine::Vector2{-100, 50}));
+  RunFrames(60);
+  // The world follows the finger: 0.01 units a pixel.
+  EXPECT_NEAR(camera->transform().position().x, before.x + 1.0f, 1e-3f);
+  EXPECT_NEAR(camera->transform().position().y, before.y - 0.5f, 1e-3f);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 TEST_F(SceneFlowTest, LobbyShowsOneCharacterPerFilledSquadSlot) {
   WritePlayerSaves();
   Boot();
@@ -292,6 +341,69 @@ TEST_F(SceneFlowTest, NewerSaveStopsTheTitleAtTwentyPercent) {
   // Nothing was written over the newer save.
   EXPECT_EQ(ReadFile(profilePath), profile);
 }
+
+// What the start could not do on disk reaches the player at the title: a damaged save that cannot be
+// set aside stops the title with its reason and changes no file; saves that fail go on with a notice.
+class TitleNoticeTest;
+struct TitleNotice {
+  const char* name;
+  void (*spoil)(TitleNoticeTest&);
+  const char* toast;
+  bool staysAtTitle;
+};
+
+class TitleNoticeTest : public SceneFlowTest, public ::testing::WithParamInterface<TitleNotice> {
+ public:
+  const std::filesystem::path& Temp() const { return tempDir(); }
+  void WriteSaves() { WritePlayerSaves(); }
+};
+
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  if (!std::filesystem::is_directory(folder)) return files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = ReadFile(entry.path().string());
+  return files;
+}
+
+TEST_P(TitleNoticeTest, TheTitleTellsThePlayerWhatCouldNotBeSaved) {
+  const TitleNotice& c = GetParam();
+  c.spoil(*this);
+  const std::string folder = engine::Storage::PersistentDataPath();
+  const std::map<std::string, std::string> before = FolderFiles(folder);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* toast = Find("ToastUI");
+    return toast && toast->activeInHierarchy();
+  }));
+  const std::string shown = Find("ToastUI")->GetComponentInChildren<engine::Text>(true)->text();
+  EXPECT_NE(shown.find(c.toast), std::string::npos) << shown;
+  RunFrames(300);
+  EXPECT_EQ(ActiveScene() == kTitle, c.staysAtTitle);
+  if (c.staysAtTitle) EXPECT_EQ(FolderFiles(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TitleNoticeTest,
+    ::testing::Values(
+        TitleNotice{"DamagedSaveThatCannotBeSetAside",
+                    [](TitleNoticeTest& t) {
+                      t.WriteSaves();
+                      const std::string folder = engine::Storage::PersistentDataPath();
+                      std::ofstream(folder + "/" + UserDataManager::FileName(UserDataType::Quest))
+                          << "damaged";
+                      std::ofstream(folder + "/" + UserDataManager::KeptAsideFolderName(1)) << "in the way";
+                    },
+                    "could not be set aside", true},
+        TitleNotice{"DataFolderThatCannotBeMade",
+                    [](TitleNoticeTest& t) {
+                      const auto& temp = t.Temp();
+                      std::ofstream(temp / "plain") << "no folder";
+                      engine::Storage::SetPersistentDataPath(temp / "plain" / "data");
+                    },
+                    UserDataManager::kSaveFailedNotice, false}),
+    [](const ::testing::TestParamInfo<TitleNotice>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
   // A battle scene whose loading screen is gone: its start cannot resolve it.

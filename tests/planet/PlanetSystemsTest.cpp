@@ -7,14 +7,19 @@
 #include <vector>
 
 #include "actors/UnitManager.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/ui/Canvas.h"
 #include "planet/IPlanet.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetSystem.h"
+#include "popups/PopupManager.h"
+#include "popups/PopupTemplates.h"
+#include "popups/ResultPopup.h"
 #include "tables/TablePlanetData.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "tests/actors/ActorTestSupport.h"
@@ -99,6 +104,39 @@ TEST_F(PlanetSystemsTest, TheTutorialPlaysItsOwnPlanetWhateverTheLobbyChose) {
     EXPECT_EQ(manager->SystemTypes(),
               (std::vector<PlanetSystemType>{PlanetSystemType::Default, PlanetSystemType::Item,
                                              PlanetSystemType::Capsule, PlanetSystemType::Battle}));
+    engine::Object::DestroyImmediate(&manager->gameObject());
+  }
+}
+
+// A planet torn down while its end is pending ends with it: no result popup opens afterwards.
+TEST_F(PlanetSystemsTest, AnEndStillPendingStopsWithThePlanet) {
+  engine::RegisterAnimationLoaders();
+  RegisterPopupTemplates();
+  PopupManager* popupManager = PopupManager::Instance();
+  popupManager->Initialize();
+  for (const bool disposed : {false, true}) {
+    auto profile = std::make_shared<UserDataDefault>();
+    profile->InitData();
+    profile->PopulateFromJsonText(R"({"TC":true})");
+    auto planets = std::make_shared<UserDataPlanet>();
+    planets->InitData();
+    planets->SetPlayPlanet(1, 0);
+    engine::ContainerBuilder builder;
+    builder.RegisterInstance(profile);
+    builder.RegisterInstance(planets);
+    builder.RegisterInstance(*popupManager);
+    const auto scope = builder.Build();
+    popupManager->SetResolver(*scope);
+    auto* manager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
+    manager->Initialize(*scope);
+    manager->PlanetState = PlanetState::Play;
+    manager->EndPlanet(PlanetResultType::Exit, 0.5f);
+    if (disposed) manager->Dispose().Forget();
+    RunFrames(60);
+    const auto shown = popupManager->Canvas()->gameObject().GetComponentsInChildren<ResultPopupView>();
+    EXPECT_EQ(shown.size(), disposed ? 0u : 1u) << (disposed ? "torn down" : "kept");
+    popupManager->CloseAll();
+    for (ResultPopupView* view : shown) engine::Object::DestroyImmediate(&view->gameObject());
     engine::Object::DestroyImmediate(&manager->gameObject());
   }
 }
