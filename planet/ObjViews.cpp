@@ -16,6 +16,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/task/Tasks.h"
+#include "popups/PopoverManager.h"
 
 namespace {
 
@@ -103,10 +104,20 @@ engine::Task<> ItemObjView::ActiveAsync(engine::CancellationToken token) {
   TakeItself(*this);
 }
 
-// The one place where the item's icon sets off for the battle screen's currency counter: one icon of
-// the item row's sprite from the item's point on the screen, speed 1.5, along a curve, at most 30.
-// The overlay has no flying icons yet, so for now nothing flies.
-void ItemObjView::FlyIconToCounter() {}
+// One icon of the item flies from the item's point on the screen to the battle screen's currency
+// counter; without a counter to fly to (no battle screen has named one) nothing flies.
+void ItemObjView::FlyIconToCounter() {
+  if (!PopoverManager::IsValid()) return;
+  PopoverManager* popover = PopoverManager::Instance();
+  const engine::Camera* camera = engine::Camera::main();
+  const ItemObjViewModel* item = ObjViewModel();
+  const auto* row = item ? item->TableData() : nullptr;
+  if (!popover->FlowTarget || !camera || !row) return;
+  popover
+      ->FlowIcon(ResourceManager::GetSprite(row->icon()), camera->WorldToScreenPoint(transform().position()),
+                 popover->FlowTarget, 1, 1.5f, FlowType::Curve, 30)
+      .Forget();
+}
 
 UnitObjViewModel* UnitObjView::ObjViewModel() const {
   return dynamic_cast<UnitObjViewModel*>(BaseObjView::ObjViewModel());

@@ -33,6 +33,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "planet/BaseObjView.h"
 #include "planet/BattleTemplates.h"
 #include "planet/ObjViewModelFactory.h"
@@ -40,6 +41,7 @@
 #include "planet/PlanetManager.h"
 #include "planet/SupportCapsule.h"
 #include "popups/PlanetStartPopup.h"
+#include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupTemplates.h"
 #include "tables/TableCapsuleData.h"
@@ -179,8 +181,12 @@ class WorldObjectTest : public actorstest::ActorTest {
 
 // A drop of a coin and a capsule item: the coin counts towards the planet's rewards as it falls, the
 // capsule item only once picked up (never for a mission). Each object takes itself about 1.37 s after
-// it appears (its hop, then 0.7 s), the second 100 ms after the first, and reports its pick-up once.
+// it appears (its hop, then 0.7 s), the second 100 ms after the first, reports its pick-up once and
+// sends its icon flying to the currency counter.
 TEST_F(WorldObjectTest, DropsHopOutAndTakeThemselvesOnce) {
+  PopoverManager* popover = PopoverManager::Instance();
+  popover->FlowTarget = engine::GameObject::Create("CostText", &popover->PopoverCanvas()->transform())
+                            ->AddComponent<engine::RectTransform>();
   for (const bool mission : {false, true}) {
     SCOPED_TRACE(mission ? "mission" : "kill");
     std::vector<std::tuple<std::string, int, engine::Vector2>> got;
@@ -203,7 +209,9 @@ TEST_F(WorldObjectTest, DropsHopOutAndTakeThemselvesOnce) {
       const engine::Vector3 p = view->transform().position();
       EXPECT_LE(engine::Vector2(p.x - 1.0f, p.y).magnitude(), 2.2f) << "landed near the drop point";
     }
+    const size_t widgets = PoolManager::UIPool()->ActiveCount();
     RunFrames(10);  // about 1.45 s
+    EXPECT_EQ(PoolManager::UIPool()->ActiveCount(), widgets + 1) << "the coin's icon is on its way";
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(std::get<0>(got[0]), "Coin");
     EXPECT_EQ(std::get<1>(got[0]), 50);
