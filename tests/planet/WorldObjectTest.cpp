@@ -14,6 +14,7 @@
 #include "app/Pool.h"
 #include "app/PoolManager.h"
 #include "app/ResourceManager.h"
+#include "app/Util.h"
 #include "combat/ISkill.h"
 #include "combat/IWeapon.h"
 #include "engine/anim/AnimatorController.h"
@@ -34,6 +35,7 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/EnumTable.h"
 #include "planet/BaseObjView.h"
 #include "planet/BattleTemplates.h"
 #include "planet/ObjViewModelFactory.h"
@@ -447,6 +449,40 @@ TEST_F(WorldObjectTest, ACapsuleLandingAmongDropsMatchesTheGoldenImage) {
   ASSERT_TRUE(frame);
   EXPECT_TRUE(wvtest::MatchesGolden(*frame, "planet_capsule_among_drops"));
   engine::Time::SetTimeScale(1);
+}
+
+// Who may take an object: every bit of the taker's side must be one of the object's; no side always
+// may. How a grade shows: its drop effect and the tint of the taking effect (none past Legend).
+using WorldObjectRulesTest = actorstest::ActorTest;
+
+TEST_F(WorldObjectRulesTest, SidesThatMayTakeAndHowGradesShow) {
+  struct Side {
+    Team object, taker;
+    bool available;
+  };
+  for (const Side c : {Side{Team::Player, Team::Player, true}, Side{Team::Enemy, Team::Player, false},
+                       Side{Team::Player, Team::None, true}, Side{Team::Enemy, Team::None, true},
+                       Side{Team::Player | Team::Neutral, Team::Player, true},
+                       Side{Team::Player, Team::Player | Team::Enemy, false}}) {
+    const ItemObjViewModel viewModel(std::make_unique<ItemObjModel>("Coin", c.object, GradeType::Normal),
+                                     nullptr);
+    EXPECT_EQ(viewModel.IsAvailable(c.taker), c.available)
+        << static_cast<int>(c.object) << " taken by " << static_cast<int>(c.taker);
+  }
+  struct Grade {
+    GradeType grade;
+    const char* dropEffect;
+    bool tinted;
+  };
+  for (const Grade c :
+       {Grade{GradeType::Normal, "Fx_ObjDrop_04", true}, Grade{GradeType::Rare, "Fx_ObjDrop_03", true},
+        Grade{GradeType::Unique, "Fx_ObjDrop_02", true}, Grade{GradeType::Legend, "Fx_ObjDrop_01", true},
+        Grade{GradeType::Epic, "Fx_ObjDrop_04", false}, Grade{GradeType::Plus, "Fx_ObjDrop_04", false},
+        Grade{GradeType::None, "Fx_ObjDrop_04", false}}) {
+    EXPECT_STREQ(ObjGradeLookOf(c.grade).dropEffect, c.dropEffect);
+    EXPECT_EQ(ObjGradeLookOf(c.grade).color.has_value(), c.tinted);
+  }
+  EXPECT_EQ(*ObjGradeLookOf(GradeType::Legend).color, Util::ToHexColor("FFFF47"));
 }
 
 }  // namespace
