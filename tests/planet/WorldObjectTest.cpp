@@ -353,7 +353,8 @@ TEST_F(WorldObjectTest, DisposeReleasesNewestFirst) {
 }
 
 // Unit and weapon pickups that no capsule opened are taken by a squad shooter that walks over them
-// once they have arrived; a monster walking over them takes nothing.
+// once they have arrived. A shooter holding a weapon other than its own takes no other one: that
+// weapon stays on the field.
 TEST_F(WorldObjectTest, UnitAndWeaponPickupsAreTakenByASquadShooterWalkingOverThem) {
   struct Case {
     ItemType kind;
@@ -376,6 +377,14 @@ TEST_F(WorldObjectTest, UnitAndWeaponPickupsAreTakenByASquadShooterWalkingOverTh
     if (c.kind == ItemType::Weapon) {
       ASSERT_TRUE(shooter->Weapon());
       EXPECT_EQ(shooter->Weapon()->WeaponData()->Key(), "Weapon0003");
+      EXPECT_TRUE(factory->ObjViews().empty());
+      ASSERT_TRUE(factory->Create("Weapon0002", at, ItemType::Weapon, GradeType::Rare, Team::Player,
+                                  [&](IObjViewModel&, engine::Vector3) { ++taken; }));
+      RunFrames(30);
+      EXPECT_EQ(taken, 1) << "refused";
+      EXPECT_EQ(shooter->Weapon()->WeaponData()->Key(), "Weapon0003");
+      EXPECT_EQ(factory->ObjViews().size(), 1u) << "the refused weapon stays";
+      factory->Dispose();
     } else {
       EXPECT_EQ(squad->ActorViews().Count(), squadBefore + 2) << "the walker and the new unit";
     }
