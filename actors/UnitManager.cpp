@@ -139,8 +139,8 @@ int UnitManager::GetRandom() {
   return _random.Range(0, 9999);
 }
 
-int UnitManager::PlayerPower() const {
-  return PlayerFactory ? PlayerFactory->Power().Value() : 0;
+const engine::ReadOnlyReactiveProperty<int>& UnitManager::PlayerPower() const {
+  return PlayerFactory ? PlayerFactory->Power() : _noSquadPower;
 }
 
 void UnitManager::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -158,6 +158,8 @@ void UnitManager::OnTriggerEnter2D(engine::Collider2D& other) {
     auto* unit = dynamic_cast<IUnitViewModel*>(viewModel.get());
     if (unit == nullptr) return;
     const auto [factory, listed] = unit->ActiveSpawner();
+    // A helper of no team belongs to the squad: its factory is the squad's, never an enemy's.
+    if (factory && factory == PlayerFactory) return;
     if (listed && factory &&
         std::find(ActiveFactories.begin(), ActiveFactories.end(), factory) == ActiveFactories.end())
       ActiveFactories.push_back(factory);

@@ -3,6 +3,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "app/Util.h"
 #include "app/WorldUIPool.h"
 #include "engine/core/Log.h"
 #include "engine/task/Waits.h"
@@ -174,7 +175,8 @@ void PoolManager::ReleaseAll() {
 }
 
 void AutoRelease::StartRelease() {
-  const int ms = static_cast<int>(_lifeTime * 1000.0f);
+  // A life time that whole milliseconds cannot hold (huge, or not a number) is clamped, not cast.
+  const int ms = Util::GetDelay(_lifeTime);
   const engine::Ref<AutoRelease> self(this);
   // The instance may be gathered (the pools' ReleaseAll) and handed to a new owner during the wait:
   // only the taking that started this timer is returned.

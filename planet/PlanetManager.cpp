@@ -10,6 +10,7 @@
 #include "app/TimeManager.h"
 #include "app/TutorialProcessor.h"
 #include "app/Util.h"
+#include "combat/skills/SkillFactory.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -264,6 +265,9 @@ void PlanetManager::BuildPlanetScope(engine::IObjectResolver& container) {
     if (PlanetBattle* battle = manager->GetPlanetBattle()) builder.RegisterInstance(*battle);
     if (PlanetMap* map = manager->GetPlanetMap()) builder.RegisterInstance(*map);
     builder.RegisterBuildCallback([self](engine::IObjectResolver& scope) {
+      // Skills and actions of this planet are injected from its scope; the handle goes empty with
+      // the scope, so a later creation never reaches a planet that is gone.
+      SkillFactory::Inject(scope.Handle());
       PlanetManager* manager = self.get();
       if (!manager) return;
       // Popups opened during the planet resolve through its scope.
