@@ -8,11 +8,13 @@
 #include "combat/effects/EffectTemplates.h"
 #include "combat/projectiles/ProjectileTemplates.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/ObjTemplates.h"
 #include "ui/widgets/WorldUIProgress.h"
 
 void RegisterBattleTemplates() {
   RegisterSpawnerTemplates();
   RegisterPoolTemplates();
+  RegisterObjTemplates();
   RegisterEffectTemplates();
   RegisterWorldUIProgressTemplates();
   RegisterShooterTemplate();

@@ -101,8 +101,10 @@ void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
   }
   ShowRange(false);
   // Without a spawn point the squad lands at the map's origin; StartGame ends such a planet.
-  _playerSpawner =
-      _playerSpawnPos.empty() ? engine::Vector3{0, 0, 0} : Tamborel::ListExtensions::Random(_playerSpawnPos);
+  // A single point is no choice: it draws nothing from the shared random source.
+  _playerSpawner = _playerSpawnPos.empty()       ? engine::Vector3{0, 0, 0}
+                   : _playerSpawnPos.size() == 1 ? _playerSpawnPos.front()
+                                                 : Tamborel::ListExtensions::Random(_playerSpawnPos);
   if (auto* camera = container.TryResolve<CameraManager>()) camera->SetCameraPos(_playerSpawner);
   _onBattleState->Execute({::PlanetState::Create, false});
 }
