@@ -11,7 +11,9 @@
 // so the phases add up to the whole frame. Beside them, the raw libraries' floors of the same sizes
 // (Box2D's broad phase, DetourCrowd) run in the same process.
 //
-// Run with WV_CONTENT_DIR set to the built content. Under callgrind, --toggle-collect=*MeasuredFrame* counts
+// The battle scene's camera looks at the squad (navigation gives less work to what it does not show);
+// nothing is drawn, as in a headless run, so the figures are the game's own work. Run with
+// WV_CONTENT_DIR set to the built content. Under callgrind, --toggle-collect=*MeasuredFrame* counts
 // the instructions of the measured frames only.
 #include <benchmark/benchmark.h>
 
@@ -36,15 +38,19 @@
 #include "bench/support/RawCrowd.h"
 #include "combat/projectiles/BaseProjectile.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderResources.h"
+#include "engine/render/RenderSystem.h"
 #include "planet/BattleTemplates.h"
 #include "planet/PlanetItem.h"
 #include "tables/TableProjectileData.h"
@@ -152,6 +158,14 @@ class Battle {
     std::string error;
     _field = engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(FieldJson(kFieldHalf), &error));
 
+    // The battle scene's camera over the squad: what it does not show gets less navigation work.
+    engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    camera->AddComponent<engine::Camera>()->SetOrthographicSize(9.6f);
+    engine::NavMesh::SetDetailAreaSource(&engine::Camera::MainWorldView);
+    // Nothing is drawn, as in a headless run: the frame is the game's own work.
+    engine::RenderSystem::Get().SetDrawing(false);
     _battleField.Create({2.0f * kFieldHalf, 2.0f * kFieldHalf});
     _battleField.map->SetBattleState(PlanetState::Play);
     engine::ContainerBuilder builder;

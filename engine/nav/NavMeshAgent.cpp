@@ -194,14 +194,22 @@ void NavSystem::Update(float dt) {
       Attach(*a);
     }
   }
+  // Where nobody sees them, agents leave the dodging out: it is most of the crowd's work.
+  std::optional<Rect> detail = detailSource_ ? detailSource_() : std::nullopt;
+  if (detail) {
+    const float m = NavMesh::kDetailMargin;
+    detail = Rect(detail->xMin() - m, detail->yMin() - m, detail->xMax() - detail->xMin() + 2 * m,
+                  detail->yMax() - detail->yMin() + 2 * m);
+  }
   // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
   // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
   for (NavMeshAgent* a : agents_) {
     Instance* in = Get(a->slot_.instance);
     if (!in) continue;
     const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
+    const bool seen = !detail || detail->Contains({ag->npos[0], ag->npos[2]});
     bool avoid = false;
-    for (int j = 0; j < ag->nneis && !avoid; ++j)
+    for (int j = 0; j < ag->nneis && !avoid && seen; ++j)
       avoid = in->priority[ag->neis[j].idx] <= a->avoidancePriority_;
     if (avoid != a->avoiding_) {
       a->avoiding_ = avoid;

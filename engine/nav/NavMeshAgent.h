@@ -58,6 +58,8 @@ class NavMeshAgent final : public Behaviour {
   };
   Slot& slot() { return slot_; }
   bool arrived() const { return arrived_; }
+  // Whether the last update had it dodge its neighbours (priority and the detail area decide).
+  bool avoiding() const { return avoiding_; }
 
  protected:
   void OnEnable() override;

@@ -18,8 +18,10 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/TargetGroup.h"
 #include "engine/res/Resources.h"
@@ -233,6 +235,8 @@ void BuildLobbyScene(engine::Scene) {
 
 void BuildBattleScene(engine::Scene) {
   AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
+  // Monsters the camera does not show walk without dodging each other.
+  engine::NavMesh::SetDetailAreaSource(&engine::Camera::MainWorldView);
   InGameLifetimeScope::SceneObjects objects;
   GameObject* navMesh = GameObject::Create("NavMesh");
   objects.navMeshSurface =
