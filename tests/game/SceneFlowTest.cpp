@@ -3,8 +3,11 @@
 // animation that never ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 
 #include "app/InGameLifetimeScope.h"
@@ -173,6 +176,69 @@ TEST_F(SceneFlowTest, NewerSaveStopsTheTitleAtTwentyPercent) {
   // Nothing was written over the newer save.
   EXPECT_EQ(ReadFile(profilePath), profile);
 }
+
+// What the start could not do on disk reaches the player at the title: a damaged save that cannot be
+// set aside stops the title with its reason and changes no file; saves that fail go on with a notice.
+class TitleNoticeTest;
+struct TitleNotice {
+  const char* name;
+  void (*spoil)(TitleNoticeTest&);
+  const char* toast;
+  bool staysAtTitle;
+};
+
+class TitleNoticeTest : public SceneFlowTest, public ::testing::WithParamInterface<TitleNotice> {
+ public:
+  const std::filesystem::path& Temp() const { return tempDir(); }
+  void WriteSaves() { WritePlayerSaves(); }
+};
+
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  if (!std::filesystem::is_directory(folder)) return files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = ReadFile(entry.path().string());
+  return files;
+}
+
+TEST_P(TitleNoticeTest, TheTitleTellsThePlayerWhatCouldNotBeSaved) {
+  const TitleNotice& c = GetParam();
+  c.spoil(*this);
+  const std::string folder = engine::Storage::PersistentDataPath();
+  const std::map<std::string, std::string> before = FolderFiles(folder);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* toast = Find("ToastUI");
+    return toast && toast->activeInHierarchy();
+  }));
+  const std::string shown = Find("ToastUI")->GetComponentInChildren<engine::Text>(true)->text();
+  EXPECT_NE(shown.find(c.toast), std::string::npos) << shown;
+  RunFrames(300);
+  EXPECT_EQ(ActiveScene() == kTitle, c.staysAtTitle);
+  if (c.staysAtTitle) EXPECT_EQ(FolderFiles(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TitleNoticeTest,
+    ::testing::Values(
+        TitleNotice{"DamagedSaveThatCannotBeSetAside",
+                    [](TitleNoticeTest& t) {
+                      t.WriteSaves();
+                      const std::string folder = engine::Storage::PersistentDataPath();
+                      std::ofstream(folder + "/" + UserDataManager::FileName(UserDataType::Quest))
+                          << "damaged";
+                      std::ofstream(folder + "/" + UserDataManager::KeptAsideFolderName(1)) << "in the way";
+                    },
+                    "could not be set aside", true},
+        TitleNotice{"DataFolderThatCannotBeMade",
+                    [](TitleNoticeTest& t) {
+                      const auto& temp = t.Temp();
+                      std::ofstream(temp / "plain") << "no folder";
+                      engine::Storage::SetPersistentDataPath(temp / "plain" / "data");
+                    },
+                    UserDataManager::kSaveFailedNotice, false}),
+    [](const ::testing::TestParamInfo<TitleNotice>& info) { return std::string(info.param.name); });
 
 TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
   // A battle scene whose loading screen is gone: its start cannot resolve it.
