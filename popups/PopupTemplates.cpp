@@ -6,7 +6,12 @@
 #include "popups/BaseItemListPopup.h"
 #include "popups/DrawItemListPopup.h"
 #include "popups/OkCancelPopup.h"
+#include "popups/OptionsPopup.h"
+#include "popups/PausePopup.h"
+#include "popups/PlanetStartPopup.h"
 #include "popups/PopupFactory.h"
+#include "popups/ResultPopup.h"
+#include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "ui/widgets/ToastUI.h"
@@ -110,6 +115,11 @@ void RegisterPopupTemplates() {
   RegisterPopup<BaseItemListPopupView>("ItemListPopup/BaseItemListPopup", &BaseItemListPopupView::Bind);
   RegisterPopup<DrawItemListPopupView>("ItemListPopup/DrawItemListPopup", &DrawItemListPopupView::Bind);
   RegisterPopup<UnlockItemPopupView>("UnlockItemPopup", &UnlockItemPopupView::Bind);
+  RegisterPopup<PlanetStartPopupView>("PlanetStartPopup", &PlanetStartPopupView::Bind);
+  RegisterPopup<RevivePopupView>("RevivePopup", &RevivePopupView::Bind);
+  RegisterPopup<PausePopupView>("PausePopup", &PausePopupView::Bind);
+  RegisterPopup<ResultPopupView>("ResultPopup", &ResultPopupView::Bind);
+  RegisterPopup<OptionsPopupView>("OptionsPopup", &OptionsPopupView::Bind);
   RegisterToast("ToastUI", false);
   RegisterToast("ToastUI_Icon", true);
 }

@@ -122,8 +122,8 @@ class NavMesh {
   static bool Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask);
 
   // Where the player can see, asked once per navigation update (none: everywhere). Agents farther
-  // than kDetailMargin outside it walk their paths without dodging their neighbours (obstacle
-  // avoidance and separation, most of the crowd's work); they are still kept from overlapping.
+  // than kDetailMargin outside it walk their paths without steering round their neighbours (obstacle
+  // avoidance, most of the crowd's work); they still keep their distance and do not overlap.
   static constexpr float kDetailMargin = 2.0f;
   static void SetDetailAreaSource(std::function<std::optional<Rect>()> source);
 };

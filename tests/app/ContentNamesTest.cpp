@@ -12,6 +12,7 @@
 #include "app/SoundManager.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Templates.h"
 #include "engine/res/Resources.h"
 #include "popups/PopupFactory.h"
@@ -38,7 +39,12 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "CommonType002", "CommonType003", "CommonType004",
       // mission labels
       "MissionMonster000", "MissionBuilding000", "MissionConquest000", "MissionEscort000",
-      "MissionCollection000", "MissionSurvive000", "MissionDefence000", "MissionAssassination000"};
+      "MissionCollection000", "MissionSurvive000", "MissionDefence000", "MissionAssassination000",
+      // the battle's start, revive, pause, options and result popups
+      "Common007", "Common008", "PopupResult017", "PopupResult018", "PopupResult019", "Popup_Start",
+      "Popup_Revive_Title", "Popup_Revive_Desc", "Popup_Revive", "Popup_GiveUp", "Popup_Pause",
+      "Popup_Resume", "Popup_Quit", "Popup_Retry", "Popup_Lobby", "Popup_Options", "Popup_Music",
+      "Popup_Vibration"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -76,8 +82,9 @@ TEST_F(ContentNamesTest, EveryFixedPoolKeyAndPopupHasATemplate) {
     for (const std::string& name : PoolManager::FixedKeys(kind))
       EXPECT_TRUE(engine::Templates::Exists(name)) << name;
   }
-  for (const char* path : {"OkCancelPopup", "ShopPopup", "ItemListPopup/BaseItemListPopup",
-                           "ItemListPopup/DrawItemListPopup", "UnlockItemPopup"})
+  for (const char* path :
+       {"OkCancelPopup", "ShopPopup", "ItemListPopup/BaseItemListPopup", "ItemListPopup/DrawItemListPopup",
+        "UnlockItemPopup", "PlanetStartPopup", "RevivePopup", "PausePopup", "ResultPopup", "OptionsPopup"})
     EXPECT_TRUE(engine::Templates::Exists(std::string(PopupFactory::kTemplateFolder) + path)) << path;
 }
 
@@ -88,6 +95,15 @@ TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
     EXPECT_NE(SoundManager::GetClip(row), nullptr) << key << " (" << row.sound() << ")";
   engine::RegisterAnimationLoaders();
   EXPECT_NE(engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Damage"), nullptr);
+  // The popups' animators, with the states their views play.
+  for (const auto& [path, states] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"Anim/Popup/PlanetStartPopup", {"idle"}}, {"Anim/Popup/ResultPopup", {"idle", "action"}}}) {
+    auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
+    const auto controller = engine::Resources::Load<engine::AnimatorController>(path);
+    ASSERT_NE(controller, nullptr) << path;
+    animator->SetController(controller);
+    for (const std::string& state : states) EXPECT_TRUE(animator->HasState(0, state)) << path << " " << state;
+  }
   ConstValue::RegisterLoader();
   EXPECT_NE(engine::Resources::Load<ConstValue>("Data/ConstValue"), nullptr);
   EXPECT_FALSE(Logged(engine::LogType::Error, ""));

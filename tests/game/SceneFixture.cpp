@@ -10,6 +10,8 @@
 #include "engine/store/Storage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/GameScenes.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
 #include "userdata/UserDataBase.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UtilEncryption.h"
@@ -66,6 +68,33 @@ void SceneFixture::Click(const std::string& name) {
   RunFrames(3);
 }
 
+bool SceneFixture::ClickWhenShown(const std::string& name, int maxFrames) {
+  if (!RunUntil(
+          [&] {
+            engine::GameObject* object = Find(name);
+            return object && object->activeInHierarchy();
+          },
+          maxFrames))
+    return false;
+  Click(name);
+  return true;
+}
+
+bool SceneFixture::EnterBattleFromTheLobby() {
+  WritePlayerSaves();
+  Boot();
+  if (!RunUntilScene(2)) return false;
+  RunFrames(2);
+  Click("PlayButton");
+  return RunUntilScene(3);
+}
+
+bool SceneFixture::SkipToTheFight() {
+  PlanetMap* map = PlanetManager::Instance() ? PlanetManager::Instance()->GetPlanetMap() : nullptr;
+  if (map && map->BattleState() == PlanetState::Create) map->Skip();
+  return map && map->BattleState() == PlanetState::Play;
+}
+
 int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   std::ifstream in(std::filesystem::path(engine::Storage::PersistentDataPath()) / "analytics.jsonl");
   int count = 0;
@@ -75,7 +104,7 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion) {
+void SceneFixture::WritePlayerSaves(int dataVersion, std::optional<engine::SystemLanguage> language) {
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
     auto* base = dynamic_cast<UserDataBase*>(data.get());
@@ -86,6 +115,8 @@ void SceneFixture::WritePlayerSaves(int dataVersion) {
     } else if (type == UserDataType::Planet) {
       // The tutorial planet won: the first stage of planet 1 is open and chosen.
       base->PopulateFromJsonText(R"({"PL":1000,"CPNM":1,"CPLV":0})");
+    } else if (type == UserDataType::Option && language) {
+      base->PopulateFromJsonText(R"({"L":)" + std::to_string(static_cast<int>(*language)) + "}");
     }
     std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
     std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)

@@ -1,8 +1,10 @@
 #pragma once
 // A headless run of the game's own scenes, driven by the mouse as a player would.
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/store/SystemLanguage.h"
 #include "tests/support/EngineTest.h"
 
 namespace wvtest {
@@ -20,11 +22,18 @@ class SceneFixture : public EngineTest {
   engine::GameObject* Find(const std::string& name);
   // A press and release of the mouse over the centre of the named interface object.
   void Click(const std::string& name);
+  // Waits until the named object is shown, then clicks it; false when it never showed.
+  bool ClickWhenShown(const std::string& name, int maxFrames = 900);
+  // A player who finished the tutorial presses play in the lobby; true once the battle scene is active.
+  bool EnterBattleFromTheLobby();
+  // Skips a wave's countdown as the skip button would; true once a wave is being fought.
+  static bool SkipToTheFight();
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
   // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes);
-  // `dataVersion` above the program's marks a save of a newer program.
-  void WritePlayerSaves(int dataVersion = 13);
+  // `dataVersion` above the program's marks a save of a newer program; `language` is the one the player
+  // chose (none: the option file's default).
+  void WritePlayerSaves(int dataVersion = 13, std::optional<engine::SystemLanguage> language = std::nullopt);
 };
 
 }  // namespace wvtest

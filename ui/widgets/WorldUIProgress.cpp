@@ -5,6 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -58,8 +61,20 @@ engine::Image* AddImage(engine::GameObject& parent, const char* name, engine::Co
 void BuildProgress(engine::GameObject& root, bool circle, bool star) {
   root.AddComponent<engine::RectTransform>()->SetSizeDelta(circle ? engine::Vector2{0.6f, 0.6f}
                                                                   : engine::Vector2{1.2f, 0.18f});
-  AddImage(root, "Track", {0.1f, 0.1f, 0.12f, 0.75f});
+  engine::Image* track = AddImage(root, "Track", {0.1f, 0.1f, 0.12f, 0.75f});
   engine::Image* fill = AddImage(root, "Fill", {0.35f, 0.85f, 0.45f, 1.0f});
+  if (circle) {
+    // The reload gauge is a disc that fills like a clock hand, never a square.
+    if (!engine::Resources::HasLoader<engine::SpriteAtlas>()) engine::RegisterRenderResourceLoaders();
+    const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("UI/SceneAtlas");
+    const std::shared_ptr<engine::Sprite> disc = atlas ? atlas->GetSprite("disc") : nullptr;
+    track->SetSprite(disc);
+    fill->SetSprite(disc);
+    if (!disc) {
+      track->gameObject().SetActive(false);
+      fill->gameObject().SetActive(false);
+    }
+  }
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(circle ? engine::Image::FillMethod::Radial360 : engine::Image::FillMethod::Horizontal);
   if (star) {

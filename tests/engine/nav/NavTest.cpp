@@ -187,8 +187,8 @@ TEST_F(Navigation, LowerPriorityValueKeepsItsLineWhenCrossing) {
   EXPECT_LT(crowd->transform().position().x, 3.0f);
 }
 
-// Two agents of equal priority crossing head-on dodge each other where the player can see them; far
-// outside the detail area they walk their line and are only kept from overlapping.
+// Two agents of equal priority crossing head-on steer round each other where the player can see them;
+// far outside the detail area they only keep their distance, and still get past each other.
 TEST_F(Navigation, AgentsDodgeOnlyInsideTheDetailArea) {
   struct Case {
     const char* name;
