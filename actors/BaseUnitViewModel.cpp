@@ -77,7 +77,9 @@ void BaseUnitViewModel::MoveTarget(engine::Vector3 pos, bool force) {
   // straight line: the last walk's leftover must not read as arrived at this one.
   const engine::Vector2 from = Position();
   _remainDistance = engine::Vector2::Distance(from, {pos.x, pos.y});
-  _onMoveTarget.Execute(MoveTargetData{pos, GetStat(StatType::MoveSpeed), force});
+  // Walking to a point goes at the row's speed; speed buffs change steering (Move) only.
+  const Tamborel::Table::TableUnitStatData* row = UnitModel().UnitStatData();
+  _onMoveTarget.Execute(MoveTargetData{pos, row ? row->speed() : GetStat(StatType::MoveSpeed), force});
 }
 
 void BaseUnitViewModel::ForceMove(engine::Vector2 dir) {

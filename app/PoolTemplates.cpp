@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/widgets/PopoverWidgetTemplates.h"
 #include "ui/widgets/WorldUIProgress.h"
 #include "ui/widgets/WorldUIText.h"
 
@@ -63,6 +64,7 @@ void RegisterIfAbsent(const std::string& name, const engine::TemplateBuilder& bu
 
 void RegisterPoolTemplates() {
   using Kind = PoolManager::Kind;
+  RegisterPopoverWidgetTemplates();
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);

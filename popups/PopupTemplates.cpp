@@ -5,6 +5,7 @@
 #include "engine/ui/RectTransform.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/DrawItemListPopup.h"
+#include "popups/FocusPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/OptionsPopup.h"
 #include "popups/PausePopup.h"
@@ -13,6 +14,8 @@
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
+#include "popups/SoftMaskPopup.h"
+#include "popups/TalkPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "ui/widgets/ToastUI.h"
 
@@ -120,6 +123,9 @@ void RegisterPopupTemplates() {
   RegisterPopup<PausePopupView>("PausePopup", &PausePopupView::Bind);
   RegisterPopup<ResultPopupView>("ResultPopup", &ResultPopupView::Bind);
   RegisterPopup<OptionsPopupView>("OptionsPopup", &OptionsPopupView::Bind);
+  FocusPopupView::RegisterTemplate();
+  SoftMaskPopupView::RegisterTemplate();
+  TalkPopupView::RegisterTemplate();
   RegisterToast("ToastUI", false);
   RegisterToast("ToastUI_Icon", true);
 }

@@ -36,6 +36,7 @@
 #include "bench/support/BuiltContent.h"
 #include "bench/support/RawBroadPhase.h"
 #include "bench/support/RawCrowd.h"
+#include "bench/support/SquareField.h"
 #include "combat/projectiles/BaseProjectile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -69,12 +70,6 @@ using Clock = std::chrono::steady_clock;
 
 double Micros(Clock::duration d) {
   return std::chrono::duration<double, std::micro>(d).count();
-}
-
-std::string FieldJson(float half) {
-  const std::string s = std::to_string(half);
-  return R"({"name":"Bench","agentRadius":0.2,"cellSize":0.2,"polygons":[{"outer":[[-)" + s + ",-" + s +
-         "],[" + s + ",-" + s + "],[" + s + "," + s + "],[-" + s + "," + s + "]]}]}";
 }
 
 // The squad's block: ten wide, five deep, 1.2 m apart, round the centre.
@@ -155,8 +150,7 @@ class Battle {
     RegisterBattleTemplates();
     actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
                                        PoolManager::Kind::WorldUI, PoolManager::Kind::Effect});
-    std::string error;
-    _field = engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(FieldJson(kFieldHalf), &error));
+    _field = wvbench::AddSquareField(kFieldHalf);
 
     // The battle scene's camera over the squad: what it does not show gets less navigation work.
     engine::GameObject* camera = engine::GameObject::Create("Main Camera");
@@ -380,7 +374,7 @@ BENCHMARK(BM_RawBox2DBroadPhase)
     ->Iterations(kFrames);
 
 void BM_RawDetourCrowd(benchmark::State& state) {
-  const auto data = engine::NavMeshData::FromJson(FieldJson(kFieldHalf));
+  const auto data = engine::NavMeshData::FromJson(wvbench::SquareFieldJson(kFieldHalf));
   std::vector<engine::Vector3> starts, goals;
   const int agents = kSquad + static_cast<int>(state.range(0));
   for (int i = 0; i < agents; ++i) {

@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/ResourceManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
@@ -21,8 +27,27 @@ TEST_F(WorldUIProgressTest, BarsFillMoveAndShowStars) {
   EXPECT_EQ(progress->FillAmount(), 1.0f);
   progress->SetPosition({1.0f, 2.0f, 0.0f});
   EXPECT_EQ(progress->transform().position(), engine::Vector3(1.0f, 2.0f, 0.0f));
-  progress->SetStar(3);
-  EXPECT_EQ(progress->Star(), 3);
+  engine::Templates::Clear();
+}
+
+TEST_F(WorldUIProgressTest, TheStarBadgeHasASpriteForOneToThreeStarsAndTheEmptyOneOtherwise) {
+  auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+  resources->LoadSceneData();
+  resources->Initialize().Forget();
+  RunFrames(5);
+  RegisterWorldUIProgressTemplates();
+  auto* progress =
+      engine::Templates::InstantiateByName("WorldUI_ProgressBar_Star")->GetComponent<WorldUIProgressStar>();
+  ASSERT_NE(progress, nullptr);
+  const std::string empty = ResourceManager::StarName(0);
+  const std::vector<std::pair<int, std::string>> cases = {
+      {0, empty}, {1, "ui_wittle_05"}, {2, "ui_wittle_06"}, {3, "ui_wittle_07"}, {4, empty}, {-1, empty}};
+  for (const auto& [star, sprite] : cases) {
+    progress->SetStar(star);
+    EXPECT_EQ(progress->Star(), star);
+    ASSERT_NE(progress->StarImg->sprite(), nullptr) << star;
+    EXPECT_EQ(progress->StarImg->sprite()->name(), sprite) << star;
+  }
   engine::Templates::Clear();
 }
 
