@@ -7,7 +7,7 @@
 #include "popups/BasePopupView.h"
 #include "popups/BasePopupViewModel.h"
 
-struct PopupPanel;
+#include "popups/PopupTemplates.h"
 
 // The coin reward "CoinRewardPopup": the amount with its thousands grouped; closable at once.
 class CoinRewardPopupModel : public BasePopupModel {
@@ -30,6 +30,7 @@ class CoinRewardPopupViewModel : public BasePopupViewModel {
 
 class CoinRewardPopupView : public BasePopupView {
  public:
+  static constexpr engine::Vector2 kPanelSize = kMessagePanelSize;
   static void Bind(CoinRewardPopupView& view, const PopupPanel& panel);
 
   void OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) override;

@@ -64,7 +64,6 @@ void InventoryPopupViewModel::CreateCell() {
 }
 
 void InventoryPopupView::Bind(InventoryPopupView& view, const PopupPanel& panel) {
-  panel.body->SetSizeDelta({1000, 1500});
   panel.title->SetText(LocalizeManagerExtension::Localize("Popup_Inventory"));
   panel.desc->gameObject().SetActive(false);
   panel.okButton->gameObject().SetActive(false);

@@ -6,7 +6,7 @@
 #include "popups/ListPopup.h"
 #include "ui/cells/DynamicGridLayout.h"
 
-struct PopupPanel;
+#include "popups/PopupTemplates.h"
 
 // The inventory "InventoryPopup": the player's promotion, draw and conversion balances and the owned
 // items of the Item kind, one item cell each, padded with empty cells to at least 20 places. Opened
@@ -32,6 +32,7 @@ class InventoryPopupViewModel : public ListPopupViewModel {
 
 class InventoryPopupView : public ListPopupView {
  public:
+  static constexpr engine::Vector2 kPanelSize{1000, 1500};
   static void Bind(InventoryPopupView& view, const PopupPanel& panel);
 
   // Can be closed at once.

@@ -17,7 +17,6 @@ ItemRewardPopupViewModel::ItemRewardPopupViewModel(std::shared_ptr<ItemRewardPop
 }
 
 void ItemRewardPopupView::Bind(ItemRewardPopupView& view, const PopupPanel& panel) {
-  panel.body->SetSizeDelta({800, 900});
   panel.title->SetText(LocalizeManagerExtension::Localize("Popup_ItemReward"));
   panel.okButton->gameObject().SetActive(false);
   // The cell stands where the grid would be, the description below it.

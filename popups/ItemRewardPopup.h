@@ -8,7 +8,7 @@
 #include "tables/TableItemData.h"
 #include "ui/cells/RewardItemCell.h"
 
-struct PopupPanel;
+#include "popups/PopupTemplates.h"
 
 // The item reward "ItemRewardPopup": one entry as a reward-line cell with its description; it can be
 // closed after 100 ms of game time.
@@ -32,6 +32,7 @@ class ItemRewardPopupViewModel : public BasePopupViewModel {
 
 class ItemRewardPopupView : public BasePopupView {
  public:
+  static constexpr engine::Vector2 kPanelSize{800, 900};
   static constexpr int kUnlockMs = 100;
 
   static void Bind(ItemRewardPopupView& view, const PopupPanel& panel);

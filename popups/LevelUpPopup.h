@@ -8,7 +8,7 @@
 #include "popups/BasePopupView.h"
 #include "popups/BasePopupViewModel.h"
 
-struct PopupPanel;
+#include "popups/PopupTemplates.h"
 
 // The level-up message "LevelUpPopup": the level reached; it can be closed after one second of game
 // time.
@@ -31,6 +31,7 @@ class LevelUpPopupViewModel : public BasePopupViewModel {
 
 class LevelUpPopupView : public BasePopupView {
  public:
+  static constexpr engine::Vector2 kPanelSize = kMessagePanelSize;
   static constexpr int kUnlockMs = 1000;
 
   static void Bind(LevelUpPopupView& view, const PopupPanel& panel);

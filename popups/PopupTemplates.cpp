@@ -59,10 +59,12 @@ engine::Button* MakeButton(engine::Transform& parent, const char* name, const ch
 // Builds a popup's template into its root; `path` is the popup's path.
 using PopupBuilder = void (*)(engine::GameObject& root, const std::string& path);
 
-// The panel, bound by the view's own Bind.
+// The panel (of the view's kPanelSize when it names one), bound by the view's own Bind.
 template <class View>
 void Panel(engine::GameObject& root, const std::string& /*path*/) {
-  const PopupPanel panel = BuildPopupPanel(root);
+  engine::Vector2 size = kDefaultPanelSize;
+  if constexpr (requires { View::kPanelSize; }) size = View::kPanelSize;
+  const PopupPanel panel = BuildPopupPanel(root, size);
   View::Bind(*root.AddComponent<View>(), panel);
 }
 
@@ -145,14 +147,14 @@ void RegisterToast(const char* name, bool withIcon) {
 
 }  // namespace
 
-PopupPanel BuildPopupPanel(engine::GameObject& root) {
+PopupPanel BuildPopupPanel(engine::GameObject& root, engine::Vector2 size) {
   auto* rootRect = root.AddComponent<engine::RectTransform>();
   rootRect->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
   // The dimmed back catches the touches meant for what lies below.
   root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.55f});
 
   PopupPanel panel;
-  engine::RectTransform* body = Child(root.transform(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1100});
+  engine::RectTransform* body = Child(root.transform(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, size);
   panel.body = body;
   body->gameObject().AddComponent<engine::Image>()->SetColor(kPanel);
   engine::Transform& frame = body->transform();
@@ -177,7 +179,6 @@ const std::vector<std::string>& PopupTemplatePaths() {
 }
 
 engine::Text* BindMessagePanel(const PopupPanel& panel, const char* titleKey, int fontSize) {
-  panel.body->SetSizeDelta({800, 700});
   panel.title->SetText(LocalizeManagerExtension::Localize(titleKey));
   panel.grid->gameObject().SetActive(false);
   panel.okButton->gameObject().SetActive(false);

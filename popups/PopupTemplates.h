@@ -26,7 +26,10 @@ struct PopupPanel {
   engine::Button* closeButton = nullptr;
   engine::Text* okLabel = nullptr;
 };
-PopupPanel BuildPopupPanel(engine::GameObject& root);
-// Makes the panel a short message: the title of `titleKey`, the text in `fontSize` and the close
-// button only (no grid, no OK). Returns the text.
+inline constexpr engine::Vector2 kDefaultPanelSize{900, 1100};
+inline constexpr engine::Vector2 kMessagePanelSize{800, 700};
+// `size`: the panel's size on the 1080 x 1920 reference screen.
+PopupPanel BuildPopupPanel(engine::GameObject& root, engine::Vector2 size = kDefaultPanelSize);
+// Makes a panel of kMessagePanelSize a short message: the title of `titleKey`, the text in `fontSize` and the
+// close button only (no grid, no OK). Returns the text.
 engine::Text* BindMessagePanel(const PopupPanel& panel, const char* titleKey, int fontSize);

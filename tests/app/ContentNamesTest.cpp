@@ -12,17 +12,21 @@
 #include "app/SoundManager.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/Templates.h"
 #include "engine/res/Resources.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
+#include "tables/TableItemData.h"
 #include "tables/TableLocalizeData.h"
 #include "tables/TableQuestData.h"
 #include "tables/TableSoundData.h"
+#include "tables/generated/TableAccess_TableItem.h"
 #include "tables/generated/TableAccess_TableLocalize.h"
 #include "tables/generated/TableAccess_TableQuest.h"
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/CellTemplates.h"
 
 namespace {
 
@@ -38,7 +42,10 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "CommonType002", "CommonType003", "CommonType004",
       // mission labels
       "MissionMonster000", "MissionBuilding000", "MissionConquest000", "MissionEscort000",
-      "MissionCollection000", "MissionSurvive000", "MissionDefence000", "MissionAssassination000"};
+      "MissionCollection000", "MissionSurvive000", "MissionDefence000", "MissionAssassination000",
+      // the lobby's inventory button and the titles of the item and reward popups
+      "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
+      "Popup_ItemList"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -76,9 +83,29 @@ TEST_F(ContentNamesTest, EveryFixedPoolKeyAndPopupHasATemplate) {
     for (const std::string& name : PoolManager::FixedKeys(kind))
       EXPECT_TRUE(engine::Templates::Exists(name)) << name;
   }
-  for (const char* path : {"OkCancelPopup", "ShopPopup", "ItemListPopup/BaseItemListPopup",
-                           "ItemListPopup/DrawItemListPopup", "UnlockItemPopup"})
+  for (const std::string& path : PopupTemplatePaths())
     EXPECT_TRUE(engine::Templates::Exists(std::string(PopupFactory::kTemplateFolder) + path)) << path;
+  // The draw card plays "idle", "action" and one state per grade name.
+  const auto controller =
+      engine::Resources::Load<engine::AnimatorController>(CellTemplates::kDrawItemCellController);
+  ASSERT_NE(controller, nullptr);
+  engine::GameObject* card = engine::GameObject::Create("Card");
+  auto* animator = card->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  for (const char* state : {"idle", "action"}) EXPECT_TRUE(animator->HasState(0, state)) << state;
+  for (const char* grade : {"None", "Normal", "Rare", "Unique", "Legend", "Epic", "Plus"})
+    EXPECT_TRUE(animator->HasState(1, grade)) << grade;
+  // Every item row names a text and, for the kinds drawn by their own icon, a sprite.
+  auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+  resources->LoadSceneData();
+  resources->Initialize().Forget();
+  RunFrames(5);
+  for (const auto& [key, row] : *TableAccess::GetTableItemDictionary()) {
+    EXPECT_NE(TableAccess::GetTableLocalizeData(row.name()), nullptr) << key;
+    EXPECT_NE(TableAccess::GetTableLocalizeData(row.desc()), nullptr) << key;
+    if (row.itemType() != ItemType::Resource && row.itemType() != ItemType::None)
+      EXPECT_NE(ResourceManager::GetSprite(row.icon()), nullptr) << key << " (" << row.icon() << ")";
+  }
 }
 
 TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
