@@ -6,6 +6,7 @@
 #include "app/SceneLoader.h"
 #include "app/SoundManager.h"
 #include "app/TutorialProcessor.h"
+#include "app/Util.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,10 +16,12 @@
 #include "planet/PlanetManager.h"
 #include "popups/PopupManager.h"
 #include "ui/screens/LoadingUI.h"
+#include "userdata/UserDataDefault.h"
 
 void InGameScene::InitScene(engine::IObjectResolver& container) {
   _container = container.Handle();
   _planetManager = container.TryResolve<PlanetManager>();
+  _paidStart = container.TryResolve<TutorialProcessor>() == nullptr;
   if (PopupManager* popupManager = container.TryResolve<PopupManager>())
     popupManager->SetInvisibleBlock(false);
   SceneLoader::RunSceneRoutine("InGameScene::StartScene", SceneIndex::Battle, StartScene()).Forget();
@@ -42,7 +45,17 @@ engine::Task<> InGameScene::StartScene() {
   container->Inject(*_planetManager);
   ClearPlanet();
   co_await engine::Delay(3000, token);
-  co_await _planetManager->StartCreate();
+  // A stage without its row, map or navigation mesh cannot be played: the failure is reported and the
+  // player goes back to the lobby (by the scene routine's recovery) with the energy given back.
+  try {
+    co_await _planetManager->StartCreate();
+  } catch (const engine::OperationCanceled&) {
+    throw;
+  } catch (...) {
+    RefundFailedStart();
+    throw;
+  }
+  _paidStart = false;
   token.ThrowIfCancellationRequested();
 
   // The loading screen stays until its animation has played out, even when the map is ready sooner.
@@ -53,6 +66,16 @@ engine::Task<> InGameScene::StartScene() {
   SoundManager::OnPlay("BgmPlanet000", {0, 0});
   _planetManager->EndCreate();
   SceneLoader::MarkSceneStarted();
+}
+
+void InGameScene::RefundFailedStart() {
+  if (!_paidStart) return;
+  _paidStart = false;
+  engine::IObjectResolver* const container = _container.get();
+  if (auto* userDataDefault = container ? container->TryResolve<UserDataDefault>() : nullptr) {
+    userDataDefault->AddResource(ResourceType::Energy, Util::PlayEnergyCost());
+    userDataDefault->SaveData();
+  }
 }
 
 engine::IObjectResolver* InGameScene::Scope() const {

@@ -23,6 +23,12 @@ class InGameScene : public engine::Behaviour, public engine::IInjectable {
   // The scope goes with this scene, so a routine still running then has nothing left to drive.
   engine::IObjectResolver* Scope() const;
 
+  // A start that fails to make its planet gives back the energy the lobby took for it.
+  void RefundFailedStart();
+
   // The battle scope's resolver.
   engine::ResolverRef _container;
+  // The planet about to be made was paid for: the first of a battle entered from the lobby (the
+  // tutorial comes from the title without paying; a retry pays nothing).
+  bool _paidStart = false;
 };

@@ -267,11 +267,13 @@ std::string LocalizeManagerExtension::Format(std::string_view format, const std:
       if (close != std::string_view::npos) {
         const std::string_view item = format.substr(i + 1, close - i - 1);
         const std::string_view digits = item.substr(0, item.find(':'));
+        // The index stops growing once it is past the arguments, so a long one never wraps round to
+        // name an argument it does not.
         size_t index = 0;
         bool number = !digits.empty();
         for (const char c : digits) {
           if (c < '0' || c > '9') number = false;
-          if (number) index = index * 10 + static_cast<size_t>(c - '0');
+          if (number && index < args.size()) index = index * 10 + static_cast<size_t>(c - '0');
         }
         if (number && index < args.size()) {
           out += args[index];

@@ -20,6 +20,7 @@
 #include "engine/ui/Text.h"
 #include "popups/PopoverManager.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataManager.h"
 
 void TitleScene::SetSceneObjects(engine::Image* loadingBar, engine::Image* loadingIcon,
                                  engine::Text* loadingText) {
@@ -83,6 +84,13 @@ engine::Task<> TitleScene::LoadScene() {
     PopoverManager::Instance()->ShowToast("Need Update Version!", "");
     co_return;
   }
+  UserDataManager& userData = *UserDataManager::Instance();
+  if (!userData.StartProblem().empty()) {
+    // The save could not be set aside for a new player: nothing was changed, and nothing goes on.
+    PopoverManager::Instance()->ShowToast(userData.StartProblem(), "");
+    co_return;
+  }
+  userData.EnableSaveNotices();
 
   SetLoading(0.9f);
   co_await engine::Delay(500, token);

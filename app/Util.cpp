@@ -21,6 +21,14 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "framework/Util.h"
+#include "tables/TableDefineData.h"
+#include "tables/generated/TableAccess_TableDefine.h"
+
+int32_t Util::PlayEnergyCost() {
+  const auto* energyData = Tamborel::Table::TableAccess::GetTableDefineData("ENERGY_DATA");
+  return energyData && energyData->val().size() > 4 ? Tamborel::Util::ToIntRound(energyData->val()[4]) : 0;
+}
 
 int32_t Util::GetDelay(float delay) {
   const float ms = delay * 1000.0f;

@@ -33,6 +33,8 @@ class Util {
   // truncated toward zero. NaN gives 0; values beyond the 32-bit range give its nearest end (a plain
   // conversion would be undefined behaviour).
   static int32_t GetDelay(float delay);
+  // The energy a planet's start costs: the fifth number of "ENERGY_DATA"; 0 without it.
+  static int32_t PlayEnergyCost();
 
   // --- random distributions (randomValue is a draw the caller made in [0, 1]) ----------------------
   static int32_t GetSmoothWeightedRandom(double randomValue, int32_t min, int32_t max, double exponent);

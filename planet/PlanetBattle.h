@@ -5,10 +5,17 @@
 #include "combat/StatData.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/Enums.h"
+#include "planet/IPlanet.h"
 
 // The economy and statistics of one planet battle, registered in the planet's scope.
-class PlanetBattle {
+class PlanetBattle : public IPlanet {
  public:
+  void StartPlanet(engine::IObjectResolver& container) override {}
+  void StartGame() override {}
+  void EndPlanet(bool success, bool nextPlanet) override {}
+  // Forgets the battle's records.
+  void Dispose() override { _records.clear(); }
+
   // The squad units' and the enemies' buffs from the active artifact stats.
   const StatDataMap<StatType>& UnitBuffDatas() const { return _unitBuffDatas; }
   const StatDataMap<StatType>& EnemyBuffDatas() const { return _enemyBuffDatas; }

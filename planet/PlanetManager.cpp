@@ -7,6 +7,7 @@
 #include "app/LogData.h"
 #include "app/LogManager.h"
 #include "app/PoolManager.h"
+#include "app/TimeManager.h"
 #include "app/TutorialProcessor.h"
 #include "app/Util.h"
 #include "engine/core/GameObject.h"
@@ -22,10 +23,15 @@
 #include "engine/res/TextAsset.h"
 #include "engine/task/Tasks.h"
 #include "framework/EnumTable.h"
+#include "framework/Util.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetMap.h"
+#include "planet/PlanetSystem.h"
+#include "popups/PlanetStartPopup.h"
 #include "popups/PopupManager.h"
+#include "popups/ResultPopup.h"
+#include "popups/RevivePopup.h"
 #include "tables/TableBuildingStatData.h"
 #include "tables/TableDefineData.h"
 #include "tables/TableDropItemData.h"
@@ -42,14 +48,58 @@
 #include "userdata/UserDataPlanet.h"
 #include "userdata/UserDataQuest.h"
 
+namespace {
+
+// Opens a popup of the planet; when it cannot be made, logs a warning and runs `onComplete` with
+// `fallback` at once, so the planet never waits for a popup that is not there.
+template <class View, class ViewModel, class Model>
+void OpenPlanetPopup(engine::IObjectResolver* container, const PopupArgs& args, bool fallback,
+                     std::function<void(bool)> onComplete) {
+  auto model = std::make_shared<Model>();
+  PopupManager* popupManager = PopupManager::From(container);
+  if (popupManager && model->Create(args)) {
+    auto viewModel = std::make_shared<ViewModel>(model, onComplete);
+    if (popupManager->AddPopup<View>(viewModel)) return;
+  }
+  engine::Debug::LogWarning("PlanetManager: the popup " + Tamborel::ShortTypeName<View>() +
+                            " could not open; the planet goes on without it");
+  onComplete(fallback);
+}
+
+}  // namespace
+
 ::PlanetState PlanetManager::BattleState() const {
-  const PlanetMap* map = _planetMap.get();
+  const PlanetMap* map = GetPlanetMap();
   return map ? map->BattleState() : ::PlanetState::Ready;
 }
 
 bool PlanetManager::IsRange(engine::Vector2 pos) const {
-  const PlanetMap* map = _planetMap.get();
+  const PlanetMap* map = GetPlanetMap();
   return map != nullptr && map->IsRange(pos);
+}
+
+PlanetMap* PlanetManager::GetPlanetMap() const {
+  return _planetSystemDic.Find<PlanetMap>(PlanetSystemType::Map);
+}
+
+PlanetSystem* PlanetManager::GetPlanetSystem() const {
+  return _planetSystemDic.Find<PlanetSystem>(PlanetSystemType::Default);
+}
+
+PlanetItem* PlanetManager::GetPlanetItem() const {
+  return _planetSystemDic.Find<PlanetItem>(PlanetSystemType::Item);
+}
+
+PlanetBattle* PlanetManager::GetPlanetBattle() const {
+  return _planetSystemDic.Find<PlanetBattle>(PlanetSystemType::Battle);
+}
+
+std::vector<PlanetSystemType> PlanetManager::SystemTypes() const {
+  return _planetSystemDic.TypesInOrder();
+}
+
+engine::CancellationToken PlanetManager::PlanetToken() {
+  return _planetCts ? _planetCts->Token() : destroyCancellationToken();
 }
 
 void PlanetManager::KillUnit(const Tamborel::Table::TableUnitStatData* unitStatData, int /*score*/,
@@ -60,7 +110,8 @@ void PlanetManager::KillUnit(const Tamborel::Table::TableUnitStatData* unitStatD
 }
 
 void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop) {
-  if (dropKey.empty() || !_planetItem) return;
+  PlanetItem* planetItem = GetPlanetItem();
+  if (dropKey.empty() || !planetItem) return;
   const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(dropKey);
   if (drop == nullptr) {
     engine::Debug::LogError("PlanetManager: the drop table \"" + dropKey + "\" has no DropItem row");
@@ -69,9 +120,11 @@ void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop) {
   // From minDrop to maxDrop inclusive; a reversed pair drops minDrop.
   const int count = maxDrop > minDrop ? _dropRandom.Range(minDrop, maxDrop + 1) : minDrop;
   if (count <= 0) return;
+  // Resources count towards the planet's rewards as they fall; other items count once picked up,
+  // and the field's pick-ups are not there yet.
   for (const Tamborel::Table::ItemData& item : drop->GetDropItem(count, _dropRandom)) {
-    if (item.TableItemData == nullptr || item.Cnt <= 0) continue;
-    _planetItem->AddDrop(item.TableItemData->Key(), item.Cnt);
+    if (item.TableItemData == nullptr || item.Cnt <= 0 || item.ItemType() != ItemType::Resource) continue;
+    planetItem->AddDropItem(item);
   }
 }
 
@@ -83,7 +136,7 @@ void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* b
 }
 
 void PlanetManager::AddEventCondition(PlanetEventConditionType /*type*/, const std::string& /*key*/,
-                                      int /*value*/, engine::Vector3 /*pos*/) {}
+                                      float /*value*/, engine::Vector3 /*pos*/) {}
 
 void PlanetManager::SpawnGroup(const std::string& /*key*/, engine::Vector3 /*pos*/) {}
 
@@ -91,11 +144,15 @@ void PlanetManager::UseCapsule(const Tamborel::Table::TableCapsuleGroupData* /*c
                                engine::Vector3 /*pos*/, int /*ownerId*/) {}
 
 void PlanetManager::SetPlanetMap(PlanetMap* planetMap) {
-  _planetMap = planetMap;
+  if (planetMap == nullptr) {
+    _planetSystemDic.SetNone(PlanetSystemType::Map);
+    return;
+  }
+  _planetSystemDic.AddComponent(PlanetSystemType::Map, planetMap);
 }
 
 engine::Task<bool> PlanetManager::Create() {
-  const engine::CancellationToken token = destroyCancellationToken();
+  const engine::CancellationToken token = PlanetToken();
   co_await Destroy();
   token.ThrowIfCancellationRequested();
   if (!_planetData) throw std::runtime_error("no Planet row for the chosen stage");
@@ -138,6 +195,8 @@ void PlanetManager::Initialize(engine::IObjectResolver& container) {
   _container = container.Handle();
   // Seeded from the engine's source, so one seed drops the same items.
   _dropRandom.InitState(static_cast<uint32_t>(engine::Random::Range(0, 2147483647)));
+  if (_planetCts) TimeManager::StopTimer(_planetCts);
+  _planetCts.emplace(engine::CancellationTokenSource::CreateLinkedTokenSource({destroyCancellationToken()}));
 
   _planetData = nullptr;
   const auto* userDataDefault = container.TryResolve<UserDataDefault>();
@@ -158,8 +217,13 @@ void PlanetManager::Initialize(engine::IObjectResolver& container) {
   const auto* revive = Tamborel::Table::TableAccess::GetTableDefineData("REVIVE_DATA");
   _reviveCount = revive ? revive->IntValue() : 0;
 
-  _planetItem = std::make_shared<PlanetItem>();
-  _planetBattle = std::make_shared<PlanetBattle>();
+  // The last planet's scope hands out its systems: it goes before they do.
+  if (_childScope) _childScope->Dispose();
+  _childScope.reset();
+  _planetSystemDic.Clear();
+  _planetSystemDic.Add(PlanetSystemType::Default, std::make_shared<PlanetSystem>());
+  _planetSystemDic.Add(PlanetSystemType::Item, std::make_shared<PlanetItem>());
+  _planetSystemDic.Add(PlanetSystemType::Battle, std::make_shared<PlanetBattle>());
   _disposable = std::make_unique<engine::CompositeDisposable>();
   _onClearPlanet = std::make_unique<engine::ReactiveCommand<std::pair<bool, bool>>>();
   _onActiveEscape = std::make_unique<engine::ReactiveCommand<bool>>();
@@ -178,35 +242,64 @@ engine::Task<> PlanetManager::StartCreate() {
   co_await Create();
 }
 
-void PlanetManager::EndCreate() {
-  engine::IObjectResolver* const container = _container.get();
-  if (!container) return;
+void PlanetManager::BuildPlanetScope(engine::IObjectResolver& container) {
   if (_childScope) _childScope->Dispose();
   _childScope.reset();
 
-  const std::shared_ptr<PlanetItem> planetItem = _planetItem;
-  const std::shared_ptr<PlanetBattle> planetBattle = _planetBattle;
   const Tamborel::Table::TablePlanetData* planetData = _planetData;
-  _childScope =
-      container->CreateScope([planetItem, planetBattle, planetData](engine::ContainerBuilder& builder) {
-        // A copy of the stage row: rows are shared read-only, the scope hands out what it holds.
-        if (planetData) {
-          builder.RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(*planetData))
-              .As<Tamborel::Table::ITableData>()
-              .AsSelf();
-        }
-        if (planetItem) builder.RegisterInstance(planetItem);
-        if (planetBattle) builder.RegisterInstance(planetBattle);
-        builder.RegisterBuildCallback([](engine::IObjectResolver& scope) {
-          if (auto* popupManager = scope.TryResolve<PopupManager>()) scope.Inject(*popupManager);
-          // The battle screen and its widgets receive the planet's systems.
-          if (auto* mainCanvas = scope.TryResolve<engine::GameObject>()) scope.InjectGameObject(*mainCanvas);
-          if (auto* playerFactory = scope.TryResolve<PlayerFactory>()) {
-            if (auto* injectable = dynamic_cast<engine::IInjectable*>(playerFactory))
-              scope.Inject(*injectable);
-          }
-        });
-      });
+  const engine::Ref<PlanetManager> self(this);
+  _childScope = container.CreateScope([self, planetData](engine::ContainerBuilder& builder) {
+    PlanetManager* manager = self.get();
+    // A copy of the stage row: rows are shared read-only, the scope hands out what it holds.
+    if (planetData) {
+      builder.RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(*planetData))
+          .As<Tamborel::Table::ITableData>()
+          .AsSelf();
+    }
+    if (PlanetSystem* system = manager->GetPlanetSystem()) builder.RegisterInstance(*system);
+    if (PlanetItem* item = manager->GetPlanetItem()) builder.RegisterInstance(*item);
+    if (PlanetBattle* battle = manager->GetPlanetBattle()) builder.RegisterInstance(*battle);
+    if (PlanetMap* map = manager->GetPlanetMap()) builder.RegisterInstance(*map);
+    builder.RegisterBuildCallback([self](engine::IObjectResolver& scope) {
+      PlanetManager* manager = self.get();
+      if (!manager) return;
+      // Popups opened during the planet resolve through its scope.
+      if (auto* popupManager = scope.TryResolve<PopupManager>()) scope.Inject(*popupManager);
+      for (IPlanet* system : manager->_planetSystemDic.ByType()) system->StartPlanet(scope);
+      // The battle screen and its widgets receive the planet's systems.
+      if (auto* mainCanvas = scope.TryResolve<engine::GameObject>()) scope.InjectGameObject(*mainCanvas);
+      if (auto* playerFactory = scope.TryResolve<PlayerFactory>()) {
+        if (auto* injectable = dynamic_cast<engine::IInjectable*>(playerFactory)) scope.Inject(*injectable);
+      }
+      if (PlanetItem* item = manager->GetPlanetItem()) {
+        manager->_disposable->Add(item->OnItemGet().Subscribe([self](const auto& got) {
+          const auto& [key, count, pos] = got;
+          if (PlanetManager* m = self.get())
+            m->AddEventCondition(PlanetEventConditionType::Item, key, static_cast<float>(count),
+                                 {pos.x, pos.y, 0.0f});
+        }));
+      }
+      auto* joystick = scope.TryResolve<VirtualJoystick>();
+      auto* playerFactory = scope.TryResolve<PlayerFactory>();
+      if (joystick && playerFactory) {
+        const std::weak_ptr<ActorFactory> squad = playerFactory->weak_from_this();
+        manager->_disposable->Add(joystick->Direction.Subscribe([self, squad](engine::Vector2 direction) {
+          PlanetManager* m = self.get();
+          const std::shared_ptr<ActorFactory> factory = squad.lock();
+          if (!m || !factory || direction.sqrMagnitude() <= 0.0f) return;
+          const engine::Vector2 centre = factory->GetCenterPos();
+          m->AddEventCondition(PlanetEventConditionType::Step, "",
+                               direction.magnitude() * engine::Time::deltaTime(), {centre.x, centre.y, 0.0f});
+        }));
+      }
+    });
+  });
+}
+
+void PlanetManager::EndCreate() {
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
+  BuildPlanetScope(*container);
   // The squad wiped out during a fought wave ends the planet; a wave being prepared never does.
   if (auto* playerFactory = container->TryResolve<PlayerFactory>()) {
     const engine::Ref<PlanetManager> self(this);
@@ -224,11 +317,25 @@ void PlanetManager::EndCreate() {
   if (auto* logManager = container->TryResolve<LogManager>())
     logManager->AddUserProperty("TOTAL_COUNT_PLAY", 1, false);
   PlanetState = ::PlanetState::Play;
-  PlanetMap* map = _planetMap.get();
-  if (map) map->StartPlanet(*_childScope);
   CreateSquad();
-  // The battle begins at once: there is no start popup to wait for yet.
-  if (map) map->StartGame();
+  OpenStartPopup();
+}
+
+void PlanetManager::OpenStartPopup() {
+  const engine::Ref<PlanetManager> self(this);
+  const auto onComplete = [self](bool) {
+    if (PlanetManager* manager = self.get()) manager->StartGame();
+  };
+  if (!_planetData) {
+    onComplete(true);
+    return;
+  }
+  OpenPlanetPopup<PlanetStartPopupView, PlanetStartPopupViewModel, PlanetStartPopupModel>(
+      _childScope.get(), {_planetData->category(), _planetData->Key()}, true, onComplete);
+}
+
+void PlanetManager::StartGame() {
+  for (IPlanet* system : _planetSystemDic.InOrder()) system->StartGame();
   // Starting the planet may have disposed the battle scope.
   if (engine::IObjectResolver* const current = _container.get()) {
     if (auto* unitManager = current->TryResolve<UnitManager>()) unitManager->SetIsPause(false);
@@ -240,7 +347,7 @@ void PlanetManager::CreateSquad() {
   if (!container) return;
   auto* playerFactory = container->TryResolve<PlayerFactory>();
   const auto* items = container->TryResolve<UserDataItem>();
-  const PlanetMap* map = _planetMap.get();
+  const PlanetMap* map = GetPlanetMap();
   if (!playerFactory || !items || !map || playerFactory->ActorViews().Count() > 0) return;
   const engine::Vector3 origin = map->CreatePos();
   const std::vector<std::string> keys = items->GetPickShooterKeys();
@@ -252,13 +359,14 @@ void PlanetManager::CreateSquad() {
 }
 
 engine::Task<> PlanetManager::Destroy() {
-  PlanetMap* map = _planetMap.get();
+  PlanetMap* map = GetPlanetMap();
   if (!map) co_return;
   const engine::CancellationToken token = destroyCancellationToken();
   PlanetState = ::PlanetState::Destroy;
   if (engine::IObjectResolver* const container = _container.get()) {
     if (auto* unitManager = container->TryResolve<UnitManager>()) unitManager->EndPlanet();
   }
+  map->Dispose();
   engine::Object::Destroy(&map->gameObject());
   SetPlanetMap(nullptr);
   co_await engine::DelayFrame(2, token);
@@ -266,10 +374,18 @@ engine::Task<> PlanetManager::Destroy() {
   co_await engine::Delay(1000, token);
 }
 
+void PlanetManager::PlanetDispose() {
+  if (PlanetSystem* system = GetPlanetSystem()) system->Dispose();
+}
+
 engine::Task<> PlanetManager::Dispose() {
   const engine::CancellationToken token = destroyCancellationToken();
-  _planetItem.reset();
-  _planetBattle.reset();
+  // The planet's routines (its end, its build) end with it.
+  if (_planetCts) TimeManager::StopTimer(_planetCts);
+  _planetCts.reset();
+  PlanetDispose();
+  if (PlanetItem* item = GetPlanetItem()) item->Dispose();
+  if (PlanetBattle* battle = GetPlanetBattle()) battle->Dispose();
   _onClearPlanet->Dispose();
   _onActiveEscape->Dispose();
   _disposable->Dispose();
@@ -286,56 +402,114 @@ engine::Task<> PlanetManager::Dispose() {
 void PlanetManager::EndPlanet(PlanetResultType result, float delay) {
   if (_endAsync) return;
   _endAsync = true;
-  // The wave loop, the squad's ticking and the monsters stop with the planet.
-  if (PlanetMap* map = _planetMap.get()) map->StopBt();
-  if (engine::IObjectResolver* const container = _container.get()) {
-    if (auto* unitManager = container->TryResolve<UnitManager>()) {
-      unitManager->SetIsPause(true);
-      // Nothing of the finished planet stays searchable or restartable by a later unpause.
-      unitManager->EndPlanet();
-    }
+  engine::IObjectResolver* const container = _container.get();
+  if (container) {
+    if (auto* unitManager = container->TryResolve<UnitManager>()) unitManager->SetIsPause(true);
+  }
+  if (_reviveCount >= 1 && result == PlanetResultType::Dead && PlanetState == ::PlanetState::Play) {
+    const engine::Ref<PlanetManager> self(this);
+    OpenPlanetPopup<RevivePopupView, RevivePopupViewModel, RevivePopupModel>(
+        _childScope ? _childScope.get() : container, {}, false, [self, result, delay](bool revive) {
+          PlanetManager* manager = self.get();
+          if (!manager) return;
+          if (revive) {
+            manager->Revive();
+          } else {
+            manager->EndAsync(result, delay).Forget();
+          }
+        });
+    return;
   }
   EndAsync(result, delay).Forget();
 }
 
+void PlanetManager::Revive() {
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
+  // The whole squad stands again where it fell; the wave in progress and its monsters stay as they
+  // are, so the wave still ends when its last monster is gone.
+  if (auto* playerFactory = container->TryResolve<PlayerFactory>()) playerFactory->ReviveAll();
+  PlanetState = ::PlanetState::Play;
+  if (auto* unitManager = container->TryResolve<UnitManager>()) unitManager->SetIsPause(false);
+  _reviveCount -= 1;
+  _endAsync = false;
+}
+
+void PlanetManager::StopPlanet() {
+  if (PlanetSystem* system = GetPlanetSystem()) system->StopTimer();
+  StopBt();
+}
+
+void PlanetManager::StopBt() {
+  if (PlanetMap* map = GetPlanetMap()) map->StopBt();
+}
+
+engine::Vector3 PlanetManager::GetNearestTilePosition(engine::Vector3 pos) const {
+  const PlanetMap* map = GetPlanetMap();
+  return map ? map->GetNearestTilePosition(pos) : pos;
+}
+
 engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
-  const engine::CancellationToken token = destroyCancellationToken();
+  const engine::CancellationToken token = PlanetToken();
   PlanetState = ::PlanetState::End;
   const bool success = result == PlanetResultType::Success;
   engine::IObjectResolver* const container = _container.get();
   if (!container) co_return;
-  if (auto* userDataPlanet = container->TryResolve<UserDataPlanet>()) userDataPlanet->EndPlanet(result, 0);
-  if (auto* logManager = container->TryResolve<LogManager>())
+  const bool tutorialRunning = container->TryResolve<TutorialProcessor>() != nullptr;
+  const auto* profile = container->TryResolve<UserDataDefault>();
+  // Read before the end is recorded: winning the tutorial's planet completes the tutorial, and planets
+  // of the tutorial count in no play counter.
+  const bool counted = profile && profile->TutorialComplete();
+  const PlanetMap* map = GetPlanetMap();
+  const int wave = map ? map->BattleWave().Value() : 0;
+  bool nextPlanet = false;
+  if (auto* userDataPlanet = container->TryResolve<UserDataPlanet>())
+    nextPlanet = userDataPlanet->EndPlanet(result, wave);
+  if (auto* logManager = container->TryResolve<LogManager>(); logManager && counted)
     logManager->AddUserProperty(success ? "TOTAL_COUNT_SUCCESS" : "TOTAL_COUNT_FAIL", 1, false);
 
-  const bool tutorialRunning = container->TryResolve<TutorialProcessor>() != nullptr;
+  for (IPlanet* system : _planetSystemDic.InOrder()) system->EndPlanet(success, nextPlanet);
+  // Nothing of the finished planet stays searchable or restartable by a later unpause.
+  if (engine::IObjectResolver* const current = _container.get()) {
+    if (auto* unitManager = current->TryResolve<UnitManager>()) unitManager->EndPlanet();
+  }
+
   LogData playEnded = LogData::Create("PLAY_ENDED");
   playEnded
       .AddParameter(
           LogParameter::Create("CURRENT_PLANET", std::to_string(_planetData ? _planetData->category() : 0)))
       .AddParameter(LogParameter::Create(
           "CURRENT_STAGE", std::to_string(tutorialRunning || !_planetData ? -1 : _planetData->level())));
-  if (const auto* profile = container->TryResolve<UserDataDefault>())
+  if (profile)
     playEnded.AddParameter(LogParameter::Create("CURRENT_LEVEL", std::to_string(profile->Lv().Value())));
-  // There is no play timer yet, so no play time is reported.
   playEnded.AddParameter(LogParameter::Create("IS_RESULT", Tamborel::EnumName(result)));
+  if (const PlanetSystem* system = GetPlanetSystem()) {
+    playEnded.AddParameter(LogParameter::Create(
+        "PLAY_TIME_SECOND", std::to_string(Tamborel::Util::ToIntRound(system->LogTimer))));
+  }
   LogManager::Send(std::move(playEnded));
 
-  co_await engine::Delay(Util::GetDelay(delay), token);
+  if (!co_await engine::Delay(Util::GetDelay(delay), token).SuppressCancellationThrow()) co_return;
   // The battle scope may have gone during the delay: then there is no planet left to end.
   engine::IObjectResolver* const resumed = _container.get();
   if (!resumed) co_return;
   const auto* userDataDefault = resumed->TryResolve<UserDataDefault>();
-  if ((userDataDefault && userDataDefault->TutorialComplete()) || success) {
-    if (success) {
-      if (auto* quests = resumed->TryResolve<UserDataQuest>()) quests->AddValue(QuestType::StageCnt, 1);
-    }
-    // The result popup is not built yet: the planet ends as if the player had closed it.
-    _onClearPlanet->Execute({success, false});
-  } else {
+  if (!(userDataDefault && userDataDefault->TutorialComplete()) && !success) {
     // A lost tutorial planet is played again at once.
     _onClearPlanet->Execute({false, true});
+    co_return;
   }
+  if (success) {
+    if (auto* quests = resumed->TryResolve<UserDataQuest>()) quests->AddValue(QuestType::StageCnt, 1);
+  }
+  const PlanetItem* item = GetPlanetItem();
+  const engine::Ref<PlanetManager> self(this);
+  OpenPlanetPopup<ResultPopupView, ResultPopupViewModel, ResultPopupModel>(
+      _childScope ? _childScope.get() : resumed,
+      {_planetData, success, item ? item->GetRewardItemData() : std::vector<Tamborel::Table::ItemData>{}},
+      false, [self, success](bool retry) {
+        if (PlanetManager* manager = self.get()) manager->_onClearPlanet->Execute({success, retry});
+      });
 }
 
 void PlanetManager::Escape() {

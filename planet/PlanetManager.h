@@ -1,9 +1,11 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "engine/core/Cancellation.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
@@ -16,11 +18,13 @@
 #include "engine/task/Task.h"
 #include "framework/Enums.h"
 #include "framework/Singletons.h"
+#include "planet/IPlanet.h"
 #include "planet/PlanetState.h"
 
 class PlanetBattle;
 class PlanetItem;
 class PlanetMap;
+class PlanetSystem;
 
 namespace Tamborel::Table {
 class TableUnitStatData;
@@ -34,8 +38,14 @@ class TablePlanetData;
 //
 // The battle scene drives one planet at a time: Dispose (the last planet's systems), Destroy (its map),
 // injection (Initialize: the stage and new systems and commands), StartCreate (the map), EndCreate (the
-// planet's own scope; the game starts). The end of a planet executes OnClearPlanet, which the battle
-// scene answers by returning to the lobby or by starting the same sequence again.
+// planet's own scope and the start popup; the game starts when that popup closes). The end of a planet
+// (EndPlanet, with a revive offer for a wiped-out squad) records it, lets every system end, and shows
+// the result popup, whose choice executes OnClearPlanet; the battle scene answers by returning to the
+// lobby or by starting the same sequence again.
+//
+// Systems start and end in the order they were added: Default (play timer), Item, Battle, then Map;
+// the planet's scope injects them by ascending type (Default, Map, Item, Battle). Every routine of a
+// planet (the map's build, the end) runs on the planet's token, which Dispose cancels.
 class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engine::IInjectable {
  public:
   ::PlanetState PlanetState = ::PlanetState::Ready;
@@ -59,7 +69,21 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   void EndPlanet(PlanetResultType result) { EndPlanet(result, 0.5f); }
   // The player leaves the planet.
   void ExitPlanet() { EndPlanet(PlanetResultType::Exit, 0.5f); }
+  // Records the result, ends every system, reports "PLAY_ENDED", then after `delay` shows the result
+  // popup (or, for a lost planet of the unfinished tutorial, restarts at once).
   engine::Task<> EndAsync(PlanetResultType result, float delay);
+  // The revive offer was taken: the whole squad stands again and the wave goes on.
+  void Revive();
+  // The play timer and the map stop (the shuttle left).
+  void StopPlanet();
+  // The loaded map's wave loop and ticking stop; nothing without a map.
+  void StopBt();
+  // The nearest point of the loaded map's placement range; the position itself without a map.
+  engine::Vector3 GetNearestTilePosition(engine::Vector3 pos) const;
+  // The play timer and every planet event let go.
+  void PlanetDispose();
+  // Called by the play timer every 7.5 s of play; nothing is hooked to it.
+  void TriggerSpawnEvent() {}
   // The squad boards the called shuttle.
   void Escape();
 
@@ -79,8 +103,12 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   // A building's destruction: feeds a Kill event condition with the building key.
   void KillBuilding(const Tamborel::Table::TableBuildingStatData* buildingStatData, int score,
                     engine::Vector3 pos);
+  // An event's kill: feeds a Kill event condition with the key.
+  void KillEvent(const std::string& key, engine::Vector3 pos, int score) {
+    AddEventCondition(PlanetEventConditionType::Kill, key, 1, pos);
+  }
   // Feeds the input to every planet event of the current planet.
-  void AddEventCondition(PlanetEventConditionType type, const std::string& key, int value,
+  void AddEventCondition(PlanetEventConditionType type, const std::string& key, float value,
                          engine::Vector3 pos);
   // Spawns a monster group through the loaded map; nothing without a map.
   void SpawnGroup(const std::string& key, engine::Vector3 pos);
@@ -88,10 +116,15 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   void UseCapsule(const Tamborel::Table::TableCapsuleGroupData* capsuleGroupData, engine::Vector3 pos,
                   int ownerId);
 
+  // Adds a loaded map under Map; nothing while the key is held (Initialize empties the systems).
   void SetPlanetMap(PlanetMap* planetMap);
-  PlanetMap* GetPlanetMap() const { return _planetMap.get(); }
+  PlanetMap* GetPlanetMap() const;
+  PlanetSystem* GetPlanetSystem() const;
   // The in-battle currency of the current planet; null between planets.
-  PlanetItem* GetPlanetItem() const { return _planetItem.get(); }
+  PlanetItem* GetPlanetItem() const;
+  PlanetBattle* GetPlanetBattle() const;
+  // The types of the present systems in the order they start and end.
+  std::vector<PlanetSystemType> SystemTypes() const;
 
  private:
   // The player's squad (the units of the squad slots) at the map's landing, while the battle has no
@@ -101,7 +134,14 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   // kept by the planet's items.
   void Drop(const std::string& dropKey, int minDrop, int maxDrop);
 
-  engine::Ref<PlanetMap> _planetMap;
+  // The planet's scope: registrations, then the systems' StartPlanet by ascending type.
+  void BuildPlanetScope(engine::IObjectResolver& container);
+  // Opens the start popup; when it closes every system starts its game and the units move.
+  void OpenStartPopup();
+  // Starts every system's game and lets the units move.
+  void StartGame();
+  // The planet's routines stop with it (Dispose) or with this component.
+  engine::CancellationToken PlanetToken();
 
   std::unique_ptr<engine::CompositeDisposable> _disposable = std::make_unique<engine::CompositeDisposable>();
   // The battle scope's resolver. Both go with the battle scene, but the scope's disposal and this
@@ -117,8 +157,7 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   engine::RandomGenerator _dropRandom;
   bool _createAsync = false;
   bool _endAsync = false;
-  // The planet's systems, shared with the planet's scope.
-  std::shared_ptr<PlanetItem> _planetItem;
-  std::shared_ptr<PlanetBattle> _planetBattle;
+  PlanetSystemDic _planetSystemDic;
   std::unique_ptr<engine::Container> _childScope;
+  std::optional<engine::CancellationTokenSource> _planetCts;
 };

@@ -11,6 +11,7 @@
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/task/Task.h"
+#include "planet/IPlanet.h"
 #include "planet/PlanetState.h"
 
 class MonsterSpawner;
@@ -33,7 +34,7 @@ class TablePlanetWaveData;
 // unit), the squad takes its place as its origin, the spawners release their monsters, and the wave
 // is over once every monster is gone; 1500 ms later the squad is revived and paid. The last wave
 // cleared ends the planet with success.
-class PlanetMap : public engine::Behaviour {
+class PlanetMap : public engine::Behaviour, public IPlanet {
  public:
   PlanetMap();
   ~PlanetMap() override;
@@ -47,8 +48,10 @@ class PlanetMap : public engine::Behaviour {
   void AddPlayerSpawnPos(engine::Vector3 pos) { _playerSpawnPos.push_back(pos); }
   void AddWaveSpawnPos(engine::Vector3 pos) { _waveSpawnPos.push_back(pos); }
 
-  void StartPlanet(engine::IObjectResolver& container);
-  void StartGame();
+  void StartPlanet(engine::IObjectResolver& container) override;
+  void StartGame() override;
+  // The wave loop and the ticking stop.
+  void EndPlanet(bool success, bool nextPlanet) override { StopBt(); }
   engine::Task<> WaveAsync(engine::CancellationToken token);
   // The wave row of the current wave (the last one again past the list); null without a stage row.
   const Tamborel::Table::TablePlanetWaveData* GetCurrentWaveData() const;
@@ -57,7 +60,7 @@ class PlanetMap : public engine::Behaviour {
   void UpdateMonsterCount();
   void UpdateMonsterPower();
   void StopBt();
-  void Dispose();
+  void Dispose() override;
 
   const engine::ReadOnlyReactiveProperty<int>& BattleWave() const { return _battleWave.AsReadOnly(); }
   const engine::ReadOnlyReactiveProperty<int>& MonsterCount() const { return _monsterCount.AsReadOnly(); }

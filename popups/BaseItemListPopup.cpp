@@ -43,11 +43,15 @@ engine::Task<> BaseItemListPopupViewModel::CreateCellAsync() {
   for (const Tamborel::Table::ItemData& item : items) {
     // Closed meanwhile (a close of every popup): no more cells for a view that has gone.
     if (IsClose()) co_return;
-    auto model = std::make_shared<BaseItemCellModel>();
-    if (model->Create({item}) != nullptr) AddCell(std::make_shared<BaseItemCellViewModel>(std::move(model)));
+    AddItemCell(item);
     co_await engine::DelayFrame(4);
   }
   SetLock(false);
+}
+
+void BaseItemListPopupViewModel::AddItemCell(const Tamborel::Table::ItemData& item) {
+  auto model = std::make_shared<BaseItemCellModel>();
+  if (model->Create({item}) != nullptr) AddCell(std::make_shared<BaseItemCellViewModel>(std::move(model)));
 }
 
 void BaseItemListPopupView::Bind(BaseItemListPopupView& view, const PopupPanel& panel) {

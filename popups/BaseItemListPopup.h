@@ -32,6 +32,8 @@ class BaseItemListPopupViewModel : public ListPopupViewModel {
  protected:
   // Locked while the cells appear, four frames apart; unlocked four frames after the last one.
   virtual engine::Task<> CreateCellAsync();
+  // Announces an item cell of the entry, then keeps it.
+  void AddItemCell(const Tamborel::Table::ItemData& item);
   std::shared_ptr<BaseItemListPopupModel> _typedModel;
 
  private:

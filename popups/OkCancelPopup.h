@@ -44,6 +44,8 @@ class OkCancelPopupView : public BasePopupView {
   engine::Ref<engine::Text> _descText;
   engine::Ref<engine::Text> _gemText;
   engine::Ref<engine::Button> _okButton;
+  // The gem counter, shown only when asked for.
+  engine::Ref<engine::GameObject> _gemObj;
 
  private:
   engine::Subscription _gemSubscription;

@@ -11,8 +11,13 @@
 #include "popups/ItemRewardPopup.h"
 #include "popups/LevelUpPopup.h"
 #include "popups/OkCancelPopup.h"
+#include "popups/OptionsPopup.h"
+#include "popups/PausePopup.h"
 #include "popups/PlainPopupView.h"
+#include "popups/PlanetStartPopup.h"
 #include "popups/PopupFactory.h"
+#include "popups/ResultPopup.h"
+#include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
 #include "popups/TextItemListPopup.h"
 #include "popups/UnlockItemPopup.h"
@@ -99,16 +104,16 @@ const PopupTemplate kPopupTemplates[] = {
     {"MarketPurchasePopup", &Plain},
     {"MasterLevelPopup", &Plain},
     {"OkCancelPopup", &Panel<OkCancelPopupView>},
-    {"OptionsPopup", &Plain},
+    {"OptionsPopup", &Panel<OptionsPopupView>},
     {"PackagePopup", &Plain},
     {"PatrolPopup", &Plain},
-    {"PausePopup", &Plain},
+    {"PausePopup", &Panel<PausePopupView>},
     {"ItemListPopup/PlanetItemListPopup", &Plain},
     {"PlanetRewardPopup", &Plain},
-    {"PlanetStartPopup", &Plain},
+    {"PlanetStartPopup", &Panel<PlanetStartPopupView>},
     {"PrivilegePopup", &Plain},
-    {"ResultPopup", &Plain},
-    {"RevivePopup", &Plain},
+    {"ResultPopup", &Panel<ResultPopupView>},
+    {"RevivePopup", &Panel<RevivePopupView>},
     {"ShopPopup", &Panel<ShopPopupView>},
     {"SkillInfoPopup", &Plain},
     {"SoftMaskPopup", &Plain},

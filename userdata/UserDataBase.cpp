@@ -1,8 +1,10 @@
 #include "userdata/UserDataBase.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include "engine/di/IObjectResolver.h"
 #include "engine/store/AtomicFile.h"
@@ -14,12 +16,22 @@
 
 namespace {
 
-std::string ReadWholeFile(const std::filesystem::path& path) {
+std::string ErrnoText() {
+  return std::error_code(errno, std::generic_category()).message();
+}
+
+// The whole file; what keeps it from being read names the file and the cause (a folder in its place,
+// no permission), so that the log says which file is wrong and how.
+std::string ReadWholeFile(const std::filesystem::path& path, const std::filesystem::file_status status) {
+  if (!std::filesystem::is_regular_file(status))
+    throw std::runtime_error(path.string() + " is not a file (" +
+                             (std::filesystem::is_directory(status) ? "a folder" : "something else") +
+                             " has its name)");
   std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error("cannot open " + path.string());
+  if (!in) throw std::runtime_error("cannot open " + path.string() + ": " + ErrnoText());
   std::ostringstream text;
   text << in.rdbuf();
-  if (in.bad()) throw std::runtime_error("cannot read " + path.string());
+  if (in.bad()) throw std::runtime_error("cannot read " + path.string() + ": " + ErrnoText());
   return std::move(text).str();
 }
 
@@ -36,11 +48,13 @@ std::string UserDataBase::FilePath() const {
 void UserDataBase::LoadData() {
   SetTableData();
   const std::filesystem::path path = FilePath();
-  if (!std::filesystem::exists(path)) {
+  std::error_code ec;
+  const std::filesystem::file_status status = std::filesystem::status(path, ec);
+  if (!std::filesystem::exists(status)) {
     InitData();
     return;
   }
-  PopulateFromJsonText(UtilEncryption::Decrypt(ReadWholeFile(path)));
+  PopulateFromJsonText(UtilEncryption::Decrypt(ReadWholeFile(path, status)));
 }
 
 void UserDataBase::SaveData() {

@@ -27,6 +27,7 @@
 #include "tables/generated/TableAccess_TableMasterLevel.h"
 #include "tables/generated/TableItemKeys.h"
 #include "userdata/JsonConverterHelper.h"
+#include "userdata/SaturatingMath.h"
 #include "userdata/UserDataLookup.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserDataQuest.h"
@@ -132,13 +133,13 @@ const TableLevelData* UserDataDefault::CurLevelData() const {
   return LevelRow(_userLv.Value());
 }
 const TableLevelData* UserDataDefault::NextLevelData() const {
-  return LevelRow(_userLv.Value() + 1);
+  return LevelRow(userdata_math::ClampToInt32(int64_t{_userLv.Value()} + 1));
 }
 const TableMasterLevelData* UserDataDefault::CurMasterLevelData() const {
   return MasterLevelRow(_masterLv.Value());
 }
 const TableMasterLevelData* UserDataDefault::NextMasterLevelData() const {
-  return MasterLevelRow(_masterLv.Value() + 1);
+  return MasterLevelRow(userdata_math::ClampToInt32(int64_t{_masterLv.Value()} + 1));
 }
 
 void UserDataDefault::AddExp(int32_t exp) {
@@ -390,9 +391,9 @@ void UserDataDefault::CheckEnergy() {
     // A recharge time ahead of the clock (the clock was set back) restarts the tick now: no energy is
     // taken away and none is given.
     if (_lastEnergyRechargeTime > now) _lastEnergyRechargeTime = now;
-    const int64_t ticks = (now - _lastEnergyRechargeTime) / rule.secondsPerTick;
-    const int64_t gain = ticks * rule.perTick;
-    if (energy.Value() + gain < rule.cap) {
+    const int64_t ticks = userdata_math::SaturatingSub(now, _lastEnergyRechargeTime) / rule.secondsPerTick;
+    const int64_t gain = userdata_math::SaturatingMul(ticks, rule.perTick);
+    if (userdata_math::SaturatingAdd(energy.Value(), gain) < rule.cap) {
       // The unfinished part of a tick carries over.
       _lastEnergyRechargeTime += ticks * rule.secondsPerTick;
       energy.SetValue(Saturate(energy.Value() + gain));
@@ -416,7 +417,7 @@ void UserDataDefault::RechargeTick(const EnergyRule& rule) {
   const int64_t now = NowSeconds();
   if (_lastEnergyRechargeTime > now) _lastEnergyRechargeTime = now;
   engine::ReactiveProperty<int32_t>& energy = Resource(ResourceType::Energy);
-  while (now >= _lastEnergyRechargeTime + rule.secondsPerTick) {
+  while (now >= userdata_math::SaturatingAdd(_lastEnergyRechargeTime, rule.secondsPerTick)) {
     _lastEnergyRechargeTime = now;
     if (energy.Value() < rule.cap) {
       energy.SetValue(energy.Value() + std::min(rule.cap - energy.Value(), rule.perTick));

@@ -19,6 +19,7 @@
 #include "tables/generated/TableAccess_TableUnit.h"
 #include "tables/generated/TableItemKeys.h"
 #include "userdata/JsonConverterHelper.h"
+#include "userdata/SaturatingMath.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataLookup.h"
 
@@ -372,7 +373,7 @@ bool UserDataItem::IsRedDotUnit() const {
 
 void UserDataItem::AddItem(const std::string& itemKey, int count) {
   auto [entry, added] = _items.try_emplace(itemKey, 0);
-  entry->second += count;
+  entry->second = userdata_math::ClampToInt32(int64_t{entry->second} + count);
 }
 
 int UserDataItem::GetItemCount(const std::string& itemKey) const {

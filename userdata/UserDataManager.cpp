@@ -11,6 +11,7 @@
 #include "engine/store/FileCommit.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Storage.h"
+#include "popups/PopoverManager.h"
 #include "userdata/IUserDataSaveListener.h"
 #include "userdata/UserDataDefault.h"
 
@@ -32,21 +33,11 @@ std::string TodayText() {
   return text;
 }
 
-// Moves a file, copying it when a rename is not possible (another file system).
-bool MoveFile(const fs::path& from, const fs::path& to, std::string& error) {
-  std::error_code ec;
-  fs::rename(from, to, ec);
-  if (!ec) return true;
-  fs::copy_file(from, to, ec);
-  if (ec) {
-    error = ec.message();
-    return false;
-  }
-  fs::remove(from, ec);
-  return true;
-}
-
 }  // namespace
+
+std::string UserDataManager::KeptAsideFolderName(int counter) {
+  return std::string(kKeptAsidePrefix) + TodayText() + "-" + std::to_string(counter);
+}
 
 const char* UserDataManager::FileName(UserDataType type) {
   switch (type) {
@@ -88,6 +79,7 @@ bool UserDataManager::IsSaveBlocked() {
   // Reads the registration only: asking must not create the manager.
   const UserDataManager* manager = InInstance().get();
   if (manager == nullptr) return false;
+  if (!manager->_startProblem.empty()) return true;
   const std::shared_ptr<UserDataDefault> profile = manager->_userDataDefault();
   return profile != nullptr && profile->CheckDataVersion();
 }
@@ -171,11 +163,20 @@ void UserDataManager::CommitHeld() {
   std::vector<engine::CommitFile> files;
   files.reserve(saves.size());
   for (const HeldSave& held : saves) files.push_back(engine::CommitFile{held.fileName, held.bytes});
-  if (!engine::CommitFiles(engine::Storage::PersistentDataPath(), kSaveJournalName, files)) {
-    // Reported by the commit; the game carries on with the data it has, and the next save tries again
-    // with these files.
+  // A failure is reported here, once for a run of failing saves (each retry would say the same).
+  const engine::WriteResult written = [&] {
+    const engine::QuietWriteFailures quiet;
+    return engine::CommitFiles(engine::Storage::PersistentDataPath(), kSaveJournalName, files);
+  }();
+  if (!written) {
+    // The game carries on with the data it has, and the next save tries again with these files.
     _held = std::move(saves);
+    ReportSaveFailure(written.error);
     return;
+  }
+  if (_saveFailing) {
+    _saveFailing = false;
+    engine::Debug::Log("User data: progress is saved again");
   }
   for (const HeldSave& held : saves) {
     if (engine::IObjectResolver* resolver = held.notify.get()) {
@@ -184,11 +185,37 @@ void UserDataManager::CommitHeld() {
   }
 }
 
+void UserDataManager::ReportSaveFailure(const std::string& error) {
+  // The commits fail quietly: this says it once, with the first cause, until a save works again.
+  if (_saveFailing) return;
+  _saveFailing = true;
+  _noticeDue = true;
+  engine::Debug::LogError("User data: progress could not be saved (" + error +
+                          "); the game goes on and each later save tries again");
+  NotifySaveProblem();
+}
+
+void UserDataManager::EnableSaveNotices() {
+  _noticesEnabled = true;
+  NotifySaveProblem();
+}
+
+void UserDataManager::NotifySaveProblem() {
+  if (!_noticeDue || !_noticesEnabled) return;
+  _noticeDue = false;
+  PopoverManager::Instance()->ShowToast(kSaveFailedNotice, "");
+}
+
 void UserDataManager::Initialize() {
   _userDatasDic.clear();
   // What the old objects held back goes with them; the files decide from here.
   _held.clear();
-  (void)engine::RecoverFileCommit(engine::Storage::PersistentDataPath(), kSaveJournalName);
+  _startProblem.clear();
+  _saveFailing = false;
+  _noticeDue = false;
+  const std::string folder = engine::Storage::PersistentDataPath();
+  (void)engine::RecoverFileCommit(folder, kSaveJournalName);
+  (void)engine::RecoverFilesAside(folder, kResetJournalName);
   std::string reason;
   UserDataType loading = UserDataType::Default;
   try {
@@ -202,12 +229,45 @@ void UserDataManager::Initialize() {
   } catch (const std::exception& e) {
     reason = std::string("cannot load \"") + FileName(loading) + "\": " + e.what();
   }
-  if (!reason.empty()) StartNewPlayer(reason);
+  if (reason.empty()) return;
+  if (const std::shared_ptr<UserDataDefault> profile = _userDataDefault();
+      profile && profile->CheckDataVersion()) {
+    // A newer program's save may hold what this one cannot read: it is never set aside or reset here,
+    // and the title stops until the game is updated.
+    engine::Debug::LogError("User data: " + reason + "; the save is of data version " +
+                            std::to_string(profile->DataVersion()) +
+                            ", newer than this program's, so it is kept");
+    CreateMissing();
+    return;
+  }
+  StartNewPlayer(reason);
+}
+
+void UserDataManager::CreateMissing() {
+  for (const UserDataType type : kUserDataTypes) {
+    if (GetUserData(type) != nullptr) continue;
+    try {
+      (void)GetOrCreate(type, true);
+    } catch (const std::exception& inner) {
+      engine::Debug::LogError(std::string("User data: cannot make \"") + FileName(type) +
+                              "\": " + inner.what());
+    }
+  }
 }
 
 void UserDataManager::StartNewPlayer(const std::string& reason) {
+  if (const engine::WriteResult aside = KeepSavesAside(reason); !aside) {
+    // Resetting now would write a new player over files nobody could recover: this run changes
+    // nothing on disk, and the title tells the player why.
+    _startProblem =
+        "Your save must start again but could not be set aside, so nothing was changed (" + aside.error + ")";
+    engine::Debug::LogError("User data reset (" + reason + "): " + aside.error +
+                            "; nothing is reset and nothing is saved in this run");
+    engine::PlayerPrefs::RefuseSaves("the save could not be set aside, so nothing is saved in this run");
+    CreateMissing();
+    return;
+  }
   try {
-    KeepSavesAside(reason);
     engine::PlayerPrefs::DeleteAll();
     _userDatasDic.clear();
     // The new player reaches the disk whole: the inventory's own save waits for the others.
@@ -217,47 +277,38 @@ void UserDataManager::StartNewPlayer(const std::string& reason) {
       SaveAllData();
     });
   } catch (const std::exception& e) {
-    // The game still starts, as a new player with whatever could be made; the next save writes it.
+    // The old files are aside: the game starts as a new player with whatever could be made, and the
+    // next save writes it.
     engine::Debug::LogError(std::string("User data: starting a new player failed: ") + e.what());
-    for (const UserDataType type : kUserDataTypes) {
-      if (GetUserData(type) != nullptr) continue;
-      try {
-        (void)GetOrCreate(type, true);
-      } catch (const std::exception& inner) {
-        engine::Debug::LogError(std::string("User data: cannot make \"") + FileName(type) +
-                                "\": " + inner.what());
-      }
-    }
+    CreateMissing();
   }
 }
 
-void UserDataManager::KeepSavesAside(const std::string& reason) const {
+engine::WriteResult UserDataManager::KeepSavesAside(const std::string& reason) const {
   const fs::path folder = engine::Storage::PersistentDataPath();
-  std::vector<fs::path> files;
-  for (const UserDataType type : kUserDataTypes) files.push_back(folder / FileName(type));
-  files.push_back(folder / engine::PlayerPrefs::kFileName);
-  std::erase_if(files, [](const fs::path& file) { return !fs::exists(file); });
-  if (files.empty()) return;
-
-  // A new folder each time (date and counter), so no earlier copy is ever overwritten.
-  const std::string prefix = std::string(kKeptAsidePrefix) + TodayText() + "-";
-  fs::path keep;
-  for (int counter = 1;; ++counter) {
-    keep = folder / (prefix + std::to_string(counter));
+  std::vector<std::string> names;
+  for (const UserDataType type : kUserDataTypes) names.emplace_back(FileName(type));
+  names.emplace_back(engine::PlayerPrefs::kFileName);
+  std::erase_if(names, [&folder](const std::string& name) {
     std::error_code ec;
-    if (fs::create_directory(keep, ec)) break;
-    if (ec) throw std::runtime_error("cannot create " + keep.string() + ": " + ec.message());
+    return !fs::exists(fs::symlink_status(folder / name, ec));
+  });
+  if (names.empty()) return engine::WriteResult{true, {}};
+
+  // A new folder each time (date and counter), so no earlier copy is ever overwritten; something that
+  // is no folder in the way is a failure, not skipped.
+  std::string keep;
+  for (int counter = 1;; ++counter) {
+    keep = KeptAsideFolderName(counter);
+    std::error_code ec;
+    if (!fs::is_directory(fs::symlink_status(folder / keep, ec))) break;
   }
-  for (const fs::path& file : files) {
-    std::string error;
-    if (MoveFile(file, keep / file.filename(), error)) {
-      engine::Debug::LogWarning("User data reset (" + reason + "): kept " + file.filename().string() +
-                                " in " + keep.string());
-    } else {
-      engine::Debug::LogError("User data reset (" + reason + "): cannot keep " + file.string() + ": " +
-                              error);
-    }
-  }
+  const engine::WriteResult moved = engine::MoveFilesAside(folder, kResetJournalName, keep, names);
+  if (!moved) return moved;
+  for (const std::string& name : names)
+    engine::Debug::LogWarning("User data reset (" + reason + "): kept " + name + " in " +
+                              (folder / keep).string());
+  return moved;
 }
 
 void UserDataManager::ChangeDay(const DateTimeOffset& prevDay, const DateTimeOffset& curDay) {

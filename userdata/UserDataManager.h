@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/di/ResolverRef.h"
+#include "engine/store/AtomicFile.h"
 #include "framework/Enums.h"
 #include "framework/OrderedDictionary.h"
 #include "framework/Singletons.h"
@@ -31,8 +32,12 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   static const char* FileName(UserDataType type);
   // The folder inside the persistent data folder into which a reset moves the old files.
   static constexpr const char* kKeptAsidePrefix = "kept-aside-";
+  // The name of the `counter`th such folder made today: "kept-aside-<yyyy-mm-dd>-<counter>".
+  static std::string KeptAsideFolderName(int counter);
   // The journal of a save of several files, in the persistent data folder while the save runs.
   static constexpr const char* kSaveJournalName = "wv_save.journal";
+  // The journal of a reset's setting aside of the old files, there while they are moved.
+  static constexpr const char* kResetJournalName = "wv_reset.journal";
 
   std::shared_ptr<IUserData> GetUserData(UserDataType type) const;
   template <class T>
@@ -44,9 +49,20 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   // For tests: makes the objects with `factory` instead of the game's classes (empty: back to them).
   static void SetUserDataFactory(Factory factory);
 
-  // Start-up load: first finishes (or discards) a save that a crash interrupted, then every file,
-  // then the version and failure rules.
+  // Start-up load: first finishes (or discards) a save or a setting aside that a crash interrupted,
+  // then every file, then the version and failure rules. A save that cannot be read or is obsolete is
+  // set aside and a new player starts; while the profile is newer nothing is ever set aside or reset.
   void Initialize();
+
+  // Why this run writes no user data although its save is not a newer program's: the start could not
+  // set an unreadable or obsolete save aside, so the files stay as they are (empty: no such problem).
+  // The title shows it and goes no further.
+  const std::string& StartProblem() const { return _startProblem; }
+  // What the player reads when progress could not be saved (shown once per run of failing saves).
+  static constexpr const char* kSaveFailedNotice = "Progress could not be saved!";
+  // From now on a failing save shows kSaveFailedNotice as a toast, and one that failed before is shown
+  // now: the title calls it once its pools exist (toasts come from the UI pool).
+  void EnableSaveNotices();
 
   // Runs `action` with every user-data save held back, then writes all the files saved meanwhile as
   // one commit: after a crash at any point the next start finds all of them new or all of them old.
@@ -77,7 +93,8 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   void RegisterUserDatas(engine::ContainerBuilder& builder) const;
   void InjectUserDatas(engine::IObjectResolver& resolver) const;
 
-  // True while the loaded profile was written by a newer program: then no user data is written.
+  // True while the loaded profile was written by a newer program, or while StartProblem() holds: then
+  // no user data is written.
   static bool IsSaveBlocked();
 
  private:
@@ -88,7 +105,11 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   // stands for the kind.
   IUserData* GetOrCreate(UserDataType type, bool init);
   void StartNewPlayer(const std::string& reason);
-  void KeepSavesAside(const std::string& reason) const;
+  [[nodiscard]] engine::WriteResult KeepSavesAside(const std::string& reason) const;
+  // Makes the kinds that have no object yet (a load stopped part-way) without saving them.
+  void CreateMissing();
+  void ReportSaveFailure(const std::string& error);
+  void NotifySaveProblem();
   void SaveAtOnce(const std::function<void()>& action);
   void CommitHeld();
 
@@ -99,6 +120,10 @@ class UserDataManager : public Tamborel::MonoSingletonWithCreateDontDestory<User
   };
   int _holdDepth = 0;
   std::vector<HeldSave> _held;  // in the order first saved
+  std::string _startProblem;
+  bool _saveFailing = false;  // the last commit failed and was reported
+  bool _noticeDue = false;    // ... and the player has not seen kSaveFailedNotice yet
+  bool _noticesEnabled = false;
 
   Tamborel::OrderedDictionary<UserDataType, std::shared_ptr<IUserData>> _userDatasDic;
 };

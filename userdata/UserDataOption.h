@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/store/SystemLanguage.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "engine/store/SystemLanguage.h"
 #include "userdata/UserDataBase.h"
 
 // The player's settings ("wv_opt"): the language and the music, sound-effect and haptic switches.

@@ -20,6 +20,7 @@
 #include "tables/generated/TableAccess_TablePlanetPatrol.h"
 #include "tables/generated/TableItemKeys.h"
 #include "userdata/JsonConverterHelper.h"
+#include "userdata/SaturatingMath.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataLookup.h"
 #include "userdata/UserDataShop.h"
@@ -85,7 +86,7 @@ const TablePlanetGroupData* FindGroup(int category) {
 
 // A difference of two saved times, as the 32-bit count of seconds the patrol arithmetic works in.
 int32_t Seconds(int64_t later, int64_t earlier) {
-  return static_cast<int32_t>(later - earlier);
+  return userdata_math::ClampToInt32(userdata_math::SaturatingSub(later, earlier));
 }
 
 }  // namespace
@@ -159,12 +160,16 @@ void UserDataPlanet::InitData() {
 void UserDataPlanet::StartData() {
   SetMonthlyCard();
   if (_rewardLv.Value() % 100 == 0) {
-    if (FindPlanet(_curPlanetNum, _curPlanetLv + 1) != nullptr) {
+    // The next level and planet of saved numbers at the top of their range are none.
+    const bool nextLevel = _curPlanetLv < std::numeric_limits<int32_t>::max() &&
+                           FindPlanet(_curPlanetNum, _curPlanetLv + 1) != nullptr;
+    if (nextLevel) {
       _rewardLv.SetValue(FirstRewardCode(_curPlanetNum, _curPlanetLv + 1));
-    } else if (FindPlanet(_curPlanetNum + 1, 0) != nullptr) {
+    } else if (_curPlanetNum < std::numeric_limits<int32_t>::max() &&
+               FindPlanet(_curPlanetNum + 1, 0) != nullptr) {
       _rewardLv.SetValue(FirstRewardCode(_curPlanetNum + 1, 0));
     } else {
-      _rewardLv.SetValue(_curPlanetNum * 100000 + 100000);
+      _rewardLv.SetValue(userdata_math::ClampToInt32(int64_t{_curPlanetNum} * 100000 + 100000));
     }
   }
   CheckPatrol();
@@ -381,7 +386,7 @@ void UserDataPlanet::CheckPatrol() {
   const int elapsed = std::max(0, Seconds(now, _lastPatrolRechargeTime) / tick);
   const int count = std::max(0, static_cast<int64_t>(elapsed) + stored > maxTicks ? room : elapsed);
   for (int i = 0; i < count; ++i) AddPatrolReward();
-  _lastPatrolRechargeTime += static_cast<int64_t>(count) * tick;
+  _lastPatrolRechargeTime = userdata_math::SaturatingAdd(_lastPatrolRechargeTime, int64_t{count} * tick);
   if (stored + count >= maxTicks) _lastPatrolRechargeTime = now;
   SaveData();
   PatrolRecharge(_patrolLoop.Token()).Forget();
@@ -396,7 +401,7 @@ engine::Task<> UserDataPlanet::PatrolRecharge(engine::CancellationToken token) {
     // A save that throws must not end the loop for the rest of the run: the tick is kept in memory and
     // the next save writes it.
     try {
-      while (GameNow() >= _lastPatrolRechargeTime + tick) {
+      while (GameNow() >= userdata_math::SaturatingAdd(_lastPatrolRechargeTime, tick)) {
         if (_patrolTickCount < maxTicks) {
           ++_patrolTickCount;
           AddPatrolReward();

@@ -16,6 +16,7 @@
 #include "tables/generated/TableAccess_TableShop.h"
 #include "tables/generated/TableItemKeys.h"
 #include "userdata/JsonConverterHelper.h"
+#include "userdata/SaturatingMath.h"
 #include "userdata/UserDataLookup.h"
 #include "userdata/UserDataPlanet.h"
 
@@ -47,7 +48,7 @@ void ProductData::Reset(int32_t remain) {
 }
 
 bool ProductData::CheckTime(int64_t time) const {
-  return _time + time >= GameNow();
+  return userdata_math::SaturatingAdd(_time, time) >= GameNow();
 }
 
 void ProductData::WriteJson(json::JsonWriter& out) const {
@@ -239,17 +240,18 @@ bool UserDataShop::GetDrawReward() {
 // --- monthly cards ---
 
 int64_t UserDataShop::RemainMonthlyCard() const {
-  return _monthlyCard - GameNow();
+  return userdata_math::SaturatingSub(_monthlyCard, GameNow());
 }
 
 int64_t UserDataShop::RemainSpecialMonthlyCard() const {
-  return _specialMonthlyCard - GameNow();
+  return userdata_math::SaturatingSub(_specialMonthlyCard, GameNow());
 }
 
 int64_t UserDataShop::DueDays(const Card& card) {
   if (card.rewardedTo >= card.expiry) return 0;
   // A clock set back (now before the rewarded-up-to time) makes no days due, never a negative count.
-  return std::max<int64_t>(0, (std::min(card.expiry, GameNow()) - card.rewardedTo) / kDaySeconds);
+  return std::max<int64_t>(
+      0, userdata_math::SaturatingSub(std::min(card.expiry, GameNow()), card.rewardedTo) / kDaySeconds);
 }
 
 void UserDataShop::RewardMonthlyCard() {
@@ -331,9 +333,10 @@ void UserDataShop::AddCard(const Card& card) {
 
 void UserDataShop::ExtendCard(const Card& card) {
   const int64_t now = GameNow();
-  const bool running = card.expiry - now > 0;
+  const bool running = card.expiry > now;
   const int64_t rewardedBefore = card.rewardedTo;
-  card.expiry = card.expiry < now ? now + kFirstCardSeconds : card.expiry + kCardExtensionSeconds;
+  card.expiry = card.expiry < now ? userdata_math::SaturatingAdd(now, kFirstCardSeconds)
+                                  : userdata_math::SaturatingAdd(card.expiry, kCardExtensionSeconds);
   card.expiry = TimeManager::Instance()->NextDayOffset(card.expiry);
   if (UserDataPlanet* planet = FindUserData<UserDataPlanet>(_container)) planet->SetMonthlyCard();
   if (!running) RewardCard(card, 1);

@@ -6,10 +6,13 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <cstdio>
 #include <optional>
+#include <random>
 #include <system_error>
 
 #include "engine/core/Log.h"
+#include "engine/store/StoreState.h"
 
 namespace engine {
 namespace {
@@ -41,6 +44,18 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Link hops followed before giving up, as the kernel does for path lookup.
 constexpr int kMaxLinkHops = 40;
 
+constexpr std::string_view kTempPrefix = ".wv-tmp-";
+
+// A process id is reused after a crash, so a name of the pid and a counter alone could meet a file that
+// a killed process of the same id left: a random part drawn once per process sets runs apart.
+uint64_t ProcessNonce() {
+  static const uint64_t nonce = [] {
+    std::random_device device;
+    return (uint64_t{device()} << 32) ^ device();
+  }();
+  return nonce;
+}
+
 }  // namespace
 
 std::optional<fs::path> FinalLinkTarget(const fs::path& path, std::string& error) {
@@ -60,10 +75,35 @@ std::optional<fs::path> FinalLinkTarget(const fs::path& path, std::string& error
   return std::nullopt;
 }
 
-WriteResult ReplaceFileAtomically(const fs::path& requested, std::string_view bytes) {
+namespace store_detail {
+void LogWriteFailure(std::string_view text) {
+  if (Engine::HasCurrent() && State().quietWriteFailures > 0) return;
+  Debug::LogError(text);
+}
+}  // namespace store_detail
+
+QuietWriteFailures::QuietWriteFailures() {
+  if (Engine::HasCurrent()) ++store_detail::State().quietWriteFailures;
+}
+QuietWriteFailures::~QuietWriteFailures() {
+  if (Engine::HasCurrent()) --store_detail::State().quietWriteFailures;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    if (!it->path().filename().string().starts_with(kTempPrefix)) continue;
+    std::error_code removed;
+    if (fs::is_regular_file(it->symlink_status(removed)) && fs::remove(it->path(), removed))
+      Debug::LogWarning("removed " + it->path().string() + ", left by an interrupted save");
+  }
+}
+
+WriteResult ReplaceFileAtomically(const fs::path& requested, std::string_view bytes,
+                                  std::optional<fs::perms> newFileMode) {
   const auto fail = [&requested](const std::string& what) {
     WriteResult result{false, "cannot replace " + requested.string() + ": " + what};
-    Debug::LogError(result.error);
+    store_detail::LogWriteFailure(result.error);
     return result;
   };
   if (!requested.has_filename()) return fail("the path names no file");
@@ -83,19 +123,20 @@ WriteResult ReplaceFileAtomically(const fs::path& requested, std::string_view by
 
   // A short hidden name unique to this process and call, whatever the length of the target's name (a
   // name near the file system's limit must still be replaceable); O_EXCL so that nothing else's file is
-  // reused.
+  // reused. A name that is taken only moves the counter on: the folder holds finitely many files, so a
+  // free name is always found.
   static uint64_t counter = 0;
+  const std::string stem = std::string(kTempPrefix) + std::to_string(::getpid()) + '-' + [] {
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(ProcessNonce()));
+    return std::string(hex);
+  }() + '-';
   fs::path temp;
   int fd = -1;
-  for (int attempt = 0; attempt < 16 && fd < 0; ++attempt) {
-    std::string name = ".wv-tmp-";
-    name += std::to_string(::getpid());
-    name += '-';
-    name += std::to_string(counter++);
-    temp = folder / name;
+  do {
+    temp = folder / (stem + std::to_string(counter++));
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0 && errno != EEXIST) break;
-  }
+  } while (fd < 0 && errno == EEXIST);
   if (fd < 0) return fail("cannot create a temporary file in " + folder.string() + ": " + ErrnoText(errno));
 
   const auto abandon = [&](const std::string& step) {
@@ -106,6 +147,8 @@ WriteResult ReplaceFileAtomically(const fs::path& requested, std::string_view by
   };
   if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0)
     return abandon("keeping the file's permissions failed");
+  if (!replacing && newFileMode && ::fchmod(fd, static_cast<mode_t>(*newFileMode) & 07777) != 0)
+    return abandon("setting the file's permissions failed");
   if (!WriteAll(fd, bytes)) return abandon("writing the temporary file failed");
   if (::fsync(fd) != 0) return abandon("flushing the temporary file failed");
   const int closed = ::close(fd);

@@ -42,7 +42,23 @@ struct CommitRecovery {
 // files that no journal names are removed. Logs a warning for each roll-forward or discard.
 CommitRecovery RecoverFileCommit(const std::filesystem::path& folder, std::string_view journalName);
 
-// For tests: called after every step of CommitFiles and RecoverFileCommit that changes the disk; an
+// Moves the files `names` of `folder` into its subfolder `asideName` as one step: after a crash at any
+// point, and RecoverFilesAside at the next start, either every one of them is in the subfolder or every
+// one is where it was. The steps: the journal `journalName`, naming the subfolder and the files, is
+// replaced atomically (the commit point); the subfolder is created (it must not exist as anything but
+// an empty folder); each file is renamed into it; the journal is removed. When the subfolder cannot be
+// made or a file cannot be moved, the files moved so far go back and the journal is removed: nothing
+// is aside, and the result says why. Names as for CommitFiles; a name that is not there is skipped.
+[[nodiscard]] WriteResult MoveFilesAside(const std::filesystem::path& folder, std::string_view journalName,
+                                         std::string_view asideName, const std::vector<std::string>& names);
+
+// Finishes what an interrupted MoveFilesAside left in `folder`: the files its journal names that are
+// still in place are moved into the subfolder; when that fails, every one goes back. A journal that
+// cannot be read is discarded (nothing was moved under it). Logs a warning for each.
+CommitRecovery RecoverFilesAside(const std::filesystem::path& folder, std::string_view journalName);
+
+// For tests: called after every step of CommitFiles, MoveFilesAside and their recoveries that changes
+// the disk; an
 // exception thrown there stops the commit where it is, as if the process had died (empty: none).
 void SetFileCommitStepHook(std::function<void()> hook);
 

@@ -42,6 +42,9 @@ void PlayerPrefs::DeleteKey(std::string_view key) {
 void PlayerPrefs::DeleteAll() {
   Store().DeleteAll();
 }
+void PlayerPrefs::RefuseSaves(std::string reason) {
+  Store().RefuseSaves(std::move(reason));
+}
 WriteResult PlayerPrefs::Save() {
   return Store().Save();
 }

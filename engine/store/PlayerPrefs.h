@@ -26,6 +26,9 @@ class PlayerPrefs {
   static void DeleteKey(std::string_view key);
   static void DeleteAll();
   static WriteResult Save();
+  // Every later Save() of this run fails with `reason`, the one at shutdown too (the file must stay as
+  // it is); moving to another persistent folder lifts it.
+  static void RefuseSaves(std::string reason);
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/store/PrefsStore.h"
 
+#include <cerrno>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -125,38 +126,53 @@ void PrefsStore::Bind(fs::path file) {
   loaded_ = false;
   dirty_ = false;
   saveBlocked_ = false;
+  blockReason_.clear();
+  keptMode_.reset();
 }
 
 void PrefsStore::EnsureLoaded() {
   if (loaded_) return;
   loaded_ = true;
-  // A store file that is a symbolic link (settings kept elsewhere) is read, moved aside and saved
-  // through the link: the link itself is the player's choice, not damage.
+  // A store file that is a symbolic link (settings kept elsewhere) to a regular file is read, moved
+  // aside and saved through the link: the link itself is the player's choice, not damage. A link to
+  // anything else (a folder, a device, a loop) is not the store's to touch: it runs on defaults and
+  // never writes there. A link to nothing yet is a new store whose save creates the link's target.
+  std::error_code ec;
+  const bool link = fs::is_symlink(fs::symlink_status(file_, ec));
   std::string linkError;
   const std::optional<fs::path> resolved = FinalLinkTarget(file_, linkError);
+  const fs::file_status status = resolved ? fs::symlink_status(*resolved, ec) : fs::file_status{};
+  if (link && (!resolved || (fs::exists(status) && !fs::is_regular_file(status)))) {
+    saveBlocked_ = true;
+    blockReason_ = file_.string() + " is a link to " +
+                   (resolved ? resolved->string() + ", which is not a regular file" : linkError);
+    Debug::LogError("PlayerPrefs: " + blockReason_ + "; running on defaults and leaving it alone");
+    return;
+  }
   const fs::path real = resolved.value_or(file_);
-  std::error_code ec;
-  const fs::file_status status = fs::symlink_status(real, ec);
-  if (resolved && !fs::exists(status)) return;  // a new player: an empty store
+  if (!fs::exists(status)) return;  // a new player: an empty store
 
   std::string text;
-  std::string why = linkError;
+  std::string why;
   bool readable = false;
-  if (resolved && fs::is_regular_file(status)) {
+  if (fs::is_regular_file(status)) {
     std::ifstream in(real, std::ios::binary);
     text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     readable = in.good() || in.eof();
-    if (!readable) why = "cannot be read";
-  } else if (resolved) {
+    if (!readable) why = "cannot be read: " + std::error_code(errno, std::generic_category()).message();
+  } else {
     why = "is not a regular file";
-  }  // else `why` names the link that could not be followed
+  }
   if (readable && ParseStore(text, values_, why)) return;
 
   values_.clear();
+  // The new file gets the damaged one's permission bits (a private store stays private).
+  if (fs::is_regular_file(status)) keptMode_ = fs::status(real, ec).permissions();
   const fs::path aside = AsideName(real);
   fs::rename(real, aside, ec);
   if (ec) {
     saveBlocked_ = true;
+    blockReason_ = file_.string() + " is damaged and could not be moved aside";
     Debug::LogError("PlayerPrefs: " + file_.string() + " is damaged (" + why +
                     ") and could not be moved aside (" + ec.message() +
                     "); starting empty and not saving over it");
@@ -222,12 +238,17 @@ void PrefsStore::DeleteAll() {
   dirty_ = true;
 }
 
+void PrefsStore::RefuseSaves(std::string reason) {
+  EnsureLoaded();
+  saveBlocked_ = true;
+  blockReason_ = std::move(reason);
+}
+
 WriteResult PrefsStore::Save() {
   if (!IsBound()) return WriteResult{false, "PlayerPrefs: no file to save to"};
   EnsureLoaded();
   if (saveBlocked_) {
-    WriteResult blocked{
-        false, "PlayerPrefs: not saved, " + file_.string() + " is damaged and could not be moved aside"};
+    WriteResult blocked{false, "PlayerPrefs: not saved, " + blockReason_};
     Debug::LogError(blocked.error);
     return blocked;
   }
@@ -244,7 +265,7 @@ WriteResult PrefsStore::Save() {
   const Json doc{{"version", kFormatVersion}, {"values", std::move(values)}};
   // Text that is not UTF-8 would make dump() throw; it is stored with replacement characters instead.
   const std::string text = doc.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-  WriteResult result = ReplaceFileAtomically(file_, text);
+  WriteResult result = ReplaceFileAtomically(file_, text, keptMode_);
   if (result) dirty_ = false;
   return result;
 }

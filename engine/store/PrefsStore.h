@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -13,8 +14,10 @@ namespace engine {
 // A key-value store kept as one JSON file. Changes stay in memory until Save() (or destruction, which
 // saves unsaved changes); the file is read on first use and always replaced atomically. A file that
 // cannot be read as a store is moved aside (to "<file>.damaged-<n>") and reported, and the store starts
-// empty. A key holds one value of one type; a getter of another type gives its fallback.
-// PlayerPrefs is the engine-wide instance in the persistent folder.
+// empty; the new file gets the old one's permission bits. A file that is a link to something other than
+// a regular file is reported and never touched: the store runs on defaults and does not save. A key holds one
+// value of one type; a getter of another type gives its fallback. PlayerPrefs is the engine-wide instance in
+// the persistent folder.
 class PrefsStore {
  public:
   using Value = std::variant<int32_t, float, std::string>;
@@ -45,6 +48,9 @@ class PrefsStore {
   // it is never overwritten.
   WriteResult Save();
   bool HasUnsavedChanges() const { return dirty_; }
+  // Makes every later Save() of this binding fail with `reason` (the file must stay as it is for this
+  // run); binding anew lifts it.
+  void RefuseSaves(std::string reason);
 
  private:
   void EnsureLoaded();
@@ -55,6 +61,8 @@ class PrefsStore {
   bool loaded_ = false;
   bool dirty_ = false;
   bool saveBlocked_ = false;
+  std::string blockReason_;                         // why saveBlocked_, for the save's error
+  std::optional<std::filesystem::perms> keptMode_;  // a damaged file's mode, for the file that replaces it
 };
 
 }  // namespace engine

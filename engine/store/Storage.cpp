@@ -58,9 +58,13 @@ std::string Storage::PersistentDataPath() {
   std::error_code ec;
   if (!fs::is_directory(folder, ec)) {
     fs::create_directories(folder, ec);
-    if (ec)
+    // Asked for at every save: said once per folder, the writes into it report their own failures.
+    std::string& reported = store_detail::State().unusableFolder;
+    if (ec && reported != folder.string()) {
+      reported = folder.string();
       Debug::LogError("Storage: cannot create the persistent data folder " + folder.string() + ": " +
                       ec.message());
+    }
   }
   return folder.string();
 }

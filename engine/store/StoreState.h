@@ -19,8 +19,13 @@ class StoreState : public EngineService {
   std::string deviceIdCache;
   std::optional<std::vector<std::filesystem::path>> machineIdFiles;
   std::function<void()> commitStepHook;  // tests only
+  int quietWriteFailures = 0;            // QuietWriteFailures alive
+  std::string unusableFolder;            // the persistent folder that could not be created, reported once
 };
 
 StoreState& State();
+
+// Logs a failed write as an error, unless a QuietWriteFailures lives.
+void LogWriteFailure(std::string_view text);
 
 }  // namespace engine::store_detail

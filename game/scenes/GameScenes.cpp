@@ -250,9 +250,12 @@ void BuildBattleScene(engine::Scene) {
   RectTransform* planet = AddRect("Planet", root, {0.5f, 1}, {0, -110}, {620, 120});
   AddImage(*planet, "panel", Color(0.05f, 0.06f, 0.10f, 0.8f));
   screen.planetText = AddText(*AddStretchedRect("Label", planet->transform()), "", 54, Color::white(), true);
-  RectTransform* exit = AddRect("ExitButton", root, {1, 1}, {-110, -110}, {150, 150});
-  screen.exitButton = AddButton(*exit, "", 0, Color(0.80f, 0.28f, 0.30f), "disc");
-  AddText(*AddStretchedRect("Cross", exit->transform()), "X", 72, Color::white(), true);
+  RectTransform* pause = AddRect("PauseButton", root, {1, 1}, {-110, -110}, {150, 150});
+  screen.pauseButton = AddButton(*pause, "", 0, Color(0.30f, 0.36f, 0.50f), "disc");
+  // Two bars: the pause sign.
+  for (const float x : {-22.0f, 22.0f})
+    AddImage(*AddRect("Bar", pause->transform(), {0.5f, 0.5f}, {x, 0}, {22, 70}), "", Color::white())
+        ->SetRaycastTarget(false);
   RectTransform* escape = AddRect("EscapeUI", root, {1, 0}, {-200, 520}, {320, 140});
   auto* escapeUI = escape->gameObject().AddComponent<EscapeUI>();
   escapeUI->SetButton(

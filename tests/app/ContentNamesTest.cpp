@@ -43,6 +43,11 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       // mission labels
       "MissionMonster000", "MissionBuilding000", "MissionConquest000", "MissionEscort000",
       "MissionCollection000", "MissionSurvive000", "MissionDefence000", "MissionAssassination000",
+      // the battle's start, revive, pause, options and result popups
+      "Common007", "Common008", "PopupResult017", "PopupResult018", "PopupResult019", "Popup_Start",
+      "Popup_Revive_Title", "Popup_Revive_Desc", "Popup_Revive", "Popup_GiveUp", "Popup_Pause",
+      "Popup_Resume", "Popup_Quit", "Popup_Retry", "Popup_Lobby", "Popup_Options", "Popup_Music",
+      "Popup_Vibration",
       // the lobby's inventory button and the titles of the item and reward popups
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
       "Popup_ItemList"};
@@ -115,6 +120,15 @@ TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
     EXPECT_NE(SoundManager::GetClip(row), nullptr) << key << " (" << row.sound() << ")";
   engine::RegisterAnimationLoaders();
   EXPECT_NE(engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Damage"), nullptr);
+  // The popups' animators, with the states their views play.
+  for (const auto& [path, states] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+           {"Anim/Popup/PlanetStartPopup", {"idle"}}, {"Anim/Popup/ResultPopup", {"idle", "action"}}}) {
+    auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
+    const auto controller = engine::Resources::Load<engine::AnimatorController>(path);
+    ASSERT_NE(controller, nullptr) << path;
+    animator->SetController(controller);
+    for (const std::string& state : states) EXPECT_TRUE(animator->HasState(0, state)) << path << " " << state;
+  }
   ConstValue::RegisterLoader();
   EXPECT_NE(engine::Resources::Load<ConstValue>("Data/ConstValue"), nullptr);
   EXPECT_FALSE(Logged(engine::LogType::Error, ""));

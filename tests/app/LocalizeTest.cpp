@@ -80,6 +80,15 @@ TEST_F(LocalizeTest, NumbersTimeSpansAndIconTags) {
   ASSERT_NE(gemRow, nullptr);
   EXPECT_EQ(L::CostLocalize(*gemRow), "<sprite=1>50");
   EXPECT_EQ(L::Format("{0} of {1:D2} {2}", {"3", "12"}), "3 of 12 {2}");
+  // An index past the arguments stays as written, however long (2^64 and 2^64 + 1 once wrapped to the
+  // first and second arguments); leading zeros name the argument they spell.
+  const std::pair<const char*, const char*> items[] = {
+      {"{18446744073709551616}", "{18446744073709551616}"},
+      {"{18446744073709551617:D2}", "{18446744073709551617:D2}"},
+      {"{000000000000000000000001}", "b"},
+      {"{1}{0}{2}", "ba{2}"},
+  };
+  for (const auto& [format, expected] : items) EXPECT_EQ(L::Format(format, {"a", "b"}), expected) << format;
   using Tamborel::Table::TableAccess::GetTableQuestData;
   EXPECT_EQ(WVUtil::GetQuestDesc(*GetTableQuestData("Quest0001")), "Clear planet 1-2");  // 1002
   EXPECT_EQ(WVUtil::GetQuestDesc(*GetTableQuestData("Quest0003")), "Own 3 units of level 5");

@@ -10,6 +10,8 @@
 #include "engine/store/Storage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/GameScenes.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
 #include "userdata/UserDataBase.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UtilEncryption.h"
@@ -64,6 +66,33 @@ void SceneFixture::Click(const std::string& name) {
   input.Schedule(1, engine::InputEvent::MouseDown(centre));
   input.Schedule(2, engine::InputEvent::MouseUp(centre));
   RunFrames(3);
+}
+
+bool SceneFixture::ClickWhenShown(const std::string& name, int maxFrames) {
+  if (!RunUntil(
+          [&] {
+            engine::GameObject* object = Find(name);
+            return object && object->activeInHierarchy();
+          },
+          maxFrames))
+    return false;
+  Click(name);
+  return true;
+}
+
+bool SceneFixture::EnterBattleFromTheLobby() {
+  WritePlayerSaves();
+  Boot();
+  if (!RunUntilScene(2)) return false;
+  RunFrames(2);
+  Click("PlayButton");
+  return RunUntilScene(3);
+}
+
+bool SceneFixture::SkipToTheFight() {
+  PlanetMap* map = PlanetManager::Instance() ? PlanetManager::Instance()->GetPlanetMap() : nullptr;
+  if (map && map->BattleState() == PlanetState::Create) map->Skip();
+  return map && map->BattleState() == PlanetState::Play;
 }
 
 int SceneFixture::CountAnalyticsEvents(const std::string& name) {

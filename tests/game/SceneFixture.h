@@ -20,6 +20,12 @@ class SceneFixture : public EngineTest {
   engine::GameObject* Find(const std::string& name);
   // A press and release of the mouse over the centre of the named interface object.
   void Click(const std::string& name);
+  // Waits until the named object is shown, then clicks it; false when it never showed.
+  bool ClickWhenShown(const std::string& name, int maxFrames = 900);
+  // A player who finished the tutorial presses play in the lobby; true once the battle scene is active.
+  bool EnterBattleFromTheLobby();
+  // Skips a wave's countdown as the skip button would; true once a wave is being fought.
+  static bool SkipToTheFight();
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
   // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes);

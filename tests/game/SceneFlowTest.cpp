@@ -3,10 +3,16 @@
 // animation that never ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 
+#include "actors/IActorView.h"
+#include "actors/IActorViewModel.h"
+#include "actors/UnitManager.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/MainScene.h"
 #include "app/SceneLoader.h"
@@ -15,12 +21,20 @@
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/store/Storage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
+#include "popups/PopupManager.h"
+#include "popups/ResultPopup.h"
+#include "popups/RevivePopup.h"
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/LoadingUI.h"
@@ -42,8 +56,46 @@ std::string ReadFile(const std::string& path) {
 class SceneFlowTest : public wvtest::SceneFixture {
  protected:
   static PlanetManager* Planet() { return PlanetManager::Instance(); }
+  // Until the planet is made and its start popup shows, whose button the player presses.
   bool RunUntilPlanetPlays(int maxFrames = 900) {
-    return RunUntil([] { return Planet() && Planet()->PlanetState == PlanetState::Play; }, maxFrames);
+    return ClickWhenShown("StartButton", maxFrames) && Planet()->PlanetState == PlanetState::Play;
+  }
+  // The result popup takes a choice once its opening has played; the lobby button leaves.
+  bool LeaveFromTheResult() {
+    const bool ready = RunUntil([] {
+      const auto shown =
+          PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<ResultPopupView>();
+      return !shown.empty() && !shown.front()->ViewModel()->IsLock();
+    });
+    if (ready) Click("LobbyButton");
+    return ready;
+  }
+  // The battle screen's pause opens the options popup, whose quit leaves the planet.
+  void QuitThePlanet() {
+    Click("PauseButton");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the game stands still behind the options";
+    Click("QuitButton");
+  }
+  template <class View>
+  static std::vector<View*> Shown() {
+    return PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<View>();
+  }
+  static IActorFactory& Squad() { return *UnitManager::Instance()->PlayerFactory; }
+  // Every squad unit takes a blow it cannot survive.
+  static void WipeOutTheSquad() {
+    const std::vector<ActorViewRef> squad(Squad().ActorViews().begin(), Squad().ActorViews().end());
+    for (const ActorViewRef& view : squad) {
+      if (view) view->ActorViewModel()->Damage(1'000'000);
+    }
+  }
+  // The "PLAY_ENDED" events the local analytics sink wrote, one line each.
+  std::vector<std::string> PlayEndedLines() {
+    std::ifstream in(engine::Storage::PersistentDataPath() + "/analytics.jsonl");
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+      if (line.find("\"PLAY_ENDED\"") != std::string::npos) lines.push_back(line);
+    }
+    return lines;
   }
   TutorialProcessor* Tutorial() {
     engine::GameObject* scope = Find("InGameLifetimeScope");
@@ -66,17 +118,26 @@ TEST_F(SceneFlowTest, NewPlayerPlaysTheTutorialPlanetThenReachesTheLobby) {
   Tutorial()->NextStep();
 
   // Leaving the tutorial planet replays it in place, with the tutorial back at its first step.
-  Click("ExitButton");
+  QuitThePlanet();
   RunFrames(5);
   EXPECT_NE(Planet()->PlanetState, PlanetState::Play);
   ASSERT_TRUE(RunUntilPlanetPlays());
   EXPECT_EQ(ActiveScene(), kBattle);
   EXPECT_EQ(Tutorial()->CurrentStep(), 0);
 
-  // Winning it finishes the tutorial and returns to the lobby.
+  // Winning it finishes the tutorial; the result popup leads back to the lobby.
   Planet()->EndPlanet(PlanetResultType::Success, 0.5f);
+  ASSERT_TRUE(LeaveFromTheResult());
   ASSERT_TRUE(RunUntilScene(kLobby));
   EXPECT_TRUE(Profile()->TutorialComplete());
+  // Planets of the tutorial count in no play counter, the winning one neither; they report no stage.
+  for (const char* counter : {"TOTAL_COUNT_PLAY", "TOTAL_COUNT_SUCCESS", "TOTAL_COUNT_FAIL"})
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(counter, 0), 0) << counter;
+  const std::vector<std::string> ended = PlayEndedLines();
+  ASSERT_EQ(ended.size(), 2u);
+  EXPECT_NE(ended[0].find(R"("CURRENT_STAGE","value":"-1")"), std::string::npos) << ended[0];
+  EXPECT_NE(ended[0].find(R"("IS_RESULT","value":"Exit")"), std::string::npos) << ended[0];
+  EXPECT_NE(ended[1].find(R"("IS_RESULT","value":"Success")"), std::string::npos) << ended[1];
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
@@ -132,9 +193,70 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
   EXPECT_EQ(Planet()->PlanetData()->Key(), "Planet1000");
   EXPECT_FALSE(Find("LoadingUI")->activeSelf());
 
-  Click("ExitButton");
+  RunFrames(90);  // a second and a half of play
+  QuitThePlanet();
+  ASSERT_TRUE(LeaveFromTheResult());
   ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("TOTAL_COUNT_PLAY", 0), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("TOTAL_COUNT_FAIL", 0), 1);
+  // The end's report: its parameters in order, the play time in whole seconds of unpaused play.
+  const std::vector<std::string> ended = PlayEndedLines();
+  ASSERT_EQ(ended.size(), 1u);
+  const std::string level = std::to_string(Profile()->Lv().Value());
+  EXPECT_NE(ended[0].find(R"("parameters":[{"name":"CURRENT_PLANET","value":"1"},)"
+                          R"({"name":"CURRENT_STAGE","value":"0"},{"name":"CURRENT_LEVEL","value":")" +
+                          level +
+                          R"("},{"name":"IS_RESULT","value":"Exit"},)"
+                          R"({"name":"PLAY_TIME_SECOND","value":"2"}])"),
+            std::string::npos)
+      << ended[0];
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A squad wiped out in a fought wave is offered a revive: the whole squad stands again and the wave
+// goes on. With no revive left the next wipe-out ends the planet, and the result popup shows it.
+TEST_F(SceneFlowTest, AWipedOutSquadIsRevivedOnceThenThePlanetIsLost) {
+  ASSERT_TRUE(EnterBattleFromTheLobby());
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_TRUE(RunUntil(SkipToTheFight));
+  const int squadSize = Squad().AliveActorCount();
+  ASSERT_GT(squadSize, 0);
+  RunFrames(30);
+  const int monsters = UnitManager::Instance()->MonsterCount();
+
+  WipeOutTheSquad();
+  RunFrames(2);
+  ASSERT_EQ(Shown<RevivePopupView>().size(), 1u);
+  EXPECT_TRUE(UnitManager::Instance()->IsPause());
+  ASSERT_TRUE(ClickWhenShown("ReviveButton"));
+  EXPECT_EQ(Squad().AliveActorCount(), squadSize) << "the whole squad stands again";
+  EXPECT_EQ(UnitManager::Instance()->MonsterCount(), monsters) << "the wave's monsters still count";
+  EXPECT_EQ(Planet()->PlanetState, PlanetState::Play);
+  EXPECT_FALSE(UnitManager::Instance()->IsPause());
+  EXPECT_EQ(Planet()->ReviveCount(), 0);
+
+  WipeOutTheSquad();
+  RunFrames(2);
+  EXPECT_TRUE(Shown<RevivePopupView>().empty()) << "no revive is left";
+  ASSERT_TRUE(RunUntil([] { return !Shown<ResultPopupView>().empty(); }, 300));
+  EXPECT_EQ(Shown<ResultPopupView>().front()->_titleText->text(), "DEFEAT");
+  ASSERT_TRUE(LeaveFromTheResult());
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_NE(PlayEndedLines().back().find(R"("IS_RESULT","value":"Dead")"), std::string::npos);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// Losing every squad unit while a wave is being prepared is no defeat: the planet plays on.
+TEST_F(SceneFlowTest, ASquadLostWhileAWaveIsPreparedDoesNotEndThePlanet) {
+  ASSERT_TRUE(EnterBattleFromTheLobby());
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_EQ(Planet()->GetPlanetMap()->BattleState(), PlanetState::Create);
+  WipeOutTheSquad();
+  RunFrames(120);
+  EXPECT_EQ(Squad().AliveActorCount(), 0);
+  EXPECT_EQ(Planet()->PlanetState, PlanetState::Play);
+  EXPECT_TRUE(Shown<RevivePopupView>().empty());
+  EXPECT_TRUE(PlayEndedLines().empty());
 }
 
 TEST_F(SceneFlowTest, LobbyShowsOneCharacterPerFilledSquadSlot) {
@@ -174,6 +296,69 @@ TEST_F(SceneFlowTest, NewerSaveStopsTheTitleAtTwentyPercent) {
   EXPECT_EQ(ReadFile(profilePath), profile);
 }
 
+// What the start could not do on disk reaches the player at the title: a damaged save that cannot be
+// set aside stops the title with its reason and changes no file; saves that fail go on with a notice.
+class TitleNoticeTest;
+struct TitleNotice {
+  const char* name;
+  void (*spoil)(TitleNoticeTest&);
+  const char* toast;
+  bool staysAtTitle;
+};
+
+class TitleNoticeTest : public SceneFlowTest, public ::testing::WithParamInterface<TitleNotice> {
+ public:
+  const std::filesystem::path& Temp() const { return tempDir(); }
+  void WriteSaves() { WritePlayerSaves(); }
+};
+
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  if (!std::filesystem::is_directory(folder)) return files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    files[entry.path().filename().string()] = ReadFile(entry.path().string());
+  return files;
+}
+
+TEST_P(TitleNoticeTest, TheTitleTellsThePlayerWhatCouldNotBeSaved) {
+  const TitleNotice& c = GetParam();
+  c.spoil(*this);
+  const std::string folder = engine::Storage::PersistentDataPath();
+  const std::map<std::string, std::string> before = FolderFiles(folder);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kTitle));
+  ASSERT_TRUE(RunUntil([&] {
+    engine::GameObject* toast = Find("ToastUI");
+    return toast && toast->activeInHierarchy();
+  }));
+  const std::string shown = Find("ToastUI")->GetComponentInChildren<engine::Text>(true)->text();
+  EXPECT_NE(shown.find(c.toast), std::string::npos) << shown;
+  RunFrames(300);
+  EXPECT_EQ(ActiveScene() == kTitle, c.staysAtTitle);
+  if (c.staysAtTitle) EXPECT_EQ(FolderFiles(folder), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Starts, TitleNoticeTest,
+    ::testing::Values(
+        TitleNotice{"DamagedSaveThatCannotBeSetAside",
+                    [](TitleNoticeTest& t) {
+                      t.WriteSaves();
+                      const std::string folder = engine::Storage::PersistentDataPath();
+                      std::ofstream(folder + "/" + UserDataManager::FileName(UserDataType::Quest))
+                          << "damaged";
+                      std::ofstream(folder + "/" + UserDataManager::KeptAsideFolderName(1)) << "in the way";
+                    },
+                    "could not be set aside", true},
+        TitleNotice{"DataFolderThatCannotBeMade",
+                    [](TitleNoticeTest& t) {
+                      const auto& temp = t.Temp();
+                      std::ofstream(temp / "plain") << "no folder";
+                      engine::Storage::SetPersistentDataPath(temp / "plain" / "data");
+                    },
+                    UserDataManager::kSaveFailedNotice, false}),
+    [](const ::testing::TestParamInfo<TitleNotice>& info) { return std::string(info.param.name); });
+
 TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
   // A battle scene whose loading screen is gone: its start cannot resolve it.
   engine().Scenes().RegisterScene(kBattle, "Battle", [this](engine::Scene scene) {
@@ -187,6 +372,25 @@ TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(RunUntilScene(kLobby));
   EXPECT_TRUE(Logged(engine::LogType::Error, "InGameScene::StartScene"));
+}
+
+// A stage whose map cannot be made is no hang: the failure is logged, the player is back in the lobby
+// and the energy of the start is given back.
+TEST_F(SceneFlowTest, AStageThatCannotBeMadeReturnsToTheLobbyWithTheEnergy) {
+  engine().Scenes().RegisterScene(kBattle, "Battle", [](engine::Scene scene) {
+    wv::scenes::BuildBattleScene(scene);
+    engine::Templates::Register("Map/Planet/Map100", [](engine::GameObject&) {});  // no map on it
+  });
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(2);
+  const int32_t energy = Profile()->GetResource(ResourceType::Energy)->Value();
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_TRUE(Logged(engine::LogType::Error, "Map/Planet/Map100 has no PlanetMap"));
+  EXPECT_EQ(Profile()->GetResource(ResourceType::Energy)->Value(), energy);
 }
 
 TEST_F(SceneFlowTest, LobbyFailureGoesToTheTitleAndRepeatedFailuresStop) {

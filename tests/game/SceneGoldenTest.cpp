@@ -5,8 +5,11 @@
 #include "app/TitleScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/ui/Canvas.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "popups/PopupManager.h"
+#include "popups/ResultPopup.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/golden/GoldenImage.h"
 #include "userdata/UserDataDefault.h"
@@ -67,26 +70,35 @@ TEST_F(SceneGoldenTest, InventoryOpenedFromTheLobby) {
 }
 
 TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {
-  WritePlayerSaves();
-  Boot();
-  ASSERT_TRUE(RunUntilScene(2));
-  RunFrames(2);
-  Click("PlayButton");
-  ASSERT_TRUE(RunUntilScene(3));
-  ASSERT_TRUE(RunUntil(
-      [] { return PlanetManager::Instance() && PlanetManager::Instance()->PlanetState == PlanetState::Play; },
-      900));
+  ASSERT_TRUE(EnterBattleFromTheLobby());
+  ASSERT_TRUE(ClickWhenShown("StartButton"));
   // The countdown is skipped as the player's skip button would; the frame is taken while the squad
   // fires on the first monsters.
-  ASSERT_TRUE(RunUntil(
-      [] {
-        PlanetMap* map = PlanetManager::Instance()->GetPlanetMap();
-        if (map && map->BattleState() == PlanetState::Create) map->Skip();
-        return map && map->BattleState() == PlanetState::Play;
-      },
-      600));
+  ASSERT_TRUE(RunUntil(SkipToTheFight, 600));
   RunFrames(200);
   EXPECT_TRUE(FrameMatches("scene_battle_first_wave"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The result of a won first stage: the title, the stage, the waves and the stage's rewards for the
+// waves cleared, taken once the popup has played its opening.
+TEST_F(SceneGoldenTest, ResultOfAWonPlanet) {
+  ASSERT_TRUE(EnterBattleFromTheLobby());
+  ASSERT_TRUE(ClickWhenShown("StartButton"));
+  const auto results = [] {
+    return PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<ResultPopupView>();
+  };
+  // Every countdown skipped; the squad fights each wave out.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        SkipToTheFight();
+        return !results().empty();
+      },
+      60 * 600));
+  ASSERT_TRUE(RunUntil([&] { return !results().front()->ViewModel()->IsLock(); }));
+  RunFrames(30);
+  EXPECT_EQ(results().front()->_titleText->text(), "VICTORY");
+  EXPECT_TRUE(FrameMatches("scene_result_won_planet"));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

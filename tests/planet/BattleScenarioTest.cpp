@@ -9,6 +9,7 @@
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Templates.h"
@@ -20,16 +21,23 @@
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
 #include "engine/task/Task.h"
+#include "engine/ui/Canvas.h"
 #include "planet/BattleTemplates.h"
 #include "planet/BuildingSpawner.h"
 #include "planet/MonsterSpawner.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "popups/PlanetStartPopup.h"
+#include "popups/PopupManager.h"
+#include "popups/PopupTemplates.h"
+#include "popups/ResultPopup.h"
 #include "tables/TablePlanetData.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/BattleField.h"
+#include "userdata/UserDataDefault.h"
+#include "userdata/UserDataPlanet.h"
 
 namespace {
 
@@ -64,10 +72,13 @@ class BattleScenarioTest : public actorstest::ActorTest {
     previousHandler = engine::SetUnobservedExceptionHandler(
         [this](std::exception_ptr error) { unobserved.push_back(error); });
     engine::RegisterRenderResourceLoaders();
+    engine::RegisterAnimationLoaders();
     RegisterBattleTemplates();
+    RegisterPopupTemplates();
     actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
                                        PoolManager::Kind::WorldUI, PoolManager::Kind::Effect,
-                                       PoolManager::Kind::Building});
+                                       PoolManager::Kind::Building, PoolManager::Kind::UI});
+    PopupManager::Instance()->Initialize();
   }
   void TearDown() override {
     engine::SetUnobservedExceptionHandler(previousHandler);
@@ -101,12 +112,21 @@ class BattleScenarioTest : public actorstest::ActorTest {
         .As<Tamborel::Table::ITableData>()
         .AsSelf();
     field.Register(builder);
+    builder.RegisterInstance(*PopupManager::Instance());
+    // A new player's profile: the battle plays the tutorial's planet, and its win is granted there.
+    auto profile = std::make_shared<UserDataDefault>();
+    profile->InitData();
+    auto planets = std::make_shared<UserDataPlanet>();
+    planets->InitData();
+    builder.RegisterInstance(profile);
+    builder.RegisterInstance(planets);
     auto squad = std::make_shared<PlayerFactory>(nullptr);
     builder.RegisterInstance(squad);
     std::unique_ptr<engine::Container> container = builder.Build();
     squad->InjectContainer(container->Handle());
     field.unitManager->Initialize(*container);
     planetManager->Initialize(*container);
+    planetManager->SetPlanetMap(map);
 
     Outcome outcome;
     bool clearSeen = false;
@@ -121,8 +141,13 @@ class BattleScenarioTest : public actorstest::ActorTest {
     BuildingSpawner towers({3.0f, 2.0f, 0.0f});
     outcome.buildings = towers.SetSpawnGroup("SpawnGroupTower0001", 0.0f);
     towers.Spawn(nullptr);
-    // The planet's scope; the map's wave loop starts.
+    // The planet's scope and its start popup; the map's wave loop starts when the popup closes.
     planetManager->EndCreate();
+    RunFrames(2);
+    EXPECT_EQ(map->BattleState(), PlanetState::Ready) << "nothing starts before the start popup closes";
+    const auto startPopups = Shown<PlanetStartPopupView>();
+    EXPECT_EQ(startPopups.size(), 1u);
+    if (!startPopups.empty()) startPopups.front()->_startButton->Click();
 
     // Each wave: end the countdown at once, then count the monsters once they are out.
     int wave = -1;
@@ -154,11 +179,15 @@ class BattleScenarioTest : public actorstest::ActorTest {
           }
         }
       }
+      // The result popup: back to the lobby once it takes the choice.
+      for (ResultPopupView* result : Shown<ResultPopupView>()) {
+        if (!result->ViewModel()->IsLock()) result->_exitBtn->Click();
+      }
       RunFrames(1);
     }
     outcome.ended = clearSeen;
     if (const PlanetItem* planetItem = planetManager->GetPlanetItem()) {
-      for (const auto& drop : planetItem->Drops()) outcome.drops += drop.count;
+      for (const auto& drop : planetItem->DropItems()) outcome.drops += drop.Cnt;
     }
     outcome.towersLeft = towers.Count();
     towers.Dispose();
@@ -182,12 +211,18 @@ class BattleScenarioTest : public actorstest::ActorTest {
     return outcome;
   }
 
+  template <class View>
+  static std::vector<View*> Shown() {
+    return PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<View>();
+  }
+
   std::vector<std::exception_ptr> unobserved;
   engine::UnobservedExceptionHandler previousHandler;
 };
 
 // The squad of six with its two helpers, against the planet's three waves and an enemy tower: it
-// clears every wave, is paid for the first two (the last pays nothing), and wins the planet.
+// starts when the start popup is closed, clears every wave, is paid for the first two (the last pays
+// nothing), wins the planet and leaves it from the result popup.
 TEST_F(BattleScenarioTest, TheSquadClearsEveryWaveAndWinsThePlanet) {
   const Outcome outcome = Play(2026, 0);
   EXPECT_TRUE(outcome.ended) << "the planet ended";
@@ -196,7 +231,8 @@ TEST_F(BattleScenarioTest, TheSquadClearsEveryWaveAndWinsThePlanet) {
   EXPECT_EQ(outcome.monstersLeft, 0);
   EXPECT_GT(outcome.squadAlive, 0);
   EXPECT_GT(outcome.monstersReleased, 10);
-  EXPECT_EQ(outcome.cost, 10 + 15) << "the two waves before the last paid their income";
+  EXPECT_EQ(outcome.cost, 30 + 10 + 15)
+      << "the starting currency and the income of the two waves before the last";
   EXPECT_EQ(outcome.buildings, 1);
   EXPECT_EQ(outcome.helpers, 2);
   EXPECT_GT(outcome.drops, 0) << "the kills dropped items";
@@ -213,7 +249,7 @@ TEST_F(BattleScenarioTest, ThreeWavesClearedWinThePlanet) {
   EXPECT_EQ(outcome.monstersLeft, 0);
   EXPECT_GT(outcome.squadAlive, 0);
   // The last wave pays nothing.
-  EXPECT_EQ(outcome.cost, 10 + 15);
+  EXPECT_EQ(outcome.cost, 30 + 10 + 15);
   EXPECT_TRUE(unobserved.empty());
 }
 

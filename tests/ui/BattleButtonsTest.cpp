@@ -19,9 +19,9 @@ TEST_F(BattleButtonsTest, APressAfterThePlanetScopeIsGoneDoesNothing) {
   auto* escapeButton = engine::GameObject::Create("EscapeButton")->AddComponent<engine::Button>();
   auto* escapeUI = engine::GameObject::Create("EscapeUI")->AddComponent<EscapeUI>();
   escapeUI->SetButton(escapeButton);
-  auto* exitButton = engine::GameObject::Create("ExitButton")->AddComponent<engine::Button>();
+  auto* pauseButton = engine::GameObject::Create("PauseButton")->AddComponent<engine::Button>();
   auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
-  inGameUI->SetSceneObjects({.exitButton = exitButton});
+  inGameUI->SetSceneObjects({.pauseButton = pauseButton});
 
   {
     engine::ContainerBuilder builder;
@@ -38,6 +38,6 @@ TEST_F(BattleButtonsTest, APressAfterThePlanetScopeIsGoneDoesNothing) {
   }
 
   escapeButton->Click();
-  exitButton->Click();
+  pauseButton->Click();
   EXPECT_EQ(planetManager->PlanetState, PlanetState::Play);
 }

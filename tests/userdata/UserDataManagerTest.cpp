@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "app/Clock.h"
@@ -250,6 +251,116 @@ TEST_F(UserDataManagerTest, FailedResetStillStartsANewPlayer) {
   EXPECT_TRUE(Logged(engine::LogType::Error, "starting a new player failed"));
   for (const UserDataType type : kUserDataTypes) EXPECT_NE(Manager().GetUserData(type), nullptr);
   EXPECT_EQ(Manager().GetUserData<UserDataDefault>(UserDataType::Default)->DataVersion(), 13);
+}
+
+// When the old files cannot be set aside, nothing is reset and nothing is written in that run: the
+// files stay as they were, byte for byte, and the start says why.
+TEST_F(UserDataManagerTest, ASaveThatCannotBeSetAsideIsNeitherResetNorWritten) {
+  const struct {
+    const char* name;
+    std::function<void(UserDataManagerTest&)> spoil;
+  } cases[] = {
+      {"damaged file",
+       [](UserDataManagerTest& t) { std::ofstream(t.File(UserDataType::Planet)) << "garbage"; }},
+      {"obsolete version",
+       [](UserDataManagerTest& t) { t.WriteSave(UserDataType::Default, R"({"DV":12})"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
+    engine::Storage::SetPersistentDataPath(Folder());  // the refusal of the case before ends
+    WriteSixFiles(13);
+    engine::PlayerPrefs::SetInt("TOTAL_COUNT_PLAY", 4);
+    ASSERT_TRUE(engine::PlayerPrefs::Save());
+    c.spoil(*this);
+    // Where the kept-aside folder would go, a plain file.
+    std::ofstream(Folder() / UserDataManager::KeptAsideFolderName(1)) << "in the way";
+    std::map<std::string, std::string> before;
+    for (const auto& entry : fs::directory_iterator(Folder()))
+      before[entry.path().filename().string()] = ReadText(entry.path());
+    ClearLog();
+    {
+      engine::Storage::SetPersistentDataPath(Folder());  // a fresh start: the store is read from its file
+      Manager().Initialize();
+      EXPECT_NE(Manager().StartProblem().find("could not be set aside"), std::string::npos)
+          << Manager().StartProblem();
+      EXPECT_TRUE(UserDataManager::IsSaveBlocked());
+      for (const UserDataType type : kUserDataTypes) EXPECT_NE(Manager().GetUserData(type), nullptr);
+      EXPECT_EQ(engine::PlayerPrefs::GetInt("TOTAL_COUNT_PLAY"), 4);
+
+      Manager().SaveAllData();
+      Manager().ChangeDay(Clock::GetNowDateTimeOffset(now_ - 86'400 * 40), Clock::GetNowDateTimeOffset(now_));
+      for (const UserDataType type : kUserDataTypes) Manager().GetUserData(type)->SaveData();
+      engine::PlayerPrefs::SetInt("TOTAL_COUNT_PLAY", 5);
+      EXPECT_FALSE(engine::PlayerPrefs::Save());
+    }
+    std::map<std::string, std::string> after;
+    for (const auto& entry : fs::directory_iterator(Folder()))
+      after[entry.path().filename().string()] = ReadText(entry.path());
+    EXPECT_EQ(after, before);
+    EXPECT_TRUE(Logged(engine::LogType::Error, "nothing is reset and nothing is saved"));
+  }
+}
+
+// While the profile is a newer program's, a file this program cannot read is no reason to reset:
+// nothing is set aside, nothing written.
+TEST_F(UserDataManagerTest, ANewerSaveWithAnUnreadableFileIsKeptAsItIs) {
+  WriteSixFiles(14);
+  std::ofstream(File(UserDataType::Quest)) << "a format of the future";
+  std::vector<std::string> before;
+  for (const UserDataType type : kUserDataTypes) before.push_back(ReadText(File(type)));
+  Manager().Initialize();
+  EXPECT_TRUE(Manager().GetUserData<UserDataDefault>(UserDataType::Default)->CheckDataVersion());
+  for (const UserDataType type : kUserDataTypes) EXPECT_NE(Manager().GetUserData(type), nullptr);
+  Manager().SaveAllData();
+  for (int i = 0; i < kUserDataTypeCount; ++i) EXPECT_EQ(ReadText(File(kUserDataTypes[i])), before[i]);
+  EXPECT_TRUE(KeptFolders().empty());
+}
+
+// A load that fails says which file is wrong and how.
+TEST_F(UserDataManagerTest, AnUnreadableFileIsNamedWithItsCause) {
+  const struct {
+    const char* name;
+    std::function<void(UserDataManagerTest&)> spoil;
+    const char* says;
+  } cases[] = {
+      {"a folder in its place",
+       [](UserDataManagerTest& t) { fs::create_directory(t.File(UserDataType::Option)); },
+       "wv_opt is not a file (a folder has its name)"},
+      {"too short", [](UserDataManagerTest& t) { std::ofstream(t.File(UserDataType::Option)) << "abc"; },
+       "cannot load \"wv_opt\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(Folder())) fs::remove_all(entry.path());
+    WriteSixFiles(13);
+    fs::remove(File(UserDataType::Option));
+    c.spoil(*this);
+    ClearLog();
+    Manager().Initialize();
+    EXPECT_TRUE(Logged(engine::LogType::Warning, c.says));
+    EXPECT_EQ(KeptFolders().size(), 1u);
+  }
+}
+
+// A save that fails is reported once for a run of failures and again only after one has worked.
+TEST_F(UserDataManagerTest, FailingSavesAreReportedOnceAndRetried) {
+  Manager().Initialize();
+  const fs::path usable = Folder();
+  std::ofstream(tempDir() / "plain") << "no folder";
+  engine::Storage::SetPersistentDataPath(tempDir() / "plain" / "data");
+  ClearLog();
+  for (int i = 0; i < 3; ++i) Manager().SaveAllData();
+  EXPECT_EQ(Errors().size(), 2u);  // the folder, and the progress not saved
+  EXPECT_TRUE(Logged(engine::LogType::Error, "progress could not be saved"));
+
+  engine::Storage::SetPersistentDataPath(usable);
+  fs::remove(File(UserDataType::Shop));
+  ClearLog();
+  Manager().SaveAllData();
+  EXPECT_TRUE(fs::exists(File(UserDataType::Shop)));
+  EXPECT_TRUE(Logged(engine::LogType::Log, "saved again"));
+  EXPECT_TRUE(Errors().empty());
 }
 
 TEST_F(UserDataManagerTest, NewerSaveIsNeverWritten) {

@@ -3,23 +3,29 @@
 #include <string>
 
 #include "app/LocalizeManager.h"
+#include "app/SoundManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/services/Haptics.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "planet/PlanetManager.h"
+#include "popups/OptionsPopup.h"
+#include "popups/PopupManager.h"
 #include "tables/TablePlanetData.h"
+#include "userdata/UserDataPlanet.h"
 
 void InGameUI::SetSceneObjects(const SceneObjects& objects) {
   _planetText = objects.planetText;
-  _exitButton = objects.exitButton;
+  _pauseButton = objects.pauseButton;
   _sellFrame = objects.sellFrame;
   _sellText = objects.sellText;
   if (engine::GameObject* frame = _sellFrame.get()) frame->SetActive(false);
-  if (engine::Button* exit = _exitButton.get()) {
+  if (engine::Button* pause = _pauseButton.get()) {
     const engine::Ref<InGameUI> self(this);
-    exit->onClick().AddListener([self] {
-      if (InGameUI* ui = self.get()) ui->OnClickExit();
+    pause->onClick().AddListener([self] {
+      if (InGameUI* ui = self.get()) ui->OnClickPause();
     });
   }
 }
@@ -51,8 +57,21 @@ void InGameUI::ActiveSellFrame(bool active, int cost) {
   }
 }
 
-void InGameUI::OnClickExit() {
+void InGameUI::OnClickPause() {
   engine::IObjectResolver* const container = _container.get();
   if (!container) return;
-  if (PlanetManager* planetManager = container->TryResolve<PlanetManager>()) planetManager->ExitPlanet();
+  const PlanetManager* planetManager = container->TryResolve<PlanetManager>();
+  if (!planetManager || planetManager->PlanetState != PlanetState::Play) return;
+  HapticManager::Haptic(static_cast<int>(engine::HapticPreset::Selection));
+  engine::Time::SetTimeScale(0.0f);
+  PopupManager* popupManager = PopupManager::From(container);
+  if (!popupManager) return;
+  const engine::ResolverRef scope = _container;
+  auto popup = std::make_shared<OptionsPopupViewModel>(std::make_shared<OptionsPopupModel>(), [scope](bool) {
+    engine::IObjectResolver* const resolver = scope.get();
+    const auto* userDataPlanet = resolver ? resolver->TryResolve<UserDataPlanet>() : nullptr;
+    engine::Time::SetTimeScale(userDataPlanet ? userDataPlanet->PlanetSpeedValue() : 1.0f);
+  });
+  // Without its popup the game must not stay stopped.
+  if (!popupManager->AddPopup<OptionsPopupView>(popup)) engine::Time::SetTimeScale(1.0f);
 }

@@ -16,7 +16,7 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
  public:
   struct SceneObjects {
     engine::Text* planetText = nullptr;
-    engine::Button* exitButton = nullptr;
+    engine::Button* pauseButton = nullptr;
     // The frame at the bottom that shows a held unit's price; may be absent.
     engine::GameObject* sellFrame = nullptr;
     engine::Text* sellText = nullptr;
@@ -30,15 +30,17 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   void ActiveSellFrame(bool active, int cost);
   bool IsSellFrameActive() const { return _sellFrameActive; }
 
- private:
-  void OnClickExit();
+  // During play: the game stops (time scale 0) and the options popup opens; its closing gives the
+  // battle speed's time scale back.
+  void OnClickPause();
 
+ private:
   engine::Ref<engine::Text> _planetText;
-  engine::Ref<engine::Button> _exitButton;
+  engine::Ref<engine::Button> _pauseButton;
   engine::Ref<engine::GameObject> _sellFrame;
   engine::Ref<engine::Text> _sellText;
   bool _sellFrameActive = false;
   // The scope that injected the screen last (the battle's or a planet's); empty once it is disposed,
-  // when the exit button does nothing.
+  // when the pause button does nothing.
   engine::ResolverRef _container;
 };

@@ -4,6 +4,7 @@
 
 #include "app/LocalizeManager.h"
 #include "app/MainScene.h"
+#include "app/Util.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
@@ -65,10 +66,7 @@ void MainUI::OnClickPlay(int32_t planetNum, int32_t planetLv) {
   if (planetLv == -1) planetLv = userDataPlanet.CurPlanetLv();
   if (!userDataPlanet.IsAvailable(planetNum, planetLv)) return;
 
-  const auto* energyData = Tamborel::Table::TableAccess::GetTableDefineData("ENERGY_DATA");
-  const int cost =
-      energyData && energyData->val().size() > 4 ? Tamborel::Util::ToIntRound(energyData->val()[4]) : 0;
-  if (userDataDefault.UseResource(ResourceType::Energy, cost)) {
+  if (userDataDefault.UseResource(ResourceType::Energy, Util::PlayEnergyCost())) {
     userDataPlanet.SetPlayPlanet(planetNum, planetLv);
     if (MainScene* mainScene = container->TryResolve<MainScene>()) mainScene->PlayGame();
   }

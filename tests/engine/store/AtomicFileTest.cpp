@@ -62,6 +62,16 @@ TEST_F(AtomicFileTest, FailureReportsAndLeavesOldStateAlone) {
   EXPECT_EQ(Names(tempDir()), (std::set<std::string>{"plain", "taken"}));
 }
 
+// What a killed process with this process's id left under the temporary names of that id never
+// makes a replace fail: temporary names cannot collide.
+TEST_F(AtomicFileTest, LeftoversOfAnEarlierProcessOfTheSameIdAreNoObstacle) {
+  const std::string pid = std::to_string(::getpid());
+  for (int n = 0; n < 32; ++n) WriteFile(tempDir() / (".wv-tmp-" + pid + "-" + std::to_string(n)), "left");
+  for (int n = 0; n < 3; ++n) ASSERT_TRUE(ReplaceFileAtomically(tempDir() / "wv_opt", "saved"));
+  EXPECT_EQ(ReadFile(tempDir() / "wv_opt"), "saved");
+  EXPECT_EQ(Names(tempDir()).size(), 33u);
+}
+
 // A write that really fails, as root too: a child process whose file size limit is smaller than the
 // new contents gets EFBIG part-way through the write.
 TEST_F(AtomicFileTest, FailedWriteKeepsOldFileAndRemovesTemporary) {

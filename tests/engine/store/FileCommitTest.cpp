@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "tests/engine/store/StoreTestSupport.h"
@@ -124,6 +125,142 @@ TEST_F(FileCommitTest, NamesThatAreNoPlainFileNamesAreRefused) {
     EXPECT_FALSE(engine::CommitFiles(tempDir(), kJournal, files));
     EXPECT_EQ(Errors().size(), 1u);
     EXPECT_TRUE(Names(tempDir()).empty());
+  }
+}
+
+// A staged file of the wrong size is damage, found before anything is moved: the whole commit is
+// dropped, wherever the damaged file stands in it.
+TEST_F(FileCommitTest, OneDamagedStagedFileDiscardsTheWholeCommit) {
+  for (const std::string damaged : {"a", "b", "c"}) {
+    SCOPED_TRACE("damaged " + damaged);
+    for (const auto& entry : fs::directory_iterator(tempDir())) fs::remove_all(entry.path());
+    for (size_t i = 0; i < 3; ++i) WriteFile(tempDir() / std::string(1, char('a' + i)), kOldContents[i]);
+    StopAfter(4);  // the journal is written, nothing renamed yet
+    EXPECT_THROW((void)engine::CommitFiles(tempDir(), kJournal, kNew), Stopped);
+    StopAfter(0);
+    const std::string journal = ReadFile(tempDir() / kJournal);
+    const size_t line = journal.find("\t" + damaged + "\t");
+    ASSERT_NE(line, std::string::npos);
+    const std::string staged =
+        journal.substr(journal.rfind('\n', line) + 1, line - journal.rfind('\n', line) - 1);
+    WriteFile(tempDir() / staged, "cut");
+    ClearLog();
+    const CommitRecovery recovery = engine::RecoverFileCommit(tempDir(), kJournal);
+    EXPECT_EQ(recovery.outcome, CommitRecovery::Outcome::Discarded);
+    EXPECT_NE(recovery.reason.find("staged " + damaged), std::string::npos) << recovery.reason;
+    EXPECT_EQ(Contents(), kOldContents);
+    EXPECT_EQ((Names(tempDir())), (std::set<std::string>{"a", "b", "c"}));
+  }
+}
+
+// A file that is a link keeps its link in a commit of several files as in a save of one: the link's
+// target gets the new contents, also when the commit is finished by a recovery.
+TEST_F(FileCommitTest, LinkedFilesAreWrittenThroughInEveryCommit) {
+  const fs::path elsewhere = tempDir() / "elsewhere";
+  for (const int stop : {0, 4, 5}) {
+    SCOPED_TRACE("stopped after step " + std::to_string(stop));
+    for (const auto& entry : fs::directory_iterator(tempDir())) fs::remove_all(entry.path());
+    fs::create_directories(elsewhere);
+    WriteFile(elsewhere / "b", "old b");
+    fs::create_symlink(elsewhere / "b", tempDir() / "b");
+    WriteFile(tempDir() / "a", "old a");
+    WriteFile(tempDir() / "c", "old c");
+    StopAfter(stop);
+    if (stop == 0) {
+      ASSERT_TRUE(engine::CommitFiles(tempDir(), kJournal, kNew));
+    } else {
+      EXPECT_THROW((void)engine::CommitFiles(tempDir(), kJournal, kNew), Stopped);
+      StopAfter(0);
+      EXPECT_EQ(engine::RecoverFileCommit(tempDir(), kJournal).outcome,
+                CommitRecovery::Outcome::RolledForward);
+    }
+    EXPECT_EQ(Contents(), kNewContents);
+    EXPECT_TRUE(fs::is_symlink(tempDir() / "b"));
+    EXPECT_EQ(ReadFile(elsewhere / "b"), "new b");
+    EXPECT_EQ((Names(tempDir())), (std::set<std::string>{"a", "b", "c", "elsewhere"}));
+    EXPECT_EQ((Names(elsewhere)), (std::set<std::string>{"b"}));
+  }
+}
+
+// What a killed replace leaves (".wv-tmp-*" files) goes at the start's recovery; nothing else does.
+TEST_F(FileCommitTest, RecoveryRemovesLeftoverTemporaryFiles) {
+  for (const char* name : {".wv-tmp-1234-0", ".wv-tmp-1234-15", ".wv-tmp-99-00aa-3"})
+    WriteFile(tempDir() / name, "x");
+  WriteFile(tempDir() / ".wv-tmpfile", "kept");  // not one of ours
+  WriteFile(tempDir() / "a", "old a");
+  fs::create_directory(tempDir() / ".wv-tmp-folder");
+  (void)engine::RecoverFileCommit(tempDir(), kJournal);
+  EXPECT_EQ((Names(tempDir())), (std::set<std::string>{".wv-tmp-folder", ".wv-tmpfile", "a"}));
+  EXPECT_EQ(Warnings().size(), 3u);
+  ASSERT_TRUE(engine::CommitFiles(tempDir(), kJournal, {{"a", "new a"}}));
+  EXPECT_EQ(ReadFile(tempDir() / "a"), "new a");
+}
+
+constexpr const char* kAsideJournal = "aside.journal";
+
+// Setting files aside is one step: stopped anywhere and recovered, every file is aside or none is.
+TEST_F(FileCommitTest, SettingAsideStoppedAtAnyStepIsWholeAfterRecovery) {
+  const std::vector<std::string> names = {"a", "b", "c", "missing"};
+  const auto writeOld = [this] {
+    for (const auto& entry : fs::directory_iterator(tempDir())) fs::remove_all(entry.path());
+    for (size_t i = 0; i < 3; ++i) WriteFile(tempDir() / std::string(1, char('a' + i)), kOldContents[i]);
+    WriteFile(tempDir() / "other", "stays");
+  };
+  const auto asideContents = [this] {
+    std::vector<std::string> contents;
+    for (const char* name : {"a", "b", "c"}) contents.push_back(ReadFile(tempDir() / "kept" / name));
+    return contents;
+  };
+  writeOld();
+  StopAfter(0);
+  ASSERT_TRUE(engine::MoveFilesAside(tempDir(), kAsideJournal, "kept", names));
+  const int steps = steps_;
+  EXPECT_EQ(steps, 1 + 1 + 3 + 1);  // journal, folder, moves, journal removed
+  EXPECT_EQ(asideContents(), kOldContents);
+  EXPECT_EQ((Names(tempDir())), (std::set<std::string>{"kept", "other"}));
+
+  for (int stop = 1; stop <= steps; ++stop) {
+    SCOPED_TRACE("stopped after step " + std::to_string(stop));
+    writeOld();
+    StopAfter(stop);
+    EXPECT_THROW((void)engine::MoveFilesAside(tempDir(), kAsideJournal, "kept", names), Stopped);
+    StopAfter(0);
+    (void)engine::RecoverFilesAside(tempDir(), kAsideJournal);
+    EXPECT_EQ(asideContents(), kOldContents);
+    EXPECT_EQ((Names(tempDir())), (std::set<std::string>{"kept", "other"}));
+  }
+}
+
+// When the files cannot all go aside, the ones moved come back and the result says why.
+TEST_F(FileCommitTest, SettingAsideThatFailsPutsEverythingBack) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> block;
+    const char* reason;
+  } cases[] = {
+      {"a plain file in the folder's place", [](const fs::path& d) { WriteFile(d / "kept", "file"); },
+       "cannot create the folder"},
+      {"the folder already holds one of them",
+       [](const fs::path& d) {
+         fs::create_directory(d / "kept");
+         WriteFile(d / "kept" / "c", "older c");
+       },
+       "already holds a c"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const auto& entry : fs::directory_iterator(tempDir())) fs::remove_all(entry.path());
+    for (size_t i = 0; i < 3; ++i) WriteFile(tempDir() / std::string(1, char('a' + i)), kOldContents[i]);
+    c.block(tempDir());
+    const std::set<std::string> before = Names(tempDir());
+    ClearLog();
+    const engine::WriteResult result =
+        engine::MoveFilesAside(tempDir(), kAsideJournal, "kept", {"a", "b", "c"});
+    EXPECT_FALSE(result);
+    EXPECT_NE(result.error.find(c.reason), std::string::npos) << result.error;
+    EXPECT_EQ(Contents(), kOldContents);
+    EXPECT_EQ(Names(tempDir()), before);
+    EXPECT_EQ(Errors().size(), 1u);
   }
 }
 

@@ -166,6 +166,55 @@ TEST_F(StorageTest, PrefsFileThatIsALinkIsReadAndSavedThroughIt) {
   EXPECT_TRUE(fs::is_symlink(prefsFile()));
 }
 
+// A link to anything but a regular file is not the store's: it runs on defaults, refuses to save and
+// moves, renames and writes nothing, inside the data folder or outside it.
+TEST_F(StorageTest, PrefsLinkToWhatIsNoRegularFileIsLeftAlone) {
+  const fs::path outside = tempDir() / "outside";
+  const struct {
+    const char* name;
+    fs::path linkTo;
+    const char* reason;
+  } cases[] = {
+      {"a folder", outside, "not a regular file"},
+      {"a link to a folder", data_ / "to-folder", "not a regular file"},
+      {"a loop", prefsFile(), "too many levels"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(outside);
+    fs::create_directories(outside);
+    WriteFile(outside / "inside.txt", "kept");
+    fs::remove(data_ / "to-folder");
+    fs::create_directory_symlink(outside, data_ / "to-folder");
+    fs::remove(prefsFile());
+    fs::create_symlink(c.linkTo, prefsFile());
+    const std::set<std::string> dataBefore = Names(data_);
+    ClearLog();
+    engine::Engine run;
+    Storage::SetPersistentDataPath(data_);
+    EXPECT_EQ(PlayerPrefs::GetInt("volume", 5), 5);
+    PlayerPrefs::SetInt("volume", 8);
+    EXPECT_FALSE(PlayerPrefs::Save());
+    EXPECT_TRUE(Logged(engine::LogType::Error, c.reason));
+    EXPECT_EQ(Names(data_), dataBefore);
+    EXPECT_EQ(Names(outside), std::set<std::string>{"inside.txt"});
+    EXPECT_EQ(fs::read_symlink(prefsFile()), c.linkTo);
+  }
+}
+
+// The file that replaces a damaged store keeps its permission bits.
+TEST_F(StorageTest, DamagedPrefsFileKeepsItsModeInTheNewFile) {
+  for (const fs::perms mode : {fs::perms(0600), fs::perms(0640)}) {
+    WriteFile(prefsFile(), "not json");
+    fs::permissions(prefsFile(), mode);
+    engine::Engine run;
+    Storage::SetPersistentDataPath(data_);
+    PlayerPrefs::SetInt("a", 1);
+    ASSERT_TRUE(PlayerPrefs::Save());
+    EXPECT_EQ(fs::status(prefsFile()).permissions(), mode);
+  }
+}
+
 std::string Sha256Hex(const std::string& text) {
   unsigned char digest[EVP_MAX_MD_SIZE];
   unsigned int size = 0;
