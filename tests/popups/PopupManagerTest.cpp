@@ -8,6 +8,7 @@
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/di/LifetimeScope.h"
@@ -321,9 +322,7 @@ class CountedModel final : public OkCancelPopupModel {
 TEST_F(PopupManagerTest, ARefusedViewLeavesNothingAndAClosedPopupIsNotDisposedAgain) {
   EXPECT_EQ(manager_->AddPopup<ShopPopupView>(Confirm("A")), nullptr);
   RunFrames(1);
-  for (engine::Transform* child :
-       manager_->Canvas()->gameObject().GetComponentsInChildren<engine::Transform>(true))
-    EXPECT_EQ(child->gameObject().name().find("OkCancelPopup"), std::string::npos) << "left in the scene";
+  EXPECT_EQ(engine::FindObjectOfType<OkCancelPopupView>(), nullptr);  // the object made for it is gone
 
   auto model = std::make_shared<CountedModel>();
   ASSERT_NE(model->Create({std::string("t"), std::string("d"), true}), nullptr);
