@@ -7,6 +7,7 @@
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
+#include "popups/FocusPopup.h"
 #include "popups/InventoryPopup.h"
 #include "popups/ItemRewardPopup.h"
 #include "popups/LevelUpPopup.h"
@@ -19,6 +20,8 @@
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
+#include "popups/SoftMaskPopup.h"
+#include "popups/TalkPopup.h"
 #include "popups/TextItemListPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "ui/cells/DynamicGridLayout.h"
@@ -82,6 +85,8 @@ void Plain(engine::GameObject& root, const std::string& path) {
 struct PopupTemplate {
   const char* path;
   PopupBuilder build;
+  // Instead of `build`: a view that registers its own template at the path.
+  void (*registerOwn)() = nullptr;
 };
 
 // Every popup the factory makes, one line each: its path below "Prefabs/Popup/" and its template.
@@ -95,7 +100,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
     {"DrawRatePopup", &Plain},
     {"EnergyPurchasePopup", &Plain},
-    {"FocusPopup", &Plain},
+    {"FocusPopup", nullptr, &FocusPopupView::RegisterTemplate},
     {"InventoryPopup", &Panel<InventoryPopupView>},
     {"ItemDrawPopup", &Plain},
     {"ItemRewardPopup", &Panel<ItemRewardPopupView>},
@@ -116,10 +121,10 @@ const PopupTemplate kPopupTemplates[] = {
     {"RevivePopup", &Panel<RevivePopupView>},
     {"ShopPopup", &Panel<ShopPopupView>},
     {"SkillInfoPopup", &Plain},
-    {"SoftMaskPopup", &Plain},
+    {"SoftMaskPopup", nullptr, &SoftMaskPopupView::RegisterTemplate},
     {"SquadPopup", &Plain},
     {"StatisticListPopup", &Plain},
-    {"TalkPopup", &Plain},
+    {"TalkPopup", nullptr, &TalkPopupView::RegisterTemplate},
     {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
     {"UnitInfoPopup", &Plain},
     {"UnitListPopup", &Plain},
@@ -193,6 +198,10 @@ engine::Text* BindMessagePanel(const PopupPanel& panel, const char* titleKey, in
 
 void RegisterPopupTemplates() {
   for (const PopupTemplate& entry : kPopupTemplates) {
+    if (entry.registerOwn != nullptr) {
+      entry.registerOwn();
+      continue;
+    }
     const std::string path = entry.path;
     const PopupBuilder build = entry.build;
     engine::Templates::Register(PopupFactory::kTemplateFolder + path,

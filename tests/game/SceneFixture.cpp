@@ -7,11 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/store/Storage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "tests/support/golden/GoldenImage.h"
 #include "userdata/UserDataBase.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UtilEncryption.h"
@@ -31,6 +34,20 @@ void SceneFixture::SetUp() {
   EngineTest::SetUp();
   wv::scenes::RegisterContentLoaders();
   wv::scenes::RegisterGameScenes(engine().Scenes());
+}
+
+void SceneFixture::DrawOffscreen() {
+  std::string error;
+  auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
+  ASSERT_TRUE(device) << error;
+  engine::RenderSystem::Get().SetDevice(std::move(device));
+}
+
+::testing::AssertionResult SceneFixture::FrameMatches(const std::string& golden) {
+  RunFrames(1);
+  const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+  if (!frame) return ::testing::AssertionFailure() << "no frame";
+  return MatchesGolden(*frame, golden);
 }
 
 void SceneFixture::Boot() {
@@ -104,7 +121,7 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion) {
+void SceneFixture::WritePlayerSaves(int dataVersion, std::optional<engine::SystemLanguage> language) {
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
     auto* base = dynamic_cast<UserDataBase*>(data.get());
@@ -115,6 +132,8 @@ void SceneFixture::WritePlayerSaves(int dataVersion) {
     } else if (type == UserDataType::Planet) {
       // The tutorial planet won: the first stage of planet 1 is open and chosen.
       base->PopulateFromJsonText(R"({"PL":1000,"CPNM":1,"CPLV":0})");
+    } else if (type == UserDataType::Option && language) {
+      base->PopulateFromJsonText(R"({"L":)" + std::to_string(static_cast<int>(*language)) + "}");
     }
     std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
     std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)

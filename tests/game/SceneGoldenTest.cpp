@@ -22,16 +22,7 @@ class SceneGoldenTest : public wvtest::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    std::string error;
-    auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
-    ASSERT_TRUE(device) << error;
-    engine::RenderSystem::Get().SetDevice(std::move(device));
-  }
-  ::testing::AssertionResult FrameMatches(const std::string& golden) {
-    RunFrames(1);
-    const auto frame = engine::RenderSystem::Get().device().ReadPixels();
-    if (!frame) return ::testing::AssertionFailure() << "no frame";
-    return wvtest::MatchesGolden(*frame, golden);
+    DrawOffscreen();
   }
 };
 
@@ -67,6 +58,15 @@ TEST_F(SceneGoldenTest, InventoryOpenedFromTheLobby) {
   RunFrames(3);
   EXPECT_TRUE(FrameMatches("scene_lobby_inventory"));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
+  WritePlayerSaves(13, engine::SystemLanguage::Korean);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
+  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
 }
 
 TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {
