@@ -81,10 +81,11 @@ bool SceneFixture::ClickWhenShown(const std::string& name, int maxFrames) {
 }
 
 bool SceneFixture::EnterBattleFromTheLobby() {
-  WritePlayerSaves();
+  WritePlayerSaves(13, Progress::Recruited);
   Boot();
   if (!RunUntilScene(2)) return false;
-  RunFrames(2);
+  // The lobby takes no input until its guide step has started, two frames in.
+  RunFrames(3);
   Click("PlayButton");
   return RunUntilScene(3);
 }
@@ -104,17 +105,27 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion) {
+void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress) {
+  // Lock values: Recruit 1, Unit 2, Shop 3, PlanetReward 4, MasterLevel 5, Ability 6, Patrol 7; guide
+  // values: UnitDraw 1, UnitLevelUp 2, PlanetReward 5, Ability 6, Patrol 7.
+  std::string defaults = R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true)";
+  std::string planet = R"({"PL":1000,"CPNM":1,"CPLV":0})";
+  if (progress == Progress::Recruited) defaults += R"(,"NG":[1],"LCL":[2,3,4,5,6,7])";
+  if (progress == Progress::MidGame) {
+    defaults += R"(,"UL":6,"EP":40,"NG":[1,2,5,6,7],"LCL":[5])";
+    planet = R"({"PL":1004,"CPNM":1,"CPLV":4,"CPW":7})";
+  }
+  defaults += "}";
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
     auto* base = dynamic_cast<UserDataBase*>(data.get());
     ASSERT_NE(base, nullptr);
     base->InitData();
     if (type == UserDataType::Default) {
-      base->PopulateFromJsonText(R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true})");
+      base->PopulateFromJsonText(defaults);
     } else if (type == UserDataType::Planet) {
       // The tutorial planet won: the first stage of planet 1 is open and chosen.
-      base->PopulateFromJsonText(R"({"PL":1000,"CPNM":1,"CPLV":0})");
+      base->PopulateFromJsonText(planet);
     }
     std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
     std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)

@@ -28,9 +28,15 @@ class SceneFixture : public EngineTest {
   static bool SkipToTheFight();
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
-  // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes);
-  // `dataVersion` above the program's marks a save of a newer program.
-  void WritePlayerSaves(int dataVersion = 13);
+  // How far the player of WritePlayerSaves has come.
+  enum class Progress {
+    NewPlayer,  // has just won the tutorial planet: every lobby feature locked, no lobby guide done
+    Recruited,  // has also recruited: the Recruit tab open and its guide done
+    MidGame,    // stage 1-4 reached, level 7, every lobby feature but the master level open
+  };
+  // Writes the six saves of such a player (through the game's own classes); `dataVersion` above the
+  // program's marks a save of a newer program.
+  void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer);
 };
 
 }  // namespace wvtest

@@ -49,6 +49,15 @@ TEST_F(SceneGoldenTest, LobbyOfANewPlayer) {
   EXPECT_TRUE(FrameMatches("scene_lobby_new_player"));
 }
 
+// Stage 1-5 reached, level 7, every lobby feature open but the master level: no guide, no lock marks.
+TEST_F(SceneGoldenTest, LobbyOfAMidGamePlayer) {
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_mid_game"));
+}
+
 TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {
   ASSERT_TRUE(EnterBattleFromTheLobby());
   ASSERT_TRUE(ClickWhenShown("StartButton"));
