@@ -13,6 +13,7 @@
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "userdata/UserDataBase.h"
+#include "userdata/UserDataDefault.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UtilEncryption.h"
 
@@ -106,13 +107,12 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
 }
 
 void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress) {
-  // Lock values: Recruit 1, Unit 2, Shop 3, PlanetReward 4, MasterLevel 5, Ability 6, Patrol 7; guide
-  // values: UnitDraw 1, UnitLevelUp 2, PlanetReward 5, Ability 6, Patrol 7.
+  // Guide values: UnitDraw 1, UnitLevelUp 2, PlanetReward 5, Ability 6, Patrol 7.
   std::string defaults = R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true)";
   std::string planet = R"({"PL":1000,"CPNM":1,"CPLV":0})";
-  if (progress == Progress::Recruited) defaults += R"(,"NG":[1],"LCL":[2,3,4,5,6,7])";
+  if (progress == Progress::Recruited) defaults += R"(,"NG":[1])";
   if (progress == Progress::MidGame) {
-    defaults += R"(,"UL":6,"EP":40,"NG":[1,2,5,6,7],"LCL":[5])";
+    defaults += R"(,"UL":6,"EP":40,"NG":[1,2,5,6,7])";
     planet = R"({"PL":1004,"CPNM":1,"CPLV":4,"CPW":7})";
   }
   defaults += "}";
@@ -123,6 +123,17 @@ void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress) {
     base->InitData();
     if (type == UserDataType::Default) {
       base->PopulateFromJsonText(defaults);
+      // Unlocked through the profile itself: a saved list is read over the new player's full one.
+      auto* profile = dynamic_cast<UserDataDefault*>(base);
+      ASSERT_NE(profile, nullptr);
+      if (progress != Progress::NewPlayer) profile->UnLock(LockContentType::Recruit);
+      if (progress == Progress::MidGame) {
+        for (const LockContentType open :
+             {LockContentType::Unit, LockContentType::Shop, LockContentType::PlanetReward,
+              LockContentType::Ability, LockContentType::Patrol}) {
+          profile->UnLock(open);
+        }
+      }
     } else if (type == UserDataType::Planet) {
       // The tutorial planet won: the first stage of planet 1 is open and chosen.
       base->PopulateFromJsonText(planet);
