@@ -1,6 +1,7 @@
 # The commands of the project. Each installs missing Debian packages first.
-#   make play   build the release preset and run the game (extra options: make play ARGS="--headless --frames 600")
-#   make test   build the sanitizer preset and run every test (the fuzz programs over their inputs too)
+#   make play   build the game and its content (release preset) and run it (extra options: make play ARGS="--headless --frames 600")
+#   make test   build everything of the sanitizer preset and run every test (the fuzz programs over their inputs too)
+#   make bench  build everything of the release preset and run every benchmark
 #   make fuzz   build the fuzz programs with coverage and fuzz each for FUZZ_SECONDS (default 60)
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
@@ -9,10 +10,16 @@ FUZZ_SECONDS ?= 60
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: play test deps build-release build-asan bench fuzz clean
+.PHONY: play test deps build-game build-release build-asan bench fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
+
+# Only what playing needs: the game builds its content first. Tests and benchmarks are left to
+# `make test` and `make bench`.
+build-game: deps
+	cmake --preset release
+	cmake --build --preset release -j $(JOBS) --target wv
 
 build-release: deps
 	cmake --preset release
@@ -22,7 +29,7 @@ build-asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 
-play: build-release
+play: build-game
 	./build/release/game/wv $(ARGS)
 
 test: build-asan

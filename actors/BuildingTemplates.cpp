@@ -14,7 +14,6 @@
 #include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/ui/Graphic.h"
 
 namespace {
 
@@ -30,12 +29,6 @@ constexpr BuildingKind kKinds[] = {
     {"Hive", "Skeleton/Hive0001", 0.45f, 1.0f, true},
     {"Tower", "Skeleton/Tower0001", 0.35f, 1.0f, false},
 };
-
-const std::shared_ptr<engine::Sprite>& ShadowSprite() {
-  static const std::shared_ptr<engine::Sprite> sprite =
-      engine::Sprite::Create("building_shadow", engine::Graphic::WhiteTexture(), {0.5f, 0.5f}, 8.0f);
-  return sprite;
-}
 
 void BuildBuilding(engine::GameObject& root, const BuildingKind& kind) {
   engine::GameObject* shadow = engine::GameObject::Create("Shadow", &root.transform());

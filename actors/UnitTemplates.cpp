@@ -6,24 +6,26 @@
 #include "engine/core/Transform.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/RenderResources.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/res/Resources.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
-#include "engine/ui/Graphic.h"
 #include "tables/TableUnitData.h"
 #include "tables/generated/TableAccess_TableUnit.h"
 
-namespace {
-const std::shared_ptr<engine::Sprite>& ShadowSprite() {
-  static const std::shared_ptr<engine::Sprite> sprite =
-      engine::Sprite::Create("unit_shadow", engine::Graphic::WhiteTexture(), {0.5f, 0.5f}, 8.0f);
-  return sprite;
+std::shared_ptr<engine::Sprite> ShadowSprite() {
+  if (!engine::Resources::HasLoader<engine::SpriteAtlas>()) engine::RegisterRenderResourceLoaders();
+  const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("UI/SceneAtlas");
+  const std::shared_ptr<engine::Sprite> disc = atlas ? atlas->GetSprite("disc") : nullptr;
+  if (!disc || !disc->texture()) return nullptr;
+  return std::make_shared<engine::Sprite>("shadow", disc->texture(), disc->rect(),
+                                          engine::Vector2{0.5f, 0.5f}, disc->rect().width);
 }
-}  // namespace
 
 int UnitLayer(const char* name) {
   int found = engine::LayerMask::NameToLayer(name);

@@ -1,9 +1,11 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace engine {
 class GameObject;
 class SkeletonAnimation;
+class Sprite;
 }  // namespace engine
 
 // The parts that every unit view finds on its object when it is created: a child "Body" with the
@@ -13,6 +15,10 @@ class SkeletonAnimation;
 // added after these by the caller.
 void BuildUnitParts(engine::GameObject& root, const std::string& skeletonPath, float colliderRadius,
                     float headHeight);
+
+// The round sprite of shadows, one unit across (the scenes' "disc", tinted dark by each shadow and
+// squashed into an ellipse by its scale); null when the content lacks it, and then no shadow is drawn.
+std::shared_ptr<engine::Sprite> ShadowSprite();
 
 // The layer of a side's units, "Player" or "Monster", named on first use (the first free layer from
 // 8): skills and projectiles find their targets by these layers, so every unit template puts its

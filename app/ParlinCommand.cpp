@@ -1,6 +1,8 @@
 #ifdef DEV
 #include "app/ParlinCommand.h"
 
+#include "framework/Util.h"
+
 #include "app/ParlinConsole.h"
 
 namespace Parlin {
@@ -50,13 +52,7 @@ void Command::Execute(const std::string& arg) const {
       break;
     case DelegateTypes::TwoStringArg: {
       // Split at every single space, empty words kept; the first two words are the arguments.
-      std::vector<std::string> parts;
-      size_t start = 0;
-      for (size_t at = arg.find(' '); at != std::string::npos; at = arg.find(' ', start)) {
-        parts.push_back(arg.substr(start, at - start));
-        start = at + 1;
-      }
-      parts.push_back(arg.substr(start));
+      const std::vector<std::string> parts = Tamborel::Util::Split(arg, ' ');
       if (parts.size() < 2 || !_twoStringArgDelegate) return;
       try {
         _twoStringArgDelegate(parts[0], parts[1]);

@@ -141,15 +141,8 @@ void Console::RunCommand(const std::string& cmd) {
 // --- parsing and running -----------------------------------------------------------------------------
 
 std::vector<std::string> Console::GetParams(const std::string& str) {
-  std::vector<std::string> parts;
-  if (str.empty()) return parts;
-  size_t start = 0;
-  for (size_t at = str.find(' '); at != std::string::npos; at = str.find(' ', start)) {
-    parts.push_back(str.substr(start, at - start));
-    start = at + 1;
-  }
-  parts.push_back(str.substr(start));
-  return parts;
+  if (str.empty()) return {};
+  return Tamborel::Util::Split(str, ' ');
 }
 
 int Console::GetIndexCommand(const std::string& input) const {

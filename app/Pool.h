@@ -95,3 +95,17 @@ class Pool : public engine::Behaviour {
   // The instances currently taken from this pool, by instance id.
   std::unordered_map<int, engine::Ref<engine::GameObject>> _activeObjects;
 };
+
+// An owner's hold on a pooled instance across waits: held while the instance lives and has been neither
+// given back nor handed out again since the lease was taken. A routine of a pooled widget checks it after
+// every wait, so that it ends with the showing that started it.
+class PoolLease {
+ public:
+  explicit PoolLease(engine::Component& component)
+      : _object(&component.gameObject()), _generation(Pool::Generation(component)) {}
+  bool Held() const { return _object && Pool::Generation(*_object) == _generation; }
+
+ private:
+  engine::Ref<engine::GameObject> _object;
+  uint32_t _generation;
+};

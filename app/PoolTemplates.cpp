@@ -14,6 +14,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "ui/cells/CellTemplates.h"
+#include "ui/widgets/PopoverWidgetTemplates.h"
 #include "ui/widgets/WorldUIProgress.h"
 #include "ui/widgets/WorldUIText.h"
 
@@ -66,6 +67,7 @@ void RegisterPoolTemplates() {
   using Kind = PoolManager::Kind;
   // The cells that have their own views; the other UI keys get the placeholder panel.
   CellTemplates::Register();
+  RegisterPopoverWidgetTemplates();
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);

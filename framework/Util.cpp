@@ -270,4 +270,15 @@ float Util::AngleDir(engine::Vector3 forward, engine::Vector3 targetDirection, e
   return 0.0f;
 }
 
+std::vector<std::string> Util::Split(std::string_view text, char separator) {
+  std::vector<std::string> pieces;
+  size_t start = 0;
+  for (size_t at = text.find(separator); at != std::string_view::npos; at = text.find(separator, start)) {
+    pieces.emplace_back(text.substr(start, at - start));
+    start = at + 1;
+  }
+  pieces.emplace_back(text.substr(start));
+  return pieces;
+}
+
 }  // namespace Tamborel

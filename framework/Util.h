@@ -210,6 +210,11 @@ class Util {
   requires std::is_copy_assignable_v<T>
   static void CopyAllTo(const T& source, T& target) { target = source; }
 
+  // --- text ----------------------------------------------------------------------------------------
+  // The pieces between every `separator`, empty ones kept: "a__b" gives "a", "", "b"; "" gives one
+  // empty piece.
+  static std::vector<std::string> Split(std::string_view text, char separator);
+
   // --- vectors -------------------------------------------------------------------------------------
   static engine::Vector2 GetBezier(engine::Vector2 start, engine::Vector2 curve, engine::Vector2 arrive,
                                    float t);

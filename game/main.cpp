@@ -55,12 +55,21 @@ int main(int argc, char** argv) try {
 
   // The window build plays sound through the mixer (which falls back to a dummy driver without a
   // sound device); headless runs keep every source's state on the silent device.
+#ifndef DEV
+  // Notices of the simulated services and development lines are for the development builds.
+  engine::Debug::SetStderrMinimum(engine::LogType::Warning);
+#endif
   engine::AudioSettings::SetDeviceKind(opt.headless ? engine::AudioDeviceKind::Silent
                                                     : engine::AudioDeviceKind::Mixer);
   engine::Engine engine;
   engine::Random::InitState(opt.seed);
   if (!opt.dataDir.empty()) engine::Storage::SetPersistentDataPath(opt.dataDir);
   if (!opt.contentDir.empty()) engine::Resources::SetRoot(opt.contentDir);
+  // Without its content the game could only draw boxes and save a broken start: it stops before either.
+  if (const std::string missing = wv::scenes::MissingContent(engine::Resources::Root()); !missing.empty()) {
+    engine::Debug::LogError(missing);
+    return 1;
+  }
   wv::scenes::RegisterContentLoaders();
   // The tuning values' readers do not check their rows: a missing key or a short list is reported here.
   Tamborel::Table::TableAccess::CheckDefineTable();

@@ -7,6 +7,7 @@
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
+#include "popups/FocusPopup.h"
 #include "popups/InventoryPopup.h"
 #include "popups/ItemRewardPopup.h"
 #include "popups/LevelUpPopup.h"
@@ -19,6 +20,8 @@
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
+#include "popups/SoftMaskPopup.h"
+#include "popups/TalkPopup.h"
 #include "popups/TextItemListPopup.h"
 #include "popups/UnlockContentPopup.h"
 #include "popups/UnlockItemPopup.h"
@@ -204,6 +207,10 @@ void RegisterPopupTemplates() {
     engine::Templates::Register(PopupFactory::kTemplateFolder + path,
                                 [path, build](engine::GameObject& root) { build(root, path); });
   }
+  // The guide popups build their own templates over the plain frames of their paths.
+  FocusPopupView::RegisterTemplate();
+  SoftMaskPopupView::RegisterTemplate();
+  TalkPopupView::RegisterTemplate();
   RegisterToast("ToastUI", false);
   RegisterToast("ToastUI_Icon", true);
 }

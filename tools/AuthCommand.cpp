@@ -40,7 +40,8 @@ std::string ReadSecretLine(std::istream& input, std::ostream& out) {
 }  // namespace
 
 int AuthStatus(std::ostream& out) {
-  const TamborelPreference& preference = TamborelPreference::Instance();
+  // Showing the state must not create or move a settings file.
+  const TamborelPreference preference = TamborelPreference::Read();
   const OAuthProvider provider = OAuthProvider::Load();
   out << "settings: " << TamborelPreference::ConfigFolder().string() << "\n"
       << "client id: " << OrNotSet(preference.dbClientID) << "\n"

@@ -77,6 +77,15 @@ TamborelPreference TamborelPreference::Load() {
   return fresh;
 }
 
+TamborelPreference TamborelPreference::Read() {
+  if (const auto& instance = Loaded()) return *instance;
+  std::string text;
+  for (const fs::path& path : {SettingsPath(), LegacySettingsPath()}) {
+    if (IOHelper::LoadFile(path.string(), text)) return FromJson(text, path.string());
+  }
+  return {};
+}
+
 void TamborelPreference::Save() const {
   SavePrivateText(SettingsPath(), ToJson());
 }

@@ -37,6 +37,9 @@ class TamborelPreference {
   // written to the configuration folder, removed); without either, the defaults are saved at once.
   // Throws std::runtime_error for a file that does not hold the settings as described.
   static TamborelPreference Load();
+  // The settings as they stand, for showing them: the settings file, else the legacy file (left where it
+  // is), else the defaults. Writes nothing; throws as Load does.
+  static TamborelPreference Read();
   // Creates the folder when missing and replaces the file.
   void Save() const;
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SdlMixer.h"
 
 namespace engine {
 namespace {
@@ -39,6 +40,10 @@ void AudioSettings::RemoveConfigurationChangedListener(AudioConfigurationListene
 
 void AudioSettings::NotifyOutputDeviceChanged() {
   AudioSystem::Current().RaiseConfigurationChanged(true);
+}
+
+AudioOutputs AudioSettings::Outputs() {
+  return sdlmixer::CurrentOutputs();
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 
@@ -18,6 +19,13 @@ struct AudioConfiguration {
 };
 
 using AudioConfigurationListenerId = uint64_t;
+
+// The sound outputs SDL offers: its audio driver and the names of its output devices (both empty while
+// SDL's audio is not started).
+struct AudioOutputs {
+  std::string driver;
+  std::vector<std::string> devices;
+};
 
 // The audio output of the current engine: which device, its configuration, and the
 // configuration-changed event.
@@ -40,8 +48,10 @@ class AudioSettings {
   static AudioConfigurationListenerId AddConfigurationChangedListener(
       std::function<void(bool deviceWasChanged)> fn);
   static void RemoveConfigurationChangedListener(AudioConfigurationListenerId id);
-  // The window backend calls this when SDL reports an output device added or removed.
+  // The window backend calls this when the output devices really changed (not merely when SDL
+  // reports them again after the audio was opened again).
   static void NotifyOutputDeviceChanged();
+  static AudioOutputs Outputs();
 };
 
 }  // namespace engine

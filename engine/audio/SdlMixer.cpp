@@ -89,4 +89,17 @@ void ClosePlayback() {
   if (g_state == State::Playback) CloseAll();
 }
 
+AudioOutputs CurrentOutputs() {
+  AudioOutputs outputs;
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0) return outputs;
+  const char* driver = SDL_GetCurrentAudioDriver();
+  outputs.driver = driver ? driver : "";
+  const int count = SDL_GetNumAudioDevices(0);
+  for (int i = 0; i < count; ++i) {
+    const char* name = SDL_GetAudioDeviceName(i, 0);
+    outputs.devices.emplace_back(name ? name : "");
+  }
+  return outputs;
+}
+
 }  // namespace engine::sdlmixer

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/audio/AudioSettings.h"
+
 // Internal to engine/audio: SDL's audio subsystem and the mixer are process-wide, shared by the clip
 // decoder and the mixer device.
 namespace engine::sdlmixer {
@@ -21,5 +23,7 @@ OpenResult OpenForDecoding();
 OpenResult OpenForPlayback(int bufferFrames);
 // Closes the playback mixer (a decoding-only mixer stays open).
 void ClosePlayback();
+// What SDL offers now (see AudioSettings::Outputs).
+AudioOutputs CurrentOutputs();
 
 }  // namespace engine::sdlmixer

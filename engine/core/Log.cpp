@@ -18,6 +18,7 @@ struct LogState {
   std::vector<Listener> listeners;
   LogListenerId nextId = 1;
   bool stderrEnabled = true;
+  LogType stderrMinimum = LogType::Log;
 };
 
 LogState& State() {
@@ -40,7 +41,7 @@ const char* Prefix(LogType type) {
 
 void Debug::Write(LogType type, std::string_view text, std::string_view stackHint) {
   LogState& s = State();
-  if (s.stderrEnabled) {
+  if (s.stderrEnabled && type >= s.stderrMinimum) {
     std::fprintf(stderr, "%s%.*s\n", Prefix(type), static_cast<int>(text.size()), text.data());
   }
   if (s.listeners.empty()) return;
@@ -95,6 +96,9 @@ void Debug::SetStderrEnabled(bool enabled) {
 }
 bool Debug::StderrEnabled() {
   return State().stderrEnabled;
+}
+void Debug::SetStderrMinimum(LogType lowest) {
+  State().stderrMinimum = lowest;
 }
 
 }  // namespace engine

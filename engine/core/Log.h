@@ -33,6 +33,9 @@ class Debug {
   // Stops (or restarts) the copy to standard error; listeners still receive every message.
   static void SetStderrEnabled(bool enabled);
   static bool StderrEnabled();
+  // Messages of a lower type than `lowest` are not copied to standard error (listeners still receive
+  // them): a release build shows its warnings and errors only. Log by default.
+  static void SetStderrMinimum(LogType lowest);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/HeadlessDriver.h"
@@ -124,6 +125,7 @@ class WindowSession {
                std::to_string(options_.height) + " with the " + device->name() + " renderer");
     device->SetKeepFrameCopy(!options_.screenshot.empty());
     RenderSystem::Get().SetDevice(std::move(device));
+    outputs_ = AudioSettings::Outputs();
     return true;
   }
 
@@ -203,14 +205,25 @@ class WindowSession {
           break;
         case SDL_AUDIODEVICEADDED:
         case SDL_AUDIODEVICEREMOVED:
-          // Output devices only; the audio module reopens its device and tells its listeners.
-          if (e.adevice.iscapture == 0) AudioSettings::NotifyOutputDeviceChanged();
+          if (e.adevice.iscapture == 0) OnOutputDevicesReported();
           break;
         default:
           break;
       }
     }
     return true;
+  }
+
+  // SDL reports every output device as added whenever its audio starts, and a reset of the audio (what
+  // the game does on a change of device) starts it again: taken at its word, each report would reset
+  // the audio once more, for ever. Only a list of outputs that differs from the last one seen under the
+  // same driver is a change of device; another driver means the audio was opened again (or fell back to
+  // the dummy driver). The audio module then reopens its device and tells its listeners.
+  void OnOutputDevicesReported() {
+    AudioOutputs now = AudioSettings::Outputs();
+    const bool changed = now.driver == outputs_.driver && now.devices != outputs_.devices;
+    outputs_ = std::move(now);
+    if (changed) AudioSettings::NotifyOutputDeviceChanged();
   }
 
   void OnWindowEvent(uint8_t event, InputSystem& input) {
@@ -255,6 +268,7 @@ class WindowSession {
   Engine& engine_;
   const WindowOptions& options_;
   SDL_Window* window_ = nullptr;
+  AudioOutputs outputs_;  // as last seen
   bool videoStarted_ = false;
   bool focused_ = true;
   bool minimised_ = false;

@@ -267,6 +267,7 @@ void InputField::ShowText() {
 
 void InputField::ActivateInputField() {
   if (!isActiveAndEnabled() || !IsInteractable()) return;
+  ++activations_;
   focused_ = true;
   caret_ = CodePoints(text_);
   EventSystem::Get().SetSelectedGameObject(&gameObject());
@@ -331,8 +332,9 @@ void InputField::Update() {
     Changed(true);
   }
   if (Input::GetKeyDown(KeyCode::Return)) {
+    const uint64_t activations = activations_;
     onSubmit_.Invoke(text_);
-    DeactivateInputField();
+    if (activations_ == activations) DeactivateInputField();
   } else if (Input::GetKeyDown(KeyCode::Escape)) {
     DeactivateInputField();
   }

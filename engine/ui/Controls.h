@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -117,6 +118,8 @@ class Slider : public Selectable, public IDragHandler, public IInitializePotenti
 
 // One line of editable text: focus by clicking it (or ActivateInputField), typed characters from the
 // input module go in at the caret, Backspace/Delete/arrows/Home/End edit, Return submits, Escape ends.
+// Submitting ends the edit and the focus, unless a submit listener activates the field again (a console
+// that takes line after line): then it keeps the focus.
 class InputField : public Selectable, public IPointerClickHandler {
  public:
   const std::string& text() const { return text_; }
@@ -156,6 +159,7 @@ class InputField : public Selectable, public IPointerClickHandler {
   int caret_ = 0;
   int limit_ = 0;
   bool focused_ = false;
+  uint64_t activations_ = 0;  // ActivateInputField calls, to see one made by a submit listener
   Ref<Text> textComponent_;
   Ref<Graphic> placeholder_;
   UIEvent<const std::string&> onValueChanged_, onSubmit_, onEndEdit_;

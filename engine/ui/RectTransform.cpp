@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/Canvas.h"
 
 namespace engine {
 
@@ -182,6 +183,15 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() {
   const Transform& t = transform();
   for (auto& c : corners) c = t.TransformPoint(c);
   return corners;
+}
+
+bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint, Vector2& localPoint) {
+  const Canvas* canvas = rect.GetComponentInParent<Canvas>();
+  Vector3 world;
+  if (canvas == nullptr || !canvas->ScreenToWorld(screenPoint, world)) return false;
+  const Vector3 local = rect.transform().InverseTransformPoint(world);
+  localPoint = {local.x, local.y};
+  return true;
 }
 
 }  // namespace engine

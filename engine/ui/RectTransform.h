@@ -79,4 +79,9 @@ class RectTransform : public Component {
   uint32_t version_ = 0;
 };
 
+// The point in `rect`'s local space (canvas units from its pivot) that lies under a screen point (pixels,
+// origin bottom-left), through the canvas the rect is on; false when it is on no canvas, or on a
+// world-space canvas with no camera to see it.
+bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint, Vector2& localPoint);
+
 }  // namespace engine

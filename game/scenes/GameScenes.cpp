@@ -20,8 +20,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraBrain.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/TargetGroup.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/Canvas.h"
@@ -40,6 +43,7 @@
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/MainUI.h"
 #include "ui/screens/TabUI.h"
+#include "ui/widgets/ContentLockBtn.h"
 #include "ui/widgets/EscapeUI.h"
 #include "ui/widgets/LobbyShooter.h"
 #include "ui/widgets/VirtualJoystick.h"
@@ -186,6 +190,29 @@ GameObject* AddRedDot(engine::Transform& parent) {
   return &dot->gameObject();
 }
 
+// The overlay of a feature that is still locked: its icon dimmed under a lock, a tap answered by a toast.
+void AddContentLock(engine::Transform& button, LockContentType content) {
+  RectTransform* overlay = AddStretchedRect("ContentLock", button);
+  AddImage(*overlay, "panel", Color(0.05f, 0.06f, 0.10f, 0.92f));
+  auto* lock = overlay->gameObject().AddComponent<ContentLockBtn>();
+  engine::Image* dimmed = AddImage(*AddRect("Icon", overlay->transform(), {0.5f, 0.5f}, {0, 14}, {96, 96}),
+                                   "", Color(1, 1, 1, 0.35f));
+  dimmed->SetRaycastTarget(false);
+  engine::Image* mark =
+      AddImage(*AddRect("Lock", overlay->transform(), {0.5f, 0.5f}, {0, 14}, {72, 72}), "", Color::white());
+  mark->SetSprite(ResourceManager::GetSprite("Icon_Lock"));
+  mark->SetRaycastTarget(false);
+  lock->_lockImg = dimmed;
+  lock->_targetImg = button.Find("Icon")->gameObject().GetComponent<engine::Image>();
+  lock->_lockContentType = content;
+  lock->_lockType = LockType::Lock;
+  auto* tap = overlay->gameObject().AddComponent<engine::Button>();
+  const engine::Ref<ContentLockBtn> self(lock);
+  tap->onClick().AddListener([self] {
+    if (ContentLockBtn* alive = self.get()) alive->OnClickLock();
+  });
+}
+
 }  // namespace
 
 void BuildLobbyScene(engine::Scene) {
@@ -236,6 +263,7 @@ void BuildLobbyScene(engine::Scene) {
   screen.masterLevelBtn =
       AddSideButton(sideRoot, "MasterLevelButton", {-450, 470}, "Icon_Exp", "Lobby_MasterLevel");
   screen.masterLvRedDotObj = AddRedDot(screen.masterLevelBtn->transform());
+  AddContentLock(screen.masterLevelBtn->transform(), LockContentType::MasterLevel);
   screen.rewardBtn = AddSideButton(sideRoot, "RewardButton", {-450, 300}, "Icon_PlanetReward",
                                    "PlanetRewardPopup000", &screen.rewardImg);
   screen.planetRewardRedDotObj = AddRedDot(screen.rewardBtn->transform());
@@ -342,8 +370,37 @@ void BuildLobbyScene(engine::Scene) {
   scopeObject->SetActive(true);
 }
 
+namespace {
+// The battle's camera rig: the brain on the real camera blends it to the live virtual camera. The base
+// camera (panned and zoomed by the player) sits at the rig's origin; the follow camera frames the squad's
+// target group within the player's zoom range; the creation camera frames the planet's start. Only one
+// of the last two is on at a time, for a second, and either outranks the base camera.
+void AddBattleCameras(CameraManager& manager, engine::Camera& camera, engine::TargetGroup& targetGroup) {
+  camera.gameObject().AddComponent<engine::CameraBrain>()->blendTime = 0.8f;
+  GameObject* rig = GameObject::Create("VirtualCameras");
+  rig->transform().SetPosition({0, 0, -10});
+  const auto add = [&](const char* name, int priority, float lens) {
+    auto* virtualCamera = GameObject::Create(name, &rig->transform())->AddComponent<engine::VirtualCamera>();
+    virtualCamera->SetPriority(priority);
+    virtualCamera->SetOrthographicSize(lens);
+    return virtualCamera;
+  };
+  engine::VirtualCamera* base = add("BaseCamera", 10, camera.orthographicSize());
+  engine::VirtualCamera* follow = add("FollowCamera", 20, camera.orthographicSize());
+  follow->SetTargetGroup(&targetGroup);
+  follow->minimumOrthoSize = manager._minZoom;
+  follow->maximumOrthoSize = manager._maxZoom;
+  follow->groupFramingSize = 0.6f;
+  follow->damping = 0.3f;
+  follow->gameObject().SetActive(false);
+  engine::VirtualCamera* create = add("CreateCamera", 30, 8.0f);
+  create->gameObject().SetActive(false);
+  manager.SetCameras(base, follow, create, &camera);
+}
+}  // namespace
+
 void BuildBattleScene(engine::Scene) {
-  AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
+  engine::Camera* camera = AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
   InGameLifetimeScope::SceneObjects objects;
   GameObject* navMesh = GameObject::Create("NavMesh");
   objects.navMeshSurface =
@@ -383,7 +440,7 @@ void BuildBattleScene(engine::Scene) {
   objects.loadingUI = AddLoadingScreen();
 
   GameObject* cameraManager = GameObject::Create("CameraManager");
-  cameraManager->AddComponent<CameraManager>();
+  AddBattleCameras(*cameraManager->AddComponent<CameraManager>(), *camera, *objects.targetGroup);
   GameObject* unitManager = GameObject::Create("UnitManager");
   // The active area: units inside it tick and look for targets. It covers the whole of a map (16 x 24
   // units) with a margin, so every monster of a wave fights wherever it stands.
@@ -401,6 +458,20 @@ void BuildBattleScene(engine::Scene) {
       {engine::Ref<GameObject>(controller), engine::Ref<GameObject>(cameraManager),
        engine::Ref<GameObject>(unitManager), engine::Ref<GameObject>(objects.mainCanvasObj)});
   scopeObject->SetActive(true);
+}
+
+std::string MissingContent(const std::filesystem::path& root) {
+  static const char* const kHow =
+      " (give --content-dir or WV_CONTENT_DIR, or build the wv_content target, which writes content/ "
+      "next to wv)";
+  std::error_code ec;
+  if (!std::filesystem::is_directory(root, ec))
+    return "the content folder is missing: there is no folder " + root.string() + kHow;
+  for (const char* needed : {"UI/SceneAtlas.json", "TableDefine.json"}) {
+    if (!std::filesystem::is_regular_file(root / needed, ec))
+      return "the content folder is missing: " + root.string() + " holds no " + needed + kHow;
+  }
+  return {};
 }
 
 void RegisterContentLoaders() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <filesystem>
+#include <string>
 
 namespace engine {
 class Scene;
@@ -10,6 +12,11 @@ namespace wv::scenes {
 // Loaders of the asset kinds whose modules do not register themselves on first use. Once per process,
 // before anything is loaded.
 void RegisterContentLoaders();
+
+// Empty when `root` holds the game's content: the scenes' atlas and the table assets that the build
+// writes next to it (the source tree's content/ alone has no tables). Otherwise the one message that
+// says the content folder is missing and where it was looked for.
+std::string MissingContent(const std::filesystem::path& root);
 
 // Registers the templates the scenes make (pools, popups, maps) and the four scenes in their build
 // order: boot, title, lobby, battle. The controllers move by position, so the order is part of the game.

@@ -21,13 +21,14 @@ std::shared_ptr<engine::Sprite> SceneSprite(const std::string& name) {
   return atlas ? atlas->GetSprite(name) : nullptr;
 }
 
-void AddCamera(const std::string& name, engine::Color background) {
+engine::Camera* AddCamera(const std::string& name, engine::Color background) {
   engine::GameObject* object = engine::GameObject::Create(name);
   object->SetTag("MainCamera");
   object->transform().SetPosition({0, 0, -10});
   auto* camera = object->AddComponent<engine::Camera>();
   camera->SetOrthographicSize(9.6f);
   camera->SetBackgroundColor(background);
+  return camera;
 }
 
 engine::Canvas* AddOverlayCanvas(const std::string& name, int sortingOrder) {

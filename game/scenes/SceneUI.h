@@ -8,6 +8,7 @@
 #include "engine/core/Vector2.h"
 
 namespace engine {
+class Camera;
 class Button;
 class Canvas;
 class GameObject;
@@ -24,7 +25,7 @@ namespace wv::scenes {
 std::shared_ptr<engine::Sprite> SceneSprite(const std::string& name);
 
 // A camera that clears the screen with `background` (the interface draws over it).
-void AddCamera(const std::string& name, engine::Color background);
+engine::Camera* AddCamera(const std::string& name, engine::Color background);
 // A screen overlay canvas fitted to the reference resolution.
 engine::Canvas* AddOverlayCanvas(const std::string& name, int sortingOrder);
 

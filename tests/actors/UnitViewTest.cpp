@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+
 #include <cmath>
 #include <limits>
 
@@ -167,6 +170,23 @@ TEST_F(UnitViewTest, SteeringOrders) {
   RunFrames(2);
   EXPECT_NEAR(unit->Position().x, 3.0f, 0.05f);
   EXPECT_NEAR(unit->Position().y, -2.0f, 0.05f);
+}
+
+TEST_F(UnitViewTest, TheShadowIsADarkEllipseAsWideAsTheUnit) {
+  const RecordingView* view = MakeView();
+  const engine::Transform* shadowObject = view->transform().Find("Shadow");
+  ASSERT_NE(shadowObject, nullptr);
+  const auto* shadow = shadowObject->gameObject().GetComponent<engine::SpriteRenderer>();
+  ASSERT_NE(shadow, nullptr);
+  ASSERT_TRUE(shadow->sprite() && shadow->sprite()->texture()) << "a shadow drawn without its texture";
+  const engine::Rect r = shadow->sprite()->rect();
+  const engine::Texture& texture = *shadow->sprite()->texture();
+  EXPECT_EQ(texture.GetPixel(static_cast<int>(r.x), static_cast<int>(r.y)).a, 0) << "round, not a box";
+  // Drawn: 2.4 collider radii across and 0.9 high, so it shows under the feet.
+  const engine::Vector3 scale = shadow->transform().lossyScale();
+  EXPECT_NEAR(shadow->sprite()->size().x * scale.x, 0.72f, 1e-4f);
+  EXPECT_NEAR(shadow->sprite()->size().y * scale.y, 0.27f, 1e-4f);
+  EXPECT_LT(shadow->color().a, 0.5f);
 }
 
 TEST_F(UnitViewTest, FadeInKeepsTheUnitAndFadeOutUnbindsIt) {

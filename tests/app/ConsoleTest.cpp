@@ -128,6 +128,26 @@ TEST_F(ConsoleTest, CompletionAndTheConsoleKeyWorkFromTheKeyboard) {
   EXPECT_EQ(panel->GetInput(), "ZK_SHOW_TIMESTAMP ");
 }
 
+TEST_F(ConsoleTest, ReturnRunsTheLineAndTheFieldKeepsTheFocusForTheNext) {
+  Console* c = MakeConsole(true);
+  RunFrames(1);
+  auto& input = engine::InputSystem::Get();
+  input.Schedule(1, engine::InputEvent::KeyDown(engine::KeyCode::BackQuote));
+  input.Schedule(2, engine::InputEvent::Text("help"));
+  input.Schedule(3, engine::InputEvent::KeyDown(engine::KeyCode::Return));
+  input.Schedule(4, engine::InputEvent::KeyUp(engine::KeyCode::Return));
+  input.Schedule(4, engine::InputEvent::Text("zk_info"));
+  input.Schedule(5, engine::InputEvent::KeyDown(engine::KeyCode::Return));
+  RunFrames(7);
+  EXPECT_TRUE(c->IsOpening());
+  EXPECT_TRUE(panel->inputField->isFocused());
+  EXPECT_EQ(panel->GetInput(), "");
+  const std::string history = panel->historyText->text();
+  EXPECT_NE(history.find("help"), std::string::npos) << history;
+  EXPECT_NE(history.find("zk_info"), std::string::npos) << "the second line was typed into the field\n"
+                                                        << history;
+}
+
 TEST_F(ConsoleTest, LogBufferThresholdsAndASingleLogSubscription) {
   Console* c = MakeConsole(true);
   Submit(*c, "help");

@@ -2,7 +2,9 @@
 // shows as a raw key, an empty slot or silence only when a player reaches it. These walks find it here.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/ConstValue.h"
@@ -24,6 +26,16 @@
 #include "tables/generated/TableAccess_TableQuest.h"
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
+#include "ui/widgets/ArtifactUI.h"
+#include "ui/widgets/FlowImage.h"
+#include "ui/widgets/MergeToastUI.h"
+#include "ui/widgets/NotiUI.h"
+#include "ui/widgets/ToastUI.h"
+#include "ui/widgets/ToolTipUI.h"
+#include "ui/widgets/TutorialFinger.h"
+#include "ui/widgets/WorldUIProgress.h"
+#include "ui/widgets/WorldUIText.h"
+#include "ui/widgets/WorldUITextAnim.h"
 
 namespace {
 
@@ -35,7 +47,7 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
   std::vector<std::string> keys = {
       // time spans, prices, the "not enough" toasts and the item kinds
       "Time003", "Time004", "Time005", "Time006", "Time009", "Common035", "Common036", "Common037",
-      "ToastCost000", "ToastResource000", "ToastResource001", "CommonType000", "CommonType001",
+      "ToastCost000", "ToastResource000", "ToastResource001", "Common016", "CommonType000", "CommonType001",
       "CommonType002", "CommonType003", "CommonType004",
       // mission labels
       "MissionMonster000", "MissionBuilding000", "MissionConquest000", "MissionEscort000",
@@ -84,8 +96,41 @@ TEST_F(ContentNamesTest, EveryFixedPoolKeyAndPopupHasATemplate) {
   }
   for (const char* path :
        {"OkCancelPopup", "ShopPopup", "ItemListPopup/BaseItemListPopup", "ItemListPopup/DrawItemListPopup",
-        "UnlockItemPopup", "PlanetStartPopup", "RevivePopup", "PausePopup", "ResultPopup", "OptionsPopup"})
+        "UnlockItemPopup", "PlanetStartPopup", "RevivePopup", "PausePopup", "ResultPopup", "OptionsPopup",
+        "FocusPopup", "SoftMaskPopup", "TalkPopup"})
     EXPECT_TRUE(engine::Templates::Exists(std::string(PopupFactory::kTemplateFolder) + path)) << path;
+}
+
+// Each widget the popover manager and the world UI take from a pool is the real view, not a stand-in.
+TEST_F(ContentNamesTest, EveryPooledWidgetTemplateCarriesItsView) {
+  RegisterPoolTemplates();
+  RegisterPopupTemplates();
+  const auto has = [](auto* typed) { return typed != nullptr; };
+  const std::vector<std::pair<std::string, std::function<bool(engine::GameObject&)>>> views = {
+      {"ToastUI", [&](engine::GameObject& o) { return has(o.GetComponent<ToastUI>()); }},
+      {"ToastUI_Icon", [&](engine::GameObject& o) { return has(o.GetComponent<ToastUI_Icon>()); }},
+      {"NotiUI", [&](engine::GameObject& o) { return has(o.GetComponent<NotiUI>()); }},
+      {"NotiUI_Skill", [&](engine::GameObject& o) { return has(o.GetComponent<NotiUI_Skill>()); }},
+      {"NotiUI_Unit", [&](engine::GameObject& o) { return has(o.GetComponent<NotiUI_Unit>()); }},
+      {"MergeToastUI", [&](engine::GameObject& o) { return has(o.GetComponent<MergeToastUI>()); }},
+      {"FlowImage", [&](engine::GameObject& o) { return has(o.GetComponent<FlowImage>()); }},
+      {"ArtifactUI", [&](engine::GameObject& o) { return has(o.GetComponent<ArtifactUI>()); }},
+      {"ToolTipUI", [&](engine::GameObject& o) { return has(o.GetComponent<ToolTipUI>()); }},
+      {"TutorialFinger", [&](engine::GameObject& o) { return has(o.GetComponent<TutorialFinger>()); }},
+      {"WorldUI_ProgressBar", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUIProgress>()); }},
+      {"WorldUI_ProgressBar_Star",
+       [&](engine::GameObject& o) { return has(o.GetComponent<WorldUIProgressStar>()); }},
+      {"WorldUI_ProgressCircle",
+       [&](engine::GameObject& o) { return has(o.GetComponent<WorldUIProgress>()); }},
+      {"WorldUI_Text", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUIText>()); }},
+      {"WorldUI_TextAnim", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUITextAnim>()); }},
+  };
+  for (const auto& [name, isView] : views) {
+    engine::GameObject* made = engine::Templates::InstantiateByName(name);
+    ASSERT_NE(made, nullptr) << name;
+    EXPECT_TRUE(isView(*made)) << name;
+  }
+  EXPECT_FALSE(Logged(engine::LogType::Warning, ""));
 }
 
 TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {

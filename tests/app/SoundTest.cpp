@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/CameraManager.h"
 #include "app/ResourceManager.h"
 #include "app/SoundManager.h"
@@ -8,10 +10,12 @@
 #include "engine/core/Transform.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/platform/Backends.h"
 #include "engine/services/Haptics.h"
 #include "tables/TableSoundData.h"
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
+#include "tests/support/ScopedEnv.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserDataOption.h"
 
@@ -113,6 +117,45 @@ TEST_F(SoundTest, ADeviceChangeRestartsTheMusicAndTheHapticSwitchIsHonoured) {
   EXPECT_EQ(HapticManager::WeaponSoundKey(0), nullptr);
   EXPECT_EQ(HapticManager::WeaponSoundKey(14), nullptr);
   EXPECT_STREQ(HapticManager::WeaponSoundKey(9), "SfxScifi000");
+}
+
+class WindowedSoundTest : public wvtest::EngineTest {
+ protected:
+  void TearDown() override {
+    engine::AudioSettings::SetDeviceKind(engine::AudioDeviceKind::Silent);
+    EngineTest::TearDown();
+  }
+};
+
+TEST_F(WindowedSoundTest, OpeningTheAudioAgainIsNotTakenForAChangeOfDevice) {
+  // A machine without a sound device, in a window: the mixer falls back to SDL's dummy driver, and
+  // every start of SDL's audio reports its devices as added.
+  const wvtest::ScopedEnv video("SDL_VIDEODRIVER", "dummy");
+  const wvtest::ScopedEnv audio("SDL_AUDIODRIVER", "no-such-driver");
+  engine::AudioSettings::SetDeviceKind(engine::AudioDeviceKind::Mixer);
+  engine::Engine windowed;
+  SoundManager::Instance()->Initialize(nullptr);  // resets the audio on a change of device
+  int deviceChanges = 0, resets = 0;
+  engine::AudioSettings::AddConfigurationChangedListener(
+      [&](bool deviceWasChanged) { ++(deviceWasChanged ? deviceChanges : resets); });
+  engine::WindowOptions options;
+  options.maxFrames = 20;
+  const auto result = engine::RunWindowed(windowed, options);
+  ASSERT_EQ(result.outcome, engine::RunOutcome::FramesDone) << result.message;
+  EXPECT_EQ(deviceChanges, 0);
+  EXPECT_EQ(resets, 0);
+  const auto warnings = Warnings();
+  EXPECT_EQ(
+      std::count_if(warnings.begin(), warnings.end(),
+                    [](const std::string& w) { return w.find("no sound device") != std::string::npos; }),
+      1);
+
+  // A real change (the backend saw the list of devices differ) resets the audio once.
+  engine::AudioSettings::NotifyOutputDeviceChanged();
+  options.maxFrames = 10;
+  engine::RunWindowed(windowed, options);
+  EXPECT_EQ(deviceChanges, 1);
+  EXPECT_EQ(resets, 1);
 }
 
 }  // namespace

@@ -152,3 +152,11 @@ TEST(UtilVectors, AnglesRotationsAndPicks) {
 }
 
 }  // namespace
+
+TEST(UtilSplit, EverySeparatorCutsAndEmptyPiecesStay) {
+  using Pieces = std::vector<std::string>;
+  const std::vector<std::pair<std::string, Pieces>> cases = {
+      {"Unit0001_3", {"Unit0001", "3"}}, {"a__b", {"a", "", "b"}}, {"_", {"", ""}},
+      {"plain", {"plain"}},             {"", {""}},                {"a_b_c", {"a", "b", "c"}}};
+  for (const auto& [text, pieces] : cases) EXPECT_EQ(Tamborel::Util::Split(text, '_'), pieces) << text;
+}

@@ -7,11 +7,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/store/Storage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "tests/support/golden/GoldenImage.h"
 #include "userdata/UserDataBase.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataManager.h"
@@ -32,6 +35,20 @@ void SceneFixture::SetUp() {
   EngineTest::SetUp();
   wv::scenes::RegisterContentLoaders();
   wv::scenes::RegisterGameScenes(engine().Scenes());
+}
+
+void SceneFixture::DrawOffscreen() {
+  std::string error;
+  auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
+  ASSERT_TRUE(device) << error;
+  engine::RenderSystem::Get().SetDevice(std::move(device));
+}
+
+::testing::AssertionResult SceneFixture::FrameMatches(const std::string& golden) {
+  RunFrames(1);
+  const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+  if (!frame) return ::testing::AssertionFailure() << "no frame";
+  return MatchesGolden(*frame, golden);
 }
 
 void SceneFixture::Boot() {
@@ -106,7 +123,8 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress) {
+void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
+                                    std::optional<engine::SystemLanguage> language) {
   // Guide values: UnitDraw 1, UnitLevelUp 2, PlanetReward 5, Ability 6, Patrol 7.
   std::string defaults = R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true)";
   std::string planet = R"({"PL":1000,"CPNM":1,"CPLV":0})";
@@ -135,8 +153,10 @@ void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress) {
         }
       }
     } else if (type == UserDataType::Planet) {
-      // The tutorial planet won: the first stage of planet 1 is open and chosen.
+      // The stage chosen: the first after the tutorial planet, or 1-5 for the mid-game player.
       base->PopulateFromJsonText(planet);
+    } else if (type == UserDataType::Option && language) {
+      base->PopulateFromJsonText(R"({"L":)" + std::to_string(static_cast<int>(*language)) + "}");
     }
     std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
     std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)

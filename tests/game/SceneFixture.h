@@ -1,8 +1,10 @@
 #pragma once
 // A headless run of the game's own scenes, driven by the mouse as a player would.
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/store/SystemLanguage.h"
 #include "tests/support/EngineTest.h"
 
 namespace wvtest {
@@ -28,6 +30,10 @@ class SceneFixture : public EngineTest {
   static bool SkipToTheFight();
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
+  // Draws every frame with the software renderer at a third of the reference size, for golden images.
+  void DrawOffscreen();
+  // The next frame, drawn and compared with the golden image of that name.
+  ::testing::AssertionResult FrameMatches(const std::string& golden);
   // How far the player of WritePlayerSaves has come.
   enum class Progress {
     NewPlayer,  // has just won the tutorial planet: every lobby feature locked, no lobby guide done
@@ -35,8 +41,10 @@ class SceneFixture : public EngineTest {
     MidGame,    // stage 1-4 reached, level 7, every lobby feature but the master level open
   };
   // Writes the six saves of such a player (through the game's own classes); `dataVersion` above the
-  // program's marks a save of a newer program.
-  void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer);
+  // program's marks a save of a newer program; `language` is the one the player chose (none: the
+  // option file's default).
+  void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer,
+                        std::optional<engine::SystemLanguage> language = std::nullopt);
 };
 
 }  // namespace wvtest

@@ -13,6 +13,7 @@
 #include "actors/IActorView.h"
 #include "actors/IActorViewModel.h"
 #include "actors/UnitManager.h"
+#include "app/CameraManager.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/MainScene.h"
 #include "app/SceneLoader.h"
@@ -25,6 +26,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/CameraBrain.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Storage.h"
 #include "engine/ui/Canvas.h"
@@ -261,6 +264,49 @@ TEST_F(SceneFlowTest, ASquadLostWhileAWaveIsPreparedDoesNotEndThePlanet) {
   EXPECT_EQ(Planet()->PlanetState, PlanetState::Play);
   EXPECT_TRUE(Shown<RevivePopupView>().empty());
   EXPECT_TRUE(PlayEndedLines().empty());
+}
+
+TEST_F(SceneFlowTest, TheBattleCameraFramesTheStartThenFollowsThePlayersDrag) {
+  ASSERT_TRUE(EnterBattleFromTheLobby());
+  CameraManager* cameras = CameraManager::Instance();
+  ASSERT_NE(cameras, nullptr);
+  ASSERT_NE(cameras->BaseCamera(), nullptr);
+  ASSERT_NE(cameras->FollowCamera(), nullptr);
+  ASSERT_NE(cameras->CreateCamera(), nullptr);
+  engine::Camera* camera = cameras->MainCamera();
+  ASSERT_EQ(camera, engine::Camera::main());
+  const auto* brain = camera->gameObject().GetComponent<engine::CameraBrain>();
+  ASSERT_NE(brain, nullptr);
+  const auto xy = [](engine::Vector3 p) { return engine::Vector2(p.x, p.y); };
+
+  // While a wave is prepared, the real camera goes to the creation camera at the squad's start.
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        return brain->activeVirtualCamera() == cameras->CreateCamera() &&
+               xy(cameras->CreateCamera()->transform().position()) != engine::Vector2(0, 0);
+      },
+      900));
+  ASSERT_TRUE(RunUntil([&] { return !brain->IsBlending(); }, 60));
+  EXPECT_EQ(xy(camera->transform().position()), xy(cameras->CreateCamera()->transform().position()));
+
+  // Once the fight has begun and the follow camera's second is over, a drag pans the view.
+  ASSERT_TRUE(RunUntil(SkipToTheFight, 1200));
+  RunFrames(120);
+  ASSERT_EQ(brain->activeVirtualCamera(), cameras->BaseCamera());
+  const engine::Vector3 before = camera->transform().position();
+  const engine::Vector2Int screen = engine::RenderSystem::Get().device().size();
+  const engine::Vector2 press{screen.x * 0.25f, screen.y * 0.6f};
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(press));
+  input.Schedule(1, engine::InputEvent::MouseDown(press));
+  input.Schedule(2, engine::InputEvent::MouseMove(press + engine::Vector2{-100, 50}));
+  input.Schedule(3, engine::InputEvent::MouseUp(press + engine::Vector2{-100, 50}));
+  RunFrames(60);
+  // The world follows the finger: 0.01 units a pixel.
+  EXPECT_NEAR(camera->transform().position().x, before.x + 1.0f, 1e-3f);
+  EXPECT_NEAR(camera->transform().position().y, before.y - 0.5f, 1e-3f);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(SceneFlowTest, LobbyShowsOneCharacterPerFilledSquadSlot) {

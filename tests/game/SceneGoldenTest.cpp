@@ -11,7 +11,6 @@
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
 #include "tests/game/SceneFixture.h"
-#include "tests/support/golden/GoldenImage.h"
 
 namespace {
 
@@ -19,16 +18,7 @@ class SceneGoldenTest : public wvtest::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    std::string error;
-    auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
-    ASSERT_TRUE(device) << error;
-    engine::RenderSystem::Get().SetDevice(std::move(device));
-  }
-  ::testing::AssertionResult FrameMatches(const std::string& golden) {
-    RunFrames(1);
-    const auto frame = engine::RenderSystem::Get().device().ReadPixels();
-    if (!frame) return ::testing::AssertionFailure() << "no frame";
-    return wvtest::MatchesGolden(*frame, golden);
+    DrawOffscreen();
   }
 };
 
@@ -56,6 +46,15 @@ TEST_F(SceneGoldenTest, LobbyOfAMidGamePlayer) {
   ASSERT_TRUE(RunUntilScene(2));
   RunFrames(10);
   EXPECT_TRUE(FrameMatches("scene_lobby_mid_game"));
+}
+
+TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
+  WritePlayerSaves(13, Progress::NewPlayer, engine::SystemLanguage::Korean);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
+  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
 }
 
 TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {

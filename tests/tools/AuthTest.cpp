@@ -238,6 +238,28 @@ TEST_F(AuthTest, PreferencesLiveInThePrivateConfigFolderAndStartEmpty) {
   fs::current_path(previous);
 }
 
+TEST_F(AuthTest, TheStateIsShownWithoutWritingAnything) {
+  const fs::path work = tempDir() / "work";
+  const fs::path legacy = work / "TamborelSetting" / "TamborelSetting.asset";
+  fs::create_directories(legacy.parent_path());
+  const fs::path previous = fs::current_path();
+  fs::current_path(work);
+  const fs::path config = tempDir() / "config";
+  for (const bool withLegacyFile : {false, true}) {
+    if (withLegacyFile)
+      Tamborel::IOHelper::SaveFile(
+          legacy.string(), std::string(R"({"isInitialize":true,"dbClientID":"old-id","dbSecret":""})"));
+    std::ostringstream out;
+    EXPECT_EQ(AuthStatus(out), 0);
+    EXPECT_NE(out.str().find(withLegacyFile ? "client id: old-id" : "client id: (not set)"),
+              std::string::npos)
+        << out.str();
+    EXPECT_FALSE(fs::exists(config)) << "showing the state created the settings";
+    EXPECT_EQ(fs::exists(legacy), withLegacyFile) << "showing the state moved the older file";
+  }
+  fs::current_path(previous);
+}
+
 TEST_F(AuthTest, ConfigFolderFollowsXdgOnlyWhenAbsolute) {
   const ScopedEnv home("HOME", "/home/someone");
   const struct {

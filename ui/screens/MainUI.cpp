@@ -42,6 +42,7 @@
 #include "tables/generated/TableAccess_TableStat.h"
 #include "tables/generated/TableAccess_TableStatGroup.h"
 #include "tables/generated/TableAccess_TableUnitStat.h"
+#include "ui/screens/LobbyGuide.h"
 #include "ui/screens/TabUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
@@ -509,36 +510,83 @@ void MainUI::AddStartTutorial() {
 }
 
 engine::Task<> MainUI::RunGuide(engine::Ref<MainUI> self) {
+  // The popups queued during the last battle (new units, item lists) come first and the guide waits
+  // for them: a guide's talk or focus under a queued popup would point at a button the player cannot
+  // reach.
+  if (MainUI* ui = self.get()) co_await PopupManager::From(ui->_container.get())->TryWaitPopup();
   MainUI* ui = self.get();
   engine::IObjectResolver* container = ui ? ui->_container.get() : nullptr;
   if (container == nullptr) co_return;
   UserDataDefault& defaults = container->Resolve<UserDataDefault>();
-  TabUI* tabUI = container->TryResolve<TabUI>();
-  const engine::Ref<TabUI> tab(tabUI);
-  switch (defaults.CurGuideType()) {
+  const engine::Ref<TabUI> tab(container->TryResolve<TabUI>());
+  // Each step: the unlock animation, then (when there is one) the talk, then the focus on the button
+  // that the guide goes on from. Every await may outlive the lobby; each step checks that it is still there.
+  const NewGuideType guide = defaults.CurGuideType();
+  LockContentType unlock = LockContentType::None;
+  const char* talk = nullptr;
+  switch (guide) {
     case NewGuideType::UnitDraw:
-      if (tabUI) co_await tabUI->UnlockAsync(LockContentType::Recruit);
+      unlock = LockContentType::Recruit;
+      talk = "TutorialOutgame000";
       break;
     case NewGuideType::UnitLevelUp:
-      if (tabUI) {
-        defaults.UnLock(LockContentType::Shop);
-        co_await tabUI->UnlockAsync(LockContentType::Unit);
-      }
+      unlock = LockContentType::Unit;
+      talk = "TutorialOutgame004";
       break;
     case NewGuideType::PlanetReward:
-      co_await ui->UnlockAsync(LockContentType::PlanetReward);
+      unlock = LockContentType::PlanetReward;
+      talk = "TutorialOutgame007";
       break;
     case NewGuideType::Ability:
-      if (tabUI) co_await tabUI->UnlockAsync(LockContentType::Ability);
+      unlock = LockContentType::Ability;
+      talk = "TutorialOutgame009";
       break;
     case NewGuideType::Patrol:
-      co_await ui->UnlockAsync(LockContentType::Patrol);
+      unlock = LockContentType::Patrol;
       break;
     default:
+      co_return;
+  }
+  const bool onTab = unlock == LockContentType::Recruit || unlock == LockContentType::Unit ||
+                     unlock == LockContentType::Ability;
+  if (onTab) {
+    // The tab steps need the tab bar; the lobby always has one.
+    if (!tab) co_return;
+    // The shop comes with the unit guide, without an animation of its own.
+    if (guide == NewGuideType::UnitLevelUp) defaults.UnLock(LockContentType::Shop);
+    co_await tab->UnlockAsync(unlock);
+  } else {
+    co_await ui->UnlockAsync(unlock);
+  }
+  if (!self || !self->_container.get()) co_return;
+  if (talk != nullptr) {
+    co_await LobbyGuide::TalkAsync(*self->_container.get(), talk);
+    if (!self || !self->_container.get() || (onTab && !tab)) co_return;
+  }
+  engine::Button* target = nullptr;
+  switch (unlock) {
+    case LockContentType::Recruit:
+      target = tab->RecruitBtn();
+      break;
+    case LockContentType::Unit:
+      target = tab->UnitBtn();
+      break;
+    case LockContentType::Ability:
+      target = tab->AbilityBtn();
+      break;
+    case LockContentType::PlanetReward:
+      target = self->RewardBtn();
+      break;
+    default:
+      target = self->PatrolBtn();
       break;
   }
-  // The popups queued during the last battle (new units, item lists).
-  if (MainUI* alive = self.get()) PopupManager::From(alive->_container.get())->TryWaitPopup().Forget();
+  co_await LobbyGuide::FocusAsync(*self->_container.get(), target);
+  // The patrol guide has no popup of its own to go on in: the press on the button completes it.
+  if (guide != NewGuideType::Patrol || !self) co_return;
+  if (engine::IObjectResolver* alive = self->_container.get()) {
+    alive->Resolve<UserDataDefault>().CompleteNewGuide(NewGuideType::Patrol);
+  }
 }
 
 engine::Task<> MainUI::UnlockAsync(LockContentType content) {

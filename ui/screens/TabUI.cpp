@@ -17,6 +17,8 @@
 #include "popups/ShopPopup.h"
 #include "popups/UnlockContentPopup.h"
 #include "ui/cells/DynamicGridLayout.h"
+#include "ui/screens/LobbyGuide.h"
+#include "ui/screens/MainUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataShop.h"
@@ -164,6 +166,33 @@ void TabUI::OnClickUnit() {
 
 void TabUI::OnClockHome() {
   SelectTab(kBattleTab);
+  engine::IObjectResolver* container = _container.get();
+  if (container == nullptr) return;
+  const NewGuideType guide = container->Resolve<UserDataDefault>().CurGuideType();
+  if (guide != NewGuideType::Ability && guide != NewGuideType::UnitDraw) return;
+  PopupManager::From(container)->SetInvisibleBlock(true);
+  ContinueGuideAfterFrames(engine::Ref<TabUI>(this)).Forget();
+}
+
+engine::Task<> TabUI::ContinueGuideAfterFrames(engine::Ref<TabUI> self) {
+  co_await engine::DelayFrame(2);
+  engine::IObjectResolver* container = self ? self->_container.get() : nullptr;
+  if (container == nullptr) co_return;
+  PopupManager::From(container)->SetInvisibleBlock(false);
+  // The guide that is current now: the popups closed by the tab may have moved it on.
+  const NewGuideType guide = container->Resolve<UserDataDefault>().CurGuideType();
+  if (guide != NewGuideType::Ability && guide != NewGuideType::UnitDraw) co_return;
+  if (guide == NewGuideType::UnitDraw) {
+    co_await LobbyGuide::TalkAsync(*container, "TutorialOutgame003");
+    container = self ? self->_container.get() : nullptr;
+    if (container == nullptr) co_return;
+  }
+  // The focus's click presses the start button, which pays and starts the current stage.
+  MainUI* mainUI = container->TryResolve<MainUI>();
+  if (mainUI == nullptr) co_return;
+  co_await LobbyGuide::FocusAsync(*container, mainUI->StartBtn());
+  container = self ? self->_container.get() : nullptr;
+  if (container != nullptr) container->Resolve<UserDataDefault>().CompleteNewGuide(guide);
 }
 
 void TabUI::OnClickAbility() {

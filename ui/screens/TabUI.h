@@ -80,6 +80,7 @@ class TabUI : public engine::Behaviour, public engine::IInjectable {
   // Plays the tab sound, selects the tab and closes every popup.
   void SelectTab(int index);
   static engine::Task<> SettleAfterFrames(engine::Ref<TabUI> self);
+  static engine::Task<> ContinueGuideAfterFrames(engine::Ref<TabUI> self);
 
   std::vector<engine::Ref<engine::Button>> _tabBtn;
   std::vector<engine::Ref<engine::Image>> _tabImg;

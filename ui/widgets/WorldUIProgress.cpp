@@ -2,9 +2,13 @@
 
 #include <string>
 
+#include "app/ResourceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderResources.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/res/Resources.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -33,15 +37,14 @@ void WorldUIProgress::SetPosition(engine::Vector3 pos) {
 
 void WorldUIProgressStar::Awake() {
   WorldUIProgress::Awake();
-  if (engine::Transform* stars = transform().Find("Stars"))
-    _stars = stars->gameObject().GetComponent<engine::Text>();
+  if (engine::Transform* star = transform().Find("Star"))
+    StarImg = star->gameObject().GetComponent<engine::Image>();
 }
 
 void WorldUIProgressStar::SetStar(int star) {
   _star = star;
-  std::string text;
-  for (int i = 0; i < star; ++i) text += "\u2605";
-  if (engine::Text* stars = _stars.get()) stars->SetText(text);
+  // 1, 2 and 3 stars have their own badge; any other count shows the empty one.
+  if (engine::Image* badge = StarImg.get()) badge->SetSprite(ResourceManager::GetSpriteByStar(star));
 }
 
 namespace {
@@ -58,19 +61,28 @@ engine::Image* AddImage(engine::GameObject& parent, const char* name, engine::Co
 void BuildProgress(engine::GameObject& root, bool circle, bool star) {
   root.AddComponent<engine::RectTransform>()->SetSizeDelta(circle ? engine::Vector2{0.6f, 0.6f}
                                                                   : engine::Vector2{1.2f, 0.18f});
-  AddImage(root, "Track", {0.1f, 0.1f, 0.12f, 0.75f});
+  engine::Image* track = AddImage(root, "Track", {0.1f, 0.1f, 0.12f, 0.75f});
   engine::Image* fill = AddImage(root, "Fill", {0.35f, 0.85f, 0.45f, 1.0f});
+  if (circle) {
+    // The reload gauge is a disc that fills like a clock hand, never a square.
+    if (!engine::Resources::HasLoader<engine::SpriteAtlas>()) engine::RegisterRenderResourceLoaders();
+    const auto atlas = engine::Resources::Load<engine::SpriteAtlas>("UI/SceneAtlas");
+    const std::shared_ptr<engine::Sprite> disc = atlas ? atlas->GetSprite("disc") : nullptr;
+    track->SetSprite(disc);
+    fill->SetSprite(disc);
+    if (!disc) {
+      track->gameObject().SetActive(false);
+      fill->gameObject().SetActive(false);
+    }
+  }
   fill->SetType(engine::Image::Type::Filled);
   fill->SetFillMethod(circle ? engine::Image::FillMethod::Radial360 : engine::Image::FillMethod::Horizontal);
   if (star) {
-    engine::GameObject* label = engine::GameObject::Create("Stars", &root.transform());
-    label->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {0, 1}, {0.6f, 0.0f}, {-0.35f, 0.0f});
-    auto* text = label->AddComponent<engine::Text>();
-    text->SetFontSize(1);
-    text->SetColor({1.0f, 0.85f, 0.25f, 1.0f});
-    text->SetAlignment(engine::TextAnchor::MiddleRight);
-    text->SetHorizontalOverflow(engine::Text::HorizontalOverflow::Overflow);
-    text->SetRaycastTarget(false);
+    // The badge sits above the bar's left end, at the star sprites' 3:1 shape.
+    engine::GameObject* badge = engine::GameObject::Create("Star", &root.transform());
+    badge->AddComponent<engine::RectTransform>()->SetPlacement({0, 1}, {0, 1}, {0.54f, 0.18f},
+                                                               {0.27f, 0.12f});
+    badge->AddComponent<engine::Image>()->SetRaycastTarget(false);
     root.AddComponent<WorldUIProgressStar>();
   } else {
     root.AddComponent<WorldUIProgress>();

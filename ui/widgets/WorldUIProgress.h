@@ -26,17 +26,19 @@ class WorldUIProgress : public engine::Behaviour {
   engine::Ref<engine::Image> _fill;
 };
 
-// A bar that shows the unit's star count beside it.
+// A squad unit's bar with its star badge.
 class WorldUIProgressStar : public WorldUIProgress {
  public:
   void SetStar(int star);
   int Star() const { return _star; }
 
+  // Set by the template: the badge.
+  engine::Ref<engine::Image> StarImg;
+
  protected:
   void Awake() override;
 
  private:
-  engine::Ref<engine::Text> _stars;
   int _star = 0;
 };
 

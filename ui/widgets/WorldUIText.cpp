@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/PoolManager.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,10 @@ void WorldUIText::SetText(const std::string& text) {
 
 void WorldUIText::SetColor(engine::Color color) {
   if (_text) _text->SetColor(color);
+}
+
+void WorldUIText::OnEnd() {
+  if (Pool* pool = PoolManager::WorldUIPool()) pool->Release(this);
 }
 
 namespace {
@@ -51,6 +56,8 @@ void RegisterWorldUITextTemplates() {
     AddLabel(root);
     auto* animator = root.AddComponent<engine::Animator>();
     engine::RegisterAnimationLoaders();
+    if (auto clip = engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Idle"))
+      animator->AddState("idle", clip);
     if (auto clip = engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Damage"))
       animator->AddState("damage", clip);
     root.AddComponent<WorldUITextAnim>();

@@ -12,6 +12,8 @@ class WorldUIText : public engine::Behaviour {
   void SetText(const std::string& text);
   void SetColor(engine::Color color);
   engine::Text* TextWidget() const { return _text.get(); }
+  // Gives the widget back to the world-space UI pool; a template's animation may call it.
+  virtual void OnEnd();
 
  protected:
   void Awake() override;
