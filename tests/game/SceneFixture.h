@@ -36,9 +36,10 @@ class SceneFixture : public EngineTest {
   ::testing::AssertionResult FrameMatches(const std::string& golden);
   // How far the player of WritePlayerSaves has come.
   enum class Progress {
-    NewPlayer,  // has just won the tutorial planet: every lobby feature locked, no lobby guide done
-    Recruited,  // has also recruited: the Recruit tab open and its guide done
-    MidGame,    // stage 1-4 reached, level 7, every lobby feature but the master level open
+    NewPlayer,    // has just won the tutorial planet: every lobby feature locked, no lobby guide done
+    RecruitOpen,  // the Recruit tab open, its guide not done (back in the lobby mid-guide)
+    Recruited,    // has also recruited: the Recruit tab open and its guide done
+    MidGame,      // stage 1-4 reached, level 7, every lobby feature but the master level open
   };
   // Writes the six saves of such a player (through the game's own classes); `dataVersion` above the
   // program's marks a save of a newer program; `language` is the one the player chose (none: the
