@@ -70,7 +70,12 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Common007", "Common008", "PopupResult017", "PopupResult018", "PopupResult019", "Popup_Start",
       "Popup_Revive_Title", "Popup_Revive_Desc", "Popup_Revive", "Popup_GiveUp", "Popup_Pause",
       "Popup_Resume", "Popup_Quit", "Popup_Retry", "Popup_Lobby", "Popup_Options", "Popup_Music",
-      "Popup_Vibration"};
+      "Popup_Vibration",
+      // the lobby screen, its tab bar, its unlock animations and its guides
+      "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
+      "Lobby_Package", "Lobby_Privilege", "Lobby_Inventory", "UIMain000", "UIMain001", "UIMain002",
+      "UIMain003", "UIMain004", "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000",
+      "TutorialOutgame003", "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -111,7 +116,7 @@ TEST_F(ContentNamesTest, EveryFixedPoolKeyAndPopupHasATemplate) {
   for (const char* path :
        {"OkCancelPopup", "ShopPopup", "ItemListPopup/BaseItemListPopup", "ItemListPopup/DrawItemListPopup",
         "UnlockItemPopup", "PlanetStartPopup", "RevivePopup", "PausePopup", "ResultPopup", "OptionsPopup",
-        "FocusPopup", "SoftMaskPopup", "TalkPopup"})
+        "FocusPopup", "SoftMaskPopup", "TalkPopup", "UnlockContentPopup"})
     EXPECT_TRUE(engine::Templates::Exists(std::string(PopupFactory::kTemplateFolder) + path)) << path;
 }
 

@@ -56,9 +56,6 @@ using namespace Tamborel::Table;
 
 // The first package offer and the privilege (monthly card) product.
 constexpr const char* kFirstPackageKey = "Shop99002";
-// The energy purchase popup's two offers: by advert and for gems.
-constexpr const char* kEnergyAdOffer = "CostOnly0200";
-constexpr const char* kEnergyGemOffer = "CostOnly0201";
 // The lowest stage code from which the previous stage can be replayed.
 constexpr int kPrevChapterPlanet = 1;
 constexpr int kPrevChapterLevel = 4;
@@ -467,9 +464,8 @@ void MainUI::OnClickEnergy() {
 }
 
 void MainUI::OpenEnergyPurchase() {
-  // The advert offer and the gem offer; the popup reads them when its own view comes.
-  (void)kEnergyAdOffer;
-  (void)kEnergyGemOffer;
+  // Its frame until the purchase popup comes, which offers "CostOnly0200" (an advert) and
+  // "CostOnly0201" (gems).
   PopupManager::From(_container.get())
       ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("EnergyPurchasePopup"));
 }

@@ -139,7 +139,6 @@ class MainUI : public engine::Behaviour, public engine::IInjectable {
   // The lobby scope's resolver; the scope goes with this scene.
   engine::ResolverRef _container;
   engine::CompositeDisposable _disposables;
-  engine::Subscription _playSubscription;
   int32_t _maxEnergy = 0;
   bool _isStarting = false;
 };
