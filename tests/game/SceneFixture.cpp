@@ -124,10 +124,13 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
 }
 
 void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
-                                    std::optional<engine::SystemLanguage> language) {
+                                    std::optional<engine::SystemLanguage> language, int planetNum,
+                                    int planetLv) {
   // Guide values: UnitDraw 1, UnitLevelUp 2, PlanetReward 5, Ability 6, Patrol 7.
   std::string defaults = R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true)";
-  std::string planet = R"({"PL":1000,"CPNM":1,"CPLV":0})";
+  const int code = planetNum * 1000 + planetLv;
+  std::string planet = R"({"PL":)" + std::to_string(code) + R"(,"CPNM":)" + std::to_string(planetNum) +
+                       R"(,"CPLV":)" + std::to_string(planetLv) + "}";
   if (progress == Progress::Recruited) defaults += R"(,"NG":[1])";
   if (progress == Progress::MidGame) {
     defaults += R"(,"UL":6,"EP":40,"NG":[1,2,5,6,7])";

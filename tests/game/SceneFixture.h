@@ -41,11 +41,13 @@ class SceneFixture : public EngineTest {
     Recruited,    // has also recruited: the Recruit tab open and its guide done
     MidGame,      // stage 1-4 reached, level 7, every lobby feature but the master level open
   };
-  // Writes the six saves of such a player (through the game's own classes); `dataVersion` above the
-  // program's marks a save of a newer program; `language` is the one the player chose (none: the
-  // option file's default).
+  // Writes the six saves of such a player (through the game's own classes), with stage `planetLv` of
+  // planet `planetNum` open and chosen (the mid-game player: 1-5); `dataVersion` above the program's
+  // marks a save of a newer program; `language` is the one the player chose (none: the option file's
+  // default).
   void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer,
-                        std::optional<engine::SystemLanguage> language = std::nullopt);
+                        std::optional<engine::SystemLanguage> language = std::nullopt, int planetNum = 1,
+                        int planetLv = 0);
 };
 
 }  // namespace wvtest
