@@ -74,7 +74,12 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Popup_Vibration",
       // the lobby's inventory button and the titles of the item and reward popups
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
-      "Popup_ItemList"};
+      "Popup_ItemList",
+      // the lobby screen, its tab bar, its unlock animations and its guides
+      "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
+      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002",
+      "UIMain003", "UIMain004", "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000",
+      "TutorialOutgame003", "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
