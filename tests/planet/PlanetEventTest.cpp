@@ -11,14 +11,24 @@
 #include "actors/ShooterView.h"
 #include "app/PoolData.h"
 #include "app/PoolManager.h"
+#include "app/PoolTemplates.h"
+#include "app/Util.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
+#include "planet/ConquestEventTrigger.h"
+#include "planet/EventTriggers.h"
 #include "planet/PlanetEvent.h"
 #include "planet/PlanetEventAction.h"
 #include "planet/PlanetEventCondition.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetSystem.h"
+#include "planet/TutorialStepEventTrigger.h"
+#include "popups/PopoverManager.h"
+#include "popups/PopupTemplates.h"
 #include "tables/TableAsset.h"
 #include "tables/TablePlanetData.h"
 #include "tables/TablePlanetEventActionData.h"
@@ -35,6 +45,7 @@
 #include "tables/generated/TablePlanetEventCondition.h"
 #include "tables/generated/TablePlanetEventGroup.h"
 #include "tests/actors/SquadFieldTest.h"
+#include "ui/widgets/ToastUI.h"
 #include "ui/widgets/WorldUIProgress.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
@@ -429,6 +440,118 @@ TEST_F(PlanetEventTest, TheShippedGroupsCoverEveryKind) {
                              PlanetEventActionType::DifficultyLv, PlanetEventActionType::SpawnLv,
                              PlanetEventActionType::Skill, PlanetEventActionType::Item,
                              PlanetEventActionType::Escape, PlanetEventActionType::TriggerSpawn}));
+}
+
+}  // namespace
+
+namespace {
+
+// Map triggers in the planet's scope, touched by a body: a looping one fires once per contact and
+// re-arms two frames after its effect; one that does not loop removes its object.
+TEST_F(PlanetEventTest, TriggersFireOncePerContactAndRearmTwoFramesLater) {
+  RegisterPoolTemplates();
+  RegisterPopupTemplates();
+  PoolManager::Instance()->Initialize().Forget();
+  RunFrames(10);
+  auto* body = engine::GameObject::Create("Body")->AddComponent<engine::CircleCollider2D>();
+  const auto toasts = [] {
+    size_t shown = 0;
+    for (ToastUI* toast :
+         PopoverManager::Instance()->PopoverCanvas()->gameObject().GetComponentsInChildren<ToastUI>())
+      shown += toast->gameObject().activeInHierarchy() ? 1 : 0;
+    return shown;
+  };
+  auto* toast = engine::GameObject::Create("Toast")->AddComponent<ToastMessageEventTrigger>();
+  toast->SetIsLoop(true);
+  toast->Set("Event_Noti_Item", "");
+  planetScope->Inject(*toast);
+  toast->OnTriggerEnter2D(*body);
+  toast->OnTriggerEnter2D(*body);  // a second body in the same frame
+  EXPECT_EQ(toasts(), 1u);
+  RunFrames(1);
+  toast->OnTriggerEnter2D(*body);
+  EXPECT_EQ(toasts(), 1u) << "one frame later: still fired";
+  RunFrames(1);
+  toast->OnTriggerEnter2D(*body);
+  EXPECT_EQ(toasts(), 2u) << "two frames later: re-armed";
+
+  // A planet-event trigger runs one action at its place and re-arms after the run; one whose event
+  // has no row is reported when it is injected and re-arms instead of staying fired.
+  ExpectErrors();
+  SetEvent("Or", {Condition("Step", 1, 1)});
+  auto* planetEvent = engine::GameObject::Create("Event")->AddComponent<PlanetEventTrigger>();
+  planetEvent->SetIsLoop(true);
+  planetEvent->SetEventKey("E");
+  planetScope->Inject(*planetEvent);
+  auto* missing = engine::GameObject::Create("Missing")->AddComponent<PlanetEventTrigger>();
+  missing->SetIsLoop(true);
+  missing->SetEventKey("NoSuchEvent");
+  planetScope->Inject(*missing);
+  EXPECT_TRUE(
+      Logged(engine::LogType::Error, "PlanetEventTrigger \"Missing\": the event \"NoSuchEvent\" has no"));
+  planetEvent->OnTriggerEnter2D(*body);
+  missing->OnTriggerEnter2D(*body);
+  EXPECT_EQ(Fired(), 1);
+  EXPECT_TRUE(planetEvent->EventTriggered()) << "fired while its action runs";
+  RunFrames(3);
+  EXPECT_FALSE(planetEvent->EventTriggered());
+  EXPECT_FALSE(missing->EventTriggered());
+
+  // Not looping: the tutorial step outside the tutorial and a spawn zone remove themselves; the map
+  // holds them by handle, which then reads as none.
+  const engine::Ref<BaseEventTrigger> step(
+      engine::GameObject::Create("Step")->AddComponent<TutorialStepEventTrigger>());
+  auto* spawn = engine::GameObject::Create("Spawn")->AddComponent<SpawnEventTrigger>();
+  spawn->Set("SpawnGroup0001", {0, 0, 0});
+  const engine::Ref<BaseEventTrigger> spawnRef(spawn);
+  for (BaseEventTrigger* trigger : {step.get(), spawnRef.get()}) {
+    planetScope->Inject(*trigger);
+    trigger->OnTriggerEnter2D(*body);
+  }
+  RunFrames(1);
+  EXPECT_FALSE(step);
+  EXPECT_FALSE(spawnRef);
+  engine::Object::Destroy(&toast->gameObject());
+  engine::Object::Destroy(&planetEvent->gameObject());
+  engine::Object::Destroy(&missing->gameObject());
+  RunFrames(1);
+}
+
+}  // namespace
+
+namespace {
+
+// A conquest zone starts hidden with its area off; with the area switched on, it is green while a
+// shooter stands in it and red once the last one has left.
+TEST_F(PlanetEventTest, AConquestZoneIsGreenWhileAShooterStandsInIt) {
+  engine::GameObject* root = engine::GameObject::Create("Conquest");
+  engine::GameObject* zone = engine::GameObject::Create("Zone", &root->transform());
+  auto* sprite = zone->AddComponent<engine::SpriteRenderer>();
+  auto* area = root->AddComponent<engine::CircleCollider2D>();
+  auto* conquest = root->AddComponent<ConquestEventTrigger>();
+  conquest->SetZone(zone, {sprite}, area);
+  planetScope->Inject(*conquest);
+  EXPECT_FALSE(zone->activeSelf());
+  EXPECT_FALSE(area->enabled());
+  const engine::Color out = Util::ToHexColor(ConquestEventTrigger::kOutColor);
+  const engine::Color in = Util::ToHexColor(ConquestEventTrigger::kInColor);
+  EXPECT_EQ(sprite->color(), out);
+
+  area->SetEnabled(true);
+  Squad(2);
+  std::vector<engine::Collider2D*> shooters;
+  for (const ActorViewRef& view : factory->ActorViews())
+    shooters.push_back(
+        dynamic_cast<engine::Component*>(view.get())->gameObject().GetComponent<engine::Collider2D>());
+  ASSERT_EQ(shooters.size(), 2u);
+  for (engine::Collider2D* shooter : shooters) conquest->OnTriggerEnter2D(*shooter);
+  conquest->OnTriggerExit2D(*shooters[0]);
+  EXPECT_EQ(sprite->color(), in) << "one shooter is still inside";
+  conquest->OnTriggerExit2D(*shooters[1]);
+  EXPECT_EQ(sprite->color(), out);
+  RunFrames(30);
+  EXPECT_EQ(conquest->Timer().Value(), 0.0f) << "nothing armed it";
+  conquest->Dispose();
 }
 
 }  // namespace
