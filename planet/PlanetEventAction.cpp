@@ -121,10 +121,9 @@ void SkillPlanetEventAction::Dispose() {
 void ItemPlanetEventAction::Inject(engine::IObjectResolver& container) {
   _container = container.Handle();
   _planetItem = container.TryResolve<PlanetItem>();
-  _random.InitState(static_cast<uint32_t>(engine::Random::Range(0, 2147483647)));
 }
 
-void ItemPlanetEventAction::EventAction(engine::Vector2 /*pos*/) {
+void ItemPlanetEventAction::EventAction(engine::Vector2 pos) {
   if (!_container || !_planetItem) return;
   const std::string& key = _planetEventActionData->eventKey();
   const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(key);
@@ -133,11 +132,8 @@ void ItemPlanetEventAction::EventAction(engine::Vector2 /*pos*/) {
                             key + "\" has no DropItem row");
     return;
   }
-  // What falls counts towards the planet's rewards as it falls, like a kill's resources.
-  for (const Tamborel::Table::ItemData& item : drop->GetDropItem(1, _random)) {
-    if (item.TableItemData == nullptr || item.Cnt <= 0) continue;
-    _planetItem->AddDropItem(item);
-  }
+  // Not awaited: the drops fall one after the other while the run goes on.
+  _planetItem->DropItemAsync(drop, 1, {pos.x, pos.y, 0.0f}, false).Forget();
 }
 
 void EscapePlanetEventAction::Inject(engine::IObjectResolver& container) {

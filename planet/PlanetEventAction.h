@@ -6,7 +6,6 @@
 #include "combat/CombatTypes.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Object.h"
-#include "engine/core/Random.h"
 #include "engine/core/Vector2.h"
 #include "engine/di/IInjectable.h"
 #include "engine/di/ResolverRef.h"
@@ -95,7 +94,7 @@ class SkillPlanetEventAction : public BasePlanetEventAction {
   SkillPtr _skill;
 };
 
-// Drops one draw of the row's DropItem table at the position.
+// Drops one pick of the row's DropItem table on the field at the position.
 class ItemPlanetEventAction : public BasePlanetEventAction {
  public:
   using BasePlanetEventAction::BasePlanetEventAction;
@@ -105,7 +104,6 @@ class ItemPlanetEventAction : public BasePlanetEventAction {
  private:
   PlanetItem* _planetItem = nullptr;
   engine::ResolverRef _container;
-  engine::RandomGenerator _random;
 };
 
 // Calls the escape shuttle.

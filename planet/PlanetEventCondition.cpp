@@ -28,7 +28,8 @@ bool Lists(const std::vector<std::string>& keys, const std::string& key) {
 BasePlanetEventCondition::BasePlanetEventCondition(const Tamborel::Table::TablePlanetEventConditionData& data,
                                                    PlanetEventConditionType type)
     : _planetEventConditionData(data), _conditionType(type) {
-  _targetValue = engine::Random::Range(data.min(), data.max());
+  // Equal ends leave nothing to draw, and drawing would move every later draw of the battle.
+  _targetValue = data.min() < data.max() ? engine::Random::Range(data.min(), data.max()) : data.min();
 }
 
 void BasePlanetEventCondition::AddCondition(const std::string& /*key*/, float value) {
@@ -79,7 +80,7 @@ void PowerPlanetEventCondition::Inject(engine::IObjectResolver& container) {
 }
 
 bool PowerPlanetEventCondition::IsAvailable() const {
-  const float power = static_cast<float>(_unitManager ? _unitManager->PlayerPower() : 0);
+  const float power = static_cast<float>(_unitManager ? _unitManager->PlayerPower().Value() : 0);
   return _planetEventConditionData.min() <= power && power < _planetEventConditionData.max();
 }
 
