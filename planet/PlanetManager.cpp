@@ -167,7 +167,9 @@ void PlanetManager::CreatePlanetEvents() {
   }
 }
 
-void PlanetManager::SpawnGroup(const std::string& /*key*/, engine::Vector3 /*pos*/) {}
+void PlanetManager::SpawnGroup(const std::string& key, engine::Vector3 pos) {
+  if (PlanetMap* map = GetPlanetMap()) map->SpawnSkill(key, pos);
+}
 
 void PlanetManager::UseCapsule(const Tamborel::Table::TableCapsuleGroupData* capsuleGroupData,
                                engine::Vector3 pos, int ownerId) {
