@@ -23,6 +23,8 @@
 #include "popups/SoftMaskPopup.h"
 #include "popups/TalkPopup.h"
 #include "popups/TextItemListPopup.h"
+#include "popups/UnitInfoPopup.h"
+#include "popups/UnitListPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "ui/cells/DynamicGridLayout.h"
 #include "ui/widgets/ToastUI.h"
@@ -119,14 +121,14 @@ const PopupTemplate kPopupTemplates[] = {
     {"ResultPopup", &Panel<ResultPopupView>},
     {"RevivePopup", &Panel<RevivePopupView>},
     {"ShopPopup", &Panel<ShopPopupView>},
-    {"SkillInfoPopup", &Plain},
+    {"SkillInfoPopup", &Panel<SkillInfoPopupView>},
     {"SoftMaskPopup", nullptr},
-    {"SquadPopup", &Plain},
+    {"SquadPopup", &Panel<SquadPopupView>},
     {"StatisticListPopup", &Plain},
     {"TalkPopup", nullptr},
     {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
-    {"UnitInfoPopup", &Plain},
-    {"UnitListPopup", &Plain},
+    {"UnitInfoPopup", &Panel<UnitInfoPopupView>},
+    {"UnitListPopup", &Panel<UnitListPopupView>},
     {"UnlockContentPopup", &Plain},
     {"UnlockItemPopup", &Panel<UnlockItemPopupView>},
 };
