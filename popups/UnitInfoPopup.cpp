@@ -147,21 +147,6 @@ void UnitInfoPopupView::Bind(UnitInfoPopupView& view, const PopupPanel& panel) {
   view._skillImg = skill->gameObject().GetComponent<engine::Image>();
   OnClick(skill, self, [](UnitInfoPopupView& v) { v.OnClickSkill(); });
 
-  // The two tabs.
-  const auto tab = [&](const char* name, float x, int index, engine::Ref<engine::Image>& image,
-                       engine::Ref<engine::GameObject>& active, engine::Ref<engine::GameObject>& dot) {
-    engine::Button* button =
-        popupparts::Button(body, name, index == 0 ? "PopupSquadInfo000" : "PopupSquadInfo001",
-                           popupparts::kNeutral, {x, 0.47f}, {420, 90});
-    image = button->gameObject().GetComponent<engine::Image>();
-    active = &Area(button->transform(), "Active", {0, 0}, {1, 0.08f}, engine::Color{1.0f, 0.85f, 0.3f, 1})
-                  ->gameObject();
-    dot = Dot(button->transform());
-    OnClick(button, self, [index](UnitInfoPopupView& v) { v.OnClickTab(index); });
-  };
-  tab("UpgradeTab", 0.27f, 0, view._upgradeTabImg, view._upgradeActiveObj, view._upgradeRedDotObj);
-  tab("StarUpTab", 0.73f, 1, view._starUpTabImg, view._starUpActiveObj, view._starUpRedDotObj);
-
   // Level-up: the two prices and the button.
   engine::RectTransform* upgrade =
       Area(body, "UpgradeFrame", {0.05f, 0.16f}, {0.95f, 0.43f}, engine::Color{0.17f, 0.2f, 0.27f, 1});
@@ -175,9 +160,14 @@ void UnitInfoPopupView::Bind(UnitInfoPopupView& view, const PopupPanel& panel) {
   view._promoteObj =
       &Area(up, "Promote", {0.05f, 0.35f}, {0.3f, 0.5f}, engine::Color{0.6f, 0.4f, 0.9f, 1})->gameObject();
   engine::RectTransform* buttonPanel = Area(up, "ButtonPanel", {0.3f, 0.04f}, {0.7f, 0.3f});
-  engine::Button* upgradeButton = popupparts::Button(buttonPanel->transform(), "UpgradeBtn", "",
-                                                     popupparts::kGo, {0.5f, 0.5f}, {400, 100});
-  view._btnText = upgradeButton->gameObject().GetComponentInChildren<engine::Text>();
+  // The caption changes with the step (level-up or promotion), so it is no fixed localised label.
+  engine::RectTransform* upgradeRect =
+      Area(buttonPanel->transform(), "UpgradeBtn", {0, 0}, {1, 1}, popupparts::kGo);
+  auto* upgradeImage = upgradeRect->gameObject().GetComponent<engine::Image>();
+  upgradeImage->SetRaycastTarget(true);
+  auto* upgradeButton = upgradeRect->gameObject().AddComponent<engine::Button>();
+  upgradeButton->SetTargetGraphic(upgradeImage);
+  view._btnText = Text(upgradeRect->transform(), "Label", 40, {0, 0}, {1, 1});
   view._upgradeBtnRedDotObj = Dot(upgradeButton->transform());
   view.UpgradeBtn = upgradeButton;
   OnClick(upgradeButton, self, [](UnitInfoPopupView& v) { v.OnClickUpgrade(); });
@@ -200,6 +190,23 @@ void UnitInfoPopupView::Bind(UnitInfoPopupView& view, const PopupPanel& panel) {
   engine::RectTransform* maxFrame = Area(starUp->transform(), "MaxFrame", {0, 0}, {1, 1});
   popupparts::Localized(*Text(maxFrame->transform(), "Text", 44, {0, 0}, {1, 1}), "PopupSquadInfo005");
   view._maxFrame = &maxFrame->gameObject();
+
+  // The two tabs.
+  const auto tab = [&](const char* name, float x, int index, engine::Ref<engine::Image>& image,
+                       engine::Ref<engine::GameObject>& active, engine::Ref<engine::GameObject>& dot) {
+    engine::Button* button =
+        popupparts::Button(body, name, index == 0 ? "PopupSquadInfo000" : "PopupSquadInfo001",
+                           popupparts::kNeutral, {x, 0.475f}, {420, 90});
+    image = button->gameObject().GetComponent<engine::Image>();
+    // The tab's sprite carries its colour (selected or not).
+    image->SetColor({1, 1, 1, 1});
+    active = &Area(button->transform(), "Active", {0, 0}, {1, 0.08f}, engine::Color{1.0f, 0.85f, 0.3f, 1})
+                  ->gameObject();
+    dot = Dot(button->transform());
+    OnClick(button, self, [index](UnitInfoPopupView& v) { v.OnClickTab(index); });
+  };
+  tab("UpgradeTab", 0.27f, 0, view._upgradeTabImg, view._upgradeActiveObj, view._upgradeRedDotObj);
+  tab("StarUpTab", 0.73f, 1, view._starUpTabImg, view._starUpActiveObj, view._starUpRedDotObj);
 
   view._effectRoot = Area(body, "EffectRoot", {0.25f, 0.65f}, {0.25f, 0.65f});
 }

@@ -47,6 +47,7 @@ std::vector<std::string> LookedUpNames() {
   for (int star = -1; star <= 4; ++star) add(ResourceManager::StarName(star));
   for (int i = 0; i <= 6; ++i) add(ResourceManager::WeaponCategoryName(static_cast<WeaponCategory>(i)));
   add("ui_btn_5");  // the icon of a row that names none
+  for (const char* name : {"ui_btn_9", "ui_btn_13"}) add(name);  // the selected and the other tab
   // The guides' portrait and focus frame, the skill notice's stand-in and the tutorial's touch point.
   for (const char* name : {"talk_09", "square", "ui_popup_27", "astronaut_00", "ui_touch_point"}) add(name);
   for (const auto& name : {&ResourceManager::ItemBgName, &ResourceManager::WeaponBgName,

@@ -6,13 +6,20 @@
 #include <string>
 #include <vector>
 
+#include "app/LocalizeManager.h"
+#include "app/PoolManager.h"
+#include "engine/di/IObjectResolver.h"
+#include "engine/di/LifetimeScope.h"
 #include "engine/ui/Canvas.h"
+#include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/UnitInfoPopup.h"
 #include "popups/UnitListPopup.h"
 #include "tests/game/SceneFixture.h"
+#include "ui/cells/SquadCell.h"
 #include "ui/cells/UnitCell.h"
 #include "ui/cells/UnitPower.h"
+#include "ui/widgets/ToastUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
@@ -58,6 +65,12 @@ class RosterPopupsTest : public wvtest::SceneFixture {
   static UnitListPopupView* OpenList() {
     return Open<UnitListPopupViewModel, UnitListPopupView, UnitListPopupModel>();
   }
+  static bool ToastShown(const char* key) {
+    for (const ToastUI* toast :
+         PopoverManager::Instance()->PopoverCanvas()->gameObject().GetComponentsInChildren<ToastUI>())
+      if (toast->_toastText->text() == LocalizeManagerExtension::Localize(key)) return true;
+    return false;
+  }
   static void Level(const std::string& key, int times) {
     for (int i = 0; i < times; ++i) {
       Profile().AddResource(ResourceType::Coin, 100000);
@@ -97,10 +110,11 @@ TEST_F(RosterPopupsTest, ThePowerFigureFollowsGrowthAndStarUpSteps) {
 }
 
 TEST_F(RosterPopupsTest, TheUnitListShowsTheSquadInSlotOrderAndTheBenchByLevelWithTiesInRosterOrder) {
-  for (const char* key : {"Unit0004", "Unit0005", "Unit0006", "Unit0101", "Unit0102"})
-    Roster().AddShooter(key);
-  // Slots 1-5 hold Unit0001-0005; the bench holds Unit0006, Unit0101, Unit0102 at level 0.
-  Level("Unit0102", 2);
+  for (const char* key : {"Unit0004", "Unit0005", "Unit0006"}) Roster().AddShooter(key);
+  // The squad keeps slots 1, 4 and 5; the bench holds Unit0002, Unit0003 and Unit0006.
+  Roster().SetShooterSlot("Unit0002", 0);
+  Roster().SetShooterSlot("Unit0003", 0);
+  Level("Unit0003", 2);
   Level("Unit0001", 1);
   // A legend's duplicates are copies: three pay for two star-up steps.
   for (int i = 0; i < 3; ++i) Roster().AddShooter("Unit0006");
@@ -109,9 +123,8 @@ TEST_F(RosterPopupsTest, TheUnitListShowsTheSquadInSlotOrderAndTheBenchByLevelWi
   UnitListPopupView* list = OpenList();
   ASSERT_NE(list, nullptr);
   RunFrames(3);
-  EXPECT_EQ(Keys(list->_squadRect.get()),
-            (std::vector<std::string>{"Unit0001", "Unit0002", "Unit0003", "Unit0004", "Unit0005"}));
-  EXPECT_EQ(Keys(list->_subRect.get()), (std::vector<std::string>{"Unit0102", "Unit0006", "Unit0101"}));
+  EXPECT_EQ(Keys(list->_squadRect.get()), (std::vector<std::string>{"Unit0001", "Unit0004", "Unit0005"}));
+  EXPECT_EQ(Keys(list->_subRect.get()), (std::vector<std::string>{"Unit0003", "Unit0002", "Unit0006"}));
 
   // Each card: its level, its stars (upgrade level + 1) and its power.
   struct Shown {
@@ -122,8 +135,12 @@ TEST_F(RosterPopupsTest, TheUnitListShowsTheSquadInSlotOrderAndTheBenchByLevelWi
     int stars, upgradeLevel, levelIndex;
   };
   const Shown shown[] = {{list->_squadRect.get(), 0, "Unit0001", "Lv.2", 1, 0, 1},
-                         {list->_subRect.get(), 0, "Unit0102", "Lv.3", 1, 0, 2},
-                         {list->_subRect.get(), 1, "Unit0006", "Lv.1", 3, 2, 0}};
+                         {list->_subRect.get(), 0, "Unit0003", "Lv.3", 1, 0, 2},
+                         {list->_subRect.get(), 2, "Unit0006", "Lv.1", 3, 2, 0}};
+  // Coins and promotion points to spare: the first card's unit can level up.
+  EXPECT_TRUE(list->_squadRect->gameObject()
+                  .GetComponentInChildren<UnitCostCellView>()
+                  ->_unitCellView->_redDotObj->activeSelf());
   for (const Shown& expect : shown) {
     const auto cards = expect.area->gameObject().GetComponentsInChildren<UnitCostCellView>();
     ASSERT_GT(cards.size(), expect.index) << expect.key;
@@ -237,6 +254,7 @@ TEST_F(RosterPopupsTest, TheUnitInfoLevelsUpAndStarsUpOnlyWhenPaidInFull) {
   ASSERT_TRUE(Profile().UseResource(ResourceType::Coin, coins));
   info->OnClickUpgrade();
   EXPECT_EQ(Roster().GetShooterData("Unit0001")->Level(), 0);
+  EXPECT_TRUE(ToastShown("ToastResource000"));
   EXPECT_EQ(info->_levelText->text(), "Lv 1");
   // Paid: the level rises and the figures follow.
   Profile().AddResource(ResourceType::Coin, 50);
@@ -244,6 +262,10 @@ TEST_F(RosterPopupsTest, TheUnitInfoLevelsUpAndStarsUpOnlyWhenPaidInFull) {
   EXPECT_EQ(Roster().GetShooterData("Unit0001")->Level(), 1);
   EXPECT_EQ(Profile().GetResource(ResourceType::Coin)->Value(), 0);
   EXPECT_EQ(info->_levelText->text(), "Lv 2");
+  bool burst = false;
+  for (const AutoRelease* effect : Popups().Canvas()->gameObject().GetComponentsInChildren<AutoRelease>())
+    burst = burst || effect->gameObject().name() == "Fx_LevelUP";
+  EXPECT_TRUE(burst);
   EXPECT_EQ(info->_powerText->text(), std::to_string(UnitPower::ForOwnedLevels("Unit0001", 1, 0).power));
 
   ASSERT_TRUE(Popups().ClosePopup());
@@ -264,6 +286,61 @@ TEST_F(RosterPopupsTest, TheUnitInfoLevelsUpAndStarsUpOnlyWhenPaidInFull) {
   for (const auto& star : info->_curStarObjs) stars += star->activeSelf() ? 1 : 0;
   EXPECT_EQ(stars, 2);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A host's squad slot cell: a tap picks its unit into the first free slot or benches it, saved at once;
+// the last picked unit stays, and a full squad refuses with a toast.
+TEST_F(RosterPopupsTest, TheSquadSlotCellPicksAndBenchesItsUnitAndSavesTheChange) {
+  engine::IObjectResolver* scope = engine::LifetimeScope::Application()->Resolver();
+  ASSERT_NE(scope, nullptr);
+  const auto makeCell = [&](const std::string& itemKey) {
+    engine::GameObject* root = engine::GameObject::Create("SquadSlot", &Popups().Canvas()->transform());
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 200});
+    auto* cell = root->AddComponent<BaseSquadCellView>();
+    cell->_btn = root->AddComponent<engine::Button>();
+    cell->_blockObj = engine::GameObject::Create("Block", &root->transform());
+    auto model = std::make_shared<BaseSquadCellModel>();
+    EXPECT_NE(model->Create({itemKey}), nullptr);
+    cell->Initialize(std::make_shared<BaseSquadCellViewModel>(std::move(model)));
+    scope->Inject(*cell);
+    cell->SetAction(SquadActionType::Slot);
+    return cell;
+  };
+  const auto savedSlot = [](const std::string& key) {
+    UserDataItem saved;
+    saved.LoadData();
+    const ShooterData* shooter = saved.GetShooterData(key);
+    return shooter != nullptr ? shooter->Slot() : -1;
+  };
+  Roster().AddShooter("Unit0004");
+  Roster().AddShooter("Unit0006");
+  BaseSquadCellView* legend = makeCell("Item_Unit0006");
+  EXPECT_TRUE(legend->SetData());
+  EXPECT_TRUE(legend->_blockObj->activeSelf());  // picked on arrival, slot 5
+  legend->_btn->onClick().Invoke();
+  EXPECT_FALSE(Roster().GetShooterData("Unit0006")->IsPick());
+  EXPECT_FALSE(legend->_blockObj->activeSelf());
+  RunFrames(2);
+  EXPECT_EQ(savedSlot("Unit0006"), 0);
+  legend->_btn->onClick().Invoke();
+  EXPECT_EQ(Roster().GetShooterData("Unit0006")->Slot(), 5);
+  RunFrames(2);
+  EXPECT_EQ(savedSlot("Unit0006"), 5);
+
+  // Full: a sixth unit is refused with the toast.
+  Roster().AddShooter("Unit0005");
+  BaseSquadCellView* sixth = makeCell("Item_Unit0005");
+  ASSERT_FALSE(Roster().GetShooterData("Unit0005")->IsPick());
+  sixth->_btn->onClick().Invoke();
+  RunFrames(1);
+  EXPECT_FALSE(Roster().GetShooterData("Unit0005")->IsPick());
+  EXPECT_TRUE(ToastShown("ToastSquad001"));
+
+  // The last picked unit stays in the squad.
+  for (const char* key : {"Unit0002", "Unit0003", "Unit0004", "Unit0006"}) Roster().SetShooterSlot(key, 0);
+  ASSERT_EQ(Roster().GetPickShooterKeys(), std::vector<std::string>{"Unit0001"});
+  makeCell("Item_Unit0001")->_btn->onClick().Invoke();
+  EXPECT_TRUE(Roster().GetShooterData("Unit0001")->IsPick());
 }
 
 }  // namespace

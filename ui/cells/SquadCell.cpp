@@ -47,13 +47,15 @@ void BaseSquadCellView::SetObserve() {
   const std::string key = row->itemKey();
   if (roster->GetShooterData(key) == nullptr) return;
   const engine::Ref<BaseSquadCellView> self(this);
-  const engine::Ref<UserDataItem> rosterRef(roster);
-  const auto follow = [self, rosterRef, key](const auto&) {
+  const auto follow = [self, key](const auto&) {
     BaseSquadCellView* cell = self.get();
-    const UserDataItem* items = rosterRef.get();
+    engine::IObjectResolver* scope = cell != nullptr ? cell->_container.get() : nullptr;
+    const UserDataItem* items = scope != nullptr ? scope->TryResolve<UserDataItem>() : nullptr;
     const ShooterData* shooter = items != nullptr ? items->GetShooterData(key) : nullptr;
     if (cell != nullptr) cell->SetBlock(shooter != nullptr && shooter->IsPick());
   };
+  // The block shows the unit's state from the start, not only after the squad next changes.
+  follow(0);
   roster->ShooterDatas().ObserveReplace().Subscribe(follow).AddTo(_disposables);
   roster->ShooterDatas().ObserveAdd().Subscribe(follow).AddTo(_disposables);
   roster->ShooterDatas().ObserveRemove().Subscribe(follow).AddTo(_disposables);
@@ -142,8 +144,7 @@ void BaseSquadCellView::SlotAction() {
   } else {
     const int slot = roster->GetRemainSlot();
     if (slot == 0) {
-      if (PopoverManager::IsValid())
-        PopoverManager::Instance()->ShowToast(LocalizeManagerExtension::Localize("ToastSquad001"));
+      PopoverManager::Instance()->ShowToast(LocalizeManagerExtension::Localize("ToastSquad001"));
       return;
     }
     roster->SetShooterSlot(key, slot);

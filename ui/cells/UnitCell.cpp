@@ -42,11 +42,11 @@ void UnitCellView::Inject(engine::IObjectResolver& container) {
   const auto* coins = profile != nullptr ? profile->GetResource(ResourceType::Coin) : nullptr;
   if (coins == nullptr) return;
   const engine::Ref<UnitCellView> self(this);
-  const engine::Ref<UserDataItem> rosterRef(roster);
   coins
-      ->Subscribe([self, rosterRef, key](int32_t) {
+      ->Subscribe([self, key](int32_t) {
         UnitCellView* cell = self.get();
-        const UserDataItem* items = rosterRef.get();
+        engine::IObjectResolver* scope = cell != nullptr ? cell->_container.get() : nullptr;
+        const UserDataItem* items = scope != nullptr ? scope->TryResolve<UserDataItem>() : nullptr;
         if (cell == nullptr || items == nullptr) return;
         if (engine::GameObject* dot = cell->_redDotObj.get())
           dot->SetActive(items->IsAvailableLevelUp(key) || items->IsAvailableUpgrade(key));
