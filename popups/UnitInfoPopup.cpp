@@ -9,6 +9,7 @@
 #include "engine/di/IObjectResolver.h"
 #include "engine/ui/Canvas.h"
 #include "framework/Util.h"
+#include "popups/GuideSteps.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupParts.h"
 #include "tables/TableExpData.h"
@@ -231,6 +232,20 @@ void UnitInfoPopupView::InjectViewModel(engine::IObjectResolver& container) {
   SetTab(false, false, true);
   SetData();
   OnClickTab(0);
+  // The level-up guide's second half: the talk, then the level-up button; the guide is done once the
+  // focus closes.
+  auto* profile = container.TryResolve<UserDataDefault>();
+  PopupManager* popups = PopupManager::From(&container);
+  if (profile == nullptr || popups == nullptr || profile->CurGuideType() != NewGuideType::UnitLevelUp) return;
+  const engine::ResolverRef scope = container.Handle();
+  GuideSteps::TalkThenFocus(
+      *popups, "TutorialOutgame006", UpgradeBtn,
+      [scope] {
+        engine::IObjectResolver* resolver = scope.get();
+        if (auto* guided = resolver != nullptr ? resolver->TryResolve<UserDataDefault>() : nullptr)
+          guided->CompleteNewGuide(NewGuideType::UnitLevelUp);
+      },
+      destroyCancellationToken());
 }
 
 void UnitInfoPopupView::OnExit() {

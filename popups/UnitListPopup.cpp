@@ -6,6 +6,7 @@
 #include "app/MainScene.h"
 #include "engine/core/GameObject.h"
 #include "engine/di/IObjectResolver.h"
+#include "popups/GuideSteps.h"
 #include "popups/PopupManager.h"
 #include "popups/UnitInfoPopup.h"
 #include "ui/cells/CellTemplates.h"
@@ -115,6 +116,15 @@ void UnitListPopupView::InjectViewModel(engine::IObjectResolver& container) {
   if (auto* viewModel = dynamic_cast<UnitListPopupViewModel*>(_viewModel.get()))
     viewModel->InjectViewModel(container);
   if (_viewModel) _viewModel->SetLock(false);
+  // The level-up guide's first half: the talk, then the guide's card; its tap opens the unit info,
+  // which finishes the guide.
+  const UserDataDefault* profile = Profile();
+  PopupManager* popups = PopupManager::From(_container.get());
+  if (profile != nullptr && popups != nullptr && profile->CurGuideType() == NewGuideType::UnitLevelUp &&
+      _tutorialCell) {
+    GuideSteps::TalkThenFocus(*popups, "TutorialOutgame005", _tutorialCell->Btn, {},
+                              destroyCancellationToken());
+  }
 }
 
 void UnitListPopupView::SetTargetRect(bool isSquad) {
@@ -135,6 +145,10 @@ void UnitListPopupView::CreateCell(const std::shared_ptr<ICellViewModel>& cellVi
   if (view == nullptr) return;
   view->transform().SetLocalPosition({0, 0, 0});
   view->Initialize(cellViewModel);
+  const UserDataDefault* profile = Profile();
+  if (profile != nullptr && profile->CurGuideType() == NewGuideType::UnitLevelUp &&
+      card->ShooterKey() == kGuideUnitKey)
+    _tutorialCell = view;
   if (engine::IObjectResolver* container = _container.get()) container->Inject(*view);
 }
 

@@ -42,6 +42,8 @@ class UnitListPopupViewModel : public ListPopupViewModel {
 class UnitListPopupView : public ListPopupView {
  public:
   static constexpr engine::Vector2 kPanelSize{1000, 1600};
+  // The card the unit level-up guide points at: a unit every new player starts with.
+  static constexpr const char* kGuideUnitKey = "Unit0001";
   static void Bind(UnitListPopupView& view, const PopupPanel& panel);
 
   void OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) override;
@@ -60,6 +62,9 @@ class UnitListPopupView : public ListPopupView {
   engine::Ref<engine::Text> _coinText;
   engine::Ref<engine::Text> _promoteText;
   engine::Ref<engine::Button> _squadBtn;
+
+  // The card the level-up guide highlights (none outside the guide).
+  UnitCostCellView* TutorialCell() const { return _tutorialCell.get(); }
 
  protected:
   void CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) override;

@@ -56,7 +56,7 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       // the roster: unit cards, the unit list and squad popups, the unit info
       "Common033", "StatUnit000", "StatUnit001", "ToastSquad000", "ToastSquad001", "PopupSquad000",
       "PopupSquad001", "PopupSquadInfo000", "PopupSquadInfo001", "PopupSquadInfo002", "PopupSquadInfo003",
-      "PopupSquadInfo004", "PopupSquadInfo005",
+      "PopupSquadInfo004", "PopupSquadInfo005", "TutorialOutgame005", "TutorialOutgame006",
       // mission labels
       "MissionMonster000", "MissionBuilding000", "MissionConquest000", "MissionEscort000",
       "MissionCollection000", "MissionSurvive000", "MissionDefence000", "MissionAssassination000",

@@ -11,8 +11,10 @@
 #include "engine/di/IObjectResolver.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/ui/Canvas.h"
+#include "popups/FocusPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
+#include "popups/TalkPopup.h"
 #include "popups/UnitInfoPopup.h"
 #include "popups/UnitListPopup.h"
 #include "tests/game/SceneFixture.h"
@@ -44,8 +46,12 @@ class RosterPopupsTest : public wvtest::SceneFixture {
   }
   template <class View>
   static View* Shown() {
-    const auto views = Popups().Canvas()->gameObject().GetComponentsInChildren<View>();
-    return views.empty() ? nullptr : views.back();
+    // The guide's popups open on the overlay canvas, the others on the popup canvas.
+    for (const engine::Canvas* canvas : {Popups().PopoverCanvas(), Popups().Canvas()}) {
+      const auto views = canvas->gameObject().GetComponentsInChildren<View>();
+      if (!views.empty()) return views.back();
+    }
+    return nullptr;
   }
   // The unit keys of the cards below `area`, in their order.
   static std::vector<std::string> Keys(engine::RectTransform* area) {
@@ -286,6 +292,42 @@ TEST_F(RosterPopupsTest, TheUnitInfoLevelsUpAndStarsUpOnlyWhenPaidInFull) {
   for (const auto& star : info->_curStarObjs) stars += star->activeSelf() ? 1 : 0;
   EXPECT_EQ(stars, 2);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The unit level-up guide: the list talks, then points at the guide's card; the unit info talks, then
+// points at its level-up button, and the guide is done once that focus closes.
+TEST_F(RosterPopupsTest, TheLevelUpGuideRunsThroughTheListAndTheUnitInfo) {
+  Profile().StartNewGuide(NewGuideType::UnitLevelUp);
+  UnitListPopupView* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  ASSERT_NE(list->TutorialCell(), nullptr);
+  const auto stepOf = [&](const char* talkKey, engine::Button* target) {
+    RunFrames(3);
+    TalkPopupView* talk = Shown<TalkPopupView>();
+    ASSERT_NE(talk, nullptr) << talkKey;
+    EXPECT_EQ(dynamic_cast<const TalkPopupViewModel*>(talk->ViewModel())->TalkLocalize(),
+              LocalizeManagerExtension::Localize(talkKey));
+    talk->ViewModel()->SetLock(false);
+    talk->ViewModel()->Close(true);
+    RunFrames(2);
+    FocusPopupView* focus = Shown<FocusPopupView>();
+    ASSERT_NE(focus, nullptr) << talkKey;
+    // The highlight takes the target's place.
+    EXPECT_NE(target, nullptr);
+    EXPECT_EQ(dynamic_cast<const FocusPopupViewModel*>(focus->ViewModel())->Count().Value(), 1);
+    focus->ViewModel()->SetLock(false);
+    focus->ViewModel()->Close(true);
+    RunFrames(1);
+  };
+  stepOf("TutorialOutgame005", list->TutorialCell()->Btn.get());
+  auto* card = dynamic_cast<UnitCostCellViewModel*>(list->TutorialCell()->ViewModel());
+  ASSERT_EQ(card->ShooterKey(), UnitListPopupView::kGuideUnitKey);
+  card->OnClick();
+  UnitInfoPopupView* info = Shown<UnitInfoPopupView>();
+  ASSERT_NE(info, nullptr);
+  stepOf("TutorialOutgame006", info->UpgradeBtn.get());
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::None);
+  EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::UnitLevelUp));
 }
 
 // A host's squad slot cell: a tap picks its unit into the first free slot or benches it, saved at once;
