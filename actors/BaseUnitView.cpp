@@ -385,9 +385,11 @@ void BaseUnitView::SetGlow(float phase) {
 
 engine::Task<> BaseUnitView::EliteAsync(GradeType gradeType, engine::CancellationToken token) {
   const engine::Ref<BaseUnitView> self(this);
+  // The colour and the block go to the renderer once; each frame then changes the phase in place.
   _block.SetColor(engine::SkeletonComponent::kFillColor, ResourceManager::GetTextColor(gradeType));
   float glow = kGlowLow;
   float step = kGlowHigh - kGlowLow;
+  SetGlow(glow);
   while (!token.IsCancellationRequested()) {
     glow += step * engine::Time::deltaTime();
     if (glow > kGlowHigh) {
@@ -397,7 +399,9 @@ engine::Task<> BaseUnitView::EliteAsync(GradeType gradeType, engine::Cancellatio
       glow = kGlowLow;
       step = -step;
     }
-    SetGlow(glow);
+    _block.SetFloat(engine::SkeletonComponent::kFillPhase, glow);
+    if (engine::SkeletonAnimation* skeleton = UnitSkeleton())
+      skeleton->SetPropertyFloat(engine::SkeletonComponent::kFillPhase, glow);
     if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
     if (!self) co_return;
   }

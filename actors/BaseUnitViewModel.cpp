@@ -73,7 +73,9 @@ void BaseUnitViewModel::Move(engine::Vector2 dir, bool control) {
 void BaseUnitViewModel::MoveTarget(engine::Vector3 pos, bool force) {
   if (const WeaponPtr weapon = Weapon()) weapon->CancelSkill();
   SetState(ActorState::MoveTarget);
-  _onMoveTarget.Execute(MoveTargetData{pos, GetStat(StatType::MoveSpeed), force});
+  // Walking to a point goes at the row's speed; speed buffs change steering (Move) only.
+  const Tamborel::Table::TableUnitStatData* row = UnitModel().UnitStatData();
+  _onMoveTarget.Execute(MoveTargetData{pos, row ? row->speed() : GetStat(StatType::MoveSpeed), force});
 }
 
 void BaseUnitViewModel::ForceMove(engine::Vector2 dir) {

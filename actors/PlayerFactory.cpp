@@ -233,8 +233,8 @@ void PlayerFactory::RemoveActor(int index) {
   if (Container() == nullptr) return;
   if (auto* planetManager = Container()->TryResolve<PlanetManager>()) {
     const engine::Vector2 center = GetCenterPos();
-    planetManager->AddEventCondition(PlanetEventConditionType::Unit, "", AliveActorCount(),
-                                     {center.x, center.y, 0.0f});
+    planetManager->AddEventCondition(PlanetEventConditionType::Unit, "",
+                                     static_cast<float>(AliveActorCount()), {center.x, center.y, 0.0f});
   }
 }
 

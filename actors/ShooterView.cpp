@@ -149,16 +149,6 @@ std::string ShooterView::GetAnimationKey(float angle) {
   return "attack";
 }
 
-void ShooterView::ControlSubscribe() {
-  VirtualJoystick* joystick = Joystick();
-  if (!joystick) return;
-  joystick->Direction
-      .Subscribe([this](engine::Vector2 dir) {
-        if (const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel()) vm->Control(dir);
-      })
-      .AddTo(Disposables());
-}
-
 void ShooterView::UpdateOrigin() {
   if (const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel()) {
     const engine::Vector3 pos = transform().position();
@@ -210,6 +200,7 @@ void ShooterView::OnDragged(const engine::PointerEventData& eventData) {
 void ShooterView::OnRelease(const engine::PointerEventData* eventData) {
   const std::shared_ptr<ShooterViewModel> vm = ShooterActorViewModel();
   if (!vm || vm->BattleState() != PlanetState::Create) return;
+  const bool wasHeld = _isPick;
   _isPick = false;
   if (PlanetMap* map = _planetMap.get()) {
     if (!map->SetRange(false, transform().position()))
@@ -233,7 +224,9 @@ void ShooterView::OnRelease(const engine::PointerEventData* eventData) {
   if (CameraManager* camera = GetCameraManager()) camera->IsStop = false;
   vm->ActiveSellFrame(false);
   if (eventData == nullptr) {
-    Haptic(engine::HapticPreset::SoftImpact);
+    // A held unit dropped where it is buzzes once; the squad's origin reset, which passes here for
+    // every shooter after each drop, adds none.
+    if (wasHeld) Haptic(engine::HapticPreset::SoftImpact);
     return;
   }
   const std::shared_ptr<PlayerFactory> factory = vm->PlayerFactory();
@@ -272,7 +265,9 @@ void PickCircle::OnPointerUp(engine::PointerEventData& e) {
   if (ShooterView* view = _shooterView.get()) view->OnRelease(&e);
 }
 
-int PickCircleLayer() { return UnitLayer("Pick"); }
+int PickCircleLayer() {
+  return UnitLayer("Pick");
+}
 
 void RegisterShooterTemplate() {
   // Named now: the unit manager reads the layers when a battle begins, before any unit is made.

@@ -30,8 +30,6 @@ class ShooterView : public PlayerView {
   void CreateHpUI() override;
   void Reload(float rTime) override;
   std::string GetAnimationKey(float angle) override;
-  // The squad walks under the battle's stick: every change of it steers the unit.
-  void ControlSubscribe() override;
 
   // The three pointer handlers (PickCircle and the tutorial's finger call them).
   void OnPress();

@@ -150,14 +150,6 @@ NodePtr ShooterViewModel::ControlNode() {
   return factory->CreateControlNode(this, &GetPlayerModel());
 }
 
-NodePtr ShooterViewModel::CreateBehaviorTree() {
-  NodeList branches;
-  for (NodePtr& node : MakeNodes(DeadNode(), ControlNode(), BattleNode(), IdleNode())) {
-    if (node) branches.push_back(std::move(node));
-  }
-  return std::make_unique<SelectorNode>(std::move(branches));
-}
-
 NodePtr ShooterViewModel::BattleNode() {
   auto reload = std::make_unique<SequenceNode>(
       MakeNodes(std::make_unique<ConditionNode>([this] { return IsEmptyAmmo(); }),

@@ -22,14 +22,12 @@ class ShooterViewModel : public PlayerViewModel {
   void Inject(engine::IObjectResolver& container) override;
   // A used-up picked weapon goes back to the default one first.
   void Reload() override;
+  // The squad's control node; the shooter's own tree (the player unit's dead, battle and idle
+  // branches) does not hold it, so the squad fights and walks home whatever the stick does.
   NodePtr ControlNode() override;
   NodePtr BattleNode() override;
   NodePtr AttackNode() override;
   NodePtr IdleNode() override;
-
- protected:
-  // The squad's control node comes first, so that the stick moves the squad over fighting and idling.
-  NodePtr CreateBehaviorTree() override;
 
  public:
   // The price of the unit: the merge group's cost, times the merge counts of the steps below it,

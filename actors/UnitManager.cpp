@@ -139,8 +139,8 @@ int UnitManager::GetRandom() {
   return _random.Range(0, 9999);
 }
 
-int UnitManager::PlayerPower() const {
-  return PlayerFactory ? PlayerFactory->Power().Value() : 0;
+const engine::ReadOnlyReactiveProperty<int>& UnitManager::PlayerPower() const {
+  return PlayerFactory ? PlayerFactory->Power() : _noSquadPower;
 }
 
 void UnitManager::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -158,6 +158,8 @@ void UnitManager::OnTriggerEnter2D(engine::Collider2D& other) {
     auto* unit = dynamic_cast<IUnitViewModel*>(viewModel.get());
     if (unit == nullptr) return;
     const auto [factory, listed] = unit->ActiveSpawner();
+    // A helper of no team belongs to the squad: its factory is the squad's, never an enemy's.
+    if (factory && factory == PlayerFactory) return;
     if (listed && factory &&
         std::find(ActiveFactories.begin(), ActiveFactories.end(), factory) == ActiveFactories.end())
       ActiveFactories.push_back(factory);
@@ -219,9 +221,11 @@ engine::Task<> UnitManager::CreateCapsuleUnit(std::string key, engine::Vector2 p
   engine::Ref<SupportCapsule> capsule;
   if (Pool* pool = PoolManager::ObjPool())
     capsule = pool->Get<SupportCapsule>("Capsule_00", engine::Vector3(p.x, p.y, 0.0f));
-  if (capsule) co_await capsule->StartCapsuleAsync(this, nullptr);
+  // A capsule stopped on its way (the scene closing, the pools gathered) delivers nothing.
+  bool landed = true;
+  if (capsule) landed = co_await capsule->StartCapsuleAsync(this, nullptr);
   // The scene may have closed during the landing.
-  if (!self) co_return;
+  if (!self || !landed) co_return;
   if (PlayerFactory) PlayerFactory->Create(key, p);
   ShowEvolution(effect, p);
   if (capsule) capsule->FadeOutAsync().Forget();

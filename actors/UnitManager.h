@@ -48,8 +48,8 @@ class UnitManager : public Tamborel::MonoSingleton<UnitManager>,
   void EndPlanet();
   // 0 to 9998 from the manager's own generator.
   int GetRandom();
-  // The squad factory's power; 0 without a squad factory.
-  int PlayerPower() const;
+  // The squad factory's power, to read or to subscribe to; a constant 0 without a squad factory.
+  const engine::ReadOnlyReactiveProperty<int>& PlayerPower() const;
 
   // Makes a squad unit near pos on the navigation mesh at once; effect 1 to 3 shows an evolution.
   ActorViewRef CreateUnit(const std::string& key, engine::Vector2 pos, int effect, float rand);
@@ -89,4 +89,5 @@ class UnitManager : public Tamborel::MonoSingleton<UnitManager>,
   engine::Ref<PlanetManager> _planetManager;
   int _monsterCount = 0;
   engine::RandomGenerator _random;
+  engine::ReactiveProperty<int> _noSquadPower{0};
 };

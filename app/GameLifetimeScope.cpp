@@ -31,9 +31,13 @@ void GameLifetimeScope::Configure(engine::ContainerBuilder& builder) {
   PopupManager& popupManager = *PopupManager::Instance();
   popupManager.Initialize();
   builder.RegisterInstance(popupManager);
+  // The analytics service exists before the first push of the user properties, which would be
+  // dropped without it.
+  AnalyticsServiceManager::Instance();
   LogManager& logManager = *LogManager::Instance();
   logManager.Initialize();
-  builder.RegisterInstance(logManager);
+  // Every save marks the user properties for sending again.
+  builder.RegisterInstance(logManager).As<IUserDataSaveListener>().AsSelf();
   AdsManager& adsManager = *AdsManager::Instance();
   adsManager.Initialize();
   builder.RegisterInstance(adsManager);

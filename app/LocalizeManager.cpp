@@ -32,7 +32,11 @@ std::string LocalizeManager::Localize(std::string_view key) const {
 }
 
 void LocalizeManager::ChangeLanguage(engine::SystemLanguage language) {
-  if (_userDataOption) _userDataOption->ChangeLanguage(language);
+  // The player's choice is kept: the next start opens in the same language.
+  if (_userDataOption) {
+    _userDataOption->ChangeLanguage(language);
+    _userDataOption->SaveData();
+  }
   const auto listeners = _onChangeLanguage;  // a listener may unsubscribe while being told
   for (const auto& [id, fn] : listeners) fn();
 }

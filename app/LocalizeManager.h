@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/store/SystemLanguage.h"
 #include "engine/di/IInjectable.h"
+#include "engine/store/SystemLanguage.h"
 #include "engine/ui/Text.h"
 #include "framework/Enums.h"
 #include "framework/Singletons.h"
@@ -28,7 +28,7 @@ class LocalizeManager : public Tamborel::MonoSingletonWithCreateDontDestory<Loca
   void SetUserDataOption(std::shared_ptr<UserDataOption> option) { _userDataOption = std::move(option); }
 
   std::string Localize(std::string_view key) const;
-  // Writes the language into the settings (not saved) and raises OnChangeLanguage.
+  // Writes the language into the settings, saves them and raises OnChangeLanguage.
   void ChangeLanguage(engine::SystemLanguage language);
   engine::SystemLanguage Language() const;
 

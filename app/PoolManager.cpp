@@ -3,14 +3,17 @@
 #include <string>
 #include <unordered_set>
 
+#include "app/Util.h"
 #include "app/WorldUIPool.h"
 #include "engine/core/Log.h"
 #include "engine/task/Waits.h"
 #include "tables/TableBuildingData.h"
+#include "tables/TableCapsuleGroupData.h"
 #include "tables/TableEffectData.h"
 #include "tables/TableProjectileData.h"
 #include "tables/TableUnitData.h"
 #include "tables/generated/TableAccess_TableBuilding.h"
+#include "tables/generated/TableAccess_TableCapsuleGroup.h"
 #include "tables/generated/TableAccess_TableEffect.h"
 #include "tables/generated/TableAccess_TableProjectile.h"
 #include "tables/generated/TableAccess_TableUnit.h"
@@ -81,6 +84,9 @@ std::vector<PoolData> PoolManager::DefaultSpawnList(Kind kind) {
       break;
     case kObj:
       addAll(kObjKeys, 5);
+      // The capsules that capsule groups drop, by the template each group names.
+      AddFromTable(list, seen, TableAccess::GetTableCapsuleGroupDictionary(), &TableCapsuleGroupData::prefab,
+                   5);
       break;
     case kUI:
       addAll(kUIKeys, 5);
@@ -169,7 +175,8 @@ void PoolManager::ReleaseAll() {
 }
 
 void AutoRelease::StartRelease() {
-  const int ms = static_cast<int>(_lifeTime * 1000.0f);
+  // A life time that whole milliseconds cannot hold (huge, or not a number) is clamped, not cast.
+  const int ms = Util::GetDelay(_lifeTime);
   const engine::Ref<AutoRelease> self(this);
   // The instance may be gathered (the pools' ReleaseAll) and handed to a new owner during the wait:
   // only the taking that started this timer is returned.

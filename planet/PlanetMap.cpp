@@ -213,6 +213,13 @@ void PlanetMap::StopBt() {
 }
 
 void PlanetMap::Dispose() {
+  // The squad goes with the planet: its units stop and leave the field before the monsters do.
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* unitManager = container->TryResolve<UnitManager>(); unitManager && unitManager->PlayerFactory) {
+      unitManager->PlayerFactory->StopFactory();
+      unitManager->PlayerFactory->Dispose();
+    }
+  }
   if (_waveCts) TimeManager::StopTimer(_waveCts);
   for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) (*it)->Dispose();
   _monsterSpawner.clear();

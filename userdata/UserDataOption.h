@@ -16,7 +16,7 @@ class UserDataOption : public UserDataBase {
   const engine::ReadOnlyReactiveProperty<bool>& Sfx() const { return _sfx; }
   const engine::ReadOnlyReactiveProperty<bool>& Haptic() const { return _haptic; }
 
-  // Sets the language; no save (the localisation manager saves when the player changes it).
+  // Sets the language; no save (LocalizeManager::ChangeLanguage saves the player's choice).
   void ChangeLanguage(engine::SystemLanguage language) { _language = language; }
   // Music and effects together: the music switch flips and the effect switch follows it. Saves.
   void ToggleBgm();

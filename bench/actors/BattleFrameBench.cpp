@@ -61,7 +61,8 @@ void BM_BattleFrameMonstersChasing(benchmark::State& state) {
     BuildUnitParts(root, "Skeleton/shooter", 0.3f, 1.2f);
     root.AddComponent<BaseUnitView>();
   });
-  PoolManager::ProjectilePool()->Create(PoolData("Bullet000", 0));
+  // The squad's bullets and the spitting monster's wobbling shots.
+  for (const char* shot : {"Bullet000", "Wisp000"}) PoolManager::ProjectilePool()->Create(PoolData(shot, 0));
   for (const char* kind : kKinds) PoolManager::UnitPool()->Create(PoolData(kind, 0));
   PoolManager::UnitPool()->Create(PoolData("SquadUnit", 0));
   auto navMesh = engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(

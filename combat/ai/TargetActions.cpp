@@ -70,6 +70,8 @@ bool FindTargetAction::BeginSearch() {
   // What every candidate of this search is compared with, read once.
   _search.own = _actorViewModel->Position();
   _search.team = static_cast<int>(_actorViewModel->Team());
+  const auto* actor = dynamic_cast<const ActorViewModel*>(_actorViewModel);
+  _search.factory = actor ? actor->OwnerFactory().get() : nullptr;
   _search.detectRange = _actorViewModel->GetStat(StatType::DetectRange);
   _search.isUnit = dynamic_cast<IUnitViewModel*>(_actorViewModel) != nullptr;
   _search.weapon = _actorViewModel->Weapon();
@@ -100,7 +102,8 @@ void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
   if (!candidate || candidate->State() == ActorState::Dead) return;
   // A view of the actor's own side can reach a search list (a squad collider in the active area);
   // it is never a target.
-  if ((static_cast<int>(candidate->Team()) & _search.team) != 0) return;
+  const int team = static_cast<int>(candidate->Team());
+  if ((team & _search.team) != 0 || team == _search.team) return;
   const engine::Vector2 pos = candidate->Position();
   const float d2 = SquaredDistance(_search.own, pos);
   if (d2 > _search.detectRange) return;
@@ -147,7 +150,7 @@ bool FindEnemyAction::Execute() {
   if (!BeginSearch()) return false;
   const UnitManager* unitManager = UnitManager::Instance();
   for (const std::shared_ptr<IActorFactory>& factory : unitManager->ActiveFactories) {
-    if (!factory) continue;
+    if (!factory || factory.get() == OwnFactory()) continue;
     for (const ActorViewRef& view : factory->ActorViews()) CheckTarget(view);
   }
   for (const ActorViewRef& view : unitManager->ActiveBuildings) CheckTarget(view);

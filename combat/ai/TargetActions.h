@@ -18,6 +18,8 @@ class FindTargetAction : public ActorNode {
  protected:
   // Clears both lists; false (target cleared) while target finding is off.
   bool BeginSearch();
+  // The factory of the searching actor (its own side), as BeginSearch read it.
+  const IActorFactory* OwnFactory() const { return _search.factory; }
 
  private:
   // Whether some spot on the ring of `ring` around the candidate is free for a body of `radius`.
@@ -29,6 +31,9 @@ class FindTargetAction : public ActorNode {
   struct Search {
     engine::Vector2 own;
     int team = 0;
+    // The factory the actor belongs to: its own side, whatever its team (a helper of no team is
+    // still one of the squad).
+    const IActorFactory* factory = nullptr;
     float detectRange = 0.0f;
     bool isUnit = false;
     WeaponPtr weapon;

@@ -71,6 +71,14 @@ void BaseEffect::Dispose() {
 void BaseEffect::OnDisable() {
   if (engine::ParticleSystem* fx = _mainFx.get()) fx->Stop();
   StopTimer();
+  // Disabled with the view that carries it, the effect would stay taken (and a child of that view)
+  // for good: it goes back to its pool. A tree being destroyed keeps it; the pool's own release
+  // passes here again and finds it returned already.
+  for (const engine::Transform* node = &transform(); node != nullptr; node = node->parent()) {
+    if (node->gameObject().IsDestroyRequested()) return;
+  }
+  Pool* pool = PoolManager::EffectPool();
+  if (pool != nullptr && pool->IsTaken(gameObject())) pool->Release(this);
 }
 
 void ColorEffect::SetSystems(std::vector<engine::Ref<engine::ParticleSystem>> systems,

@@ -13,7 +13,7 @@ class ParticleSystem;
 }  // namespace engine
 
 // A pooled visual effect: its main particle system plays for its lifetime, then the effect returns
-// itself to the effect pool. Disabled (with the actor that carries it), it stops without returning.
+// itself to the effect pool. Disabled (with the actor that carries it), it stops and returns too.
 class BaseEffect : public engine::Behaviour {
  public:
   void SetMainFx(engine::ParticleSystem* mainFx);

@@ -57,6 +57,10 @@ BaseSkillAction::BaseSkillAction(const std::string& key, ActorViewModelWeak owne
   _owner = std::move(owner);
   _weapon = std::move(weapon);
   _subKey = _skillActionData->subKey();
+  if (_skillActionData->TargetData != nullptr && _skillActionData->TargetData->RangeData == nullptr) {
+    engine::Debug::LogError("SkillAction \"" + key +
+                            "\": its Target row names no Range row; it selects nobody");
+  }
   _startEffectData = MakeEffectRequest(_skillActionData->startEffect(), *_skillActionData);
   _hitEffect = MakeEffectRequest(_skillActionData->hitEffect(), *_skillActionData);
 }
@@ -64,7 +68,12 @@ BaseSkillAction::BaseSkillAction(const std::string& key, ActorViewModelWeak owne
 BaseSkillAction::~BaseSkillAction() = default;
 
 void BaseSkillAction::Inject(engine::IObjectResolver& container) {
-  _planetBattle = container.TryResolve<PlanetBattle>();
+  _container = container.Handle();
+}
+
+PlanetBattle* BaseSkillAction::Battle() const {
+  engine::IObjectResolver* const container = _container.get();
+  return container ? container->TryResolve<PlanetBattle>() : nullptr;
 }
 
 const std::vector<ActorViewModelPtr>& BaseSkillAction::Targets() const {

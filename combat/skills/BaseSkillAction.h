@@ -9,6 +9,7 @@
 #include "combat/StatData.h"
 #include "engine/core/Cancellation.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 
 class PlanetBattle;
 
@@ -65,7 +66,8 @@ class BaseSkillAction : public ISkillAction,
   float ModifiedDuration() const;
   ActorViewModelPtr Owner() const { return _owner.lock(); }
   WeaponPtr Weapon() const { return _weapon.lock(); }
-  PlanetBattle* Battle() const { return _planetBattle; }
+  // The battle records of the planet whose scope injected the action; null once that scope is gone.
+  PlanetBattle* Battle() const;
   // Cancelled by Dispose: every wait of a kind uses it.
   engine::CancellationToken Token() const;
   const StatDataMap<TargetStatType>& TargetStatDic() const { return _targetStatDic; }
@@ -74,8 +76,8 @@ class BaseSkillAction : public ISkillAction,
 
  private:
   const Tamborel::Table::TableSkillActionData* _skillActionData = nullptr;
-  // The planet battle of the planet's scope; the scope outlives every action of its planet.
-  PlanetBattle* _planetBattle = nullptr;
+  // The planet's scope, looked up on each use: an action may outlive its planet in a pool or a routine.
+  engine::ResolverRef _container;
   ActorViewModelWeak _owner;
   std::weak_ptr<IWeapon> _weapon;
   std::string _subKey;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "actors/IActorView.h"
 #include "actors/IActorViewModel.h"
@@ -58,13 +59,13 @@ float Modified(const StatDataMap<TargetStatType>& map, TargetStatType type, floa
 
 }  // namespace
 
-engine::IObjectResolver*& SkillFactory::Container() {
-  static engine::IObjectResolver* container = nullptr;
+engine::ResolverRef& SkillFactory::Container() {
+  static engine::ResolverRef container;
   return container;
 }
 
-void SkillFactory::Inject(engine::IObjectResolver* container) {
-  Container() = container;
+void SkillFactory::Inject(engine::ResolverRef container) {
+  Container() = std::move(container);
 }
 
 SkillPtr SkillFactory::CreateSkill(const std::string& key, const ActorViewModelPtr& owner,
@@ -101,8 +102,9 @@ SkillPtr SkillFactory::CreateSkill(const std::string& key, const ActorViewModelP
       break;
   }
   chain.pop_back();
-  if (auto* injectable = dynamic_cast<engine::IInjectable*>(skill.get()); injectable && Container()) {
-    Container()->Inject(*injectable);
+  engine::IObjectResolver* const container = Container().get();
+  if (auto* injectable = dynamic_cast<engine::IInjectable*>(skill.get()); injectable && container) {
+    container->Inject(*injectable);
   }
   return skill;
 }
@@ -152,7 +154,7 @@ SkillActionPtr SkillFactory::CreateSkillAction(const std::string& key, const Act
       action = std::make_shared<AttackSkillAction>(key, weakOwner, weakWeapon);
       break;
   }
-  if (Container()) Container()->Inject(*action);
+  if (engine::IObjectResolver* const container = Container().get()) container->Inject(*action);
   return action;
 }
 

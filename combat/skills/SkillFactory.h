@@ -5,6 +5,7 @@
 #include "combat/CombatTypes.h"
 #include "combat/StatData.h"
 #include "engine/core/Vector2.h"
+#include "engine/di/ResolverRef.h"
 #include "framework/Enums.h"
 
 namespace engine {
@@ -16,11 +17,12 @@ class TableRangeData;
 }  // namespace Tamborel::Table
 
 // Creates skills and skill actions from their keys, and performs the one target selection of
-// combat. The planet's scope hands its resolver over when it is built (Inject) and takes it back
-// when it is disposed (Reset), so no planet ever creates through an earlier planet's resolver.
+// combat. The planet's scope hands a handle to its resolver over when it is built (Inject); the
+// handle goes empty when that scope is disposed, so no planet ever creates through an earlier
+// planet's resolver.
 class SkillFactory {
  public:
-  static void Inject(engine::IObjectResolver* container);
+  static void Inject(engine::ResolverRef container);
   static void Reset() { Inject(nullptr); }
 
   // Null when the key names no Skill row, when its extensions form a cycle (reported, naming the
@@ -51,5 +53,5 @@ class SkillFactory {
                           std::vector<ActorViewModelPtr>& targets);
 
  private:
-  static engine::IObjectResolver*& Container();
+  static engine::ResolverRef& Container();
 };

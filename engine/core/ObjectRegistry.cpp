@@ -205,8 +205,10 @@ void ObjectRegistry::DestroyNow(Object* object) {
     auto* go = static_cast<GameObject*>(object);
     // Take ownership out of the hierarchy first so callbacks can no longer reach it by traversal.
     std::unique_ptr<GameObject> owned;
+    // Searched from the back: a scene's teardown destroys its roots last first, so each is found at
+    // once and the whole teardown stays linear in the number of roots.
     auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
-      for (size_t i = 0; i < list.size(); ++i) {
+      for (size_t i = list.size(); i-- > 0;) {
         if (list[i].get() == go) {
           owned = std::move(list[i]);
           list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));

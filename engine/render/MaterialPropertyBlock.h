@@ -11,8 +11,9 @@ namespace engine {
 // shared material (the elite glow sets "_FillPhase" and "_FillColor" per unit this way).
 class MaterialPropertyBlock {
  public:
-  void SetFloat(std::string_view name, float value) { floats_[std::string(name)] = value; }
-  void SetColor(std::string_view name, Color value) { colors_[std::string(name)] = value; }
+  // A value already named is changed in place: no key is built and nothing is allocated.
+  void SetFloat(std::string_view name, float value) { Set(floats_, name, value); }
+  void SetColor(std::string_view name, Color value) { Set(colors_, name, value); }
   // 0 / clear when not set.
   float GetFloat(std::string_view name) const;
   Color GetColor(std::string_view name) const;
@@ -25,6 +26,15 @@ class MaterialPropertyBlock {
   }
 
  private:
+  template <class Map, class T>
+  static void Set(Map& map, std::string_view name, T value) {
+    if (const auto it = map.find(name); it != map.end()) {
+      it->second = value;
+    } else {
+      map.emplace(std::string(name), value);
+    }
+  }
+
   std::map<std::string, float, std::less<>> floats_;
   std::map<std::string, Color, std::less<>> colors_;
 };

@@ -35,6 +35,8 @@ class Renderer : public Behaviour {
   void GetPropertyBlock(MaterialPropertyBlock& out) const { out = block_; }
   void SetPropertyBlock(const MaterialPropertyBlock& block) { block_ = block; }
   const MaterialPropertyBlock& propertyBlock() const { return block_; }
+  // One float of the overrides, changed in place (an animated value set every frame copies nothing).
+  void SetPropertyFloat(std::string_view name, float value) { block_.SetFloat(name, value); }
 
   // World-space box of what is drawn, for culling (an empty box is never culled).
   virtual Bounds bounds() const { return {}; }

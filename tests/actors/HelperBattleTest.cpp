@@ -157,3 +157,37 @@ TEST_F(HelperBattleTest, AIShooterFightsEvenWhenTheStickMarksItFarFromTheSquad) 
   EXPECT_EQ(shooter->State(), ActorState::Battle);
   EXPECT_GT(shooter->Position().x, -1.0f);
 }
+
+// A helper of no team (the AI drone) walking in the active area is one of the squad: it never takes
+// the squad for an enemy, and fights the monsters alone.
+TEST_F(HelperBattleTest, AHelperOfNoTeamNeverTargetsTheSquad) {
+  const ActorViewRef tank = squad->Create("Tank0001", {1.0f, 0.0f});
+  const ActorViewRef drone = squad->Create("AIDrone0001", {0.0f, 0.0f});
+  ASSERT_TRUE(tank && drone);
+  const auto tankUnit = UnitOf(tank);
+  const auto droneUnit = std::dynamic_pointer_cast<PlayerViewModel>(drone->ActorViewModel());
+  ASSERT_EQ(droneUnit->Team(), Team::None);
+  const int fullHp = tankUnit->CurHpProperty()->Value();
+  RunSeconds(2.0f);
+  EXPECT_EQ(droneUnit->Target(), nullptr);
+  EXPECT_EQ(tankUnit->CurHpProperty()->Value(), fullHp);
+
+  const auto monsters = MakeMonsterFactory();
+  monsters->CreateWait("Monster0003", {4.0f, 0.0f}, {});
+  ASSERT_EQ(monsters->CreateWaitView(1).size(), 1u);
+  RunSeconds(1.0f);
+  ASSERT_NE(droneUnit->Target(), nullptr);
+  EXPECT_EQ(droneUnit->Target()->Team(), Team::Enemy);
+}
+
+// The squad's power is a value to subscribe to: a unit joining the fight raises it for subscribers.
+TEST_F(HelperBattleTest, TheSquadsPowerReachesItsSubscribers) {
+  std::vector<int> seen;
+  const auto subscription =
+      unitManager->PlayerPower().Subscribe([&seen](int power) { seen.push_back(power); });
+  ASSERT_NE(squad->Create("Tank0001", {0.0f, 0.0f}), nullptr);
+  RunSeconds(0.5f);
+  ASSERT_FALSE(seen.empty());
+  EXPECT_GT(seen.back(), 0);
+  EXPECT_EQ(seen.back(), unitManager->PlayerPower().Value());
+}

@@ -27,6 +27,7 @@
 #include "engine/render/RenderResources.h"
 #include "planet/PlanetManager.h"
 #include "tests/actors/ActorTestSupport.h"
+#include "tests/actors/BattleField.h"
 #include "tests/actors/UnitTestSupport.h"
 
 namespace actorstest {
@@ -55,7 +56,7 @@ class BattleFieldTest : public ActorTest {
     });
     engine::RegisterRenderResourceLoaders();
     RegisterProjectileTemplates();
-    PoolManager::ProjectilePool()->Create(PoolData("Bullet000", 0));
+    CreateRegisteredPools({PoolManager::Kind::Projectile});
     for (const char* kind : kMonsterKinds) PoolManager::UnitPool()->Create(PoolData(kind, 0));
     PoolManager::UnitPool()->Create(PoolData("SquadUnit", 0));
     navMesh = AddSquareNavMesh(20.0f);

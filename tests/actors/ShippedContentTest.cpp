@@ -11,12 +11,14 @@
 #include "tables/TableConditionStatData.h"
 #include "tables/TableGrowthData.h"
 #include "tables/TablePassiveData.h"
+#include "tables/TableSkillActionData.h"
 #include "tables/TableSkillConditionData.h"
 #include "tables/TableSkillData.h"
 #include "tables/TableSkillStatData.h"
 #include "tables/TableStarUpData.h"
 #include "tables/TableStatData.h"
 #include "tables/TableStatGroupData.h"
+#include "tables/TableTargetData.h"
 #include "tables/TableUnitData.h"
 #include "tables/TableUnitStatData.h"
 #include "tables/TableWeaponData.h"
@@ -25,6 +27,7 @@
 #include "tables/generated/TableAccess_TableGrowth.h"
 #include "tables/generated/TableAccess_TablePassive.h"
 #include "tables/generated/TableAccess_TableSkill.h"
+#include "tables/generated/TableAccess_TableSkillAction.h"
 #include "tables/generated/TableAccess_TableSkillCondition.h"
 #include "tables/generated/TableAccess_TableSkillStat.h"
 #include "tables/generated/TableAccess_TableStarUp.h"
@@ -93,6 +96,13 @@ TEST_F(ShippedContentTest, EveryNameTheActorsLoadExists) {
   for (const auto& [key, skill] : *TableAccess::GetTableSkillDictionary()) {
     Need(skill.conditions().empty() || TableAccess::GetTableSkillConditionData(skill.conditions()),
          "SkillCondition " + skill.conditions());
+  }
+  // A spawn brings squad units (the Team bit) or monsters (the Enemy bit): with neither it brings nobody.
+  for (const auto& [key, action] : *TableAccess::GetTableSkillActionDictionary()) {
+    if (action.skillType() != SkillType::Spawn) continue;
+    const int bits = action.TargetData ? static_cast<int>(action.TargetData->TargetBit) : 0;
+    Need((bits & (static_cast<int>(TargetType::Team) | static_cast<int>(TargetType::Enemy))) != 0,
+         "a side (Team or Enemy) in the Target row of spawn SkillAction " + key);
   }
   for (const auto& [key, passive] : *TableAccess::GetTablePassiveDictionary()) {
     Need(passive.condition().empty() || TableAccess::GetTableSkillConditionData(passive.condition()),

@@ -14,6 +14,7 @@
 #include "combat/IWeapon.h"
 #include "combat/projectiles/ProjectileTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -116,24 +117,30 @@ class SquadTest : public SquadFieldTest {
 
 }  // namespace
 
-TEST_F(SquadTest, TheSquadWalksAsOneUnderTheStick) {
-  std::vector<ShooterView*> squad{Add("Unit0001", {-1.0f, 0.0f}), Add("Unit0002", {0.0f, 0.0f}),
-                                  Add("Unit0003", {1.0f, 0.0f})};
-  for (ShooterView* view : squad) ASSERT_NE(view, nullptr);
-  RunSteps(2);
-  const engine::Vector2 start = factory->GetCenterPos();
-  field.joystick->Direction.SetValue({1.0f, 0.0f});
-  RunSteps(20);  // two seconds
-  const engine::Vector2 moved = factory->GetCenterPos();
-  EXPECT_GT(moved.x - start.x, 2.0f);
-  EXPECT_NEAR(moved.y, start.y, 1.0f);
-  for (ShooterView* view : squad) {
-    EXPECT_LT(Distance(ViewModel(view)->Position(), moved), 3.0f) << "the unit kept to the squad";
-    EXPECT_EQ(ViewModel(view)->State(), ActorState::Move);
+// Between waves each shooter walks back to its own place in the formation, whether or not the player
+// holds the stick: the stick regroups the helpers, not the squad.
+TEST_F(SquadTest, ShootersWalkBackToTheirOriginsWhateverTheStick) {
+  SetBattleState(PlanetState::Create);
+  const std::vector<engine::Vector2> origins{{-4.0f, 0.0f}, {0.0f, 0.0f}, {4.0f, 0.0f}};
+  const std::vector<engine::Vector2> strays{{-4.0f, 3.0f}, {0.0f, -3.0f}, {4.0f, 3.0f}};
+  std::vector<ShooterView*> squad;
+  for (size_t i = 0; i < origins.size(); ++i) {
+    squad.push_back(Add(i == 1 ? "Unit0002" : "Unit0001", strays[i]));
+    ASSERT_NE(squad.back(), nullptr);
   }
-  field.joystick->Release();
-  RunSteps(1);
-  for (ShooterView* view : squad) EXPECT_NE(ViewModel(view)->State(), ActorState::Move);
+  for (const bool held : {false, true}) {
+    for (size_t i = 0; i < squad.size(); ++i) {
+      ViewModel(squad[i])->OnWarp().Execute(strays[i]);
+      ViewModel(squad[i])->SetOrigin(origins[i]);
+    }
+    if (held) field.joystick->Direction.SetValue({1.0f, 0.0f});
+    RunSteps(40);  // four seconds
+    for (size_t i = 0; i < squad.size(); ++i) {
+      EXPECT_LT(Distance(ViewModel(squad[i])->Position(), origins[i]), 0.3f)
+          << "unit " << i << (held ? " with the stick held" : "");
+    }
+    field.joystick->Release();
+  }
 }
 
 TEST_F(SquadTest, DragDropAndSell) {
@@ -156,9 +163,17 @@ TEST_F(SquadTest, DragDropAndSell) {
   EXPECT_GT(first->UnitSkeleton()->transform().position().y, rest.y + 1.0f);
   EXPECT_EQ(first->transform().position().x, rest.x);
   EXPECT_EQ(first->transform().position().y, rest.y);
-  // Just above the sell zone: dropped, not sold, and the drop renews the formation origins.
+  // Just above the sell zone: dropped, not sold, and the drop renews the formation origins. The drop
+  // buzzes once, however many shooters the origin reset (now and a frame later) passes over.
+  int buzzes = 0;
+  const engine::LogListenerId haptics = engine::Debug::AddListener([&buzzes](const engine::LogMessage& m) {
+    if (m.text.starts_with("Haptics: ")) ++buzzes;
+  });
   engine::PointerEventData aboveZone = PointerAt(0.21f);
   first->OnRelease(&aboveZone);
+  RunFrames(2);
+  engine::Debug::RemoveListener(haptics);
+  EXPECT_EQ(buzzes, 1);
   EXPECT_FALSE(first->IsPick());
   // Dropped where it was held, with its size and facing, and its art back on the ground.
   EXPECT_NEAR(first->transform().position().x, rest.x, 0.01f);

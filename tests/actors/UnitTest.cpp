@@ -189,11 +189,13 @@ TEST_F(UnitTest, MovesStatesAndDamageGate) {
   EXPECT_EQ(moves, 1);
   ASSERT_EQ(dirs.size(), 2u);
   EXPECT_EQ(dirs[1].Speed, 3.0f);
-  // Walking to a point honours a speed buff like steering does.
+  // Walking to a point keeps the row's own speed; a speed buff changes only steering.
   unit->Buff(StatType::MoveSpeed, 1.0f, AddType::Add, 5.0f);
+  unit->Move({1.0f, 0.0f}, true);
+  EXPECT_EQ(dirs.back().Speed, 4.0f);
   unit->MoveTarget({2.0f, 2.0f, 0.0f}, false);
   ASSERT_EQ(targets.size(), 1u);
-  EXPECT_EQ(targets[0].Speed, 4.0f);
+  EXPECT_EQ(targets[0].Speed, 3.0f);
   EXPECT_EQ(moves, 2);  // a new state
 
   planetManager->PlanetState = PlanetState::Create;

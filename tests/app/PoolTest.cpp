@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <utility>
+
 #include "app/Pool.h"
 #include "app/PoolManager.h"
 #include "app/WorldUIPool.h"
@@ -158,6 +161,26 @@ TEST_F(PoolTest, AutoReleaseLeavesAnInstanceThatWasGatheredAndTakenAgain) {
   EXPECT_TRUE(ui.IsTaken(fx->gameObject()));
   RunFrames(70);
   EXPECT_FALSE(ui.IsTaken(fx->gameObject()));
+}
+
+// A life time beyond what whole milliseconds hold waits as long as they can; one that is not a number
+// waits nothing.
+TEST_F(PoolTest, AutoReleaseClampsALifeTimeMillisecondsCannotHold) {
+  engine::Templates::Register("Fx_LevelUP",
+                              [](engine::GameObject& root) { root.AddComponent<AutoRelease>(); });
+  PoolManager::Instance()->Initialize().Forget();
+  RunFrames(10);
+  Pool& ui = *PoolManager::UIPool();
+  for (const auto& [life, takenAfterASecond] :
+       {std::pair{1e30f, true}, std::pair{std::numeric_limits<float>::quiet_NaN(), false}}) {
+    AutoRelease* fx = ui.Get<AutoRelease>("Fx_LevelUP");
+    ASSERT_NE(fx, nullptr);
+    fx->_lifeTime = life;
+    fx->StartRelease();
+    RunFrames(60);
+    EXPECT_EQ(ui.IsTaken(fx->gameObject()), takenAfterASecond) << life;
+    ui.Release(fx);
+  }
 }
 
 }  // namespace

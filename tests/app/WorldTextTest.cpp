@@ -81,12 +81,20 @@ TEST_F(WorldTextTest, AWidgetReleasedAndRetakenDuringTheFlowIsLeftToItsNewOwner)
   EXPECT_TRUE(again->gameObject().activeSelf());
 }
 
-TEST_F(WorldTextTest, DamageTextPlaysAndReturnsItselfAtTheEndOfItsAnimation) {
+// The number pops, holds, fades out over its last 0.2 s and goes back to the pool.
+TEST_F(WorldTextTest, DamageTextPlaysFadesAndReturnsItselfAtTheEndOfItsAnimation) {
   UIManager::Instance()->WorldUITextAnim("123", "damage", {1, 1, 0}, 2);
   auto* pool = PoolManager::WorldUIPool();
   ASSERT_EQ(pool->ActiveCount(), 1u);
-  RunFrames(60);
+  WorldUIText* w = canvas->transform().GetChild(0)->gameObject().GetComponent<WorldUIText>();
+  ASSERT_NE(w, nullptr);
+  RunFrames(18);  // 0.3 s: shown in full
+  EXPECT_FLOAT_EQ(w->TextWidget()->color().a, 1.0f);
+  RunFrames(12);  // 0.5 s: half way out
+  EXPECT_NEAR(w->TextWidget()->color().a, 0.5f, 0.05f);
+  RunFrames(30);
   EXPECT_EQ(pool->ActiveCount(), 0u);
+  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
 }
 
 }  // namespace

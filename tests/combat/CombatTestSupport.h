@@ -118,7 +118,7 @@ class CombatFixture : public tablestest::TableFixture {
     engine::ContainerBuilder builder;
     builder.RegisterInstance(battle);
     container = builder.Build();
-    SkillFactory::Inject(container.get());
+    SkillFactory::Inject(container->Handle());
   }
   void TearDown() override {
     for (auto& actor : actors) actor->Dispose();

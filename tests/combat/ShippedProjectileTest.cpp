@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "combat/projectiles/ProjectileMotions.h"
 #include "combat/projectiles/ProjectileTemplates.h"
@@ -9,8 +12,20 @@
 #include "engine/render/RenderResources.h"
 #include "engine/res/Resources.h"
 #include "tables/TableAsset.h"
+#include "tables/TableBuildingStatData.h"
+#include "tables/TablePassiveData.h"
 #include "tables/TableProjectileData.h"
+#include "tables/TableSkillActionData.h"
+#include "tables/TableSkillData.h"
+#include "tables/TableUnitStatData.h"
+#include "tables/TableWeaponData.h"
+#include "tables/generated/TableAccess_TableBuildingStat.h"
+#include "tables/generated/TableAccess_TablePassive.h"
 #include "tables/generated/TableAccess_TableProjectile.h"
+#include "tables/generated/TableAccess_TableSkill.h"
+#include "tables/generated/TableAccess_TableSkillAction.h"
+#include "tables/generated/TableAccess_TableUnitStat.h"
+#include "tables/generated/TableAccess_TableWeapon.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -62,4 +77,40 @@ TEST_F(ShippedProjectileTest, EveryRowHasATemplateOfItsMotion) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
   Tamborel::Table::TableCache::ResetAll();
   engine::Templates::Clear();
+}
+
+// Each motion is seen in play: following the skills that shipped weapons, units, buildings and
+// passives cast (and the skills their projectiles carry), every motion is fired by one of them.
+TEST_F(ShippedProjectileTest, EveryMotionIsFiredByAShippedWeaponOrSkill) {
+  using namespace Tamborel::Table;
+  const char* content = std::getenv("WV_CONTENT_DIR");
+  ASSERT_NE(content, nullptr);
+  engine::Resources::SetRoot(content);
+  TableCache::ResetAll();
+  std::vector<std::string> pending;
+  for (const auto& [key, row] : *TableAccess::GetTableWeaponDictionary()) pending.push_back(row.skill());
+  for (const auto& [key, row] : *TableAccess::GetTableUnitStatDictionary()) pending.push_back(row.skill());
+  for (const auto& [key, row] : *TableAccess::GetTableBuildingStatDictionary())
+    pending.push_back(row.skill());
+  for (const auto& [key, row] : *TableAccess::GetTablePassiveDictionary()) pending.push_back(row.skill());
+  std::set<std::string> seen;
+  std::set<ShootType> fired;
+  while (!pending.empty()) {
+    const std::string key = pending.back();
+    pending.pop_back();
+    const TableSkillData* skill = TableAccess::GetTableSkillData(key);
+    if (skill == nullptr || !seen.insert(key).second) continue;
+    for (const std::string& actionKey : skill->actions()) {
+      const TableSkillActionData* action = TableAccess::GetTableSkillActionData(actionKey);
+      if (action == nullptr || action->skillType() != SkillType::Projectile) continue;
+      const TableProjectileData* projectile = TableAccess::GetTableProjectileData(action->subKey());
+      ASSERT_NE(projectile, nullptr) << actionKey;
+      fired.insert(projectile->shootType());
+      pending.push_back(projectile->skill());
+    }
+  }
+  for (const ShootType type :
+       {ShootType::Direct, ShootType::Guide, ShootType::Arc, ShootType::Bounce, ShootType::Wobbling})
+    EXPECT_TRUE(fired.contains(type)) << "no shipped weapon or skill fires motion " << static_cast<int>(type);
+  TableCache::ResetAll();
 }

@@ -37,7 +37,8 @@ class SkillActionTest : public CombatFixture {
                        {{"T_Hit", "R_Target", "1", "None", "None", "Or", "4"},
                         {"T_Ally", "R_Target", "1", "None", "None", "Or", "3"},
                         {"T_Enemies5", "R_Circle5", "10", "Dist", "Lower", "Or", "4"},
-                        {"T_SpawnEnemy", "R_Random", "1", "None", "None", "Or", "4"}});
+                        {"T_SpawnEnemy", "R_Random", "1", "None", "None", "Or", "4"},
+                        {"T_NoRange", "R_Missing", "1", "None", "None", "Or", "4"}});
     Write<TableStat>("Stat", {"statType", "addType", "addValue"}, {{"S_Atk", "Atk", "Add", "5"}});
     Write<TableWeapon>("Weapon",
                        {"category", "index", "power", "atkMul", "atkDist", "ammo", "maxAmmo", "rTime",
@@ -69,7 +70,8 @@ class SkillActionTest : public CombatFixture {
                              {"A_JumpNow", "0", "3", "2", "Jump", "T_Enemies5", "", "", "", ""},
                              {"A_Spawn", "0", "0", "1", "Spawn", "T_SpawnEnemy", "", "", "", "SG_None"},
                              {"A_Fan", "0", "0", "1", "Projectile", "T_Enemies5", "", "", "", "P_Fan"},
-                             {"A_One", "0", "0", "1", "Projectile", "T_Enemies5", "", "", "", "P_One"}});
+                             {"A_One", "0", "0", "1", "Projectile", "T_Enemies5", "", "", "", "P_One"},
+                             {"A_NoRange", "0", "0", "1", "Attack", "T_NoRange", "", "", "", ""}});
     owner = Spawn(Team::Player, {0.0f, 0.0f});
   }
   SkillActionPtr Make(const std::string& key, const WeaponPtr& weapon = nullptr) {
@@ -108,6 +110,18 @@ TEST_F(SkillActionTest, AttackValueRoundsEachTermToEven) {
     action->Dispose();
   }
   gun->Dispose();
+}
+
+// An action whose Target row names no Range row can select nobody: the build says so when it makes it.
+TEST_F(SkillActionTest, ATargetRowWithoutARangeRowIsReportedWhenTheActionIsMade) {
+  ExpectErrors();
+  ASSERT_NE(Make("A_NoRange"), nullptr);
+  ASSERT_EQ(Errors().size(), 1u);
+  EXPECT_NE(Errors().front().find("A_NoRange"), std::string::npos) << Errors().front();
+  EXPECT_NE(Errors().front().find("no Range row"), std::string::npos) << Errors().front();
+  ClearLog();
+  ASSERT_NE(Make("A_Hit"), nullptr);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(SkillActionTest, EachKindActsOnItsTargets) {

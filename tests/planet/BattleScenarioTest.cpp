@@ -76,8 +76,9 @@ class BattleScenarioTest : public actorstest::ActorTest {
     RegisterBattleTemplates();
     RegisterPopupTemplates();
     actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
-                                       PoolManager::Kind::WorldUI, PoolManager::Kind::Effect,
-                                       PoolManager::Kind::Building, PoolManager::Kind::UI});
+                                       PoolManager::Kind::Obj, PoolManager::Kind::WorldUI,
+                                       PoolManager::Kind::Effect, PoolManager::Kind::Building,
+                                       PoolManager::Kind::UI});
     PopupManager::Instance()->Initialize();
   }
   void TearDown() override {
@@ -87,8 +88,8 @@ class BattleScenarioTest : public actorstest::ActorTest {
   }
 
   // With strike > 0 the test hits every live monster for that much twice a second, in place of the
-  // squad's fire.
-  Outcome Play(uint32_t seed, int strike) {
+  // squad's fire. With holdStick the player holds the stick to the right for the whole battle.
+  Outcome Play(uint32_t seed, int strike, bool holdStick = false) {
     engine::Random::InitState(seed);
     const auto* planet = Tamborel::Table::TableAccess::GetTablePlanetData("Planet0000");
     EXPECT_NE(planet, nullptr);
@@ -148,6 +149,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
     const auto startPopups = Shown<PlanetStartPopupView>();
     EXPECT_EQ(startPopups.size(), 1u);
     if (!startPopups.empty()) startPopups.front()->_startButton->Click();
+    if (holdStick) field.joystick->Direction.SetValue({1.0f, 0.0f});
 
     // Each wave: end the countdown at once, then count the monsters once they are out.
     int wave = -1;
@@ -208,6 +210,9 @@ class BattleScenarioTest : public actorstest::ActorTest {
     navMesh.Remove();
     PoolManager::UnitPool()->ReleaseAll();
     PoolManager::ProjectilePool()->ReleaseAll();
+    // A played battle logs nothing wrong: every row, clip and template it touched fits.
+    EXPECT_TRUE(Errors().empty()) << Errors().size() << " errors, the first: " << Errors().front();
+    EXPECT_TRUE(Warnings().empty()) << Warnings().size() << " warnings, the first: " << Warnings().front();
     return outcome;
   }
 
@@ -250,6 +255,17 @@ TEST_F(BattleScenarioTest, ThreeWavesClearedWinThePlanet) {
   EXPECT_GT(outcome.squadAlive, 0);
   // The last wave pays nothing.
   EXPECT_EQ(outcome.cost, 30 + 10 + 15);
+  EXPECT_TRUE(unobserved.empty());
+}
+
+// A player holding the stick the whole battle does not take the squad out of the fight: it still
+// shoots its way through every wave.
+TEST_F(BattleScenarioTest, AHeldStickLeavesTheSquadFighting) {
+  const Outcome outcome = Play(2026, 0, true);
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_TRUE(outcome.success);
+  EXPECT_EQ(outcome.battleWave, 3);
+  EXPECT_EQ(outcome.squadAlive, 6);
   EXPECT_TRUE(unobserved.empty());
 }
 

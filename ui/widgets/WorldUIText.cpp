@@ -10,6 +10,7 @@
 #include "engine/res/Resources.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIAnimatorBindings.h"
 #include "ui/widgets/WorldUITextAnim.h"
 
 void WorldUIText::Awake() {
@@ -56,6 +57,8 @@ void RegisterWorldUITextTemplates() {
     AddLabel(root);
     auto* animator = root.AddComponent<engine::Animator>();
     engine::RegisterAnimationLoaders();
+    // The clip fades the label's text: without the interface bindings it would only scale it.
+    engine::RegisterUIAnimatorBindings();
     if (auto clip = engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Idle"))
       animator->AddState("idle", clip);
     if (auto clip = engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Damage"))
