@@ -85,10 +85,10 @@ void RegisterIfAbsent(const std::string& name, const engine::TemplateBuilder& bu
 
 void RegisterPoolTemplates() {
   using Kind = PoolManager::Kind;
-  RegisterPopoverWidgetTemplates();
   // The cells that have their own views; the other UI keys get the placeholder panel.
   CellTemplates::Register();
   engine::Templates::Register("Fx_LevelUP", BuildLevelUpEffect);
+  RegisterPopoverWidgetTemplates();
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);

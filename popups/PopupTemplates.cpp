@@ -87,10 +87,11 @@ void Plain(engine::GameObject& root, const std::string& path) {
 struct PopupTemplate {
   const char* path;
   PopupBuilder build;
+  // Instead of `build`: a view that registers its own template at the path.
+  void (*registerOwn)() = nullptr;
 };
 
-// Every popup the factory makes, one line each: its path below "Prefabs/Popup/" and its template
-// (none for the views that build their own).
+// Every popup the factory makes, one line each: its path below "Prefabs/Popup/" and its template.
 const PopupTemplate kPopupTemplates[] = {
     {"AbilityListPopup", &Plain},
     {"AbilityPopup", &Plain},
@@ -101,7 +102,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
     {"DrawRatePopup", &Plain},
     {"EnergyPurchasePopup", &Plain},
-    {"FocusPopup", nullptr},
+    {"FocusPopup", nullptr, &FocusPopupView::RegisterTemplate},
     {"InventoryPopup", &Panel<InventoryPopupView>},
     {"ItemDrawPopup", &Plain},
     {"ItemRewardPopup", &Panel<ItemRewardPopupView>},
@@ -122,10 +123,10 @@ const PopupTemplate kPopupTemplates[] = {
     {"RevivePopup", &Panel<RevivePopupView>},
     {"ShopPopup", &Panel<ShopPopupView>},
     {"SkillInfoPopup", &Panel<SkillInfoPopupView>},
-    {"SoftMaskPopup", nullptr},
+    {"SoftMaskPopup", nullptr, &SoftMaskPopupView::RegisterTemplate},
     {"SquadPopup", &Panel<SquadPopupView>},
     {"StatisticListPopup", &Plain},
-    {"TalkPopup", nullptr},
+    {"TalkPopup", nullptr, &TalkPopupView::RegisterTemplate},
     {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
     {"UnitInfoPopup", &Panel<UnitInfoPopupView>},
     {"UnitListPopup", &Panel<UnitListPopupView>},
@@ -199,15 +200,15 @@ engine::Text* BindMessagePanel(const PopupPanel& panel, const char* titleKey, in
 
 void RegisterPopupTemplates() {
   for (const PopupTemplate& entry : kPopupTemplates) {
+    if (entry.registerOwn != nullptr) {
+      entry.registerOwn();
+      continue;
+    }
     const std::string path = entry.path;
     const PopupBuilder build = entry.build;
-    if (!build) continue;
     engine::Templates::Register(PopupFactory::kTemplateFolder + path,
                                 [path, build](engine::GameObject& root) { build(root, path); });
   }
-  FocusPopupView::RegisterTemplate();
-  SoftMaskPopupView::RegisterTemplate();
-  TalkPopupView::RegisterTemplate();
   RegisterToast("ToastUI", false);
   RegisterToast("ToastUI_Icon", true);
 }

@@ -46,15 +46,6 @@ TEST_F(SceneGoldenTest, LobbyOfANewPlayer) {
   EXPECT_TRUE(FrameMatches("scene_lobby_new_player"));
 }
 
-TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
-  WritePlayerSaves(13, engine::SystemLanguage::Korean);
-  Boot();
-  ASSERT_TRUE(RunUntilScene(2));
-  RunFrames(10);
-  EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
-  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
-}
-
 TEST_F(SceneGoldenTest, InventoryOpenedFromTheLobby) {
   WritePlayerSaves();
   Boot();
@@ -70,6 +61,15 @@ TEST_F(SceneGoldenTest, InventoryOpenedFromTheLobby) {
   RunFrames(3);
   EXPECT_TRUE(FrameMatches("scene_lobby_inventory"));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
+  WritePlayerSaves(13, engine::SystemLanguage::Korean);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
+  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
 }
 
 TEST_F(SceneGoldenTest, UnitInfoOfAShooter) {
