@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/PoolManager.h"
+#include "app/ResourceManager.h"
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
@@ -47,7 +48,26 @@ void BuildUIView(engine::GameObject& root) {
   text->SetFontSize(28);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
-  if (root.name() == "Fx_LevelUP") root.AddComponent<AutoRelease>();
+}
+
+// The level-up burst: a star behind a "LEVEL UP" caption, gone again after its second.
+void BuildLevelUpEffect(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta({420, 260});
+  root.AddComponent<AutoRelease>()->_lifeTime = 1.0f;
+  engine::GameObject* star = engine::GameObject::Create("Star", &root.transform());
+  star->AddComponent<engine::RectTransform>()->SetPlacement({0.5f, 0.5f}, {0.5f, 0.5f}, {240, 240}, {0, 0});
+  auto* image = star->AddComponent<engine::Image>();
+  image->SetSprite(ResourceManager::GetSprite("star_icon"));
+  image->SetColor({1.0f, 0.9f, 0.45f, 0.85f});
+  image->SetRaycastTarget(false);
+  engine::GameObject* label = engine::GameObject::Create("Label", &root.transform());
+  label->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  auto* text = label->AddComponent<engine::Text>();
+  text->SetText("LEVEL UP");
+  text->SetFontSize(56);
+  text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
+  text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  text->SetRaycastTarget(false);
 }
 
 // A world object or an effect: a small tinted square.
@@ -67,6 +87,7 @@ void RegisterPoolTemplates() {
   using Kind = PoolManager::Kind;
   // The cells that have their own views; the other UI keys get the placeholder panel.
   CellTemplates::Register();
+  engine::Templates::Register("Fx_LevelUP", BuildLevelUpEffect);
   RegisterPopoverWidgetTemplates();
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);

@@ -24,6 +24,8 @@
 #include "popups/TalkPopup.h"
 #include "popups/TextItemListPopup.h"
 #include "popups/UnlockContentPopup.h"
+#include "popups/UnitInfoPopup.h"
+#include "popups/UnitListPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "ui/cells/DynamicGridLayout.h"
 #include "ui/widgets/ToastUI.h"
@@ -127,14 +129,14 @@ const PopupTemplate kPopupTemplates[] = {
     {"ResultPopup", &Panel<ResultPopupView>},
     {"RevivePopup", &Panel<RevivePopupView>},
     {"ShopPopup", &Panel<ShopPopupView>},
-    {"SkillInfoPopup", &Plain},
+    {"SkillInfoPopup", &Panel<SkillInfoPopupView>},
     {"SoftMaskPopup", nullptr, &SoftMaskPopupView::RegisterTemplate},
-    {"SquadPopup", &Plain},
+    {"SquadPopup", &Panel<SquadPopupView>},
     {"StatisticListPopup", &Plain},
     {"TalkPopup", nullptr, &TalkPopupView::RegisterTemplate},
     {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
-    {"UnitInfoPopup", &Plain},
-    {"UnitListPopup", &Plain},
+    {"UnitInfoPopup", &Panel<UnitInfoPopupView>},
+    {"UnitListPopup", &Panel<UnitListPopupView>},
     {"UnlockContentPopup", &Own<UnlockContentPopupView>},
     {"UnlockItemPopup", &Panel<UnlockItemPopupView>},
 };

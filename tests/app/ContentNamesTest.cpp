@@ -41,6 +41,7 @@
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cells/CellTemplates.h"
+#include "ui/cells/UnitCell.h"
 #include "ui/widgets/ArtifactUI.h"
 #include "ui/widgets/FlowImage.h"
 #include "ui/widgets/MergeToastUI.h"
@@ -62,8 +63,12 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
   std::vector<std::string> keys = {
       // time spans, prices, the "not enough" toasts and the item kinds
       "Time003", "Time004", "Time005", "Time006", "Time009", "Common035", "Common036", "Common037",
-      "ToastCost000", "ToastResource000", "ToastResource001", "Common016", "CommonType000", "CommonType001",
-      "CommonType002", "CommonType003", "CommonType004",
+      "Common038", "ToastCost000", "ToastResource000", "ToastResource001", "Common016", "CommonType000",
+      "CommonType001", "CommonType002", "CommonType003", "CommonType004",
+      // the roster: unit cards, the unit list and squad popups, the unit info
+      "Common033", "StatUnit000", "StatUnit001", "ToastSquad000", "ToastSquad001", "PopupSquad000",
+      "PopupSquad001", "PopupSquadInfo000", "PopupSquadInfo001", "PopupSquadInfo002", "PopupSquadInfo003",
+      "PopupSquadInfo004", "PopupSquadInfo005", "TutorialOutgame005", "TutorialOutgame006",
       // mission labels
       "MissionMonster000", "MissionBuilding000", "MissionConquest000", "MissionEscort000",
       "MissionCollection000", "MissionSurvive000", "MissionDefence000", "MissionAssassination000",
@@ -155,6 +160,8 @@ TEST_F(ContentNamesTest, EveryPooledWidgetTemplateCarriesItsView) {
       {"NotiUI_Unit", [&](engine::GameObject& o) { return has(o.GetComponent<NotiUI_Unit>()); }},
       {"MergeToastUI", [&](engine::GameObject& o) { return has(o.GetComponent<MergeToastUI>()); }},
       {"FlowImage", [&](engine::GameObject& o) { return has(o.GetComponent<FlowImage>()); }},
+      {"Fx_LevelUP", [&](engine::GameObject& o) { return has(o.GetComponent<AutoRelease>()); }},
+      {"UnitCostCell", [&](engine::GameObject& o) { return has(o.GetComponent<UnitCostCellView>()); }},
       {"ArtifactUI", [&](engine::GameObject& o) { return has(o.GetComponent<ArtifactUI>()); }},
       {"ToolTipUI", [&](engine::GameObject& o) { return has(o.GetComponent<ToolTipUI>()); }},
       {"TutorialFinger", [&](engine::GameObject& o) { return has(o.GetComponent<TutorialFinger>()); }},

@@ -51,6 +51,7 @@ std::vector<std::string> LookedUpNames() {
   for (const char* lobby : {"ui_lobby_02_19", "ui_lobby_02_14", "Icon_Lock", "Icon_RedDot",
                             "Icon_PlanetReward", "Icon_Patrol", "talk_09"})
     add(lobby);
+  for (const char* name : {"ui_btn_9", "ui_btn_13"}) add(name);  // the selected and the other tab
   // The guides' portrait and focus frame, the skill notice's stand-in and the tutorial's touch point.
   for (const char* name : {"talk_09", "square", "ui_popup_27", "astronaut_00", "ui_touch_point"}) add(name);
   for (const auto& name : {&ResourceManager::ItemBgName, &ResourceManager::WeaponBgName,

@@ -10,6 +10,8 @@
 #include "planet/PlanetMap.h"
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
+#include "popups/UnitInfoPopup.h"
+#include "popups/UnitListPopup.h"
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/golden/GoldenImage.h"
@@ -78,6 +80,48 @@ TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
   RunFrames(10);
   EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
   EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
+TEST_F(SceneGoldenTest, UnitInfoOfAShooter) {
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(3);
+  auto& profile = *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  profile.AddResource(ResourceType::Coin, 500);
+  auto& roster = *UserDataManager::Instance()->GetUserData<UserDataItem>(UserDataType::Item);
+  ASSERT_TRUE(roster.LevelUp("Unit0001"));
+  auto model = std::make_shared<UnitInfoPopupModel>();
+  ASSERT_NE(model->Create({std::string("Unit0001")}), nullptr);
+  ASSERT_NE(PopupManager::Instance()->AddPopup<UnitInfoPopupView>(
+                std::make_shared<UnitInfoPopupViewModel>(std::move(model))),
+            nullptr);
+  RunFrames(3);
+  EXPECT_TRUE(FrameMatches("scene_unit_info"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(SceneGoldenTest, SquadPopupWithABenchCardSelected) {
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(3);
+  auto& roster = *UserDataManager::Instance()->GetUserData<UserDataItem>(UserDataType::Item);
+  for (const char* key : {"Unit0004", "Unit0005", "Unit0006"}) roster.AddShooter(key);
+  roster.SetShooterSlot("Unit0003", 0);
+  auto model = std::make_shared<SquadPopupModel>();
+  model->Create({});
+  SquadPopupView* squad = PopupManager::Instance()->AddPopup<SquadPopupView>(
+      std::make_shared<SquadPopupViewModel>(std::move(model)));
+  ASSERT_NE(squad, nullptr);
+  RunFrames(3);
+  ASSERT_EQ(squad->BenchCells().size(), 2u);
+  dynamic_cast<UnitCostCellViewModel*>(squad->BenchCells()[0]->ViewModel())->OnClick();
+  // The squad's wobble is caught at its start so the frame does not depend on timing.
+  squad->ShakeAnim(true, false);
+  RunFrames(1);
+  EXPECT_TRUE(FrameMatches("scene_squad"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {

@@ -14,6 +14,7 @@
 #include "ui/cells/DrawRateCell.h"
 #include "ui/cells/PlanetItemCell.h"
 #include "ui/cells/RewardItemCell.h"
+#include "ui/cells/UnitCell.h"
 
 namespace {
 
@@ -97,6 +98,61 @@ void BuildDrawRateCell(engine::GameObject& root) {
   view->_dynamicGridLayout = grid;
 }
 
+// The squad card: the portrait (grade background, picture, level, stars, red dot) inside the
+// rectangle that wobbles, the selection frame around it and the power figure below.
+void BuildUnitCostCell(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta({220, 300});
+  auto* hit = root.AddComponent<engine::Image>();
+  hit->SetColor({0, 0, 0, 0});
+  auto* button = root.AddComponent<engine::Button>();
+  button->SetTargetGraphic(hit);
+  auto* card = root.AddComponent<UnitCostCellView>();
+  card->Btn = button;
+  engine::RectTransform* anim = Child(root.transform(), "Anim", {0, 0.18f}, {1, 1});
+  card->_animRect = anim;
+  auto* selection = Child(anim->transform(), "Selection", {-0.05f, -0.04f}, {1.05f, 1.04f})
+                        ->gameObject()
+                        .AddComponent<engine::Image>();
+  selection->SetColor({1.0f, 0.85f, 0.3f, 1.0f});
+  selection->SetRaycastTarget(false);
+  card->_uiEffect = selection;
+  engine::RectTransform* portraitRect = Child(anim->transform(), "UnitCell", {0, 0}, {1, 1});
+  auto* portrait = portraitRect->gameObject().AddComponent<UnitCellView>();
+  auto* bg = portraitRect->gameObject().AddComponent<engine::Image>();
+  bg->SetRaycastTarget(false);
+  portrait->_bgImg = bg;
+  auto* picture = Child(portraitRect->transform(), "Unit", {0.1f, 0.16f}, {0.9f, 0.86f})
+                      ->gameObject()
+                      .AddComponent<engine::Image>();
+  picture->SetRaycastTarget(false);
+  portrait->_unitImg = picture;
+  portrait->_lvText = Label(portraitRect->transform(), "Level", 30, engine::TextAnchor::UpperLeft,
+                            {0.06f, 0.82f}, {0.9f, 0.98f});
+  for (int i = 0; i < 5; ++i) {
+    const float left = 0.1f + 0.16f * static_cast<float>(i);
+    auto* star = Child(portraitRect->transform(), "Star", {left, 0.02f}, {left + 0.14f, 0.14f})
+                     ->gameObject()
+                     .AddComponent<engine::Image>();
+    star->SetColor({1.0f, 0.82f, 0.2f, 1.0f});
+    star->SetRaycastTarget(false);
+    portrait->_starImgs.emplace_back(&star->gameObject());
+  }
+  auto* dot = Child(portraitRect->transform(), "RedDot", {0.84f, 0.86f}, {0.98f, 0.98f})
+                  ->gameObject()
+                  .AddComponent<engine::Image>();
+  dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
+  dot->SetRaycastTarget(false);
+  dot->gameObject().SetActive(false);
+  portrait->_redDotObj = &dot->gameObject();
+  card->_unitCellView = portrait;
+  card->_costText =
+      Label(root.transform(), "Power", 28, engine::TextAnchor::MiddleCenter, {-0.1f, 0}, {1.1f, 0.16f});
+  const engine::Ref<UnitCostCellView> self(card);
+  button->onClick().AddListener([self] {
+    if (UnitCostCellView* view = self.get()) view->OnClickCell();
+  });
+}
+
 }  // namespace
 
 namespace CellTemplates {
@@ -111,6 +167,7 @@ void Register() {
                               [](engine::GameObject& root) { BuildItemCell<PlanetItemCellView>(root); });
   engine::Templates::Register(kDrawItemCell, BuildDrawItemCell);
   engine::Templates::Register(kDrawRateCell, BuildDrawRateCell);
+  engine::Templates::Register(kUnitCostCell, BuildUnitCostCell);
 }
 
 RewardItemCellView* BuildRewardItemCell(engine::GameObject& root) {

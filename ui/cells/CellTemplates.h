@@ -17,6 +17,7 @@ inline constexpr const char* kBaseItemCell = "BaseItemCell";
 inline constexpr const char* kDrawItemCell = "DrawItemCell";
 inline constexpr const char* kPlanetItemCell = "PlanetItemCell";
 inline constexpr const char* kDrawRateCell = "DrawRateCell";
+inline constexpr const char* kUnitCostCell = "UnitCostCell";
 // The draw card's animator controller: "idle" and "action" on its first layer, one state per grade
 // name on the second.
 inline constexpr const char* kDrawItemCellController = "Anim/DrawItemCell";
