@@ -14,6 +14,7 @@
 #include "app/Pool.h"
 #include "app/PoolManager.h"
 #include "app/ResourceManager.h"
+#include "app/TutorialProcessor.h"
 #include "app/Util.h"
 #include "combat/ISkill.h"
 #include "combat/IWeapon.h"
@@ -26,6 +27,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/RenderSystem.h"
@@ -34,6 +36,7 @@
 #include "engine/services/Haptics.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/EnumTable.h"
 #include "planet/BaseObjView.h"
@@ -43,6 +46,7 @@
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/SupportCapsule.h"
+#include "popups/FocusPopup.h"
 #include "popups/PlanetStartPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
@@ -59,6 +63,7 @@
 #include "tests/actors/BattleField.h"
 #include "tests/actors/UnitTestSupport.h"
 #include "tests/support/golden/GoldenImage.h"
+#include "ui/widgets/EscapeUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
 
@@ -585,6 +590,47 @@ TEST_F(WorldObjectTest, ALandingShorterThanTheArrivalStartsItAtOnce) {
     RunFrames(2);
     EXPECT_TRUE(shuttle->ShuttleSkeleton()->gameObject().activeSelf());
     factory->Dispose();
+  }
+}
+
+// The escape button follows the planet's escape command: shown while shooters stand in the zone,
+// hidden when the last one has left, and its press boards the squad. In the tutorial its appearance
+// opens one focus popup on it (a second raise while shown opens none), and the tutorial's step waits
+// for that popup; outside the tutorial no popup opens.
+TEST_F(WorldObjectTest, TheEscapeButtonFollowsTheZoneAndPointsTheTutorialAtIt) {
+  for (const bool tutorial : {false, true}) {
+    SCOPED_TRACE(tutorial);
+    auto processor = std::make_shared<TutorialProcessor>();
+    const auto scope = container->CreateScope([&](engine::ContainerBuilder& builder) {
+      if (tutorial) builder.RegisterInstance(processor);
+    });
+    auto* button = engine::GameObject::Create("EscapeButton")->AddComponent<engine::Button>();
+    auto* escapeUI = engine::GameObject::Create("EscapeUI")->AddComponent<EscapeUI>();
+    escapeUI->SetButton(button);
+    scope->Inject(*escapeUI);
+    EXPECT_FALSE(escapeUI->IsShown());
+
+    engine::ReactiveCommand<bool>& zone = field.planetManager->OnActiveEscape();
+    zone.Execute(true);
+    zone.Execute(true);
+    RunFrames(2);
+    EXPECT_TRUE(escapeUI->IsShown());
+    // Guides open over the popover canvas.
+    const auto focus = PopupManager::Instance()->gameObject().GetComponentsInChildren<FocusPopupView>();
+    EXPECT_EQ(focus.size(), tutorial ? 1u : 0u);
+    EXPECT_EQ(processor->CurrentStep(), 0) << "the step waits for the focus popup";
+    zone.Execute(false);
+    EXPECT_FALSE(escapeUI->IsShown());
+    zone.Execute(true);
+    for (FocusPopupView* popup : focus) popup->gameObject().SetActive(false);
+
+    field.planetManager->PlanetState = PlanetState::Play;
+    button->Click();
+    EXPECT_EQ(field.planetManager->PlanetState, PlanetState::Boarding);
+    field.planetManager->PlanetState = PlanetState::Play;
+    engine::Object::Destroy(&escapeUI->gameObject());
+    engine::Object::Destroy(&button->gameObject());
+    RunFrames(1);
   }
 }
 
