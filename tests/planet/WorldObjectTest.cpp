@@ -161,6 +161,15 @@ class WorldObjectTest : public actorstest::ActorTest {
     ActorTest::TearDown();
   }
 
+  // Stops the game's time, lets the frame settle and compares it with the golden image.
+  bool FrozenFrameMatchesGolden(const char* name) {
+    engine::Time::SetTimeScale(0);
+    RunFrames(2);
+    const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+    engine::Time::SetTimeScale(1);
+    return frame && wvtest::MatchesGolden(*frame, name);
+  }
+
   // The capsules of the world-object pool that are on the field.
   std::vector<SupportCapsule*> CapsulesOnTheField() const {
     std::vector<SupportCapsule*> capsules;
@@ -459,12 +468,7 @@ TEST_F(WorldObjectTest, ACapsuleLandingAmongDropsMatchesTheGoldenImage) {
   factory->SpawnCapsule(TableAccess::GetTableCapsuleData("Capsule0001"), {0.0f, -1.2f, 0.0f}, "Capsule", 0);
   // The pod has just struck the ground: squashed, dust thrown up, the drops glowing around it.
   RunFrames(26);
-  engine::Time::SetTimeScale(0);
-  RunFrames(2);
-  const auto frame = engine::RenderSystem::Get().device().ReadPixels();
-  ASSERT_TRUE(frame);
-  EXPECT_TRUE(wvtest::MatchesGolden(*frame, "planet_capsule_among_drops"));
-  engine::Time::SetTimeScale(1);
+  EXPECT_TRUE(FrozenFrameMatchesGolden("planet_capsule_among_drops"));
 }
 
 // The escape shuttle called by the planet: with the row's landing at 8 s and boarding 5 s later, the
@@ -591,6 +595,21 @@ TEST_F(WorldObjectTest, ALandingShorterThanTheArrivalStartsItAtOnce) {
     EXPECT_TRUE(shuttle->ShuttleSkeleton()->gameObject().activeSelf());
     factory->Dispose();
   }
+}
+
+// The escape shuttle landed a little way from the squad, its path line running to them.
+TEST_F(WorldObjectTest, TheLandedShuttleWithItsPathLineMatchesTheGoldenImage) {
+  ASSERT_TRUE(actorstest::RenderTheFieldOffscreen(720, 600));
+  camera = engine::Camera::main();
+  ASSERT_TRUE(Shooter({-2.0f, 0.5f}));
+  ASSERT_TRUE(Shooter({-1.2f, 0.9f}));
+  const engine::Vector2 centre = squad->GetCenterPos();
+  const engine::Vector3 at{centre.x + 2.5f, centre.y - 2.0f, 0.0f};
+  camera->transform().SetPosition({centre.x + 1.25f, centre.y - 1.0f, -10.0f});
+  camera->SetOrthographicSize(3.5f);
+  ASSERT_TRUE(factory->Create("SHUTTLE_DATA", at, ItemType::None, GradeType::None, Team::Player, nullptr));
+  RunFrames(static_cast<int>(8.5f * 60.0f));
+  EXPECT_TRUE(FrozenFrameMatchesGolden("planet_shuttle_landed"));
 }
 
 // The escape button follows the planet's escape command: shown while shooters stand in the zone,
