@@ -350,8 +350,7 @@ NavMeshPath NavMeshAgent::path() const {
   if (!in || !hasTarget_) return out;
   const dtCrowdAgent* ag = in->crowd->getAgent(slot_.index);
   // While a new destination is being planned the current path stays the agent's path.
-  if (ag->targetState == DT_CROWDAGENT_TARGET_NONE || ag->targetState == DT_CROWDAGENT_TARGET_FAILED ||
-      ag->corridor.getPathCount() == 0)
+  if ((ag->targetState != DT_CROWDAGENT_TARGET_VALID && !pathPending()) || ag->corridor.getPathCount() == 0)
     return out;
   float corners[kMaxCorners * 3];
   int n = 0;
