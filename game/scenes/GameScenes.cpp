@@ -18,6 +18,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -34,10 +35,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAnimatorBindings.h"
-#include "game/scenes/MapTemplates.h"
 #include "game/scenes/SceneUI.h"
 #include "planet/BattleTemplates.h"
 #include "planet/PlanetManager.h"
+#include "planet/PlanetMapTemplates.h"
 #include "popups/PopupTemplates.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/screens/LoadingUI.h"
@@ -265,6 +266,8 @@ void AddBattleCameras(CameraManager& manager, engine::Camera& camera, engine::Ta
 
 void BuildBattleScene(engine::Scene) {
   engine::Camera* camera = AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
+  // Monsters the camera does not show walk without dodging each other.
+  engine::NavMesh::SetDetailAreaSource(&engine::Camera::MainWorldView);
   InGameLifetimeScope::SceneObjects objects;
   GameObject* navMesh = GameObject::Create("NavMesh");
   objects.navMeshSurface =
@@ -348,7 +351,7 @@ void RegisterContentLoaders() {
 void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterBattleTemplates();
   RegisterPopupTemplates();
-  RegisterMapTemplates();
+  RegisterPlanetMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);
   scenes.RegisterScene(static_cast<int>(SceneIndex::Title), "Title", BuildTitleScene);
   scenes.RegisterScene(static_cast<int>(SceneIndex::Lobby), "Lobby", BuildLobbyScene);
