@@ -107,6 +107,8 @@ void BuildEscapeObj(engine::GameObject& root) {
   engine::GameObject* agentObject = engine::GameObject::Create("PathAgent", &root.transform());
   parts.navMeshAgent = agentObject->AddComponent<engine::NavMeshAgent>();
   parts.navMeshAgent->SetRadius(0.3f);
+  // Off while pooled, so an unused shuttle takes no place among the crowd's agents.
+  agentObject->SetActive(false);
 
   engine::GameObject* lineObject = engine::GameObject::Create("PathLine", &root.transform());
   parts.lineRenderer = lineObject->AddComponent<engine::LineRenderer>();

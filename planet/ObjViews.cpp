@@ -128,7 +128,10 @@ void EscapeObjView::Initialize(std::shared_ptr<IObjViewModel> viewModel) {
     });
   }
   if (engine::LineRenderer* line = _lineRenderer.get()) line->SetPositionCount(0);
-  if (engine::NavMeshAgent* agent = _navMeshAgent.get()) agent->Warp(transform().position());
+  if (engine::NavMeshAgent* agent = _navMeshAgent.get()) {
+    agent->gameObject().SetActive(true);
+    agent->Warp(transform().position());
+  }
 }
 
 float EscapeObjView::Timing(size_t index) const {
@@ -357,6 +360,7 @@ void EscapeObjView::Dispose() {
   if (engine::SkeletonAnimation* shuttle = _suttleSkeleton.get()) shuttle->gameObject().SetActive(false);
   if (engine::SkeletonAnimation* marker = _markerSkeleton.get()) marker->gameObject().SetActive(true);
   if (engine::VirtualCamera* camera = _virtualCamera.get()) camera->gameObject().SetActive(false);
+  if (engine::NavMeshAgent* agent = _navMeshAgent.get()) agent->gameObject().SetActive(false);
 }
 
 ItemObjViewModel* ItemObjView::ObjViewModel() const {
