@@ -15,6 +15,7 @@
 #include "popups/PopupParts.h"
 #include "popups/PopupTemplates.h"
 #include "tables/TablePlanetData.h"
+#include "ui/cells/BaseItemCell.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
 
@@ -47,7 +48,7 @@ engine::Task<> ResultPopupViewModel::CreateCellAsync() {
   const std::vector<Tamborel::Table::ItemData> items = Items();
   for (const Tamborel::Table::ItemData& item : items) {
     if (IsClose()) co_return;
-    OnCreateCellCommand().Execute(item);
+    AddItemCell(item);
     co_await engine::DelayFrame(4);
   }
 }

@@ -12,6 +12,10 @@
 #include "popups/ResultPopup.h"
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
+#include "tests/support/golden/GoldenImage.h"
+#include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -40,8 +44,35 @@ TEST_F(SceneGoldenTest, LobbyOfANewPlayer) {
   EXPECT_TRUE(FrameMatches("scene_lobby_new_player"));
 }
 
+TEST_F(SceneGoldenTest, InventoryOpenedFromTheLobby) {
+  // A player past the lobby's guides, so that no guide covers the button.
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(3);
+  auto& profile = *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  profile.AddResource(ResourceType::PromoteCost, 12);
+  profile.AddResource(ResourceType::DrawCost, 3449);
+  profile.AddResource(ResourceType::DrawConvert, 7);
+  UserDataManager::Instance()->GetUserData<UserDataItem>(UserDataType::Item)->AddItem("Item_Key0001", 25);
+  Click("InventoryButton");
+  // The grid takes its size two frames after it starts.
+  RunFrames(3);
+  EXPECT_TRUE(FrameMatches("scene_lobby_inventory"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// Stage 1-5 reached, level 7, every lobby feature open but the master level: no guide, no lock marks.
+TEST_F(SceneGoldenTest, LobbyOfAMidGamePlayer) {
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_mid_game"));
+}
+
 TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
-  WritePlayerSaves(13, engine::SystemLanguage::Korean);
+  WritePlayerSaves(13, Progress::NewPlayer, engine::SystemLanguage::Korean);
   Boot();
   ASSERT_TRUE(RunUntilScene(2));
   RunFrames(10);
@@ -95,10 +126,10 @@ class MapPreviewGoldenTest : public SceneGoldenTest, public ::testing::WithParam
 TEST_P(MapPreviewGoldenTest, FirstWavePreview) {
   const MapCase& map = GetParam();
   if (map.planet > 0) {
-    WritePlayerSaves(13, std::nullopt, map.planet, map.level);
+    WritePlayerSaves(13, Progress::Recruited, std::nullopt, map.planet, map.level);
     Boot();
     ASSERT_TRUE(RunUntilScene(2));
-    RunFrames(2);
+    RunFrames(3);  // the lobby takes no input until its guide step has started
     Click("PlayButton");
   } else {
     Boot();
