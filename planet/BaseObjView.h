@@ -63,6 +63,9 @@ class BaseObjView : public engine::Behaviour, public IObjView, public engine::IT
   void OnDisable() override;
   void OnDestroy() override;
 
+  // Ends the arrival routine (its token is cancelled); the collider stays as it is.
+  void StopActivation();
+
   // Set once boarding has begun (the shuttle); it stops the magnet.
   bool _complete = false;
 
@@ -70,7 +73,6 @@ class BaseObjView : public engine::Behaviour, public IObjView, public engine::IT
   engine::Task<> ActivateAsync(engine::CancellationToken token);
   engine::Task<> MagnetAsync(engine::Ref<engine::Transform> magnet, float power,
                              engine::CancellationToken token);
-  void StopActivation();
 
   std::shared_ptr<IObjViewModel> _viewModel;
   engine::Ref<engine::SpriteRenderer> _objSprite;

@@ -8,11 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/VirtualCamera.h"
 #include "engine/res/Resources.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
@@ -67,11 +70,54 @@ void BuildUnitObj(engine::GameObject& root) {
   view->SetSkeleton(body->AddComponent<engine::SkeletonAnimation>());
 }
 
-// The shuttle's place until its own view comes: a marker on the ground.
+constexpr const char* kShuttleRig = "Skeleton/Shuttle";
+constexpr const char* kShuttleMarkerRig = "Skeleton/ShuttleMarker";
+
+engine::SkeletonAnimation* AddSkeleton(engine::GameObject& root, const char* name, const char* rig,
+                                       int order) {
+  engine::GameObject* body = engine::GameObject::Create(name, &root.transform());
+  auto* skeleton = body->AddComponent<engine::SkeletonAnimation>();
+  if (!engine::Resources::HasLoader<engine::SkeletonData>()) engine::SkeletonData::RegisterResourceLoader();
+  skeleton->SetSkeletonData(engine::Resources::Load<engine::SkeletonData>(rig));
+  skeleton->SetSortingOrder(order);
+  return skeleton;
+}
+
+// The escape shuttle: the landing marker, the shuttle, the departure camera that frames it, the agent
+// that plans the path line to the squad, the line itself and the boarding zone (the collider). The
+// shuttle, the camera and the line start switched off.
 void BuildEscapeObj(engine::GameObject& root) {
   EscapeObjView* view = BuildObject<EscapeObjView>(root, 0.8f, 1.5f);
-  view->ObjSprite()->SetSprite(DiscSprite());
-  view->ObjSprite()->SetColor({0.35f, 0.9f, 1.0f, 0.6f});
+  view->ObjSprite()->SetSprite(nullptr);
+  EscapeObjView::Parts parts;
+  parts.sortingGroup = root.GetComponent<engine::SortingGroup>();
+  parts.markerSkeleton = AddSkeleton(root, "Marker", kShuttleMarkerRig, -1);
+  parts.shuttleSkeleton = AddSkeleton(root, "Shuttle", kShuttleRig, 5);
+  parts.shuttleSkeleton->gameObject().SetActive(false);
+
+  engine::GameObject* cameraObject = engine::GameObject::Create("DepartureCamera", &root.transform());
+  cameraObject->transform().SetLocalPosition({0.0f, 0.0f, -10.0f});
+  parts.virtualCamera = cameraObject->AddComponent<engine::VirtualCamera>();
+  parts.virtualCamera->SetPriority(100);
+  parts.virtualCamera->SetOrthographicSize(4.0f);
+  parts.virtualCamera->SetFollow(&root.transform());
+  parts.virtualCamera->damping = 0.6f;
+  cameraObject->SetActive(false);
+
+  engine::GameObject* agentObject = engine::GameObject::Create("PathAgent", &root.transform());
+  parts.navMeshAgent = agentObject->AddComponent<engine::NavMeshAgent>();
+  parts.navMeshAgent->SetRadius(0.3f);
+  // Off while pooled, so an unused shuttle takes no place among the crowd's agents.
+  agentObject->SetActive(false);
+
+  engine::GameObject* lineObject = engine::GameObject::Create("PathLine", &root.transform());
+  parts.lineRenderer = lineObject->AddComponent<engine::LineRenderer>();
+  parts.lineRenderer->SetWidth(0.12f);
+  parts.lineRenderer->SetStartColor({0.45f, 0.95f, 1.0f, 0.9f});
+  parts.lineRenderer->SetEndColor({0.45f, 0.95f, 1.0f, 0.35f});
+  parts.lineRenderer->SetSortingOrder(-1);
+  parts.lineRenderer->SetEnabled(false);
+  view->SetShuttleParts(parts);
 }
 
 void BuildCapsule(engine::GameObject& root) {

@@ -4,6 +4,7 @@
 
 #include "actors/PlayerFactory.h"
 #include "actors/UnitManager.h"
+#include "app/LocalizeManager.h"
 #include "app/LogData.h"
 #include "app/LogManager.h"
 #include "app/PoolManager.h"
@@ -25,6 +26,8 @@
 #include "engine/task/Tasks.h"
 #include "framework/EnumTable.h"
 #include "framework/Util.h"
+#include "planet/ObjViewModelFactory.h"
+#include "planet/ObjViews.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetCapsule.h"
 #include "planet/PlanetEvent.h"
@@ -32,6 +35,7 @@
 #include "planet/PlanetMap.h"
 #include "planet/PlanetSystem.h"
 #include "popups/PlanetStartPopup.h"
+#include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
@@ -54,6 +58,9 @@
 #include "userdata/UserDataQuest.h"
 
 namespace {
+
+constexpr const char* kShuttleData = "SHUTTLE_DATA";
+constexpr const char* kEscapeToast = "ToastInGame001";
 
 // Opens a popup of the planet; when it cannot be made, logs a warning and runs `onComplete` with
 // `fallback` at once, so the planet never waits for a popup that is not there.
@@ -262,6 +269,7 @@ void PlanetManager::Initialize(engine::IObjectResolver& container) {
   _disposable = std::make_unique<engine::CompositeDisposable>();
   _onClearPlanet = std::make_unique<engine::ReactiveCommand<std::pair<bool, bool>>>();
   _onActiveEscape = std::make_unique<engine::ReactiveCommand<bool>>();
+  _escapeObjView = nullptr;
 }
 
 engine::Task<> PlanetManager::StartCreate() {
@@ -429,6 +437,7 @@ engine::Task<> PlanetManager::Dispose() {
   if (PlanetBattle* battle = GetPlanetBattle()) battle->Dispose();
   _onClearPlanet->Dispose();
   _onActiveEscape->Dispose();
+  _escapeObjView = nullptr;
   _disposable->Dispose();
   if (_childScope) _childScope->Dispose();
   _childScope.reset();
@@ -553,10 +562,39 @@ engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
       });
 }
 
+void PlanetManager::CallEscape() {
+  if (PlanetState != ::PlanetState::Play) return;
+  engine::IObjectResolver* const container = _container.get();
+  if (!container) return;
+  PlanetState = ::PlanetState::Escape;
+  auto* playerFactory = container->TryResolve<PlayerFactory>();
+  const engine::Vector2 centre = playerFactory ? playerFactory->GetCenterPos() : engine::Vector2{};
+  engine::Vector3 at{centre.x, centre.y, 0.0f};
+  engine::NavMeshHit hit;
+  if (engine::NavMesh::SamplePosition(at, hit, 7.0f, 1)) at = hit.position;
+  if (auto* factory = container->TryResolve<ObjViewModelFactory>()) {
+    const engine::Ref<PlanetManager> self(this);
+    const engine::Ref<BaseObjView> view = factory->Create(
+        kShuttleData, at, ItemType::None, GradeType::None, ::Team::Player,
+        [self](IObjViewModel& viewModel, engine::Vector3) {
+          PlanetManager* manager = self.get();
+          if (!manager) return;
+          const auto* shuttle = dynamic_cast<EscapeObjViewModel*>(&viewModel);
+          manager->EndPlanet(
+              shuttle && shuttle->Success ? PlanetResultType::Success : PlanetResultType::Timeout, 0.5f);
+          manager->_escapeObjView = nullptr;
+        });
+    _escapeObjView = dynamic_cast<EscapeObjView*>(view.get());
+  }
+  if (PopoverManager::IsValid())
+    PopoverManager::Instance()->ShowToast(LocalizeManagerExtension::Localize(kEscapeToast));
+}
+
 void PlanetManager::Escape() {
   if (engine::IObjectResolver* const container = _container.get()) {
     if (auto* joystick = container->TryResolve<VirtualJoystick>()) joystick->Release();
     if (auto* unitManager = container->TryResolve<UnitManager>()) unitManager->SetIsPause(true);
   }
+  if (EscapeObjView* shuttle = _escapeObjView.get()) shuttle->Escape();
   PlanetState = ::PlanetState::Boarding;
 }

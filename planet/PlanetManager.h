@@ -21,6 +21,7 @@
 #include "planet/IPlanet.h"
 #include "planet/PlanetState.h"
 
+class EscapeObjView;
 class PlanetBattle;
 class PlanetCapsule;
 class PlanetEvent;
@@ -89,11 +90,16 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   void PlanetDispose();
   // Called by the play timer every 7.5 s of play; nothing is hooked to it.
   void TriggerSpawnEvent() {}
-  // Calls the escape shuttle while the planet is played. The shuttle is not on the field yet: until
-  // it is, the call changes nothing, so the planet goes on as before.
-  void CallEscape() {}
+  // Calls the escape shuttle near the squad while the planet is played (ignored otherwise): boarding
+  // it ends the planet as a success, its leaving without the squad as a time-out.
+  void CallEscape();
   // The squad boards the called shuttle.
   void Escape();
+  // The called shuttle until it is taken; none otherwise.
+  EscapeObjView* EscapeShuttle() const { return _escapeObjView.get(); }
+  // The token of the current planet's routines: cancelled when the planet is let go (Dispose) or the
+  // component goes.
+  engine::CancellationToken PlanetToken();
 
   // (success, retry) once a planet is over. Made anew by each Initialize and disposed by Dispose.
   engine::ReactiveCommand<std::pair<bool, bool>>& OnClearPlanet() { return *_onClearPlanet; }
@@ -154,8 +160,6 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   void OpenStartPopup();
   // Starts every system's game and lets the units move.
   void StartGame();
-  // The planet's routines stop with it (Dispose) or with this component.
-  engine::CancellationToken PlanetToken();
 
   std::unique_ptr<engine::CompositeDisposable> _disposable = std::make_unique<engine::CompositeDisposable>();
   // The battle scope's resolver. Both go with the battle scene, but the scope's disposal and this
@@ -175,4 +179,5 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   std::vector<std::unique_ptr<PlanetEvent>> _planetEvents;
   std::unique_ptr<engine::Container> _childScope;
   std::optional<engine::CancellationTokenSource> _planetCts;
+  engine::Ref<EscapeObjView> _escapeObjView;
 };

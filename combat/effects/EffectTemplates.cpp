@@ -38,6 +38,8 @@ constexpr EffectLook kLooks[] = {
     {"Spawn", {0.7f, 0.4f, 1.0f, 1.0f}, 0.6f, 0.6f, 1.8f, 0.25f, 50.0f, 0.5f, -0.5f, false},
     // A pickup taken: a quick burst, tinted by the pickup's grade.
     {"Fx_ObjGet", {1.0f, 1.0f, 1.0f, 1.0f}, 0.3f, 0.35f, 2.5f, 0.16f, 120.0f, 0.15f, 0.0f, true},
+    // The escape shuttle's thrusters on the way down: a pale blue wash of exhaust over the landing spot.
+    {"Fx_ShuttleThrust", {0.55f, 0.9f, 1.0f, 1.0f}, 0.6f, 0.7f, 5.0f, 0.32f, 180.0f, 0.8f, 2.0f, false},
     // A capsule's landing, in its content's grade colour: dust and sparks thrown up around the pod.
     {"Fx_CapsuleLandLegend", {1.0f, 0.85f, 0.3f, 1.0f}, 0.5f, 0.6f, 4.0f, 0.28f, 150.0f, 0.6f, 3.0f, false},
     {"Fx_CapsuleLandUnique", {0.75f, 0.35f, 1.0f, 1.0f}, 0.5f, 0.6f, 4.0f, 0.28f, 150.0f, 0.6f, 3.0f, false},

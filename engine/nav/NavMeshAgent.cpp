@@ -362,7 +362,9 @@ NavMeshPath NavMeshAgent::path() const {
   NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
   if (!in || !hasTarget_) return out;
   const dtCrowdAgent* ag = in->crowd->getAgent(slot_.index);
-  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID) return out;
+  // While a new destination is being planned the current path stays the agent's path.
+  if ((ag->targetState != DT_CROWDAGENT_TARGET_VALID && !pathPending()) || ag->corridor.getPathCount() == 0)
+    return out;
   float corners[kMaxCorners * 3];
   int n = 0;
   if (dtStatusFailed(in->query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),

@@ -47,6 +47,7 @@ class NavMeshAgent final : public Behaviour {
   // Moves by `offset` along the surface (walls stop it), keeping the current path.
   void Move(Vector3 offset);
   Vector3 steeringTarget() const;
+  // The corners of the current path; while a new destination is planned, of the path before it.
   NavMeshPath path() const;
   Vector3 velocity() const;
   Vector3 nextPosition() const;

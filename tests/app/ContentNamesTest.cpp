@@ -22,10 +22,12 @@
 #include "engine/skeleton/SkeletonData.h"
 #include "planet/ObjTemplates.h"
 #include "planet/ObjViewModelFactory.h"
+#include "planet/ObjViews.h"
 #include "planet/SupportCapsule.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "tables/TableCapsuleGroupData.h"
+#include "tables/TableDefineData.h"
 #include "tables/TableEffectData.h"
 #include "tables/TableItemData.h"
 #include "tables/TableLocalizeData.h"
@@ -33,6 +35,7 @@
 #include "tables/TableSkillData.h"
 #include "tables/TableSoundData.h"
 #include "tables/generated/TableAccess_TableCapsuleGroup.h"
+#include "tables/generated/TableAccess_TableDefine.h"
 #include "tables/generated/TableAccess_TableEffect.h"
 #include "tables/generated/TableAccess_TableItem.h"
 #include "tables/generated/TableAccess_TableLocalize.h"
@@ -229,7 +232,28 @@ TEST_F(ContentNamesTest, EveryWorldObjectNameHasItsContent) {
   ASSERT_NE(landing, nullptr);
   EXPECT_GT(Util::GetDuration(rig.get(), "landing", "attack"), 0.0f) << "the landing's thud";
 
-  for (const char* effect : {"Effect99004", "Effect99005", "Effect99006", "Effect99007", "Effect99008"}) {
+  // The escape shuttle's rigs and the named value of its timings.
+  for (const char* name : {"Skeleton/Shuttle", "Skeleton/ShuttleMarker"}) {
+    const auto shuttleRig = engine::Resources::Load<engine::SkeletonData>(name);
+    ASSERT_NE(shuttleRig, nullptr) << name;
+    EXPECT_NE(shuttleRig->FindAnimation("idle"), nullptr) << name;
+  }
+  const auto shuttleRig = engine::Resources::Load<engine::SkeletonData>("Skeleton/Shuttle");
+  EXPECT_NE(shuttleRig->FindAnimation(EscapeObjView::kDeparture), nullptr);
+  const auto* arrival = shuttleRig->FindAnimation(EscapeObjView::kArrival);
+  ASSERT_NE(arrival, nullptr);
+  EXPECT_FALSE(arrival->events.empty()) << "a skill at each event of the arrival";
+  const TableDefineData* shuttleData = TableAccess::GetTableDefineData("SHUTTLE_DATA");
+  ASSERT_NE(shuttleData, nullptr);
+  ASSERT_GE(shuttleData->val().size(), 3u);
+  EXPECT_GE(shuttleData->val()[1], arrival->duration) << "the marker shows before the arrival";
+  for (const char* skill : {EscapeObjView::kSkill, EscapeObjView::kLaterSkill})
+    EXPECT_NE(TableAccess::GetTableSkillData(skill), nullptr) << skill;
+  for (const char* text : {"ToastInGame001", EscapeObjView::kLandedToast})
+    EXPECT_NE(TableAccess::GetTableLocalizeData(text), nullptr) << text;
+
+  for (const char* effect :
+       {"Effect99000", "Effect99004", "Effect99005", "Effect99006", "Effect99007", "Effect99008"}) {
     const TableEffectData* row = TableAccess::GetTableEffectData(effect);
     ASSERT_NE(row, nullptr) << effect;
     EXPECT_FALSE(row->prefab().empty()) << effect;

@@ -36,6 +36,7 @@
 #include "game/scenes/GameScenes.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "popups/FocusPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
@@ -169,14 +170,22 @@ TEST_F(SceneFlowTest, TutorialBattleEscapeButtonAndJoystick) {
   RunFrames(1);
   EXPECT_EQ(stick->Direction.Value(), (engine::Vector2{0, 0}));
 
-  // The shuttle's boarding zone shows the escape button, which is a tutorial step; pressing it boards.
+  // The shuttle's boarding zone shows the escape button; the tutorial points a focus popup at it,
+  // and its step is taken when the press through that popup has boarded the squad.
   EXPECT_FALSE(Find("EscapeButton")->activeSelf());
   const int step = Tutorial()->CurrentStep();
   Planet()->OnActiveEscape().Execute(true);
   EXPECT_TRUE(Find("EscapeButton")->activeSelf());
-  EXPECT_EQ(Tutorial()->CurrentStep(), step + 1);
+  EXPECT_EQ(Tutorial()->CurrentStep(), step) << "not before the focus popup completes";
+  const auto focus = [] {
+    return PopupManager::Instance()->gameObject().GetComponentsInChildren<FocusPopupView>();
+  };
+  ASSERT_EQ(focus().size(), 1u);
+  ASSERT_TRUE(RunUntil([&] { return !focus().front()->ViewModel()->IsLock(); }));
   Click("EscapeButton");
+  RunFrames(2);
   EXPECT_EQ(Planet()->PlanetState, PlanetState::Boarding);
+  EXPECT_EQ(Tutorial()->CurrentStep(), step + 1);
 }
 
 TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {

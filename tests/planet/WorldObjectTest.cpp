@@ -14,6 +14,7 @@
 #include "app/Pool.h"
 #include "app/PoolManager.h"
 #include "app/ResourceManager.h"
+#include "app/TutorialProcessor.h"
 #include "app/Util.h"
 #include "combat/ISkill.h"
 #include "combat/IWeapon.h"
@@ -26,6 +27,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/RenderSystem.h"
@@ -34,18 +36,22 @@
 #include "engine/services/Haptics.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/EnumTable.h"
 #include "planet/BaseObjView.h"
 #include "planet/BattleTemplates.h"
 #include "planet/ObjViewModelFactory.h"
+#include "planet/ObjViews.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/SupportCapsule.h"
+#include "popups/FocusPopup.h"
 #include "popups/PlanetStartPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupTemplates.h"
+#include "popups/ResultPopup.h"
 #include "tables/TableCapsuleData.h"
 #include "tables/TableDropItemData.h"
 #include "tables/TablePlanetData.h"
@@ -57,6 +63,7 @@
 #include "tests/actors/BattleField.h"
 #include "tests/actors/UnitTestSupport.h"
 #include "tests/support/golden/GoldenImage.h"
+#include "ui/widgets/EscapeUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
 
@@ -154,6 +161,15 @@ class WorldObjectTest : public actorstest::ActorTest {
     factory->Dispose();
     engine::Templates::Clear();
     ActorTest::TearDown();
+  }
+
+  // Stops the game's time, lets the frame settle and compares it with the golden image.
+  bool FrozenFrameMatchesGolden(const char* name) {
+    engine::Time::SetTimeScale(0);
+    RunFrames(2);
+    const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+    engine::Time::SetTimeScale(1);
+    return frame && wvtest::MatchesGolden(*frame, name);
   }
 
   // The capsules of the world-object pool that are on the field.
@@ -454,12 +470,189 @@ TEST_F(WorldObjectTest, ACapsuleLandingAmongDropsMatchesTheGoldenImage) {
   factory->SpawnCapsule(TableAccess::GetTableCapsuleData("Capsule0001"), {0.0f, -1.2f, 0.0f}, "Capsule", 0);
   // The pod has just struck the ground: squashed, dust thrown up, the drops glowing around it.
   RunFrames(26);
-  engine::Time::SetTimeScale(0);
+  EXPECT_TRUE(FrozenFrameMatchesGolden("planet_capsule_among_drops"));
+}
+
+// The escape shuttle called by the planet: with the row's landing at 8 s and boarding 5 s later, the
+// marker shows until the 1.5 s arrival must start, the shuttle comes down, lands with its path line to
+// the squad and boards the squad by itself at 13 s; the squad walks in, the shuttle leaves and the
+// planet ends once, as a success.
+TEST_F(WorldObjectTest, TheCalledShuttleMarksLandsAndBoardsTheSquadByItself) {
+  PlanetManager* manager = field.planetManager;
+  ASSERT_EQ(manager->PlanetState, PlanetState::Play);
+  const float start = engine::Time::time();
+  manager->CallEscape();
+  EXPECT_EQ(manager->PlanetState, PlanetState::Escape);
+  EscapeObjView* shuttle = manager->EscapeShuttle();
+  ASSERT_NE(shuttle, nullptr);
+  manager->CallEscape();
+  EXPECT_EQ(factory->ObjViews().size(), 1u) << "a second call does nothing";
+  EXPECT_FLOAT_EQ(shuttle->ArrivalLength(), 1.5f);
+  EXPECT_EQ(shuttle->MarkerDelay(), 6500);
+
+  const struct Phase {
+    float at;
+    bool marker, shuttleShown, zone, line;
+    PlanetState state;
+  } phases[] = {
+      {0.5f, true, false, false, false, PlanetState::Escape},
+      {6.3f, true, false, false, false, PlanetState::Escape},
+      {6.7f, false, true, false, false, PlanetState::Escape},
+      {8.3f, false, true, true, true, PlanetState::Escape},
+      {12.8f, false, true, true, true, PlanetState::Escape},
+      {13.2f, false, true, false, false, PlanetState::Boarding},
+  };
+  for (const Phase& phase : phases) {
+    RunFrames(static_cast<int>((phase.at - (engine::Time::time() - start)) * 60.0f));
+    SCOPED_TRACE(phase.at);
+    ASSERT_EQ(manager->EscapeShuttle(), shuttle);
+    EXPECT_EQ(shuttle->MarkerSkeleton()->gameObject().activeSelf(), phase.marker);
+    EXPECT_EQ(shuttle->ShuttleSkeleton()->gameObject().activeSelf(), phase.shuttleShown);
+    EXPECT_EQ(shuttle->Collider()->enabled(), phase.zone);
+    EXPECT_EQ(shuttle->PathLine()->enabled(), phase.line);
+    EXPECT_EQ(manager->PlanetState, phase.state);
+  }
+  // The squad walks in and fades, the departure camera frames the shuttle as it leaves.
+  RunFrames(60 * 8);
+  EXPECT_EQ(manager->EscapeShuttle(), nullptr);
+  EXPECT_TRUE(factory->ObjViews().empty());
+  EXPECT_EQ(manager->PlanetState, PlanetState::End);
+  RunFrames(60 * 3);
+  const auto results =
+      PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<ResultPopupView>();
+  ASSERT_EQ(results.size(), 1u) << "the planet ends once";
+}
+
+// The boarding zone counts the squad's shooters: the first one in raises the escape command, the
+// last one out lowers it; other units change nothing. Boarding by hand stops the automatic boarding,
+// and a planet let go while the shuttle departs leaves the departure behind without a report.
+TEST_F(WorldObjectTest, TheBoardingZoneCountsShootersAndTheFirstBoardingWins) {
+  std::vector<bool> raised;
+  const auto subscription =
+      field.planetManager->OnActiveEscape().Subscribe([&](bool active) { raised.push_back(active); });
+  int taken = 0;
+  const engine::Vector3 at{3.0f, -6.0f, 0.0f};
+  const engine::Ref<BaseObjView> view =
+      factory->Create("SHUTTLE_DATA", at, ItemType::None, GradeType::None, Team::Player,
+                      [&](IObjViewModel&, engine::Vector3) { ++taken; });
+  auto* shuttle = dynamic_cast<EscapeObjView*>(view.get());
+  ASSERT_NE(shuttle, nullptr);
+  RunFrames(static_cast<int>(8.2f * 60.0f));
+  ASSERT_TRUE(shuttle->Collider()->enabled());
+  // The path line runs from the shuttle to the squad's centre.
+  const engine::LineRenderer* line = shuttle->PathLine();
+  ASSERT_GE(line->positionCount(), 2);
+  const engine::Vector2 centre = squad->GetCenterPos();
+  EXPECT_NEAR(line->GetPosition(0).x, at.x, 0.5f);
+  EXPECT_NEAR(line->GetPosition(0).y, at.y, 0.5f);
+  EXPECT_NEAR(line->GetPosition(line->positionCount() - 1).x, centre.x, 0.5f);
+  EXPECT_NEAR(line->GetPosition(line->positionCount() - 1).y, centre.y, 0.5f);
+  raised.clear();
+
+  const ActorViewRef citizen = squad->Create("Citizen0001", {at.x, at.y});
+  RunFrames(3);
+  EXPECT_TRUE(raised.empty()) << "not a shooter";
+  const ActorViewModelPtr first = Shooter({at.x + 0.3f, at.y});
+  const ActorViewModelPtr second = Shooter({at.x - 0.3f, at.y});
+  RunFrames(3);
+  EXPECT_EQ(raised, (std::vector<bool>{true, true}));
+  EXPECT_EQ(shuttle->UnitsInZone().size(), 2u);
+  first->Damage(1000000);
+  RunFrames(3);
+  EXPECT_EQ(raised, (std::vector<bool>{true, true})) << "one shooter still stands in it";
+
+  // Boarding by hand at 9 s (twice): the shuttle leaves once, and the automatic boarding of 13 s
+  // never comes.
+  shuttle->Escape();
+  shuttle->Escape();
+  RunFrames(60 * 10);
+  EXPECT_EQ(taken, 1);
+  EXPECT_TRUE(factory->ObjViews().empty());
+
+  // A departure under way when the planet is let go: nothing reports it afterwards.
+  taken = 0;
+  const engine::Ref<BaseObjView> next =
+      factory->Create("SHUTTLE_DATA", at, ItemType::None, GradeType::None, Team::Player,
+                      [&](IObjViewModel&, engine::Vector3) { ++taken; });
+  ASSERT_TRUE(next);
+  RunFrames(static_cast<int>(8.2f * 60.0f));
+  dynamic_cast<EscapeObjView*>(next.get())->Escape();
   RunFrames(2);
-  const auto frame = engine::RenderSystem::Get().device().ReadPixels();
-  ASSERT_TRUE(frame);
-  EXPECT_TRUE(wvtest::MatchesGolden(*frame, "planet_capsule_among_drops"));
-  engine::Time::SetTimeScale(1);
+  field.planetManager->Dispose().Forget();
+  RunFrames(60 * 10);
+  EXPECT_EQ(taken, 0);
+}
+
+// A landing time shorter than the shuttle's arrival comes down at once instead of waiting a negative
+// time; rows without the entry count as 0.
+TEST_F(WorldObjectTest, ALandingShorterThanTheArrivalStartsItAtOnce) {
+  for (const char* key : {"CONQUEST_BONUS", "SELL_RATE"}) {
+    SCOPED_TRACE(key);
+    const engine::Ref<BaseObjView> view =
+        factory->Create(key, {0.0f, -2.0f, 0.0f}, ItemType::None, GradeType::None, Team::Player, nullptr);
+    auto* shuttle = dynamic_cast<EscapeObjView*>(view.get());
+    ASSERT_NE(shuttle, nullptr);
+    EXPECT_EQ(shuttle->MarkerDelay(), 0);
+    RunFrames(2);
+    EXPECT_TRUE(shuttle->ShuttleSkeleton()->gameObject().activeSelf());
+    factory->Dispose();
+  }
+}
+
+// The escape shuttle landed a little way from the squad, its path line running to them.
+TEST_F(WorldObjectTest, TheLandedShuttleWithItsPathLineMatchesTheGoldenImage) {
+  ASSERT_TRUE(actorstest::RenderTheFieldOffscreen(720, 600));
+  camera = engine::Camera::main();
+  ASSERT_TRUE(Shooter({-2.0f, 0.5f}));
+  ASSERT_TRUE(Shooter({-1.2f, 0.9f}));
+  const engine::Vector2 centre = squad->GetCenterPos();
+  const engine::Vector3 at{centre.x + 2.5f, centre.y - 2.0f, 0.0f};
+  camera->transform().SetPosition({centre.x + 1.25f, centre.y - 1.0f, -10.0f});
+  camera->SetOrthographicSize(3.5f);
+  ASSERT_TRUE(factory->Create("SHUTTLE_DATA", at, ItemType::None, GradeType::None, Team::Player, nullptr));
+  RunFrames(static_cast<int>(8.5f * 60.0f));
+  EXPECT_TRUE(FrozenFrameMatchesGolden("planet_shuttle_landed"));
+}
+
+// The escape button follows the planet's escape command: shown while shooters stand in the zone,
+// hidden when the last one has left, and its press boards the squad. In the tutorial its appearance
+// opens one focus popup on it (a second raise while shown opens none), and the tutorial's step waits
+// for that popup; outside the tutorial no popup opens.
+TEST_F(WorldObjectTest, TheEscapeButtonFollowsTheZoneAndPointsTheTutorialAtIt) {
+  for (const bool tutorial : {false, true}) {
+    SCOPED_TRACE(tutorial);
+    auto processor = std::make_shared<TutorialProcessor>();
+    const auto scope = container->CreateScope([&](engine::ContainerBuilder& builder) {
+      if (tutorial) builder.RegisterInstance(processor);
+    });
+    auto* button = engine::GameObject::Create("EscapeButton")->AddComponent<engine::Button>();
+    auto* escapeUI = engine::GameObject::Create("EscapeUI")->AddComponent<EscapeUI>();
+    escapeUI->SetButton(button);
+    scope->Inject(*escapeUI);
+    EXPECT_FALSE(escapeUI->IsShown());
+
+    engine::ReactiveCommand<bool>& zone = field.planetManager->OnActiveEscape();
+    zone.Execute(true);
+    zone.Execute(true);
+    RunFrames(2);
+    EXPECT_TRUE(escapeUI->IsShown());
+    // Guides open over the popover canvas.
+    const auto focus = PopupManager::Instance()->gameObject().GetComponentsInChildren<FocusPopupView>();
+    EXPECT_EQ(focus.size(), tutorial ? 1u : 0u);
+    EXPECT_EQ(processor->CurrentStep(), 0) << "the step waits for the focus popup";
+    zone.Execute(false);
+    EXPECT_FALSE(escapeUI->IsShown());
+    zone.Execute(true);
+    for (FocusPopupView* popup : focus) popup->gameObject().SetActive(false);
+
+    field.planetManager->PlanetState = PlanetState::Play;
+    button->Click();
+    EXPECT_EQ(field.planetManager->PlanetState, PlanetState::Boarding);
+    field.planetManager->PlanetState = PlanetState::Play;
+    engine::Object::Destroy(&escapeUI->gameObject());
+    engine::Object::Destroy(&button->gameObject());
+    RunFrames(1);
+  }
 }
 
 // Who may take an object: every bit of the taker's side must be one of the object's; no side always

@@ -29,7 +29,7 @@ TEST_F(BattleButtonsTest, APressAfterThePlanetScopeIsGoneDoesNothing) {
     const auto scope = builder.Build();
     scope->Inject(*escapeUI);
     scope->Inject(*inGameUI);
-    escapeUI->ShowButton(true);
+    escapeUI->SetEscapeBtn(true);
     ASSERT_TRUE(escapeUI->IsShown());
     // While the scope lives the button boards the squad.
     escapeButton->Click();
