@@ -13,6 +13,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/cells/CellTemplates.h"
 #include "ui/widgets/PopoverWidgetTemplates.h"
 #include "ui/widgets/WorldUIProgress.h"
 #include "ui/widgets/WorldUIText.h"
@@ -65,6 +66,8 @@ void RegisterIfAbsent(const std::string& name, const engine::TemplateBuilder& bu
 void RegisterPoolTemplates() {
   using Kind = PoolManager::Kind;
   RegisterPopoverWidgetTemplates();
+  // The cells that have their own views; the other UI keys get the placeholder panel.
+  CellTemplates::Register();
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);

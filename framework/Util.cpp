@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Mathf.h"
@@ -162,18 +163,17 @@ std::string Util::GetCommaThreeDigits(int64_t number) {
   return negative ? "-" + text : text;
 }
 
-std::string Util::GetCommaThreeDigits(double number) {
-  if (std::isnan(number)) return "NaN";
-  if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
-  // The exact decimal expansion, rounded half away from zero at the second decimal as the format
-  // pattern rounds.
-  std::string exact = fmt::format("{:.20f}", std::fabs(number));
+namespace {
+
+// The digits of `magnitude` (not negative, finite) rounded half away from zero at `decimals` places,
+// from its exact decimal expansion as the number formats round: the integer digits, then exactly
+// `decimals` decimal digits.
+std::pair<std::string, std::string> RoundedDigits(double magnitude, int decimals) {
+  const std::string exact = fmt::format("{:.30f}", magnitude);
   const size_t dot = exact.find('.');
-  std::string integerPart = exact.substr(0, dot);
-  std::string decimals = exact.substr(dot + 1, 2);
-  const bool roundUp = exact[dot + 3] >= '5';
-  if (roundUp) {
-    std::string all = integerPart + decimals;
+  const auto places = static_cast<size_t>(decimals);
+  std::string all = exact.substr(0, dot) + exact.substr(dot + 1, places);
+  if (exact[dot + 1 + places] >= '5') {
     int i = static_cast<int>(all.size()) - 1;
     while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
     if (i < 0) {
@@ -181,15 +181,31 @@ std::string Util::GetCommaThreeDigits(double number) {
     } else {
       ++all[static_cast<size_t>(i)];
     }
-    integerPart = all.substr(0, all.size() - 2);
-    decimals = all.substr(all.size() - 2);
   }
+  return {all.substr(0, all.size() - places), all.substr(all.size() - places)};
+}
+
+}  // namespace
+
+std::string Util::GetCommaThreeDigits(double number) {
+  if (std::isnan(number)) return "NaN";
+  if (std::isinf(number)) return number > 0 ? "Infinity" : "-Infinity";
+  auto [integerPart, decimals] = RoundedDigits(std::fabs(number), 2);
   while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
   std::string text = GroupThousands(integerPart);
   if (!decimals.empty()) text += "." + decimals;
   const bool isZero = text == "0";
   if (number < 0 && !isZero) text.insert(text.begin(), '-');
   return text.empty() ? "0" : text;
+}
+
+std::string Util::FormatPercent(double share) {
+  if (std::isnan(share)) return "NaN";
+  if (std::isinf(share)) return share > 0 ? "Infinity" : "-Infinity";
+  const auto [integerPart, decimals] = RoundedDigits(std::fabs(share) * 100.0, 2);
+  std::string text = GroupThousands(integerPart) + "." + decimals + " %";
+  if (share < 0 && text != "0.00 %") text.insert(text.begin(), '-');
+  return text;
 }
 
 int32_t Util::ParseEnumValue(const EnumTable& table, std::string_view text) {

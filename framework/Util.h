@@ -137,6 +137,11 @@ class Util {
   static std::string GetCommaThreeDigits(float number) {
     return GetCommaThreeDigits(static_cast<double>(number));
   }
+  // The counts' "N0": thousands grouped, no decimals.
+  static std::string FormatN0(int64_t number) { return GetCommaThreeDigits(number); }
+  // The percent format "P": the share times 100 with two decimals, a space and the percent sign
+  // (0.125 is "12.50 %"), culture-invariant, rounded half away from zero.
+  static std::string FormatPercent(double share);
 
   // The member of E named by the text, ignoring case (digits give that value; a comma-separated union
   // gives the OR of its members). Empty text gives value 0; an unknown name logs

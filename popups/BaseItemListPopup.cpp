@@ -1,10 +1,13 @@
 #include "popups/BaseItemListPopup.h"
 
-#include "app/PoolManager.h"
+#include "app/LocalizeManager.h"
 #include "engine/core/Log.h"
+#include "engine/di/IObjectResolver.h"
 #include "engine/task/Tasks.h"
 #include "engine/ui/Text.h"
 #include "popups/PopupTemplates.h"
+#include "ui/cells/BaseItemCell.h"
+#include "ui/cells/CellTemplates.h"
 
 IPopupModel* BaseItemListPopupModel::Create(const PopupArgs& args) {
   return ReadArg(args, 0, ItemDrawResult) ? this : nullptr;
@@ -12,7 +15,7 @@ IPopupModel* BaseItemListPopupModel::Create(const PopupArgs& args) {
 
 BaseItemListPopupViewModel::BaseItemListPopupViewModel(std::shared_ptr<BaseItemListPopupModel> model,
                                                        std::function<void(bool)> onComplete)
-    : BasePopupViewModel(model, std::move(onComplete)), _typedModel(std::move(model)) {
+    : ListPopupViewModel(model, std::move(onComplete)), _typedModel(std::move(model)) {
   SetView<BaseItemListPopupView>("ItemListPopup/BaseItemListPopup");
 }
 
@@ -38,57 +41,43 @@ engine::Task<> BaseItemListPopupViewModel::CreateCellAsync() {
   // A copy: the list may be replaced while the cells appear.
   const std::vector<Tamborel::Table::ItemData> items = Items();
   for (const Tamborel::Table::ItemData& item : items) {
+    // Closed meanwhile (a close of every popup): no more cells for a view that has gone.
     if (IsClose()) co_return;
-    _onCreateCellCommand.Execute(item);
+    AddItemCell(item);
     co_await engine::DelayFrame(4);
   }
   SetLock(false);
 }
 
-void BaseItemListPopupViewModel::Dispose() {
-  _onCreateCellCommand.Dispose();
-  BasePopupViewModel::Dispose();
+void BaseItemListPopupViewModel::AddItemCell(const Tamborel::Table::ItemData& item) {
+  auto model = std::make_shared<BaseItemCellModel>();
+  if (model->Create({item}) != nullptr) AddCell(std::make_shared<BaseItemCellViewModel>(std::move(model)));
 }
 
 void BaseItemListPopupView::Bind(BaseItemListPopupView& view, const PopupPanel& panel) {
-  panel.title->SetText("Items");
+  panel.title->SetText(LocalizeManagerExtension::Localize("Popup_ItemList"));
   panel.okButton->gameObject().SetActive(false);
   view._dynamicGridLayout = panel.grid;
   view.SetCloseButton(panel.closeButton);
 }
 
-void BaseItemListPopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) {
-  BasePopupView::OnEnter(std::move(popupViewModel));
-  if (auto* viewModel = dynamic_cast<BaseItemListPopupViewModel*>(_viewModel.get())) {
-    _cellSubscription = viewModel->OnCreateCellCommand().Subscribe(
-        [this](const Tamborel::Table::ItemData& item) { CreateCell(item); });
-  }
-}
-
 void BaseItemListPopupView::InjectViewModel(engine::IObjectResolver& container) {
-  BasePopupView::InjectViewModel(container);
+  ListPopupView::InjectViewModel(container);
   if (auto* viewModel = dynamic_cast<BaseItemListPopupViewModel*>(_viewModel.get())) viewModel->CreateCell();
+  SetTab(false, false, true);
 }
 
-void BaseItemListPopupView::CreateCell(const Tamborel::Table::ItemData& item) {
-  Pool* pool = PoolManager::UIPool();
-  engine::GridLayoutGroup* grid = _dynamicGridLayout.get();
-  if (pool == nullptr || grid == nullptr) return;
-  engine::GameObject* cell = pool->Get<engine::GameObject>("BaseItemCell", &grid->transform(), {});
+void BaseItemListPopupView::CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) {
+  DynamicGridLayout* grid = _dynamicGridLayout.get();
+  if (grid == nullptr) return;
+  BaseItemCellView* cell = TakeCellView<BaseItemCellView>(CellTemplates::kBaseItemCell, grid->transform());
   if (cell == nullptr) return;
-  const std::string key = item.TableItemData ? item.TableItemData->Key() : std::string("?");
-  if (auto* label = cell->GetComponentInChildren<engine::Text>())
-    label->SetText(key + " x" + std::to_string(item.Cnt));
-  _cells.push_back({engine::Ref<engine::GameObject>(cell), Pool::Generation(*cell)});
+  // Item cells use nothing of the view model when injected, so they may be injected first.
+  if (engine::IObjectResolver* container = _container.get()) container->Inject(*cell);
+  cell->Initialize(cellViewModel);
 }
 
 void BaseItemListPopupView::OnExit() {
-  if (Pool* pool = PoolManager::UIPool()) {
-    // Last to first, so the pool hands them out again in the order they came.
-    for (auto it = _cells.rbegin(); it != _cells.rend(); ++it) {
-      if (it->object && Pool::Generation(*it->object) == it->generation) pool->Release(it->object.get());
-    }
-  }
-  _cells.clear();
-  BasePopupView::OnExit();
+  SetTab(true, false, true);
+  ListPopupView::OnExit();
 }

@@ -1,22 +1,18 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/ItemDrawResult.h"
-#include "engine/rx/ReactiveCommand.h"
-#include "engine/rx/Subscription.h"
 #include "engine/task/Task.h"
-#include "engine/ui/LayoutGroup.h"
-#include "popups/BasePopupModel.h"
-#include "popups/BasePopupView.h"
-#include "popups/BasePopupViewModel.h"
+#include "popups/ListPopup.h"
+#include "ui/cells/DynamicGridLayout.h"
 
 struct PopupPanel;
 
-// The items-received list popup "ItemListPopup/BaseItemListPopup": one cell per received item.
-class BaseItemListPopupModel : public BasePopupModel {
+// The items-received list popup "ItemListPopup/BaseItemListPopup": one item cell per received item,
+// one every four frames; it can be closed four frames after the last one appeared.
+class BaseItemListPopupModel : public ListPopupModel {
  public:
   // [0] ItemDrawResult.
   IPopupModel* Create(const PopupArgs& args) override;
@@ -24,50 +20,38 @@ class BaseItemListPopupModel : public BasePopupModel {
   ItemDrawResult ItemDrawResult;
 };
 
-class BaseItemListPopupViewModel : public BasePopupViewModel {
+class BaseItemListPopupViewModel : public ListPopupViewModel {
  public:
   BaseItemListPopupViewModel(std::shared_ptr<BaseItemListPopupModel> model,
                              std::function<void(bool)> onComplete = {});
 
-  // Starts announcing the cells, four frames apart; the popup stays locked until the last one plus
-  // four frames.
-  void CreateCell();
-  // Announces each item that the view shows as a cell.
-  engine::ReactiveCommand<Tamborel::Table::ItemData>& OnCreateCellCommand() { return _onCreateCellCommand; }
-  void Dispose() override;
-
+  // Starts announcing the cells without waiting for them.
+  void CreateCell() override;
   const std::vector<Tamborel::Table::ItemData>& Items() const;
 
  protected:
+  // Locked while the cells appear, four frames apart; unlocked four frames after the last one.
   virtual engine::Task<> CreateCellAsync();
+  // Announces an item cell of the entry, then keeps it.
+  void AddItemCell(const Tamborel::Table::ItemData& item);
   std::shared_ptr<BaseItemListPopupModel> _typedModel;
 
  private:
   static engine::Task<> AnnounceCells(std::shared_ptr<BaseItemListPopupViewModel> self);
-  engine::ReactiveCommand<Tamborel::Table::ItemData> _onCreateCellCommand;
 };
 
-class BaseItemListPopupView : public BasePopupView {
+class BaseItemListPopupView : public ListPopupView {
  public:
   static void Bind(BaseItemListPopupView& view, const PopupPanel& panel);
 
-  void OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) override;
+  // Builds the cells and hides the lobby's tab bar.
   void InjectViewModel(engine::IObjectResolver& container) override;
-  // Returns every cell to the UI pool before the view goes.
+  // Shows the tab bar again, then leaves.
   void OnExit() override;
 
-  engine::Ref<engine::GridLayoutGroup> _dynamicGridLayout;
+  engine::Ref<DynamicGridLayout> _dynamicGridLayout;
 
  protected:
-  virtual void CreateCell(const Tamborel::Table::ItemData& item);
-
- private:
-  engine::Subscription _cellSubscription;
-  // Each cell with the pool's generation at its taking: a cell gathered by the pools (and maybe taken
-  // by another list) is no longer this view's to return.
-  struct Cell {
-    engine::Ref<engine::GameObject> object;
-    uint32_t generation = 0;
-  };
-  std::vector<Cell> _cells;
+  // An item cell from the UI pool in the grid, injected, then bound.
+  void CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) override;
 };

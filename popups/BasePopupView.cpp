@@ -4,6 +4,7 @@
 #include "engine/di/IObjectResolver.h"
 #include "engine/ui/Controls.h"
 #include "popups/PopupManager.h"
+#include "ui/screens/TabUI.h"
 
 void BasePopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) {
   _viewModel = std::move(popupViewModel);
@@ -22,7 +23,15 @@ void BasePopupView::Inject(engine::IObjectResolver& resolver) {
   InjectViewModel(resolver);
 }
 
-void BasePopupView::InjectViewModel(engine::IObjectResolver& /*container*/) {}
+void BasePopupView::InjectViewModel(engine::IObjectResolver& container) {
+  _container = container.Handle();
+}
+
+void BasePopupView::SetTab(bool show, bool forceHide, bool interactive) {
+  engine::IObjectResolver* container = _container.get();
+  if (TabUI* tab = container != nullptr ? container->TryResolve<TabUI>() : nullptr)
+    tab->ShowTab(show, forceHide, interactive);
+}
 
 void BasePopupView::OnExit() {
   PopupManager* manager = _popupManager.get();

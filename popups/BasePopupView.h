@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/di/IInjectable.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/Subscription.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -20,15 +21,21 @@ class BasePopupView : public engine::Behaviour, public IPopupView, public engine
  public:
   // Keeps the view model, exits when it closes, and makes the close button close it with false.
   void OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) override;
-  // The injection method: what a view needs of the scope's services, taken within this call.
+  // The injection method: keeps the resolver; what a view needs of the scope's services is taken
+  // within this call (derived views call the base first).
   virtual void InjectViewModel(engine::IObjectResolver& container);
   // Leaves the manager's stack and destroys the view's object.
   void OnExit() override;
   void Inject(engine::IObjectResolver& resolver) final;
 
+  // Shows or hides the lobby's tab bar, where the scope has one (not in battle): popups that cover the
+  // lobby hide it when injected and show it again when they exit.
+  void SetTab(bool show, bool forceHide, bool interactive);
+
   // Set by the template.
   void SetCloseButton(engine::Button* button);
   IPopupViewModel* ViewModel() const { return _viewModel.get(); }
+  const std::shared_ptr<IPopupViewModel>& ViewModelShared() const { return _viewModel; }
   engine::Button* CloseButton() const { return _closeButton.get(); }
 
  protected:
@@ -42,6 +49,7 @@ class BasePopupView : public engine::Behaviour, public IPopupView, public engine
   std::shared_ptr<IPopupViewModel> _viewModel;
   engine::Ref<engine::Button> _closeButton;
   engine::Ref<PopupManager> _popupManager;
+  engine::ResolverRef _container;
 
  private:
   engine::Subscription _onCloseSubscription;

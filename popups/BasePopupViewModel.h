@@ -22,9 +22,11 @@ class BasePopupViewModel : public IPopupViewModel, public std::enable_shared_fro
   void SetLock(bool isLock) override { _isLock = isLock; }
   // Stores the result flag and closes; nothing while locked.
   void Close(bool complete) override;
-  // Runs onComplete with the stored flag, then disposes; nothing while locked.
+  // Runs onComplete with the stored flag, then disposes; nothing while locked or once closed.
   void Close() override;
+  // Once: sets IsClose, disposes the model, fires OnClose (the view exits). Later calls do nothing.
   virtual void Dispose();
+  bool HasArgumentError() const override { return _model && _model->HasArgumentError(); }
 
   engine::Component* OpenWith(PopupManager& manager, const std::shared_ptr<IPopupViewModel>& self) override {
     return _open ? _open(manager, self) : nullptr;

@@ -2,11 +2,8 @@
 
 #include "popups/PopupTemplates.h"
 
-namespace {
-
-// An optional list argument: none (empty, nullptr) or a list of ItemData.
-bool ReadOptionalList(const PopupArgs& args, size_t index,
-                      std::optional<std::vector<Tamborel::Table::ItemData>>& out) {
+bool DrawItemListPopupModel::ReadOptionalList(const PopupArgs& args, size_t index,
+                                              std::optional<std::vector<Tamborel::Table::ItemData>>& out) {
   if (index >= args.size() || !args[index].has_value() || args[index].type() == typeid(std::nullptr_t)) {
     out.reset();
     return true;
@@ -15,12 +12,8 @@ bool ReadOptionalList(const PopupArgs& args, size_t index,
     out = *list;
     return true;
   }
-  engine::Debug::LogError("DrawItemListPopupModel: argument " + std::to_string(index) +
-                          " is not a list of items");
-  return false;
+  return RefuseArg(index, "is not a list of items");
 }
-
-}  // namespace
 
 IPopupModel* DrawItemListPopupModel::Create(const PopupArgs& args) {
   if (BaseItemListPopupModel::Create(args) == nullptr || !ReadArg(args, 1, Grade)) return nullptr;

@@ -15,6 +15,11 @@ class DrawItemListPopupModel : public BaseItemListPopupModel {
   GradeType Grade = GradeType::None;
   std::optional<std::vector<Tamborel::Table::ItemData>> BonusList;
   std::optional<std::vector<Tamborel::Table::ItemData>> SpecialList;
+
+ private:
+  // An optional list position: none (left out, empty, nullptr) or a list of ItemData.
+  bool ReadOptionalList(const PopupArgs& args, size_t index,
+                        std::optional<std::vector<Tamborel::Table::ItemData>>& out);
 };
 
 class DrawItemListPopupViewModel : public BaseItemListPopupViewModel {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/rx/ReactiveCommand.h"
+#include "framework/BoxedArgs.h"
 
 class PopupManager;
 
@@ -16,7 +17,7 @@ class Component;
 }
 
 // A popup's argument array: value types boxed, references as they are.
-using PopupArgs = std::vector<std::any>;
+using PopupArgs = Tamborel::BoxedArgs;
 
 class IPopupModel {
  public:
@@ -25,6 +26,8 @@ class IPopupModel {
   // argument is missing or of another type, in which case no popup may open.
   virtual IPopupModel* Create(const PopupArgs& args) = 0;
   virtual void Dispose() = 0;
+  // Whether Create refused an argument: such a popup is never opened.
+  virtual bool HasArgumentError() const = 0;
 };
 
 class IPopupViewModel {
@@ -41,6 +44,8 @@ class IPopupViewModel {
   virtual void SetLock(bool isLock) = 0;
   virtual void Close(bool complete) = 0;
   virtual void Close() = 0;
+  // Whether the model refused its arguments (the manager then opens nothing).
+  virtual bool HasArgumentError() const = 0;
   // Opens this popup with its view class (how the wait list opens a queued popup); null when the
   // view could not be made.
   virtual engine::Component* OpenWith(PopupManager& manager,

@@ -16,8 +16,11 @@
 namespace {
 
 constexpr int kPopupSortingOrder = 101;
-// Above the popup canvas even when that one is raised to 1000.
+constexpr int kPopupOverSortingOrder = 1000;
+// Above the popup canvas even when that one is raised.
 constexpr int kPopoverSortingOrder = 1100;
+// The blockers cover whatever they block: the popups and the overlays (focus, unlock, talk) alike.
+constexpr int kBlockSortingOrder = 1200;
 
 engine::Canvas* MakeCanvas(engine::Transform& parent, const char* name, int sortingOrder) {
   engine::GameObject* object = engine::GameObject::Create(name, &parent);
@@ -48,8 +51,9 @@ void PopupManager::Awake() {
   // The canvases and blockers that the scene's popup object carries.
   _popupCanvas = MakeCanvas(transform(), "PopupCanvas", kPopupSortingOrder);
   _popoverCanvas = MakeCanvas(transform(), "PopoverCanvas", kPopoverSortingOrder);
-  _blockRectTransform = MakeBlocker(_popupCanvas->transform(), "Block", {0, 0, 0, 0.6f});
-  _invisibleBlockRectTransform = MakeBlocker(_popupCanvas->transform(), "InvisibleBlock", {0, 0, 0, 0});
+  _blockCanvas = MakeCanvas(transform(), "BlockCanvas", kBlockSortingOrder);
+  _blockRectTransform = MakeBlocker(_blockCanvas->transform(), "Block", {0, 0, 0, 0.6f});
+  _invisibleBlockRectTransform = MakeBlocker(_blockCanvas->transform(), "InvisibleBlock", {0, 0, 0, 0});
 }
 
 PopupManager* PopupManager::From(engine::IObjectResolver* container) {
@@ -72,6 +76,33 @@ engine::Canvas* PopupManager::Canvas() const {
 }
 engine::Canvas* PopupManager::PopoverCanvas() const {
   return _popoverCanvas.get();
+}
+engine::Vector3 PopupManager::CanvasPosition() const {
+  return _popupCanvas ? _popupCanvas->transform().position() : engine::Vector3();
+}
+engine::RectTransform* PopupManager::BottomPosition() const {
+  return _invisibleBlockRectTransform.get();
+}
+float PopupManager::Scale() const {
+  return _popupCanvas ? _popupCanvas->scaleFactor() : 1.0f;
+}
+
+void PopupManager::SetOver(bool over) {
+  if (engine::Canvas* canvas = _popupCanvas.get())
+    canvas->SetSortingOrder(over ? kPopupOverSortingOrder : kPopupSortingOrder);
+}
+
+bool PopupManager::CanOpen(const IPopupViewModel* popup) const {
+  if (popup == nullptr) {
+    engine::Debug::LogError("Add popup without a view model");
+    return false;
+  }
+  if (popup->HasArgumentError()) {
+    // The model has logged which argument it refused.
+    engine::Debug::LogError("Popup \"" + popup->PopupPath() + "\" not opened: its arguments were refused");
+    return false;
+  }
+  return true;
 }
 
 IPopupView* PopupManager::CreateView(const IPopupViewModel& popup) {
@@ -121,6 +152,36 @@ void PopupManager::AddWaitPopup(std::shared_ptr<IPopupViewModel> popup, bool fir
   }
 }
 
+engine::Task<> PopupManager::WaitOneQueued(engine::Ref<PopupManager> self,
+                                           std::function<bool(const IPopupViewModel&)> isWanted) {
+  const auto find = [&self, &isWanted]() -> std::shared_ptr<IPopupViewModel> {
+    for (const auto& queued : self->_waitList) {
+      if (isWanted(*queued)) return queued;
+    }
+    return nullptr;
+  };
+  if (!find()) co_return;
+  // A run that is playing may be about to show it: wait for that run, then look again.
+  co_await engine::WaitUntil([self] { return !self || !self->_isDraining; });
+  if (!self) co_return;
+  const std::shared_ptr<IPopupViewModel> popup = find();
+  if (!popup) co_return;
+  self->_isDraining = true;
+  struct EndOfRun {
+    engine::Ref<PopupManager> manager;
+    ~EndOfRun() {
+      if (manager) manager->_isDraining = false;
+    }
+  } const endOfRun{self};
+  if (popup->OpenWith(*self, popup) == nullptr) {
+    std::erase(self->_waitList, popup);
+    throw std::runtime_error("cannot open the queued popup \"" + popup->PopupPath() + "\"");
+  }
+  co_await engine::WaitUntil([popup] { return popup->IsClose(); });
+  if (self) std::erase(self->_waitList, popup);
+  co_await engine::NextFrame();
+}
+
 engine::Task<> PopupManager::TryWaitPopup() {
   // Two runs over the one list would open the same view model twice.
   if (_isDraining) return AwaitDrain(engine::Ref<PopupManager>(this));
@@ -130,6 +191,9 @@ engine::Task<> PopupManager::TryWaitPopup() {
 
 engine::Task<> PopupManager::AwaitDrain(engine::Ref<PopupManager> self) {
   co_await engine::WaitUntil([self] { return !self || !self->_isDraining; });
+  // What the other run left queued (a run of one kind shows only its popup) is shown by this one.
+  if (!self || self->_waitList.empty()) co_return;
+  co_await self->TryWaitPopup();
 }
 
 engine::Task<> PopupManager::DrainWaitList(engine::Ref<PopupManager> self) {
@@ -155,11 +219,34 @@ engine::Task<> PopupManager::DrainWaitList(engine::Ref<PopupManager> self) {
   if (self) self->_waitList.clear();
 }
 
+void PopupManager::ClosePopup(IPopupViewModel* popup) {
+  if (popup != nullptr && !popup->IsLock()) popup->Close();
+}
+
+bool PopupManager::ClosePopup() {
+  if (_popupStack.empty() || _popupStack.back()->IsLock()) return false;
+  TakeOffAndClose(std::prev(_popupStack.end()));
+  return true;
+}
+
+void PopupManager::TakeOffAndClose(std::vector<std::shared_ptr<IPopupViewModel>>::iterator at) {
+  // Off the stack only when it really closes: a locked popup stays on screen, so it stays listed.
+  if ((*at)->IsLock()) return;
+  const std::shared_ptr<IPopupViewModel> popup = std::move(*at);
+  _popupStack.erase(at);
+  popup->Close();
+}
+
 void PopupManager::CloseAll() {
-  while (!_popupStack.empty()) {
-    const std::shared_ptr<IPopupViewModel> top = std::move(_popupStack.back());
-    _popupStack.pop_back();
-    top->Close();
+  // What is open now: a popup that a closing one opens from its callback stays.
+  std::vector<std::shared_ptr<IPopupViewModel>> open;
+  open.swap(_popupStack);
+  for (auto it = open.rbegin(); it != open.rend(); ++it) {
+    const std::shared_ptr<IPopupViewModel>& popup = *it;
+    // A popup taken off the stack must leave the screen with it, or it would stay over the next scene
+    // unlisted: the lock is lifted for this close.
+    popup->SetLock(false);
+    popup->Close();
   }
 }
 

@@ -1,9 +1,12 @@
 #pragma once
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Vector3.h"
 #include "engine/di/IInjectable.h"
 #include "engine/di/ResolverRef.h"
 #include "engine/task/Task.h"
@@ -40,9 +43,11 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   static PopupManager* From(engine::IObjectResolver* container);
 
   // Opens the popup at once, on top of the others, and returns its view; null (with an error logged)
-  // when the view cannot be made or is not a View.
+  // when its model refused its arguments, or the view cannot be made or is not a View (the object made
+  // is then destroyed).
   template <class View>
   View* AddPopup(std::shared_ptr<IPopupViewModel> popup) {
+    if (!CanOpen(popup.get())) return nullptr;
     IPopupView* made = CreateView(*popup);
     if (made == nullptr) return nullptr;
     View* view = dynamic_cast<View*>(made);
@@ -57,9 +62,18 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
   // again.
   void AddWaitPopup(std::shared_ptr<IPopupViewModel> popup, bool first);
   // Shows the queued popups one after another, each after the previous one closed, then empties the
-  // list. While a run is playing, another call only waits for it to end (the run shows what is queued
-  // meanwhile).
+  // list. While a run is playing, another call waits for it to end (the run shows what is queued
+  // meanwhile), then shows what it left.
   engine::Task<> TryWaitPopup();
+  // Shows only the first queued popup that is a ViewModel, waits until it has closed and takes it off
+  // the list; completes at once when none is queued. It waits for a run that is playing first, so that
+  // no queued popup opens twice.
+  template <class ViewModel>
+  engine::Task<> TryWaitPopup() {
+    return WaitOneQueued(engine::Ref<PopupManager>(this), [](const IPopupViewModel& popup) {
+      return dynamic_cast<const ViewModel*>(&popup) != nullptr;
+    });
+  }
 
   template <class ViewModel>
   bool IsAlreadyPopup() const {
@@ -68,37 +82,67 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
     }
     return false;
   }
-  // Takes every popup off the stack, top first, and closes it (a locked one stays shown).
+  // Closes the popup unless it is null or locked (its view takes it off the stack when it exits).
+  void ClosePopup(IPopupViewModel* popup);
+  // Closes the top popup: false when the stack is empty or the top is locked (it stays).
+  bool ClosePopup();
+  // Closes the topmost popup that is a ViewModel, keeping the others in their order; a locked one
+  // ignores the request and stays on the stack.
+  template <class ViewModel>
+  void ClosePopup() {
+    for (auto it = _popupStack.rbegin(); it != _popupStack.rend(); ++it) {
+      if (dynamic_cast<const ViewModel*>(it->get()) != nullptr) {
+        TakeOffAndClose(std::next(it).base());
+        return;
+      }
+    }
+  }
+  // Takes every popup that is open now off the stack, top first, and closes it, a locked one too: a
+  // popup never stays on screen without being listed (the lobby closes all before a battle starts).
   void CloseAll();
   // Called by a view when it exits: takes its view model off the stack (not when locked).
   void RemoveStack(const IPopupViewModel& popup);
 
-  // The full-screen blocker, drawn above all popups, shown or hidden.
+  // The full-screen blocker, drawn above every popup and overlay, shown or hidden.
   void SetBlock(bool block);
-  // The invisible full-screen blocker, above its siblings, shown or hidden.
+  // The invisible full-screen blocker, above every popup and overlay, shown or hidden.
   void SetInvisibleBlock(bool block);
+  // Raises the popup canvas (sorting order 1000) or puts it back (101); the overlays and the blockers
+  // stay above it.
+  void SetOver(bool over);
 
   engine::Canvas* Canvas() const;
   engine::Canvas* PopoverCanvas() const;
+  engine::Vector3 CanvasPosition() const;
+  // The invisible blocker's rect.
+  engine::RectTransform* BottomPosition() const;
+  float Scale() const;
 
  protected:
   void Awake() override;
 
  private:
+  bool CanOpen(const IPopupViewModel* popup) const;
   IPopupView* CreateView(const IPopupViewModel& popup);
   void RefuseView(IPopupView& made, const std::string& viewName);
   void Open(IPopupView& view, engine::Component& component, std::shared_ptr<IPopupViewModel> popup,
             const std::string& viewName);
   static engine::Task<> DrainWaitList(engine::Ref<PopupManager> self);
   static engine::Task<> AwaitDrain(engine::Ref<PopupManager> self);
+  static engine::Task<> WaitOneQueued(engine::Ref<PopupManager> self,
+                                      std::function<bool(const IPopupViewModel&)> isWanted);
+  // Takes the popup at `at` off the stack and closes it; a locked one stays where it is.
+  void TakeOffAndClose(std::vector<std::shared_ptr<IPopupViewModel>>::iterator at);
 
   engine::Ref<engine::Canvas> _popupCanvas;
   engine::Ref<engine::Canvas> _popoverCanvas;
+  engine::Ref<engine::Canvas> _blockCanvas;
   engine::Ref<engine::RectTransform> _blockRectTransform;
   engine::Ref<engine::RectTransform> _invisibleBlockRectTransform;
   engine::ResolverRef _resolver;
   engine::Ref<PopupFactory> _popupFactory;
   std::vector<std::shared_ptr<IPopupViewModel>> _popupStack;  // the most recent last
   std::vector<std::shared_ptr<IPopupViewModel>> _waitList;
+  // A run over the wait list is playing (TryWaitPopup, or TryWaitPopup<T> showing its popup).
   bool _isDraining = false;
 };

@@ -1,14 +1,20 @@
 #include "popups/PopupTemplates.h"
 
+#include "app/LocalizeManager.h"
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/BaseItemListPopup.h"
+#include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
 #include "popups/FocusPopup.h"
+#include "popups/InventoryPopup.h"
+#include "popups/ItemRewardPopup.h"
+#include "popups/LevelUpPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/OptionsPopup.h"
 #include "popups/PausePopup.h"
+#include "popups/PlainPopupView.h"
 #include "popups/PlanetStartPopup.h"
 #include "popups/PopupFactory.h"
 #include "popups/ResultPopup.h"
@@ -16,7 +22,9 @@
 #include "popups/ShopPopup.h"
 #include "popups/SoftMaskPopup.h"
 #include "popups/TalkPopup.h"
+#include "popups/TextItemListPopup.h"
 #include "popups/UnlockItemPopup.h"
+#include "ui/cells/DynamicGridLayout.h"
 #include "ui/widgets/ToastUI.h"
 
 namespace {
@@ -56,14 +64,72 @@ engine::Button* MakeButton(engine::Transform& parent, const char* name, const ch
   return button;
 }
 
-template <class View, class Bind>
-void RegisterPopup(const std::string& path, Bind bind) {
-  engine::Templates::Register(PopupFactory::kTemplateFolder + path, [bind](engine::GameObject& root) {
-    const PopupPanel panel = BuildPopupPanel(root);
-    View* view = root.AddComponent<View>();
-    bind(*view, panel);
-  });
+// Builds a popup's template into its root; `path` is the popup's path.
+using PopupBuilder = void (*)(engine::GameObject& root, const std::string& path);
+
+// The panel (of the view's kPanelSize when it names one), bound by the view's own Bind.
+template <class View>
+void Panel(engine::GameObject& root, const std::string& /*path*/) {
+  engine::Vector2 size = kDefaultPanelSize;
+  if constexpr (requires { View::kPanelSize; }) size = View::kPanelSize;
+  const PopupPanel panel = BuildPopupPanel(root, size);
+  View::Bind(*root.AddComponent<View>(), panel);
 }
+
+// The plain frame of a popup whose own view is not built yet.
+void Plain(engine::GameObject& root, const std::string& path) {
+  const PopupPanel panel = BuildPopupPanel(root);
+  PlainPopupView::Bind(*root.AddComponent<PlainPopupView>(), panel, path.substr(path.rfind('/') + 1));
+}
+
+struct PopupTemplate {
+  const char* path;
+  PopupBuilder build;
+};
+
+// Every popup the factory makes, one line each: its path below "Prefabs/Popup/" and its template
+// (none for the views that register their own).
+const PopupTemplate kPopupTemplates[] = {
+    {"AbilityListPopup", &Plain},
+    {"AbilityPopup", &Plain},
+    {"AbilityProductionPopup", &Plain},
+    {"ArtifactSelectPopup", &Plain},
+    {"ItemListPopup/BaseItemListPopup", &Panel<BaseItemListPopupView>},
+    {"CoinRewardPopup", &Panel<CoinRewardPopupView>},
+    {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
+    {"DrawRatePopup", &Plain},
+    {"EnergyPurchasePopup", &Plain},
+    {"FocusPopup", nullptr},
+    {"InventoryPopup", &Panel<InventoryPopupView>},
+    {"ItemDrawPopup", &Plain},
+    {"ItemRewardPopup", &Panel<ItemRewardPopupView>},
+    {"LevelUpPopup", &Panel<LevelUpPopupView>},
+    {"MarketListPopup", &Plain},
+    {"MarketPurchasePopup", &Plain},
+    {"MasterLevelPopup", &Plain},
+    {"OkCancelPopup", &Panel<OkCancelPopupView>},
+    {"OptionsPopup", &Panel<OptionsPopupView>},
+    {"PackagePopup", &Plain},
+    {"PatrolPopup", &Plain},
+    {"PausePopup", &Panel<PausePopupView>},
+    {"ItemListPopup/PlanetItemListPopup", &Plain},
+    {"PlanetRewardPopup", &Plain},
+    {"PlanetStartPopup", &Panel<PlanetStartPopupView>},
+    {"PrivilegePopup", &Plain},
+    {"ResultPopup", &Panel<ResultPopupView>},
+    {"RevivePopup", &Panel<RevivePopupView>},
+    {"ShopPopup", &Panel<ShopPopupView>},
+    {"SkillInfoPopup", &Plain},
+    {"SoftMaskPopup", nullptr},
+    {"SquadPopup", &Plain},
+    {"StatisticListPopup", &Plain},
+    {"TalkPopup", nullptr},
+    {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
+    {"UnitInfoPopup", &Plain},
+    {"UnitListPopup", &Plain},
+    {"UnlockContentPopup", &Plain},
+    {"UnlockItemPopup", &Panel<UnlockItemPopupView>},
+};
 
 void RegisterToast(const char* name, bool withIcon) {
   engine::Templates::Register(name, [withIcon](engine::GameObject& root) {
@@ -90,39 +156,54 @@ void RegisterToast(const char* name, bool withIcon) {
 
 }  // namespace
 
-PopupPanel BuildPopupPanel(engine::GameObject& root) {
+PopupPanel BuildPopupPanel(engine::GameObject& root, engine::Vector2 size) {
   auto* rootRect = root.AddComponent<engine::RectTransform>();
   rootRect->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
   // The dimmed back catches the touches meant for what lies below.
   root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.55f});
 
   PopupPanel panel;
-  engine::RectTransform* body = Child(root.transform(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, {900, 1100});
+  engine::RectTransform* body = Child(root.transform(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+  panel.body = body;
   body->gameObject().AddComponent<engine::Image>()->SetColor(kPanel);
   engine::Transform& frame = body->transform();
   panel.title = Label(frame, "Title", 56, {0.05f, 0.86f}, {0.95f, 0.97f});
   panel.desc = Label(frame, "Desc", 40, {0.05f, 0.66f}, {0.95f, 0.85f});
   engine::RectTransform* gridRect = Child(frame, "Grid", {0.05f, 0.18f}, {0.95f, 0.64f});
-  panel.grid = gridRect->gameObject().AddComponent<engine::GridLayoutGroup>();
-  panel.grid->SetCellSize({240, 120});
-  panel.grid->SetSpacing({20, 20});
+  panel.grid = gridRect->gameObject().AddComponent<DynamicGridLayout>();
+  panel.grid->_cnt = 4;
   panel.grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
   panel.okButton = MakeButton(frame, "OkButton", "OK", kOk, {0.7f, 0.08f}, &panel.okLabel);
   panel.closeButton = MakeButton(frame, "CloseButton", "Close", kClose, {0.3f, 0.08f});
   return panel;
 }
 
+const std::vector<std::string>& PopupTemplatePaths() {
+  static const std::vector<std::string> paths = [] {
+    std::vector<std::string> all;
+    for (const PopupTemplate& entry : kPopupTemplates) all.emplace_back(entry.path);
+    return all;
+  }();
+  return paths;
+}
+
+engine::Text* BindMessagePanel(const PopupPanel& panel, const char* titleKey, int fontSize) {
+  panel.title->SetText(LocalizeManagerExtension::Localize(titleKey));
+  panel.grid->gameObject().SetActive(false);
+  panel.okButton->gameObject().SetActive(false);
+  panel.desc->SetFontSize(fontSize);
+  return panel.desc;
+}
+
 void RegisterPopupTemplates() {
-  RegisterPopup<OkCancelPopupView>("OkCancelPopup", &OkCancelPopupView::Bind);
-  RegisterPopup<ShopPopupView>("ShopPopup", &ShopPopupView::Bind);
-  RegisterPopup<BaseItemListPopupView>("ItemListPopup/BaseItemListPopup", &BaseItemListPopupView::Bind);
-  RegisterPopup<DrawItemListPopupView>("ItemListPopup/DrawItemListPopup", &DrawItemListPopupView::Bind);
-  RegisterPopup<UnlockItemPopupView>("UnlockItemPopup", &UnlockItemPopupView::Bind);
-  RegisterPopup<PlanetStartPopupView>("PlanetStartPopup", &PlanetStartPopupView::Bind);
-  RegisterPopup<RevivePopupView>("RevivePopup", &RevivePopupView::Bind);
-  RegisterPopup<PausePopupView>("PausePopup", &PausePopupView::Bind);
-  RegisterPopup<ResultPopupView>("ResultPopup", &ResultPopupView::Bind);
-  RegisterPopup<OptionsPopupView>("OptionsPopup", &OptionsPopupView::Bind);
+  for (const PopupTemplate& entry : kPopupTemplates) {
+    const std::string path = entry.path;
+    const PopupBuilder build = entry.build;
+    if (build == nullptr) continue;
+    engine::Templates::Register(PopupFactory::kTemplateFolder + path,
+                                [path, build](engine::GameObject& root) { build(root, path); });
+  }
+  // The guide popups cover the whole screen rather than a panel, and build their own.
   FocusPopupView::RegisterTemplate();
   SoftMaskPopupView::RegisterTemplate();
   TalkPopupView::RegisterTemplate();

@@ -47,7 +47,7 @@ engine::Task<> ResultPopupViewModel::CreateCellAsync() {
   const std::vector<Tamborel::Table::ItemData> items = Items();
   for (const Tamborel::Table::ItemData& item : items) {
     if (IsClose()) co_return;
-    OnCreateCellCommand().Execute(item);
+    AddItemCell(item);
     co_await engine::DelayFrame(4);
   }
 }

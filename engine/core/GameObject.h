@@ -176,7 +176,9 @@ class GameObject final : public Object {
     const Component* owner = nullptr;
     uint32_t version = 0;
   };
-  static constexpr uint8_t kLookups = 3;
+  // Enough for the four types the interface asks of every object it draws or hit-tests (canvas,
+  // canvas group, rect transform, mask) plus one.
+  static constexpr uint8_t kLookups = 5;
   // Called wherever components_ gains or loses an entry.
   void ComponentsChanged() { ++componentsVersion_; }
 

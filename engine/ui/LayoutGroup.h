@@ -29,6 +29,10 @@ enum class TextAnchor {
   LowerRight
 };
 
+// How a box keeps its aspect ratio: the side that controls the other, or fitting into / enveloping
+// the parent.
+enum class AspectMode { None, WidthControlsHeight, HeightControlsWidth, FitInParent, EnvelopeParent };
+
 // Places the active children that have a rect transform inside this rect. A layout is rebuilt before
 // drawing whenever its children (which, their order, their activity, their sizes) or its own size
 // changed, or when marked dirty; Rebuild() (or the axis steps) applies it at once. Parents rebuild before

@@ -179,6 +179,8 @@ void BuildLobbyScene(engine::Scene) {
   RectTransform* planet = AddRect("Planet", root, {0.5f, 1}, {0, -300}, {760, 130});
   AddImage(*planet, "panel", kPanel);
   screen.planetText = AddText(*AddStretchedRect("Label", planet->transform()), "", 60, Color::white(), true);
+  RectTransform* inventory = AddRect("InventoryButton", root, {1, 1}, {-80, -300}, {130, 130});
+  screen.inventoryButton = AddButton(*inventory, "Lobby_Inventory", 30, kPanel, "panel");
 
   RectTransform* floor = AddRect("Floor", root, {0.5f, 0.5f}, {0, 40}, {940, 760});
   AddImage(*floor, "panel", Color(0.20f, 0.23f, 0.38f, 0.6f))->SetRaycastTarget(false);

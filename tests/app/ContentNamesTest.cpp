@@ -19,13 +19,16 @@
 #include "engine/res/Resources.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
+#include "tables/TableItemData.h"
 #include "tables/TableLocalizeData.h"
 #include "tables/TableQuestData.h"
 #include "tables/TableSoundData.h"
+#include "tables/generated/TableAccess_TableItem.h"
 #include "tables/generated/TableAccess_TableLocalize.h"
 #include "tables/generated/TableAccess_TableQuest.h"
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/CellTemplates.h"
 #include "ui/widgets/ArtifactUI.h"
 #include "ui/widgets/FlowImage.h"
 #include "ui/widgets/MergeToastUI.h"
@@ -56,7 +59,10 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Common007", "Common008", "PopupResult017", "PopupResult018", "PopupResult019", "Popup_Start",
       "Popup_Revive_Title", "Popup_Revive_Desc", "Popup_Revive", "Popup_GiveUp", "Popup_Pause",
       "Popup_Resume", "Popup_Quit", "Popup_Retry", "Popup_Lobby", "Popup_Options", "Popup_Music",
-      "Popup_Vibration"};
+      "Popup_Vibration",
+      // the lobby's inventory button and the titles of the item and reward popups
+      "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
+      "Popup_ItemList"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -94,11 +100,29 @@ TEST_F(ContentNamesTest, EveryFixedPoolKeyAndPopupHasATemplate) {
     for (const std::string& name : PoolManager::FixedKeys(kind))
       EXPECT_TRUE(engine::Templates::Exists(name)) << name;
   }
-  for (const char* path :
-       {"OkCancelPopup", "ShopPopup", "ItemListPopup/BaseItemListPopup", "ItemListPopup/DrawItemListPopup",
-        "UnlockItemPopup", "PlanetStartPopup", "RevivePopup", "PausePopup", "ResultPopup", "OptionsPopup",
-        "FocusPopup", "SoftMaskPopup", "TalkPopup"})
+  for (const std::string& path : PopupTemplatePaths())
     EXPECT_TRUE(engine::Templates::Exists(std::string(PopupFactory::kTemplateFolder) + path)) << path;
+  // The draw card plays "idle", "action" and one state per grade name.
+  const auto controller =
+      engine::Resources::Load<engine::AnimatorController>(CellTemplates::kDrawItemCellController);
+  ASSERT_NE(controller, nullptr);
+  engine::GameObject* card = engine::GameObject::Create("Card");
+  auto* animator = card->AddComponent<engine::Animator>();
+  animator->SetController(controller);
+  for (const char* state : {"idle", "action"}) EXPECT_TRUE(animator->HasState(0, state)) << state;
+  for (const char* grade : {"None", "Normal", "Rare", "Unique", "Legend", "Epic", "Plus"})
+    EXPECT_TRUE(animator->HasState(1, grade)) << grade;
+  // Every item row names a text and, for the kinds drawn by their own icon, a sprite.
+  auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+  resources->LoadSceneData();
+  resources->Initialize().Forget();
+  RunFrames(5);
+  for (const auto& [key, row] : *TableAccess::GetTableItemDictionary()) {
+    EXPECT_NE(TableAccess::GetTableLocalizeData(row.name()), nullptr) << key;
+    EXPECT_NE(TableAccess::GetTableLocalizeData(row.desc()), nullptr) << key;
+    if (row.itemType() != ItemType::Resource && row.itemType() != ItemType::None)
+      EXPECT_NE(ResourceManager::GetSprite(row.icon()), nullptr) << key << " (" << row.icon() << ")";
+  }
 }
 
 // Each widget the popover manager and the world UI take from a pool is the real view, not a stand-in.

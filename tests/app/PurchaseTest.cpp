@@ -62,7 +62,7 @@ class PurchaseTest : public ProgressTest {
     manager->Initialize(Container());
   }
   bool Blocked() {
-    engine::Transform* block = Popups().Canvas()->transform().Find("Block");
+    engine::Transform* block = Popups().transform().Find("BlockCanvas/Block");
     return block && block->gameObject().activeSelf();
   }
   std::function<void(bool)> Record(const std::string& name) {

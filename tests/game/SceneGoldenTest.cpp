@@ -11,6 +11,10 @@
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
 #include "tests/game/SceneFixture.h"
+#include "tests/support/golden/GoldenImage.h"
+#include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
+#include "userdata/UserDataManager.h"
 
 namespace {
 
@@ -46,6 +50,23 @@ TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
   RunFrames(10);
   EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
   EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
+TEST_F(SceneGoldenTest, InventoryOpenedFromTheLobby) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(2);
+  auto& profile = *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  profile.AddResource(ResourceType::PromoteCost, 12);
+  profile.AddResource(ResourceType::DrawCost, 3449);
+  profile.AddResource(ResourceType::DrawConvert, 7);
+  UserDataManager::Instance()->GetUserData<UserDataItem>(UserDataType::Item)->AddItem("Item_Key0001", 25);
+  Click("InventoryButton");
+  // The grid takes its size two frames after it starts.
+  RunFrames(3);
+  EXPECT_TRUE(FrameMatches("scene_lobby_inventory"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {

@@ -2,10 +2,13 @@
 // arguments, item cells from the UI pool, and toasts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/ItemDrawResult.h"
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/di/Container.h"
 #include "engine/di/LifetimeScope.h"
@@ -13,6 +16,7 @@
 #include "popups/BaseItemListPopup.h"
 #include "popups/DrawItemListPopup.h"
 #include "popups/OkCancelPopup.h"
+#include "popups/PlainPopupView.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupTemplates.h"
@@ -74,27 +78,27 @@ TEST_F(PopupManagerTest, ClosingOnePopupKeepsTheOthersOnTheStack) {
   EXPECT_EQ(Shown<ShopPopupView>().size(), 1u);
 }
 
-TEST_F(PopupManagerTest, LockedPopupIgnoresClosesAndCloseAllStillTakesItOffTheStack) {
+TEST_F(PopupManagerTest, LockedPopupIgnoresClosesAndCloseAllClosesItWithTheRest) {
   const auto locked = Confirm("L");
   OkCancelPopupView* view = manager_->AddPopup<OkCancelPopupView>(locked);
   locked->SetLock(true);
   locked->Close(true);
   view->_okButton->Click();
+  manager_->ClosePopup(locked.get());
+  EXPECT_FALSE(manager_->ClosePopup());
   EXPECT_TRUE(results_.empty());
+  EXPECT_TRUE(manager_->IsAlreadyPopup<OkCancelPopupViewModel>());
 
   manager_->AddPopup<ShopPopupView>(Shop());
+  // A popup off the stack must not stay on screen unlisted (over the next scene): the locked one goes
+  // too, and the flag stored while locked was not kept.
   manager_->CloseAll();
   EXPECT_FALSE(manager_->IsAlreadyPopup<OkCancelPopupViewModel>());
   EXPECT_FALSE(manager_->IsAlreadyPopup<ShopPopupViewModel>());
-  RunFrames(1);
-  EXPECT_EQ(Shown<OkCancelPopupView>().size(), 1u);  // still shown while locked
-  EXPECT_TRUE(Shown<ShopPopupView>().empty());
-
-  locked->SetLock(false);
-  locked->Close();  // the flag stored while locked was not kept
   EXPECT_EQ(results_, std::vector<std::string>{"L:cancel"});
   RunFrames(1);
   EXPECT_TRUE(Shown<OkCancelPopupView>().empty());
+  EXPECT_TRUE(Shown<ShopPopupView>().empty());
 }
 
 TEST_F(PopupManagerTest, WaitListShowsOnePopupAfterAnother) {
@@ -223,18 +227,206 @@ TEST_F(PopupManagerTest, WrongViewOrArgumentsOpenNothing) {
   EXPECT_EQ(UnlockItemPopupModel().Create({std::string("not an item")}), nullptr);
 }
 
-TEST_F(PopupManagerTest, BlockersComeInFrontOfThePopups) {
-  OkCancelPopupView* view = manager_->AddPopup<OkCancelPopupView>(Confirm("A"));
-  engine::Transform& canvas = manager_->Canvas()->transform();
-  for (const bool visible : {true, false}) {
-    manager_->SetBlock(visible);
-    engine::Transform* block = canvas.GetChild(canvas.childCount() - 1);
-    EXPECT_EQ(block->gameObject().name(), "Block");
-    EXPECT_EQ(block->gameObject().activeSelf(), visible);
+TEST_F(PopupManagerTest, BlockersCoverThePopupsAndTheOverlays) {
+  manager_->AddPopup<OkCancelPopupView>(Confirm("A"));
+  for (const bool over : {false, true}) {
+    manager_->SetOver(over);
+    EXPECT_EQ(manager_->Canvas()->sortingOrder(), over ? 1000 : 101);
+    for (const bool visible : {true, false}) {
+      manager_->SetBlock(visible);
+      engine::RectTransform* block = nullptr;
+      for (engine::RectTransform* rect :
+           manager_->gameObject().GetComponentsInChildren<engine::RectTransform>(true))
+        if (rect->gameObject().name() == "Block") block = rect;
+      ASSERT_NE(block, nullptr);
+      EXPECT_EQ(block->gameObject().activeSelf(), visible);
+      engine::Transform& layer = *block->transform().parent();
+      EXPECT_EQ(block->transform().GetSiblingIndex(), layer.childCount() - 1);
+      const int order = layer.gameObject().GetComponent<engine::Canvas>()->sortingOrder();
+      EXPECT_GT(order, manager_->Canvas()->sortingOrder());
+      EXPECT_GT(order, manager_->PopoverCanvas()->sortingOrder());
+    }
   }
   manager_->SetInvisibleBlock(true);
-  EXPECT_EQ(canvas.GetChild(canvas.childCount() - 1)->gameObject().name(), "InvisibleBlock");
-  EXPECT_LT(view->transform().GetSiblingIndex(), canvas.childCount() - 1);
+  EXPECT_TRUE(manager_->BottomPosition()->gameObject().activeSelf());
+  EXPECT_EQ(manager_->BottomPosition()->gameObject().name(), "InvisibleBlock");
+  EXPECT_EQ(manager_->BottomPosition()->transform().parent(),
+            manager_->gameObject().transform().Find("BlockCanvas"));
+}
+
+TEST_F(PopupManagerTest, ClosingTheTopOrAKindKeepsTheOthersInOrderAndLeavesLockedOnesListed) {
+  const auto a = Confirm("A");
+  const auto b = Confirm("B");
+  const auto shop = Shop();
+  manager_->AddPopup<OkCancelPopupView>(a);
+  manager_->AddPopup<ShopPopupView>(shop);
+  manager_->AddPopup<OkCancelPopupView>(b);
+  b->SetLock(true);
+  EXPECT_FALSE(manager_->ClosePopup());            // the locked top stays
+  manager_->ClosePopup<OkCancelPopupViewModel>();  // the topmost confirmation is locked: nothing
+  EXPECT_TRUE(results_.empty());
+  b->SetLock(false);
+  manager_->ClosePopup<OkCancelPopupViewModel>();  // B, the topmost one; A and the shop stay
+  EXPECT_EQ(results_, std::vector<std::string>{"B:cancel"});
+  EXPECT_TRUE(manager_->IsAlreadyPopup<OkCancelPopupViewModel>());
+  EXPECT_TRUE(manager_->ClosePopup());  // the shop, now on top
+  EXPECT_FALSE(manager_->IsAlreadyPopup<ShopPopupViewModel>());
+  manager_->ClosePopup(nullptr);
+  manager_->ClosePopup(a.get());
+  EXPECT_EQ(results_, (std::vector<std::string>{"B:cancel", "A:cancel"}));
+  EXPECT_FALSE(manager_->ClosePopup());  // empty
+  RunFrames(1);
+  EXPECT_TRUE(Shown<BasePopupView>().empty());
+}
+
+TEST_F(PopupManagerTest, WaitingForOneKindShowsOnlyThatOneAndNeverOpensAQueuedPopupTwice) {
+  const auto first = Confirm("1");
+  const auto shop = Shop();
+  manager_->AddWaitPopup(first, false);
+  manager_->AddWaitPopup(shop, false);
+  bool done = false;
+  auto waitFor = [](engine::Task<> task, bool* end) -> engine::Task<> {
+    co_await std::move(task);
+    *end = true;
+  };
+  waitFor(manager_->TryWaitPopup<UnlockItemPopupViewModel>(), &done).Forget();
+  EXPECT_TRUE(done);  // none of that kind queued: at once, the list untouched
+
+  done = false;
+  waitFor(manager_->TryWaitPopup<ShopPopupViewModel>(), &done).Forget();
+  RunFrames(1);
+  EXPECT_TRUE(manager_->IsAlreadyPopup<ShopPopupViewModel>());
+  EXPECT_FALSE(manager_->IsAlreadyPopup<OkCancelPopupViewModel>());
+  // A whole run started meanwhile waits for the shop, then shows what is left: the confirmation once.
+  bool drained = false;
+  waitFor(manager_->TryWaitPopup(), &drained).Forget();
+  Shown<ShopPopupView>()[0]->CloseButton()->Click();
+  RunFrames(3);
+  EXPECT_TRUE(done);
+  ASSERT_EQ(Shown<OkCancelPopupView>().size(), 1u);
+  EXPECT_TRUE(Shown<ShopPopupView>().empty());
+  Shown<OkCancelPopupView>()[0]->_okButton->Click();
+  RunFrames(3);
+  EXPECT_TRUE(drained);
+  EXPECT_EQ(results_, std::vector<std::string>{"1:ok"});
+  EXPECT_TRUE(Shown<BasePopupView>().empty());
+}
+
+// A model that counts its disposals.
+class CountedModel final : public OkCancelPopupModel {
+ public:
+  void Dispose() override { ++disposed; }
+  int disposed = 0;
+};
+
+TEST_F(PopupManagerTest, ARefusedViewLeavesNothingAndAClosedPopupIsNotDisposedAgain) {
+  EXPECT_EQ(manager_->AddPopup<ShopPopupView>(Confirm("A")), nullptr);
+  RunFrames(1);
+  EXPECT_EQ(engine::FindObjectOfType<OkCancelPopupView>(), nullptr);  // the object made for it is gone
+
+  auto model = std::make_shared<CountedModel>();
+  ASSERT_NE(model->Create({std::string("t"), std::string("d"), true}), nullptr);
+  auto popup = std::make_shared<OkCancelPopupViewModel>(model);
+  OkCancelPopupView* view = manager_->AddPopup<OkCancelPopupView>(popup);
+  ASSERT_NE(view, nullptr);
+  view->CloseButton()->Click();
+  popup->Close();
+  popup->Close(true);
+  popup->Dispose();
+  EXPECT_EQ(model->disposed, 1);
+}
+
+TEST_F(PopupManagerTest, APopupWhoseArgumentsWereRefusedDoesNotOpenAndSaysWhichAndWhere) {
+  struct Case {
+    PopupArgs args;
+    const char* error;
+  };
+  const Case cases[] = {
+      {{}, "OkCancelPopupModel: argument 0 is missing"},
+      {{std::string("t"), 5, true}, "OkCancelPopupModel: argument 1 is not a"},
+      {{std::string("t"), std::string("d"), true, 1}, "OkCancelPopupModel: argument 3 is not a bool"},
+  };
+  for (const Case& c : cases) {
+    ClearLog();
+    auto model = std::make_shared<OkCancelPopupModel>();
+    EXPECT_EQ(model->Create(c.args), nullptr);
+    // An opener that did not look at the result opens nothing all the same.
+    const auto popup = std::make_shared<OkCancelPopupViewModel>(model);
+    EXPECT_EQ(manager_->AddPopup<OkCancelPopupView>(popup), nullptr);
+    manager_->AddWaitPopup(popup, false);
+    EXPECT_TRUE(Logged(engine::LogType::Error, c.error)) << c.error;
+    EXPECT_TRUE(Logged(engine::LogType::Error, "Popup \"OkCancelPopup\" not opened"));
+  }
+  EXPECT_FALSE(manager_->IsAlreadyPopup<OkCancelPopupViewModel>());
+  RunFrames(1);
+  EXPECT_TRUE(Shown<BasePopupView>().empty());
+}
+
+// Opens the template at any path with the base view class.
+class PathPopup final : public BasePopupViewModel {
+ public:
+  explicit PathPopup(const std::string& path) : BasePopupViewModel(std::make_shared<BasePopupModel>(), {}) {
+    SetView<BasePopupView>(path);
+  }
+};
+
+TEST_F(PopupManagerTest, EveryPopupPathOpensItsViewOrAFrameWithACloseButton) {
+  const std::vector<std::string> expected = {"AbilityListPopup",
+                                             "AbilityPopup",
+                                             "AbilityProductionPopup",
+                                             "ArtifactSelectPopup",
+                                             "ItemListPopup/BaseItemListPopup",
+                                             "CoinRewardPopup",
+                                             "ItemListPopup/DrawItemListPopup",
+                                             "DrawRatePopup",
+                                             "EnergyPurchasePopup",
+                                             "FocusPopup",
+                                             "InventoryPopup",
+                                             "ItemDrawPopup",
+                                             "ItemRewardPopup",
+                                             "LevelUpPopup",
+                                             "MarketListPopup",
+                                             "MarketPurchasePopup",
+                                             "MasterLevelPopup",
+                                             "OkCancelPopup",
+                                             "OptionsPopup",
+                                             "PackagePopup",
+                                             "PatrolPopup",
+                                             "PausePopup",
+                                             "ItemListPopup/PlanetItemListPopup",
+                                             "PlanetRewardPopup",
+                                             "PlanetStartPopup",
+                                             "PrivilegePopup",
+                                             "ResultPopup",
+                                             "RevivePopup",
+                                             "ShopPopup",
+                                             "SkillInfoPopup",
+                                             "SoftMaskPopup",
+                                             "SquadPopup",
+                                             "StatisticListPopup",
+                                             "TalkPopup",
+                                             "ItemListPopup/TextItemListPopup",
+                                             "UnitInfoPopup",
+                                             "UnitListPopup",
+                                             "UnlockContentPopup",
+                                             "UnlockItemPopup"};
+  std::vector<std::string> paths = PopupTemplatePaths();
+  std::vector<std::string> sorted = expected;
+  std::sort(paths.begin(), paths.end());
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(paths, sorted);
+  for (const std::string& path : expected) {
+    BasePopupView* view = manager_->AddPopup<BasePopupView>(std::make_shared<PathPopup>(path));
+    ASSERT_NE(view, nullptr) << path;
+    // Every frame of a popup still to come closes by its button (the built ones by their own means).
+    if (dynamic_cast<PlainPopupView*>(view) != nullptr) EXPECT_NE(view->CloseButton(), nullptr) << path;
+    manager_->CloseAll();
+    RunFrames(1);
+    EXPECT_TRUE(Shown<BasePopupView>().empty()) << path;
+  }
+  const auto plain = std::make_shared<PathPopup>("PatrolPopup");
+  manager_->AddPopup<BasePopupView>(plain)->CloseButton()->Click();
+  EXPECT_TRUE(plain->IsClose());
 }
 
 class PooledPopupTest : public PopupManagerTest {

@@ -9,6 +9,8 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "framework/Util.h"
+#include "popups/InventoryPopup.h"
+#include "popups/PopupManager.h"
 #include "tables/TableDefineData.h"
 #include "tables/generated/TableAccess_TableDefine.h"
 #include "userdata/UserDataDefault.h"
@@ -26,6 +28,21 @@ void MainUI::SetSceneObjects(const SceneObjects& objects) {
       if (MainUI* ui = self.get()) ui->OnClickPlay(-1, -1);
     });
   }
+  _inventoryButton = objects.inventoryButton;
+  if (engine::Button* inventory = _inventoryButton.get()) {
+    const engine::Ref<MainUI> self(this);
+    inventory->onClick().AddListener([self] {
+      if (MainUI* ui = self.get()) ui->OnClickInventory();
+    });
+  }
+}
+
+void MainUI::OnClickInventory() {
+  PopupManager* popups = PopupManager::From(_container.get());
+  if (popups == nullptr) return;
+  auto model = std::make_shared<InventoryPopupModel>();
+  model->Create({});
+  popups->AddPopup<InventoryPopupView>(std::make_shared<InventoryPopupViewModel>(std::move(model)));
 }
 
 void MainUI::Inject(engine::IObjectResolver& resolver) {

@@ -13,7 +13,8 @@ class Text;
 }  // namespace engine
 class MainScene;
 
-// The lobby screen: the player's balances, the chosen planet and the play button.
+// The lobby screen: the player's balances, the chosen planet, the play button and the inventory
+// button.
 class MainUI : public engine::Behaviour, public engine::IInjectable {
  public:
   struct SceneObjects {
@@ -22,12 +23,15 @@ class MainUI : public engine::Behaviour, public engine::IInjectable {
     engine::Text* energyText = nullptr;
     engine::Text* planetText = nullptr;
     engine::Button* playButton = nullptr;
+    engine::Button* inventoryButton = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects);
 
   void Inject(engine::IObjectResolver& resolver) override;
   // -1 for either argument means the planet user data's current number or level.
   void OnClickPlay(int32_t planetNum, int32_t planetLv);
+  // Opens the inventory popup.
+  void OnClickInventory();
 
  protected:
   void Update() override;
@@ -40,6 +44,7 @@ class MainUI : public engine::Behaviour, public engine::IInjectable {
   engine::Ref<engine::Text> _energyText;
   engine::Ref<engine::Text> _planetText;
   engine::Ref<engine::Button> _playButton;
+  engine::Ref<engine::Button> _inventoryButton;
   // The lobby scope's resolver; the scope goes with this scene, and the screen reads nothing of it
   // afterwards.
   engine::ResolverRef _container;

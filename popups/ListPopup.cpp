@@ -1,0 +1,30 @@
+#include "popups/ListPopup.h"
+
+ListPopupViewModel::ListPopupViewModel(std::shared_ptr<IPopupModel> model,
+                                       std::function<void(bool)> onComplete)
+    : BasePopupViewModel(std::move(model), std::move(onComplete)) {}
+
+void ListPopupViewModel::ClearCell() {
+  for (int i = _cells.Count(); i-- > 0;) _cells[i]->Dispose();
+  _cells.Clear();
+}
+
+void ListPopupViewModel::Dispose() {
+  if (IsClose()) return;
+  ClearCell();
+  _onCreateCellCommand.Dispose();
+  BasePopupViewModel::Dispose();
+}
+
+void ListPopupViewModel::AddCell(std::shared_ptr<ICellViewModel> cell) {
+  _onCreateCellCommand.Execute(cell);
+  _cells.Add(std::move(cell));
+}
+
+void ListPopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) {
+  BasePopupView::OnEnter(std::move(popupViewModel));
+  if (auto* viewModel = dynamic_cast<ListPopupViewModel*>(_viewModel.get())) {
+    _cellSubscription = viewModel->OnCreateCellCommand().Subscribe(
+        [this](const std::shared_ptr<ICellViewModel>& cell) { CreateCell(cell); });
+  }
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <string_view>
+
+#include "app/Pool.h"
+#include "app/PoolManager.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+class BaseItemCellView;
+class RewardItemCellView;
+
+// The templates of the list cells in the UI pool, named by their pool keys, and the way hosts take a
+// cell view from that pool.
+namespace CellTemplates {
+
+inline constexpr const char* kBaseItemCell = "BaseItemCell";
+inline constexpr const char* kDrawItemCell = "DrawItemCell";
+inline constexpr const char* kPlanetItemCell = "PlanetItemCell";
+inline constexpr const char* kDrawRateCell = "DrawRateCell";
+// The draw card's animator controller: "idle" and "action" on its first layer, one state per grade
+// name on the second.
+inline constexpr const char* kDrawItemCellController = "Anim/DrawItemCell";
+
+// Registers the cell templates (registering again replaces them).
+void Register();
+
+// Builds the reward-line item cell into `root` (the item reward popup places one in its template).
+RewardItemCellView* BuildRewardItemCell(engine::GameObject& root);
+
+}  // namespace CellTemplates
+
+// A cell view of the template `name` from the UI pool, under `parent` at the world origin (its layout
+// places it); null when the pool has no such template or the view is not a T.
+template <class T>
+T* TakeCellView(std::string_view name, engine::Transform& parent) {
+  Pool* pool = PoolManager::UIPool();
+  return pool != nullptr ? pool->Get<T>(name, &parent, {}) : nullptr;
+}
