@@ -42,10 +42,12 @@ bool BuyMarketProduct(engine::IObjectResolver& container, const TableShopData& r
   auto* shop = container.TryResolve<UserDataShop>();
   auto* profile = container.TryResolve<UserDataDefault>();
   ProductData* product = shop != nullptr ? shop->GetProductData(row.Key()) : nullptr;
-  if (product == nullptr || profile == nullptr || quantity < 1) {
+  if (product == nullptr || profile == nullptr) {
     engine::Debug::LogWarning("BuyMarketProduct: " + row.Key() + " is not on offer");
     return false;
   }
+  // Never more than the period has left, so that a limit holds whoever asks.
+  if (quantity < 1 || quantity > product->RemainCount()) return false;
   const int64_t cost = static_cast<int64_t>(row.price()) * quantity;
   if (resource != ResourceType::None && cost > INT32_MAX) return false;
   bool bought = false;

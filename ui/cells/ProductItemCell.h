@@ -22,8 +22,8 @@ ResourceType PayingResource(PurchaseType purchaseType);
 // Buys `quantity` of a market row paid with `resource` (None: already paid, by an advert) as one
 // commit: the spend, the counts, every item of the row's drop times `quantity` and the save reach the
 // disk together, and the items-received popup opens. False, with nothing spent, counted or granted,
-// when the row has no record, the spend fails (the resource's own toast is shown) or the quantity is
-// below 1.
+// when the row has no record, the quantity is below 1 or above the purchases left, or the spend fails
+// (the resource's own toast is shown).
 bool BuyMarketProduct(engine::IObjectResolver& container, const Tamborel::Table::TableShopData& row,
                       ResourceType resource, int32_t quantity);
 
