@@ -29,6 +29,8 @@
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cells/CellTemplates.h"
+#include "ui/cells/ProductItemCell.h"
+#include "ui/cells/ShopGemCell.h"
 #include "ui/widgets/ArtifactUI.h"
 #include "ui/widgets/FlowImage.h"
 #include "ui/widgets/MergeToastUI.h"
@@ -62,7 +64,11 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Popup_Vibration",
       // the lobby's inventory button and the titles of the item and reward popups
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
-      "Popup_ItemList"};
+      "Popup_ItemList",
+      // the shop, the market and the special offers
+      "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011", "Privilege012",
+      "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege", "Popup_Energy",
+      "Popup_Max", "Popup_SoldOut"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -148,6 +154,8 @@ TEST_F(ContentNamesTest, EveryPooledWidgetTemplateCarriesItsView) {
        [&](engine::GameObject& o) { return has(o.GetComponent<WorldUIProgress>()); }},
       {"WorldUI_Text", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUIText>()); }},
       {"WorldUI_TextAnim", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUITextAnim>()); }},
+      {"ProductItemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ProductItemCellView>()); }},
+      {"ShopGemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ShopGemCellView>()); }},
   };
   for (const auto& [name, isView] : views) {
     engine::GameObject* made = engine::Templates::InstantiateByName(name);
