@@ -221,9 +221,11 @@ engine::Task<> UnitManager::CreateCapsuleUnit(std::string key, engine::Vector2 p
   engine::Ref<SupportCapsule> capsule;
   if (Pool* pool = PoolManager::ObjPool())
     capsule = pool->Get<SupportCapsule>("Capsule_00", engine::Vector3(p.x, p.y, 0.0f));
-  if (capsule) co_await capsule->StartCapsuleAsync(this, nullptr);
+  // A capsule stopped on its way (the scene closing, the pools gathered) delivers nothing.
+  bool landed = true;
+  if (capsule) landed = co_await capsule->StartCapsuleAsync(this, nullptr);
   // The scene may have closed during the landing.
-  if (!self) co_return;
+  if (!self || !landed) co_return;
   if (PlayerFactory) PlayerFactory->Create(key, p);
   ShowEvolution(effect, p);
   if (capsule) capsule->FadeOutAsync().Forget();

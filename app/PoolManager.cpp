@@ -8,10 +8,12 @@
 #include "engine/core/Log.h"
 #include "engine/task/Waits.h"
 #include "tables/TableBuildingData.h"
+#include "tables/TableCapsuleGroupData.h"
 #include "tables/TableEffectData.h"
 #include "tables/TableProjectileData.h"
 #include "tables/TableUnitData.h"
 #include "tables/generated/TableAccess_TableBuilding.h"
+#include "tables/generated/TableAccess_TableCapsuleGroup.h"
 #include "tables/generated/TableAccess_TableEffect.h"
 #include "tables/generated/TableAccess_TableProjectile.h"
 #include "tables/generated/TableAccess_TableUnit.h"
@@ -82,6 +84,9 @@ std::vector<PoolData> PoolManager::DefaultSpawnList(Kind kind) {
       break;
     case kObj:
       addAll(kObjKeys, 5);
+      // The capsules that capsule groups drop, by the template each group names.
+      AddFromTable(list, seen, TableAccess::GetTableCapsuleGroupDictionary(), &TableCapsuleGroupData::prefab,
+                   5);
       break;
     case kUI:
       addAll(kUIKeys, 5);

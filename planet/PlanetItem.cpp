@@ -1,9 +1,13 @@
 #include "planet/PlanetItem.h"
 
 #include "app/ItemProcessor.h"
+#include "app/TimeManager.h"
+#include "app/Util.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/task/Tasks.h"
 #include "framework/EnumTable.h"
 #include "framework/Util.h"
+#include "planet/ObjViewModelFactory.h"
 #include "planet/PlanetMap.h"
 #include "tables/TableDefineData.h"
 #include "tables/TableDropItemData.h"
@@ -92,8 +96,73 @@ void PlanetItem::EndPlanet(bool success, bool /*nextPlanet*/) {
   processor.Save();
 }
 
+PlanetItem::~PlanetItem() {
+  _self.reset();
+  StopDrops();
+}
+
+ObjViewModelFactory* PlanetItem::Factory() const {
+  engine::IObjectResolver* const container = _container.get();
+  return container ? container->TryResolve<ObjViewModelFactory>() : nullptr;
+}
+
+void PlanetItem::StopDrops() {
+  if (_dropCts) TimeManager::StopTimer(_dropCts);
+  _dropCts.reset();
+}
+
+engine::Task<> PlanetItem::DropItemAsync(const Tamborel::Table::TableDropItemData* tableDropItemData, int cnt,
+                                         engine::Vector3 pos, bool mission) {
+  if (!tableDropItemData) co_return;
+  if (!_dropCts) _dropCts.emplace();
+  // Every wait ends with this system (Dispose, destruction), so `this` holds after each one.
+  const engine::CancellationToken token = _dropCts->Token();
+  const std::weak_ptr<PlanetItem*> self = _self;
+  for (const ItemData& item : tableDropItemData->GetDropItem(cnt)) {
+    const Tamborel::Table::TableItemData* row = item.TableItemData;
+    if (row == nullptr || row->itemType() == ItemType::None) continue;
+    std::string key = row->Key();
+    ItemType kind = ItemType::Item;
+    engine::Vector3 place = pos;
+    // What a pick-up books, besides the Item event.
+    enum class Booking { None, Cost, DropItem } booking = Booking::None;
+    switch (row->itemType()) {
+      case ItemType::Resource:
+        AddDropItem(item);
+        if (!mission && IsInGameCost(item)) booking = Booking::Cost;
+        break;
+      case ItemType::Unit:
+      case ItemType::Weapon:
+      case ItemType::Skill: {
+        key = row->itemKey();
+        kind = row->itemType();
+        const engine::Vector2 near = Util::GetNearNavmeshPos(pos, 0.5f);
+        place = {near.x, near.y, 0.0f};
+        break;
+      }
+      default:
+        if (!mission) booking = Booking::DropItem;
+        break;
+    }
+    auto onGet = [self, item, booking](IObjViewModel&, engine::Vector3 at) {
+      const auto alive = self.lock();
+      if (!alive) return;
+      PlanetItem& planetItem = **alive;
+      if (booking == Booking::Cost) planetItem.AddCost(item.Cnt);
+      if (booking == Booking::DropItem) planetItem.AddDropItem(item);
+      planetItem._onItemGet.Execute({item.TableItemData->Key(), item.Cnt, engine::Vector2{at.x, at.y}});
+    };
+    if (ObjViewModelFactory* factory = Factory())
+      factory->Create(key, place, kind, row->grade(), ::Team::Player, std::move(onGet));
+    if (!co_await engine::Delay(100, token).SuppressCancellationThrow()) co_return;
+  }
+}
+
 void PlanetItem::Dispose() {
+  StopDrops();
   _dropItems.clear();
   _disposable.Clear();
+  // The field's objects go with the planet.
+  if (ObjViewModelFactory* factory = Factory()) factory->Dispose();
   _container = nullptr;
 }

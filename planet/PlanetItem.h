@@ -3,23 +3,41 @@
 #include <tuple>
 #include <vector>
 
+#include <memory>
+#include <optional>
+
+#include "engine/core/Cancellation.h"
 #include "engine/core/Vector2.h"
+#include "engine/core/Vector3.h"
 #include "engine/di/ResolverRef.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/rx/ReactiveCommand.h"
 #include "engine/rx/ReactiveProperty.h"
+#include "engine/task/Task.h"
 #include "planet/IPlanet.h"
 #include "tables/TableItemData.h"
 
+class ObjViewModelFactory;
+
 namespace Tamborel::Table {
+class TableDropItemData;
 class TablePlanetData;
 }  // namespace Tamborel::Table
 
 // The in-battle currency of one planet battle (Cost, with its interest Intrs), the items earned on the
 // field, and the planet's wave rewards. What was earned reaches the save only when the planet is won.
+//
+// Drops land on the field as world objects, 100 ms apart: resources count at once (the in-battle
+// currency only once picked up), other items once picked up, and unit, weapon and skill pickups give
+// what they carry. The drops of a planet stop with it (Dispose).
 class PlanetItem : public IPlanet {
  public:
   using ItemData = Tamborel::Table::ItemData;
+
+  PlanetItem() = default;
+  PlanetItem(const PlanetItem&) = delete;
+  PlanetItem& operator=(const PlanetItem&) = delete;
+  ~PlanetItem() override;
 
   // Cost starts at the stage difficulty's starting amount; Intrs follows it.
   void StartPlanet(engine::IObjectResolver& container) override;
@@ -41,6 +59,10 @@ class PlanetItem : public IPlanet {
   // An item earned on the field, granted with the rewards when the planet is won.
   void AddDropItem(const ItemData& item) { _dropItems.push_back(item); }
   const std::vector<ItemData>& DropItems() const { return _dropItems; }
+  // Rolls `cnt` picks of the drop row and puts them on the field at pos, one every 100 ms of game
+  // time. A mission drop books nothing on pick-up (the resources still count at once).
+  engine::Task<> DropItemAsync(const Tamborel::Table::TableDropItemData* tableDropItemData, int cnt,
+                               engine::Vector3 pos, bool mission = false);
   // The stage's patrol rewards times the wave reached: one entry per item, none for a count of 0.
   std::vector<ItemData> GetRewardItemData() const;
 
@@ -48,6 +70,9 @@ class PlanetItem : public IPlanet {
   engine::ReactiveCommand<std::tuple<std::string, int, engine::Vector2>>& OnItemGet() { return _onItemGet; }
 
  private:
+  ObjViewModelFactory* Factory() const;
+  void StopDrops();
+
   std::vector<ItemData> _dropItems;
   engine::ReactiveProperty<int> _cost{0};
   int _intrs = 0;
@@ -55,4 +80,8 @@ class PlanetItem : public IPlanet {
   engine::ResolverRef _container;
   engine::CompositeDisposable _disposable;
   const Tamborel::Table::TablePlanetData* _planetData = nullptr;
+  // The drops in progress; cancelled by Dispose and with this system.
+  std::optional<engine::CancellationTokenSource> _dropCts;
+  // What the pick-up callbacks of the field reach this system through; gone with it.
+  std::shared_ptr<PlanetItem*> _self = std::make_shared<PlanetItem*>(this);
 };

@@ -26,6 +26,7 @@
 #include "framework/EnumTable.h"
 #include "framework/Util.h"
 #include "planet/PlanetBattle.h"
+#include "planet/PlanetCapsule.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetMap.h"
 #include "planet/PlanetSystem.h"
@@ -91,6 +92,10 @@ PlanetItem* PlanetManager::GetPlanetItem() const {
   return _planetSystemDic.Find<PlanetItem>(PlanetSystemType::Item);
 }
 
+PlanetCapsule* PlanetManager::GetPlanetCapsule() const {
+  return _planetSystemDic.Find<PlanetCapsule>(PlanetSystemType::Capsule);
+}
+
 PlanetBattle* PlanetManager::GetPlanetBattle() const {
   return _planetSystemDic.Find<PlanetBattle>(PlanetSystemType::Battle);
 }
@@ -106,11 +111,11 @@ engine::CancellationToken PlanetManager::PlanetToken() {
 void PlanetManager::KillUnit(const Tamborel::Table::TableUnitStatData* unitStatData, int /*score*/,
                              engine::Vector3 pos) {
   if (unitStatData == nullptr) return;
-  Drop(unitStatData->dropItem(), unitStatData->minDrop(), unitStatData->maxDrop());
+  Drop(unitStatData->dropItem(), unitStatData->minDrop(), unitStatData->maxDrop(), pos);
   AddEventCondition(PlanetEventConditionType::Kill, unitStatData->Key(), 1, pos);
 }
 
-void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop) {
+void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos) {
   PlanetItem* planetItem = GetPlanetItem();
   if (dropKey.empty() || !planetItem) return;
   const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(dropKey);
@@ -121,18 +126,13 @@ void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop) {
   // From minDrop to maxDrop inclusive; a reversed pair drops minDrop.
   const int count = maxDrop > minDrop ? _dropRandom.Range(minDrop, maxDrop + 1) : minDrop;
   if (count <= 0) return;
-  // Resources count towards the planet's rewards as they fall; other items count once picked up,
-  // and the field's pick-ups are not there yet.
-  for (const Tamborel::Table::ItemData& item : drop->GetDropItem(count, _dropRandom)) {
-    if (item.TableItemData == nullptr || item.Cnt <= 0 || item.ItemType() != ItemType::Resource) continue;
-    planetItem->AddDropItem(item);
-  }
+  planetItem->DropItemAsync(drop, count, pos).Forget();
 }
 
 void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* buildingStatData,
                                  int /*score*/, engine::Vector3 pos) {
   if (buildingStatData == nullptr) return;
-  Drop(buildingStatData->dropItem(), buildingStatData->minDrop(), buildingStatData->maxDrop());
+  Drop(buildingStatData->dropItem(), buildingStatData->minDrop(), buildingStatData->maxDrop(), pos);
   AddEventCondition(PlanetEventConditionType::Kill, buildingStatData->Key(), 1, pos);
 }
 
@@ -141,8 +141,10 @@ void PlanetManager::AddEventCondition(PlanetEventConditionType /*type*/, const s
 
 void PlanetManager::SpawnGroup(const std::string& /*key*/, engine::Vector3 /*pos*/) {}
 
-void PlanetManager::UseCapsule(const Tamborel::Table::TableCapsuleGroupData* /*capsuleGroupData*/,
-                               engine::Vector3 /*pos*/, int /*ownerId*/) {}
+void PlanetManager::UseCapsule(const Tamborel::Table::TableCapsuleGroupData* capsuleGroupData,
+                               engine::Vector3 pos, int ownerId) {
+  if (PlanetCapsule* capsule = GetPlanetCapsule()) capsule->UseCapsule(capsuleGroupData, pos, ownerId);
+}
 
 void PlanetManager::SetPlanetMap(PlanetMap* planetMap) {
   if (planetMap == nullptr) {
@@ -224,6 +226,7 @@ void PlanetManager::Initialize(engine::IObjectResolver& container) {
   _planetSystemDic.Clear();
   _planetSystemDic.Add(PlanetSystemType::Default, std::make_shared<PlanetSystem>());
   _planetSystemDic.Add(PlanetSystemType::Item, std::make_shared<PlanetItem>());
+  _planetSystemDic.Add(PlanetSystemType::Capsule, std::make_shared<PlanetCapsule>());
   _planetSystemDic.Add(PlanetSystemType::Battle, std::make_shared<PlanetBattle>());
   _disposable = std::make_unique<engine::CompositeDisposable>();
   _onClearPlanet = std::make_unique<engine::ReactiveCommand<std::pair<bool, bool>>>();

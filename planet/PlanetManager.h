@@ -22,6 +22,7 @@
 #include "planet/PlanetState.h"
 
 class PlanetBattle;
+class PlanetCapsule;
 class PlanetItem;
 class PlanetMap;
 class PlanetSystem;
@@ -43,9 +44,9 @@ class TablePlanetData;
 // the result popup, whose choice executes OnClearPlanet; the battle scene answers by returning to the
 // lobby or by starting the same sequence again.
 //
-// Systems start and end in the order they were added: Default (play timer), Item, Battle, then Map;
-// the planet's scope injects them by ascending type (Default, Map, Item, Battle). Every routine of a
-// planet (the map's build, the end) runs on the planet's token, which Dispose cancels.
+// Systems start and end in the order they were added: Default (play timer), Item, Capsule, Battle,
+// then Map; the planet's scope injects them by ascending type (Default, Map, Item, Capsule, Battle). Every
+// routine of a planet (the map's build, the end) runs on the planet's token, which Dispose cancels.
 class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engine::IInjectable {
  public:
   ::PlanetState PlanetState = ::PlanetState::Ready;
@@ -122,6 +123,7 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   PlanetSystem* GetPlanetSystem() const;
   // The in-battle currency of the current planet; null between planets.
   PlanetItem* GetPlanetItem() const;
+  PlanetCapsule* GetPlanetCapsule() const;
   PlanetBattle* GetPlanetBattle() const;
   // The types of the present systems in the order they start and end.
   std::vector<PlanetSystemType> SystemTypes() const;
@@ -131,8 +133,8 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   // purchases of its own to bring units in; nothing when the squad already has units.
   void CreateSquad();
   // A kill's drop: a random number of items of the drop table, from minDrop to maxDrop inclusive,
-  // kept by the planet's items.
-  void Drop(const std::string& dropKey, int minDrop, int maxDrop);
+  // put on the field at pos by the planet's items.
+  void Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos);
 
   // The planet's scope: registrations, then the systems' StartPlanet by ascending type.
   void BuildPlanetScope(engine::IObjectResolver& container);

@@ -18,6 +18,7 @@
 #include "app/Pool.h"
 #include "app/PoolManager.h"
 #include "bench/support/BuiltContent.h"
+#include "bench/support/SquareField.h"
 #include "combat/projectiles/BaseProjectile.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -60,15 +61,6 @@ class PhaseTimer {
   Clock::time_point _start;
 };
 
-engine::NavMeshDataInstance AddField(float half) {
-  const std::string s = std::to_string(half);
-  const std::string json = R"({"name":"Bench","agentRadius":0.2,"cellSize":0.2,"polygons":[{"outer":[[-)" +
-                           s + ",-" + s + "],[" + s + ",-" + s + "],[" + s + "," + s + "],[-" + s + "," + s +
-                           "]]}]}";
-  std::string error;
-  return engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(json, &error));
-}
-
 void BM_BattleFrame(benchmark::State& state) {
   engine::Engine engine;
   engine::HeadlessDriver driver(engine);
@@ -78,7 +70,7 @@ void BM_BattleFrame(benchmark::State& state) {
   RegisterBattleTemplates();
   actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
                                      PoolManager::Kind::WorldUI, PoolManager::Kind::Effect});
-  engine::NavMeshDataInstance field = AddField(30.0f);
+  engine::NavMeshDataInstance field = wvbench::AddSquareField(30.0f);
 
   actorstest::BattleField battleField;
   battleField.Create({60.0f, 60.0f});

@@ -36,6 +36,13 @@ constexpr EffectLook kLooks[] = {
     {"Heal", {0.4f, 1.0f, 0.5f, 0.9f}, 0.8f, 0.7f, 1.0f, 0.22f, 40.0f, 0.6f, -1.0f, true},
     {"Explosion", {1.0f, 0.45f, 0.15f, 1.0f}, 0.5f, 0.45f, 5.0f, 0.35f, 160.0f, 0.3f, 0.0f, true},
     {"Spawn", {0.7f, 0.4f, 1.0f, 1.0f}, 0.6f, 0.6f, 1.8f, 0.25f, 50.0f, 0.5f, -0.5f, false},
+    // A pickup taken: a quick burst, tinted by the pickup's grade.
+    {"Fx_ObjGet", {1.0f, 1.0f, 1.0f, 1.0f}, 0.3f, 0.35f, 2.5f, 0.16f, 120.0f, 0.15f, 0.0f, true},
+    // A capsule's landing, in its content's grade colour: dust and sparks thrown up around the pod.
+    {"Fx_CapsuleLandLegend", {1.0f, 0.85f, 0.3f, 1.0f}, 0.5f, 0.6f, 4.0f, 0.28f, 150.0f, 0.6f, 3.0f, false},
+    {"Fx_CapsuleLandUnique", {0.75f, 0.35f, 1.0f, 1.0f}, 0.5f, 0.6f, 4.0f, 0.28f, 150.0f, 0.6f, 3.0f, false},
+    {"Fx_CapsuleLandRare", {0.35f, 0.65f, 1.0f, 1.0f}, 0.5f, 0.6f, 4.0f, 0.28f, 150.0f, 0.6f, 3.0f, false},
+    {"Fx_CapsuleLandNormal", {0.85f, 0.82f, 0.75f, 1.0f}, 0.5f, 0.6f, 4.0f, 0.28f, 150.0f, 0.6f, 3.0f, false},
 };
 constexpr EffectLook kPlainLook{"",   {0.8f, 0.8f, 0.8f, 1.0f}, 0.4f, 0.4f, 1.5f, 0.2f, 40.0f, 0.2f, 0.0f,
                                 false};

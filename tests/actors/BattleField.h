@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/di/ContainerBuilder.h"
+#include "planet/ObjViewModelFactory.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
@@ -48,7 +49,9 @@ struct BattleField {
     inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
   }
   // Registers everything but the planet item, which a battle's map finds only when it is registered.
+  // The world-object factory is made by the scope, as the battle scene's scope makes it.
   void Register(engine::ContainerBuilder& builder) {
+    builder.Register<ObjViewModelFactory>(engine::Lifetime::Singleton);
     builder.RegisterInstance(*planetManager);
     builder.RegisterInstance(*map);
     builder.RegisterInstance(*unitManager);

@@ -2,6 +2,7 @@
 // shows as a raw key, an empty slot or silence only when a player reaches it. These walks find it here.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -12,20 +13,31 @@
 #include "app/PoolTemplates.h"
 #include "app/ResourceManager.h"
 #include "app/SoundManager.h"
+#include "app/Util.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Templates.h"
 #include "engine/res/Resources.h"
+#include "engine/skeleton/SkeletonData.h"
+#include "planet/ObjTemplates.h"
+#include "planet/ObjViewModelFactory.h"
+#include "planet/SupportCapsule.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
+#include "tables/TableCapsuleGroupData.h"
+#include "tables/TableEffectData.h"
 #include "tables/TableItemData.h"
 #include "tables/TableLocalizeData.h"
 #include "tables/TableQuestData.h"
+#include "tables/TableSkillData.h"
 #include "tables/TableSoundData.h"
+#include "tables/generated/TableAccess_TableCapsuleGroup.h"
+#include "tables/generated/TableAccess_TableEffect.h"
 #include "tables/generated/TableAccess_TableItem.h"
 #include "tables/generated/TableAccess_TableLocalize.h"
 #include "tables/generated/TableAccess_TableQuest.h"
+#include "tables/generated/TableAccess_TableSkill.h"
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cells/CellTemplates.h"
@@ -184,6 +196,46 @@ TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
   ConstValue::RegisterLoader();
   EXPECT_NE(engine::Resources::Load<ConstValue>("Data/ConstValue"), nullptr);
   EXPECT_FALSE(Logged(engine::LogType::Error, ""));
+}
+
+// The world objects: their templates, the capsule rig with its landing event, the effect rows and
+// skills of pickups and capsules, and the in-battle currency's item.
+TEST_F(ContentNamesTest, EveryWorldObjectNameHasItsContent) {
+  RegisterPoolTemplates();
+  RegisterObjTemplates();
+  std::vector<std::string> templates = {"Capsule_00", "Fx_ObjDrop_01", "Fx_ObjDrop_02", "Fx_ObjDrop_03",
+                                        "Fx_ObjDrop_04"};
+  for (const ItemType kind :
+       {ItemType::None, ItemType::Unit, ItemType::Weapon, ItemType::Skill, ItemType::Item})
+    templates.push_back(ObjViewModelFactory::PoolName(kind));
+  for (const auto& [key, group] : *TableAccess::GetTableCapsuleGroupDictionary()) {
+    templates.push_back(group.prefab());
+    const auto& pool = PoolManager::DefaultSpawnList(PoolManager::Kind::Obj);
+    EXPECT_TRUE(
+        std::any_of(pool.begin(), pool.end(), [&](const PoolData& d) { return d.Name() == group.prefab(); }))
+        << key << " names a capsule the world-object pool lacks";
+  }
+  for (const std::string& name : templates) EXPECT_TRUE(engine::Templates::Exists(name)) << name;
+
+  if (!engine::Resources::HasLoader<engine::SkeletonData>()) engine::SkeletonData::RegisterResourceLoader();
+  const auto rig = engine::Resources::Load<engine::SkeletonData>("Skeleton/Capsule");
+  ASSERT_NE(rig, nullptr);
+  EXPECT_NE(rig->FindAnimation("idle"), nullptr);
+  const auto* landing = rig->FindAnimation("landing");
+  ASSERT_NE(landing, nullptr);
+  EXPECT_GT(Util::GetDuration(rig.get(), "landing", "attack"), 0.0f) << "the landing's thud";
+
+  for (const char* effect : {"Effect99004", "Effect99005", "Effect99006", "Effect99007", "Effect99008"}) {
+    const TableEffectData* row = TableAccess::GetTableEffectData(effect);
+    ASSERT_NE(row, nullptr) << effect;
+    EXPECT_FALSE(row->prefab().empty()) << effect;
+  }
+  for (const char* skill : {SupportCapsule::kContentSkill, SupportCapsule::kDeliverySkill})
+    EXPECT_NE(TableAccess::GetTableSkillData(skill), nullptr) << skill;
+  const TableItemData* cost = TableAccess::GetTableItemData("InGameCost000");
+  ASSERT_NE(cost, nullptr);
+  EXPECT_EQ(cost->itemType(), ItemType::Resource);
+  EXPECT_EQ(cost->itemKey(), "InGameCost");
 }
 
 }  // namespace

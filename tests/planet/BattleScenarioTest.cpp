@@ -76,8 +76,9 @@ class BattleScenarioTest : public actorstest::ActorTest {
     RegisterBattleTemplates();
     RegisterPopupTemplates();
     actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
-                                       PoolManager::Kind::WorldUI, PoolManager::Kind::Effect,
-                                       PoolManager::Kind::Building, PoolManager::Kind::UI});
+                                       PoolManager::Kind::Obj, PoolManager::Kind::WorldUI,
+                                       PoolManager::Kind::Effect, PoolManager::Kind::Building,
+                                       PoolManager::Kind::UI});
     PopupManager::Instance()->Initialize();
   }
   void TearDown() override {

@@ -103,7 +103,7 @@ TEST_F(PlanetSystemsTest, TheTutorialPlaysItsOwnPlanetWhateverTheLobbyChose) {
     EXPECT_EQ(manager->ReviveCount(), 1) << "REVIVE_DATA";
     EXPECT_EQ(manager->SystemTypes(),
               (std::vector<PlanetSystemType>{PlanetSystemType::Default, PlanetSystemType::Item,
-                                             PlanetSystemType::Battle}));
+                                             PlanetSystemType::Capsule, PlanetSystemType::Battle}));
     engine::Object::DestroyImmediate(&manager->gameObject());
   }
 }
