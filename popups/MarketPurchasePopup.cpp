@@ -99,9 +99,8 @@ void MarketPurchasePopupView::InjectViewModel(engine::IObjectResolver& container
     }
   }
   const ResourceType resource = market->PayingResource();
-  const auto* profile = container.TryResolve<UserDataDefault>();
-  const auto* held =
-      profile != nullptr ? const_cast<UserDataDefault*>(profile)->GetResource(resource) : nullptr;
+  auto* profile = container.TryResolve<UserDataDefault>();
+  const auto* held = profile != nullptr ? profile->GetResource(resource) : nullptr;
   const int32_t price = market->ShopData().price();
   market->Quantity
       .Subscribe([this, resource, held, price](int32_t quantity) {
