@@ -7,10 +7,12 @@
 #include "app/PoolTemplates.h"
 #include "combat/effects/EffectTemplates.h"
 #include "combat/projectiles/ProjectileTemplates.h"
+#include "planet/MonsterSpawner.h"
 #include "planet/ObjTemplates.h"
 #include "ui/widgets/WorldUIProgress.h"
 
 void RegisterBattleTemplates() {
+  RegisterSpawnerTemplates();
   RegisterPoolTemplates();
   RegisterObjTemplates();
   RegisterEffectTemplates();

@@ -1,5 +1,6 @@
 #include "planet/MonsterSpawner.h"
 
+#include "actors/BaseUnitViewModel.h"
 #include "actors/IUnitViewModel.h"
 #include "actors/MonsterFactory.h"
 #include "actors/UnitManager.h"
@@ -7,7 +8,10 @@
 #include "app/Util.h"
 #include "combat/EffectSkillData.h"
 #include "combat/effects/EffectFactory.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Templates.h"
+#include "engine/core/Transform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/task/Tasks.h"
 #include "framework/Extensions.h"
@@ -16,26 +20,23 @@
 #include "tables/TableSpawnPackData.h"
 #include "tables/TableStatData.h"
 #include "tables/generated/TableAccess_TableEffect.h"
-#include "tables/generated/TableAccess_TableSpawnGroup.h"
 #include "tables/generated/TableAccess_TableStat.h"
 
-MonsterSpawner::~MonsterSpawner() {
-  Dispose();
-}
-
 void MonsterSpawner::Initialize(engine::ResolverRef resolver) {
-  _resolver = resolver;
-  _spawnCnt.SetValue(0);
+  BaseSpawner::Initialize(resolver);
   _isBoss = false;
+  _spawnCnt = 0;
+  SetCheckCnt(0);
   _buffDatas.clear();
   _spawnList.clear();
   _disposable.Clear();
+  if (_monsterFactory) _monsterFactory->Dispose();
   _monsterFactory = std::make_shared<MonsterFactory>(resolver);
   // Waiting and living monsters both count: the map's total holds the wave open until both are gone.
   const std::weak_ptr<MonsterFactory> weakFactory = _monsterFactory;
   auto recount = [this, weakFactory](int) {
     if (const auto factory = weakFactory.lock())
-      _spawnCnt.SetValue(factory->WaitViewModel().Count() + factory->ActorViews().Count());
+      SetSpawnCnt(factory->WaitViewModel().Count() + factory->ActorViews().Count());
   };
   _disposable.Add(_monsterFactory->WaitViewModel().ObserveCountChanged().Subscribe(recount));
   _disposable.Add(_monsterFactory->ActorViews().ObserveCountChanged().Subscribe(recount));
@@ -57,48 +58,56 @@ void MonsterSpawner::SetWaveData(const Tamborel::Table::TablePlanetWaveData* wav
 }
 
 int MonsterSpawner::SetSpawnGroup(const std::string& key, float radius) {
-  _spawnGroupData = Tamborel::Table::TableAccess::GetTableSpawnGroupData(key);
-  _radius = radius;
-  _spawnList.clear();
-  if (_spawnGroupData == nullptr) {
-    engine::Debug::LogError("MonsterSpawner: the spawn group \"" + key + "\" has no SpawnGroup row");
-    return 0;
-  }
-  if (const auto* pack = _spawnGroupData->RandomPack()) {
-    _spawnList = pack->SpawnKeyList;
-    Tamborel::ListExtensions::Shuffle(_spawnList);
-  }
+  BaseSpawner::SetSpawnGroup(key, radius);
+  _spawnList = GetSpawnList(GetSpawnPack());
   return static_cast<int>(_spawnList.size());
+}
+
+std::vector<std::string> MonsterSpawner::GetSpawnList(const Tamborel::Table::TableSpawnPackData* pack) {
+  if (pack == nullptr) return {};
+  std::vector<std::string> list = pack->SpawnKeyList;
+  Tamborel::ListExtensions::Shuffle(list);
+  return list;
+}
+
+engine::Vector3 MonsterSpawner::GetSpawnPosition() const {
+  return transform().position();
 }
 
 void MonsterSpawner::SpawnViewModel() {
   if (!_monsterFactory) return;
-  const engine::Vector2 at{_position.x, _position.y};
-  for (const std::string& key : _spawnList) _monsterFactory->CreateWait(key, at, _buffDatas);
+  const engine::Vector3 at = GetSpawnPosition();
+  for (const std::string& key : _spawnList) _monsterFactory->CreateWait(key, {at.x, at.y}, _buffDatas);
+}
+
+int MonsterSpawner::BatchSize() const {
+  const int perBatch = SpawnGroupData() ? SpawnGroupData()->spawnCnt() : 0;
+  return perBatch > 0 ? perBatch : static_cast<int>(_spawnList.size());
+}
+
+void MonsterSpawner::PlaySpawnEffect() {
+  const auto* group = SpawnGroupData();
+  if (group == nullptr || group->spawnEffect().empty()) return;
+  const EffectSkillData effect(Tamborel::Table::TableAccess::GetTableEffectData(group->spawnEffect()), 0.0f,
+                               0.0f, 0.0f, std::nullopt);
+  EffectFactory::CreateEffect(effect, GetSpawnPosition());
 }
 
 engine::Task<> MonsterSpawner::StartWaitSpawn() {
   if (!_spawnCts) _spawnCts.emplace(TimeManager::GetCancellationTokenSource());
-  if (_spawnGroupData != nullptr && !_spawnGroupData->spawnEffect().empty()) {
-    const EffectSkillData effect(
-        Tamborel::Table::TableAccess::GetTableEffectData(_spawnGroupData->spawnEffect()), 0.0f, 0.0f, 0.0f,
-        std::nullopt);
-    EffectFactory::CreateEffect(effect, _position);
-  }
-  // Held by the routine: the wave loop may let go of the spawner while its monsters come out.
-  const std::shared_ptr<MonsterSpawner> self = shared_from_this();
+  PlaySpawnEffect();
   co_await SpawnWaitViewModel(_spawnCts->Token());
 }
 
 engine::Task<> MonsterSpawner::SpawnWaitViewModel(engine::CancellationToken token) {
-  if (_spawnGroupData == nullptr) co_return;
-  const int delay = Util::GetDelay(_spawnGroupData->interval());
-  const int perBatch = _spawnGroupData->spawnCnt();
+  if (SpawnGroupData() == nullptr) co_return;
+  const int delay = Util::GetDelay(SpawnGroupData()->interval());
+  const int perBatch = BatchSize();
   const int total = static_cast<int>(_spawnList.size());
   int released = 0;
   // Rounded up: a last, smaller batch is released too, or its monsters would wait for ever and hold
   // the wave open.
-  int batches = perBatch <= 0 ? 1 : (total + perBatch - 1) / perBatch;
+  int batches = perBatch <= 0 ? 0 : (total + perBatch - 1) / perBatch;
   while (released < total && batches > 0 && !token.IsCancellationRequested()) {
     if (_isBoss && !co_await engine::Delay(delay, token).SuppressCancellationThrow()) co_return;
     if (!_monsterFactory) co_return;
@@ -110,8 +119,58 @@ engine::Task<> MonsterSpawner::SpawnWaitViewModel(engine::CancellationToken toke
   }
 }
 
+engine::Task<> MonsterSpawner::StartSpawn() {
+  co_await BaseSpawner::StartSpawn();
+  if (!_spawnCts) _spawnCts.emplace(TimeManager::GetCancellationTokenSource());
+  PlaySpawnEffect();
+  co_await SpawnActor(_spawnCts->Token());
+}
+
+engine::Task<> MonsterSpawner::SpawnActor(engine::CancellationToken token) {
+  if (SpawnGroupData() == nullptr) co_return;
+  const int delay = Util::GetDelay(SpawnGroupData()->interval());
+  const int perBatch = BatchSize();
+  const int count = static_cast<int>(_spawnList.size());
+  _spawnCnt = 0;
+  int i = 0;
+  while (i < count && !token.IsCancellationRequested()) {
+    if (!_monsterFactory) co_return;
+    const engine::Vector3 centre = GetSpawnPosition();
+    for (int j = 0; j < perBatch && i < count; ++j) {
+      _spawnCnt = i + 1;
+      // One at a time lands anywhere on the circle; a batch stands evenly round it.
+      const engine::Vector2 pos = perBatch == 1 && count > 1
+                                      ? Util::GetRandomPointOnCircle(centre, Radius())
+                                      : Util::GetDistributedPointsOnCircle(centre, Radius(), perBatch, j);
+      const ActorViewRef view = _monsterFactory->Create(_spawnList[static_cast<size_t>(i)], pos);
+      if (IActorView* made = view.get()) {
+        if (auto unit = std::dynamic_pointer_cast<BaseUnitViewModel>(made->ActorViewModel()))
+          unit->GlobalBuff(_buffDatas);
+        MoveMonster(view).Forget();
+      }
+      if (j < perBatch - 1) i += 1;
+    }
+    if (i < count && !co_await engine::Delay(delay, token).SuppressCancellationThrow()) co_return;
+    i += 1;
+  }
+}
+
 engine::Task<> MonsterSpawner::MoveMonster(ActorViewRef /*view*/) {
   co_return;
+}
+
+void MonsterSpawner::DeadAll() {
+  if (!_monsterFactory) return;
+  const std::vector<ActorViewRef> views(_monsterFactory->ActorViews().begin(),
+                                        _monsterFactory->ActorViews().end());
+  for (const ActorViewRef& view : views) {
+    IActorView* live = view.get();
+    if (!live) continue;
+    const ActorViewModelPtr viewModel = live->ActorViewModel();
+    if (!viewModel) continue;
+    viewModel->OnDead().Execute();
+    _monsterFactory->RemoveActiveActor(viewModel);
+  }
 }
 
 void MonsterSpawner::Stop() {
@@ -119,13 +178,24 @@ void MonsterSpawner::Stop() {
 }
 
 void MonsterSpawner::Dispose() {
-  _disposable.Clear();
-  if (_spawnCts) TimeManager::StopTimer(_spawnCts);
+  BaseSpawner::Dispose();
+  // Dropped, not only cancelled: a pooled spawner's next release makes a source of its own.
+  TimeManager::StopTimer(_spawnCts);
+  _spawnCts.reset();
   if (_monsterFactory) {
     _monsterFactory->Dispose();
     _monsterFactory.reset();
   }
   _spawnList.clear();
+}
+
+IActorView* MonsterSpawner::FindTarget(const std::string& key) {
+  if (!_monsterFactory) return nullptr;
+  for (const ActorViewRef& view : _monsterFactory->ActorViews()) {
+    IActorView* live = view.get();
+    if (live && live->ActorViewModel() && live->ActorViewModel()->Key() == key) return live;
+  }
+  return nullptr;
 }
 
 int MonsterSpawner::DeadCnt() const {
@@ -137,13 +207,23 @@ int MonsterSpawner::Power() const {
 }
 
 engine::Task<> TriggerSpawner::MoveMonster(ActorViewRef view) {
-  // Two frames: the released view binds its agent to the navigation mesh first.
-  if (!co_await engine::DelayFrame(2).SuppressCancellationThrow()) co_return;
-  IActorView* released = view.get();
-  if (released == nullptr || Resolver() == nullptr) co_return;
-  auto* unitManager = Resolver()->TryResolve<UnitManager>();
-  const auto unit = std::dynamic_pointer_cast<IUnitViewModel>(released->ActorViewModel());
-  if (unitManager == nullptr || !unitManager->PlayerFactory || !unit) co_return;
-  const engine::Vector2 centre = unitManager->PlayerFactory->GetCenterPos();
-  unit->MoveTarget({centre.x, centre.y, 0.0f}, false);
+  // The spawner may go back to its pool while the monster walks; it is tested after every wait.
+  const engine::Ref<TriggerSpawner> self(this);
+  for (int order = 0; order < 2; ++order) {
+    // Two frames first: the released view binds its agent to the navigation mesh.
+    if (!co_await engine::DelayFrame(2).SuppressCancellationThrow() || !self) co_return;
+    IActorView* released = view.get();
+    if (released == nullptr || Resolver() == nullptr) co_return;
+    auto* unitManager = Resolver()->TryResolve<UnitManager>();
+    const auto unit = std::dynamic_pointer_cast<IUnitViewModel>(released->ActorViewModel());
+    if (unitManager == nullptr || !unitManager->PlayerFactory || !unit) co_return;
+    // The squad's centre, taken anew for the second order.
+    const engine::Vector2 centre = unitManager->PlayerFactory->GetCenterPos();
+    unit->MoveTarget({centre.x, centre.y, 0.0f}, false);
+  }
+}
+
+void RegisterSpawnerTemplates() {
+  engine::Templates::Register("TriggerSpawner",
+                              [](engine::GameObject& root) { root.AddComponent<TriggerSpawner>(); });
 }

@@ -8,84 +8,79 @@
 #include "combat/StatData.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Vector3.h"
-#include "engine/di/ResolverRef.h"
-#include "engine/rx/CompositeDisposable.h"
-#include "engine/rx/ReactiveProperty.h"
 #include "engine/task/Task.h"
 #include "framework/Enums.h"
+#include "planet/BaseSpawner.h"
 
 class MonsterFactory;
-namespace engine {
-class IObjectResolver;
-}  // namespace engine
 namespace Tamborel::Table {
 class TablePlanetWaveData;
-class TableSpawnGroupData;
 }  // namespace Tamborel::Table
 
-// Brings one spawn group of monsters onto the map through its own monster factory. The wave loop
-// calls, in this order: Initialize, SetWaveData, SetSpawnGroup, SpawnViewModel (the monsters wait as
-// a preview during the preparation), StartWaitSpawn (the fight: released in batches), and Dispose
-// once the spawner is empty. Stop ends the ticking and disposes the live monsters' views.
+// Brings one spawn group of monsters onto the map through its own monster factory, in one of two
+// ways. The wave loop calls, in this order: Initialize, SetWaveData, SetSpawnGroup, SpawnViewModel
+// (the monsters wait as a preview during the preparation), StartWaitSpawn (the fight: released in
+// batches), and Dispose once the spawner is empty. A spawn skill calls Initialize, SetSpawnGroup and
+// StartSpawn (created at once in batches on the circle of the radius). Stop ends the ticking and
+// disposes the live monsters' views.
 //
-// A spawner is shared (make it with std::make_shared): its release routine holds it while it runs.
-class MonsterSpawner : public std::enable_shared_from_this<MonsterSpawner> {
+// A group whose spawnCnt is 0 or less comes out as one batch of every monster: released in no batches,
+// its waiting monsters would hold the wave open for ever.
+class MonsterSpawner : public BaseSpawner {
  public:
-  explicit MonsterSpawner(engine::Vector3 position) : _position(position) {}
-  virtual ~MonsterSpawner();
-  MonsterSpawner(const MonsterSpawner&) = delete;
-  MonsterSpawner& operator=(const MonsterSpawner&) = delete;
-
-  void Initialize(engine::ResolverRef resolver);
+  // Counters, boss flag, buffs and list reset; a new monster factory for the planet's scope.
+  void Initialize(engine::ResolverRef resolver) override;
   // The wave's boss flag and its stat modifiers for the monsters.
   void SetWaveData(const Tamborel::Table::TablePlanetWaveData* waveData);
   // Picks one pack of the group by weight and shuffles its monsters; returns how many there are.
-  int SetSpawnGroup(const std::string& key, float radius);
+  int SetSpawnGroup(const std::string& key, float radius) override;
+  // A shuffled copy of the pack's monsters (none without a pack).
+  static std::vector<std::string> GetSpawnList(const Tamborel::Table::TableSpawnPackData* pack);
   // Every monster of the group waits at the spawner (on the navigation mesh) without a view yet.
   void SpawnViewModel();
   // Releases the waiting monsters in batches of the group's spawnCnt at its interval; completes
   // when all are released (or the spawner is stopped or disposed).
   engine::Task<> StartWaitSpawn();
-  void Stop();
-  void Dispose();
+  // Creates the group's monsters at once, batch by batch at the group's interval, on the circle of
+  // the radius round the spawner.
+  engine::Task<> StartSpawn() override;
+  void DeadAll() override;
+  void Stop() override;
+  void Dispose() override;
+  IActorView* FindTarget(const std::string& key) override;
 
-  // Monsters waiting or alive; follows the factory's two lists.
-  const engine::ReadOnlyReactiveProperty<int>& SpawnCnt() const { return _spawnCnt.AsReadOnly(); }
-  // Monsters dead but still fading.
-  int DeadCnt() const;
+  int DeadCnt() const override;
   // Summed power of the factory's monsters (0 without a factory).
   int Power() const;
   const std::vector<std::string>& SpawnList() const { return _spawnList; }
-  engine::Vector3 GetSpawnPosition() const { return _position; }
+  engine::Vector3 GetSpawnPosition() const;
   MonsterFactory* Factory() const { return _monsterFactory.get(); }
 
  protected:
   // What a released monster does first: nothing for a plain spawner.
   virtual engine::Task<> MoveMonster(ActorViewRef view);
 
-  engine::IObjectResolver* Resolver() const { return _resolver.get(); }
-
  private:
   engine::Task<> SpawnWaitViewModel(engine::CancellationToken token);
+  engine::Task<> SpawnActor(engine::CancellationToken token);
+  void PlaySpawnEffect();
+  // The group's monsters per batch: spawnCnt, or every monster when it is 0 or less.
+  int BatchSize() const;
 
-  engine::Vector3 _position;
-  engine::ResolverRef _resolver;
   std::shared_ptr<MonsterFactory> _monsterFactory;
   std::optional<engine::CancellationTokenSource> _spawnCts;
-  const Tamborel::Table::TableSpawnGroupData* _spawnGroupData = nullptr;
   std::vector<std::string> _spawnList;
+  int _spawnCnt = 0;
   StatDataMap<StatType> _buffDatas;
-  float _radius = 0.0f;
   bool _isBoss = false;
-  engine::ReactiveProperty<int> _spawnCnt{0};
-  engine::CompositeDisposable _disposable;
 };
 
-// The spawner of the wave loop: each released monster walks towards the squad.
+// The spawner of the wave loop and of spawn skills, the pooled world object "TriggerSpawner": each
+// monster it brings out walks towards the squad.
 class TriggerSpawner : public MonsterSpawner {
- public:
-  using MonsterSpawner::MonsterSpawner;
-
  protected:
   engine::Task<> MoveMonster(ActorViewRef view) override;
 };
+
+// Registers the template "TriggerSpawner" of the world-object pool.
+void RegisterSpawnerTemplates();

@@ -3,14 +3,30 @@
 #include <vector>
 
 #include "combat/StatData.h"
+#include "engine/di/ResolverRef.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "framework/Enums.h"
 #include "planet/IPlanet.h"
 
-// The economy and statistics of one planet battle, registered in the planet's scope.
+namespace engine {
+class IObjectResolver;
+}  // namespace engine
+namespace Tamborel::Table {
+class TableArtifactData;
+class TableArtifactStatData;
+}  // namespace Tamborel::Table
+
+// The economy, artifacts and statistics of one planet battle, registered in the planet's scope.
+//
+// Artifacts: the planet's pool holds the rows of its difficulty's artifact group; the player takes one
+// of an offer of at most two after a boss wave. Each effect of a taken artifact (an ArtifactStat row)
+// has a number of uses (the artifact's count, 0 meaning 9999); two artifacts sharing a row add their
+// uses on one entry. Only effects with a use left count; the events of each kind spend them.
 class PlanetBattle : public IPlanet {
  public:
-  void StartPlanet(engine::IObjectResolver& container) override {}
+  // The planet's start: artifacts and statistics emptied, the pool filled from the stage's difficulty
+  // (the stage row of the scope); the scope's squad receives the UnitStat buffs.
+  void StartPlanet(engine::IObjectResolver& container) override;
   void StartGame() override {}
   void EndPlanet(bool success, bool nextPlanet) override {}
   // Forgets the battle's records.
@@ -31,13 +47,29 @@ class PlanetBattle : public IPlanet {
   // The used unit capacity.
   void AddCapacity(int amount) { _capacity.SetValue(_capacity.Value() + amount); }
   engine::ReactiveProperty<int>& Capacity() { return _capacity; }
-  // The refund rate of a sold unit: the tuning value "SELL_RATE".
+  // The refund rate of a sold unit: the tuning value "SELL_RATE" with the SellCost artifacts.
   float SellRate() const;
   // The base-form key of the unit being drawn and merged; empty when none.
   const std::string& StopKey() const { return _stopKey; }
   void SetStopKey(std::string key) { _stopKey = std::move(key); }
+  // At most two distinct rows of the pool, drawn at random; the pool is unchanged.
+  std::vector<const Tamborel::Table::TableArtifactData*> GetArtifactPool() const;
+  // Takes the artifact of the key: its effects become active and it leaves the pool. False (nothing
+  // changes) for an empty pool or a key without an Artifact row.
+  bool AddArtifact(const std::string& key);
+  bool IsAvailableArtifact() const { return !_artifactPool.empty(); }
+  // The summed `sub` of the active effects of one kind with a use left (one that does not parse
+  // adds nothing).
+  float GetArtifactValue(ArtifactStatType type) const;
+  // One use of every active effect of the listed kinds.
   void SpendArtifact(const std::vector<ArtifactStatType>& types);
+  // Recomputes what one kind drives: the squad's or the enemies' buffs (UnitStat, EnemyStat).
   void UpdateArtifactStat(ArtifactStatType type);
+  void AddArtifactStat(const Tamborel::Table::TableArtifactStatData& artifactStat);
+  // Uses left of one effect row (0 when it is not active).
+  int ArtifactUses(const std::string& artifactStatKey) const;
+  // Forgets the statistics rows of the wave just played.
+  void ClearStatistic() { _records.clear(); }
 
  private:
   struct UnitRecord {
@@ -49,6 +81,15 @@ class PlanetBattle : public IPlanet {
   UnitRecord* Record(int unitId, const std::string& unitKey);
   const UnitRecord* Find(int unitId) const;
 
+  // An active effect and its uses left, in the order effects were first taken.
+  struct ActiveArtifact {
+    const Tamborel::Table::TableArtifactStatData* stat;
+    int remain;
+  };
+
+  std::vector<const Tamborel::Table::TableArtifactData*> _artifactPool;
+  std::vector<ActiveArtifact> _activeArtifactDatas;
+  engine::ResolverRef _container;
   StatDataMap<StatType> _unitBuffDatas;
   StatDataMap<StatType> _enemyBuffDatas;
   std::vector<UnitRecord> _records;

@@ -139,7 +139,9 @@ void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* b
 void PlanetManager::AddEventCondition(PlanetEventConditionType /*type*/, const std::string& /*key*/,
                                       float /*value*/, engine::Vector3 /*pos*/) {}
 
-void PlanetManager::SpawnGroup(const std::string& /*key*/, engine::Vector3 /*pos*/) {}
+void PlanetManager::SpawnGroup(const std::string& key, engine::Vector3 pos) {
+  if (PlanetMap* map = GetPlanetMap()) map->SpawnSkill(key, pos);
+}
 
 void PlanetManager::UseCapsule(const Tamborel::Table::TableCapsuleGroupData* capsuleGroupData,
                                engine::Vector3 pos, int ownerId) {

@@ -2,16 +2,30 @@
 
 #include <string>
 
+#include "actors/IActorView.h"
+#include "actors/IActorViewModel.h"
 #include "actors/PlayerFactory.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
+#include "app/Pool.h"
+#include "app/PoolManager.h"
+#include "app/SoundManager.h"
 #include "app/TimeManager.h"
+#include "app/Util.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/di/IObjectResolver.h"
+#include "engine/physics/TilemapCollider2D.h"
+#include "engine/render/Tilemap.h"
+#include "engine/services/Haptics.h"
 #include "engine/task/Tasks.h"
 #include "framework/Enums.h"
 #include "framework/Extensions.h"
+#include "framework/Util.h"
+#include "planet/ActiveTrigger.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "tables/TablePlanetData.h"
@@ -19,10 +33,16 @@
 #include "tables/TablePlanetWaveData.h"
 #include "tables/generated/TableAccess_TablePlanetDft.h"
 #include "tables/generated/TableAccess_TablePlanetWave.h"
+#include "userdata/UserDataDefault.h"
 
 namespace {
 
 constexpr int kReviveDelayMs = 1500;
+constexpr const char* kSpawnerTemplate = "TriggerSpawner";
+constexpr float kSkillSpawnRadius = 5.0f;
+// The tutorial's own wave, played as the tenth wave of the first stage of planet 1.
+constexpr int kTutorialWaveIndex = 9;
+constexpr const char* kTutorialWave = "WaveTuto1005";
 
 bool IsNoSpawner(const std::string& key) {
   return key.empty() || key == "None";
@@ -38,6 +58,24 @@ void PlanetMap::OnDestroy() {
   Dispose();
 }
 
+void PlanetMap::SetTileMaps(engine::Tilemap* mainTileMap, engine::Tilemap* rangeTileMap,
+                            engine::TilemapCollider2D* rangeTileMapCollider) {
+  _mainTileMap = mainTileMap;
+  _rangeTileMap = rangeTileMap;
+  _rangeTileMapCollider = rangeTileMapCollider;
+}
+
+void PlanetMap::SetActiveTrigger(ActiveTrigger* activeTrigger) {
+  _activeTrigger = activeTrigger;
+}
+
+void PlanetMap::ShowRange(bool show) {
+  engine::Tilemap* range = _rangeTileMap.get();
+  if (!range) return;
+  range->gameObject().SetActive(show);
+  range->SetColor(engine::Color::white());
+}
+
 void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
   _container = container.Handle();
   _disposables.Clear();
@@ -49,17 +87,46 @@ void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
       container.TryResolve<Tamborel::Table::ITableData>());
   if (_waveCts) TimeManager::StopTimer(_waveCts);
   _waveCts.emplace(TimeManager::GetCancellationTokenSource());
-  _playerSpawner =
-      _playerSpawnPos.empty() ? engine::Vector3{0, 0, 0} : Tamborel::ListExtensions::Random(_playerSpawnPos);
+  _onBattleState = std::make_unique<engine::ReactiveCommand<std::pair<::PlanetState, bool>>>();
+  // Units find targets again whenever something enters the map's active area; for the map's life.
+  if (ActiveTrigger* trigger = _activeTrigger.get()) {
+    const engine::ResolverRef scope = _container;
+    trigger->OnActiveCommand()
+        .Subscribe([scope](engine::Unit) {
+          if (engine::IObjectResolver* resolver = scope.get()) {
+            if (auto* unitManager = resolver->TryResolve<UnitManager>()) unitManager->ActiveUnit();
+          }
+        })
+        .AddTo(*this);
+  }
+  ShowRange(false);
+  // Without a spawn point the squad lands at the map's origin; StartGame ends such a planet.
+  // A single point is no choice: it draws nothing from the shared random source.
+  _playerSpawner = _playerSpawnPos.empty()       ? engine::Vector3{0, 0, 0}
+                   : _playerSpawnPos.size() == 1 ? _playerSpawnPos.front()
+                                                 : Tamborel::ListExtensions::Random(_playerSpawnPos);
   if (auto* camera = container.TryResolve<CameraManager>()) camera->SetCameraPos(_playerSpawner);
+  _onBattleState->Execute({::PlanetState::Create, false});
 }
 
 void PlanetMap::StartGame() {
   engine::IObjectResolver* const container = _container.get();
   if (!container || !_waveCts) return;
+  if (_playerSpawnPos.empty()) return EndUnplayable("the map has no player spawn point");
+  if (MaxWave() == 0) return EndUnplayable("the stage has no waves");
   if (auto* unitManager = container->TryResolve<UnitManager>())
     unitManager->StartPlanet({_playerSpawner.x, _playerSpawner.y}).Forget();
   WaveAsync(_waveCts->Token()).Forget();
+}
+
+void PlanetMap::EndUnplayable(const std::string& reason) {
+  engine::Debug::LogError("@@ PlanetMap : " + reason + " (" +
+                          (_planetData ? _planetData->Key() + ", map " + _planetData->prefab() : "no stage") +
+                          "); the planet ends");
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* planetManager = container->TryResolve<PlanetManager>())
+      planetManager->EndPlanet(PlanetResultType::Exit, 0.5f);
+  }
 }
 
 int PlanetMap::MaxWave() const {
@@ -82,14 +149,51 @@ const Tamborel::Table::TablePlanetWaveData* PlanetMap::GetCurrentWaveData() cons
 
 void PlanetMap::UpdateMonsterCount() {
   int count = 0;
-  for (const auto& spawner : _monsterSpawner) count += spawner->SpawnCnt().Value();
+  for (const auto& spawner : _monsterSpawner) {
+    if (const MonsterSpawner* live = spawner.get()) count += live->SpawnCnt().Value();
+  }
   _monsterCount.SetValue(count);
 }
 
 void PlanetMap::UpdateMonsterPower() {
   int power = 0;
-  for (const auto& spawner : _monsterSpawner) power += spawner->Power();
+  for (const auto& spawner : _monsterSpawner) {
+    if (const MonsterSpawner* live = spawner.get()) power += live->Power();
+  }
   _monsterPower.SetValue(power);
+}
+
+MonsterSpawner* PlanetMap::TakeSpawner(engine::Vector3 pos) {
+  Pool* pool = PoolManager::ObjPool();
+  auto* spawner = pool ? pool->Get<TriggerSpawner>(kSpawnerTemplate, pos) : nullptr;
+  if (spawner == nullptr) {
+    engine::Debug::LogError("@@ PlanetMap : the object pool has no \"" + std::string(kSpawnerTemplate) +
+                            "\"");
+    return nullptr;
+  }
+  spawner->Initialize(_container);
+  _disposables.Add(spawner->SpawnCnt().Subscribe([this](int) { UpdateMonsterCount(); }));
+  _monsterSpawner.emplace_back(spawner);
+  return spawner;
+}
+
+void PlanetMap::ReleaseSpawner(MonsterSpawner& spawner) {
+  spawner.Dispose();
+  // Without a pool manager (the game closing) the spawner goes with the pool that made it.
+  if (!PoolManager::IsValid()) return;
+  if (Pool* pool = PoolManager::ObjPool()) pool->Release(&spawner);
+}
+
+void PlanetMap::SpawnSkill(std::string key, engine::Vector3 pos) {
+  if (key.empty()) {
+    const auto* wave = GetCurrentWaveData();
+    if (wave == nullptr || wave->monsters().empty()) return;
+    key = wave->monsters().front();
+  }
+  MonsterSpawner* spawner = TakeSpawner(pos);
+  if (spawner == nullptr) return;
+  spawner->SetSpawnGroup(key, kSkillSpawnRadius);
+  spawner->StartSpawn().Forget();
 }
 
 engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
@@ -101,7 +205,13 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
   UnitManager* unitManager = container->TryResolve<UnitManager>();
   PlayerFactory* playerFactory = container->TryResolve<PlayerFactory>();
   PlanetItem* planetItem = container->TryResolve<PlanetItem>();
+  PlanetBattle* planetBattle = container->TryResolve<PlanetBattle>();
   CameraManager* camera = container->TryResolve<CameraManager>();
+  const auto* userDataDefault = container->TryResolve<UserDataDefault>();
+  // The first stage of planet 1 plays a wave of its own as its tenth until the ability guide is done.
+  const bool tutorial = _planetData != nullptr && _planetData->category() == 1 && _planetData->level() == 0 &&
+                        userDataDefault != nullptr &&
+                        !userDataDefault->IsCompleteNewGuide(NewGuideType::Ability);
   const engine::Ref<PlanetMap> self(this);
   auto paused = [scope, unitManager] { return scope && unitManager != nullptr && unitManager->IsPause(); };
 
@@ -115,8 +225,19 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
     _monsterSpawner.clear();
 
     const Tamborel::Table::TablePlanetWaveData* wave = GetCurrentWaveData();
-    if (wave == nullptr) co_return;
+    if (wave == nullptr) {
+      EndUnplayable("the wave " + std::to_string(_battleWave.Value()) + " has no PlanetWave row");
+      co_return;
+    }
     _waveTimer.SetValue(wave->time());
+    if (tutorial && _battleWave.Value() == kTutorialWaveIndex) {
+      // The countdown keeps the regular row's time.
+      if (const auto* tutorialWave = Tamborel::Table::TableAccess::GetTablePlanetWaveData(kTutorialWave))
+        wave = tutorialWave;
+      else
+        engine::Debug::LogError("@@ PlanetMap : no PlanetWave row \"" + std::string(kTutorialWave) +
+                                "\"; the regular wave is played");
+    }
 
     if (playerFactory) {
       playerFactory->ClearAI();
@@ -124,18 +245,18 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
       playerFactory->ReviveAll();
     }
     _battleState = ::PlanetState::Create;
+    _onBattleState->Execute({::PlanetState::Create, wave->isBoss()});
     if (camera) camera->SetCameraZoom(static_cast<int>(::PlanetState::Create));
+    ShowRange(true);
 
     const auto& groups = wave->monsters();
     for (size_t i = 0; i < groups.size(); ++i) {
       if (IsNoSpawner(groups[i]) || i >= _waveSpawnPos.size()) continue;
-      auto spawner = std::make_shared<TriggerSpawner>(_waveSpawnPos[i]);
-      spawner->Initialize(_container);
+      MonsterSpawner* spawner = TakeSpawner(_waveSpawnPos[i]);
+      if (spawner == nullptr) continue;
       spawner->SetWaveData(wave);
       spawner->SetSpawnGroup(groups[i], wave->radius());
-      _disposables.Add(spawner->SpawnCnt().Subscribe([this](int) { UpdateMonsterCount(); }));
       spawner->SpawnViewModel();
-      _monsterSpawner.push_back(std::move(spawner));
     }
     UpdateMonsterCount();
 
@@ -149,27 +270,38 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
         _waveTimer.SetValue(_waveTimer.Value() - engine::Time::unscaledDeltaTime());
     }
 
+    ShowRange(false);
     _waveTimer.SetValue(0.0f);
     if (playerFactory) playerFactory->ResetOrigin();
+    _onBattleState->Execute({::PlanetState::Play, false});
     _battleState = ::PlanetState::Play;
     if (camera) camera->SetCameraZoom(static_cast<int>(::PlanetState::Play));
+    HapticManager::Haptic(static_cast<int>(engine::HapticPreset::Warning));
+    if (playerFactory && planetBattle) {
+      for (const ActorViewRef& view : playerFactory->ActorViews()) {
+        const IActorView* live = view.get();
+        const ActorViewModelPtr viewModel = live ? live->ActorViewModel() : nullptr;
+        if (viewModel) planetBattle->AddDamage(viewModel->ID(), viewModel->Key(), 0);
+      }
+    }
     if (playerFactory && playerFactory->AliveActorCount() == 0) {
       if (auto* planetManager = scope.get()->TryResolve<PlanetManager>())
         planetManager->EndPlanet(PlanetResultType::Dead, 0.5f);
       if (!scope) co_return;
     }
 
-    // Units look for targets again once the fight is on.
-    if (unitManager) unitManager->ActiveUnit();
     auto started = std::make_shared<int>(0);
     auto completed = std::make_shared<int>(0);
     for (const auto& spawner : _monsterSpawner) {
+      MonsterSpawner* live = spawner.get();
+      if (!live) continue;
       *started += 1;
-      [](std::shared_ptr<MonsterSpawner> releasing, std::shared_ptr<int> done) -> engine::Task<> {
-        co_await releasing->StartWaitSpawn();
+      // The spawner's own source ends the release when it is disposed, and the count goes on.
+      [](MonsterSpawner& releasing, std::shared_ptr<int> done) -> engine::Task<> {
+        co_await releasing.StartWaitSpawn();
         *done += 1;
-      }(spawner, completed)
-                                                                                      .Forget();
+      }(*live, completed)
+                                                                      .Forget();
     }
     if (!co_await engine::WaitUntil([started, completed] { return *completed >= *started; }, token)
              .SuppressCancellationThrow() ||
@@ -182,10 +314,22 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
 
     if (IsMaxWave()) break;
 
-    const int cost = wave->maxExp();
+    // The interest is paid once the player has been shown it.
+    const bool interest =
+        userDataDefault != nullptr && userDataDefault->IsCompleteNewGuide(NewGuideType::Intrs);
+    const int cost = WaveReward(*wave, planetBattle, planetItem, interest);
     if (!co_await engine::Delay(kReviveDelayMs, token).SuppressCancellationThrow() || !scope) co_return;
     if (playerFactory) playerFactory->ReviveAll();
     if (planetItem) planetItem->AddCost(cost);
+    if (planetBattle) {
+      planetBattle->SpendArtifact({ArtifactStatType::WaveIncome, ArtifactStatType::CostIncome,
+                                   ArtifactStatType::BossIncome, ArtifactStatType::UnitStat,
+                                   ArtifactStatType::EnemyStat, ArtifactStatType::Capacity});
+      planetBattle->UpdateArtifactStat(ArtifactStatType::EnemyStat);
+      planetBattle->UpdateArtifactStat(ArtifactStatType::UnitStat);
+      planetBattle->UpdateArtifactStat(ArtifactStatType::Capacity);
+      planetBattle->ClearStatistic();
+    }
     _battleWave.SetValue(_battleWave.Value() + 1);
   }
 
@@ -195,13 +339,31 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
     planetManager->EndPlanet(PlanetResultType::Success, 0.5f);
 }
 
-engine::Task<> PlanetMap::RemoveSpawnerAsync(std::shared_ptr<MonsterSpawner> spawner,
+int PlanetMap::WaveReward(const Tamborel::Table::TablePlanetWaveData& wave, const PlanetBattle* planetBattle,
+                          const PlanetItem* planetItem, bool interest) {
+  int cost = wave.maxExp();
+  if (planetItem && interest) cost += planetItem->Intrs();
+  if (planetBattle) {
+    const auto artifact = [planetBattle](ArtifactStatType type) {
+      return Tamborel::Util::ToIntRound(planetBattle->GetArtifactValue(type));
+    };
+    cost += artifact(ArtifactStatType::WaveIncome);
+    if (planetItem) cost += artifact(ArtifactStatType::CostIncome) * (planetItem->Cost().Value() / 10);
+    if (wave.isBoss()) cost += artifact(ArtifactStatType::BossIncome);
+  }
+  return cost;
+}
+
+engine::Task<> PlanetMap::RemoveSpawnerAsync(engine::Ref<MonsterSpawner> spawner,
                                              engine::CancellationToken token) {
-  const bool emptied =
-      co_await engine::WaitWhile(
-          [spawner] { return spawner->SpawnCnt().Value() > 0 || spawner->DeadCnt() > 0; }, token)
-          .SuppressCancellationThrow();
-  if (emptied) spawner->Dispose();
+  const bool emptied = co_await engine::WaitWhile(
+                           [spawner] {
+                             const MonsterSpawner* live = spawner.get();
+                             return live && (live->SpawnCnt().Value() > 0 || live->DeadCnt() > 0);
+                           },
+                           token)
+                           .SuppressCancellationThrow();
+  if (MonsterSpawner* live = spawner.get(); emptied && live) ReleaseSpawner(*live);
 }
 
 void PlanetMap::StopBt() {
@@ -209,7 +371,9 @@ void PlanetMap::StopBt() {
   if (engine::IObjectResolver* const container = _container.get()) {
     if (auto* playerFactory = container->TryResolve<PlayerFactory>()) playerFactory->StopBt();
   }
-  for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) (*it)->Stop();
+  for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) {
+    if (MonsterSpawner* live = it->get()) live->Stop();
+  }
 }
 
 void PlanetMap::Dispose() {
@@ -221,20 +385,30 @@ void PlanetMap::Dispose() {
     }
   }
   if (_waveCts) TimeManager::StopTimer(_waveCts);
-  for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) (*it)->Dispose();
-  _monsterSpawner.clear();
   _disposables.Clear();
+  for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) {
+    if (MonsterSpawner* live = it->get()) ReleaseSpawner(*live);
+  }
+  _monsterSpawner.clear();
+  _onBattleState->Dispose();
   _container = nullptr;
 }
 
-bool PlanetMap::IsRange(engine::Vector2 /*pos*/) const {
-  return true;
+bool PlanetMap::IsRange(engine::Vector2 pos) const {
+  return Util::IsPositionOnTilemap(_rangeTileMap.get(), pos);
 }
 
-bool PlanetMap::SetRange(bool /*range*/, engine::Vector3 /*pos*/) {
-  return true;
+bool PlanetMap::SetRange(bool range, engine::Vector3 pos) {
+  const bool inRange = IsRange({pos.x, pos.y});
+  if (engine::Tilemap* tilemap = _rangeTileMap.get()) {
+    tilemap->SetColor(!range    ? engine::Color::white()
+                      : inRange ? engine::Color(0.0f, 1.0f, 0.0f, 1.0f)
+                                : engine::Color(1.0f, 0.0f, 0.0f, 1.0f));
+  }
+  return inRange;
 }
 
 engine::Vector3 PlanetMap::GetNearestTilePosition(engine::Vector3 pos) const {
-  return {pos.x, pos.y, 0.0f};
+  const engine::Vector2 nearest = Util::GetNearestPoint(_rangeTileMapCollider.get(), {pos.x, pos.y});
+  return {nearest.x, nearest.y, 0.0f};
 }

@@ -1,22 +1,31 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Cancellation.h"
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 #include "engine/di/ResolverRef.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "engine/rx/ReactiveCommand.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/task/Task.h"
 #include "planet/IPlanet.h"
 #include "planet/PlanetState.h"
 
+class ActiveTrigger;
 class MonsterSpawner;
+class PlanetBattle;
+class PlanetItem;
 namespace engine {
 class IObjectResolver;
+class Tilemap;
+class TilemapCollider2D;
 }  // namespace engine
 namespace Tamborel::Table {
 class TablePlanetData;
@@ -26,14 +35,18 @@ class TablePlanetWaveData;
 // A loaded planet map: its spawn points, its battle state, its playable and placement ranges, and
 // the wave loop that runs the battle.
 //
-// Life: the map template adds the spawn points; StartPlanet (the planet's scope) resolves the stage
-// and picks the squad's spawn point; StartGame starts the wave loop; StopBt or Dispose end it.
-// Each wave: the last wave's empty spawners are released, the squad is reset (AI helpers leave, no
-// unit looks for targets, the dead are revived), one spawner per entry of the wave's monsters shows
-// its preview, the countdown runs (unscaled, only while the units are not paused and the squad has a
-// unit), the squad takes its place as its origin, the spawners release their monsters, and the wave
-// is over once every monster is gone; 1500 ms later the squad is revived and paid. The last wave
-// cleared ends the planet with success.
+// Life: the map template adds the spawn points, tile maps and active area; StartPlanet (the planet's
+// scope) resolves the stage, hides the range and picks the squad's spawn point; StartGame starts the
+// wave loop; StopBt or Dispose end it. A map without a player spawn point or a stage without waves
+// cannot be played: StartGame reports it and ends the planet (Exit) instead.
+// Each wave: the last wave's empty spawners go back to their pool, the squad is reset (AI helpers
+// leave, no unit looks for targets, the dead are revived), the range shows, one pooled spawner per
+// entry of the wave's monsters shows its preview, the countdown runs (unscaled, only while the units
+// are not paused and the squad has a unit), the range hides, the squad takes its place as its origin,
+// the spawners release their monsters, and the wave is over once every monster is gone (units find
+// targets again whenever something enters the active area); 1500 ms of game time later the squad is
+// revived and paid (with the interest once its guide is done), and one wave of the active artifacts
+// is used up. The last wave cleared ends the planet with success.
 class PlanetMap : public engine::Behaviour, public IPlanet {
  public:
   PlanetMap();
@@ -47,16 +60,31 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   // battle); the i-th monster group of a wave starts at the i-th wave point.
   void AddPlayerSpawnPos(engine::Vector3 pos) { _playerSpawnPos.push_back(pos); }
   void AddWaveSpawnPos(engine::Vector3 pos) { _waveSpawnPos.push_back(pos); }
+  // The template's scene objects: the drawn ground, the placement range (its cells with a tile are
+  // where the player may put units) with its collider, and the trigger whose contacts switch the
+  // units on. Each may be absent.
+  void SetTileMaps(engine::Tilemap* mainTileMap, engine::Tilemap* rangeTileMap,
+                   engine::TilemapCollider2D* rangeTileMapCollider);
+  void SetActiveTrigger(ActiveTrigger* activeTrigger);
+  engine::Tilemap* RangeTileMap() const { return _rangeTileMap.get(); }
+  const std::vector<engine::Vector3>& PlayerSpawnPos() const { return _playerSpawnPos; }
+  const std::vector<engine::Vector3>& WaveSpawnPos() const { return _waveSpawnPos; }
 
   void StartPlanet(engine::IObjectResolver& container) override;
   void StartGame() override;
   // The wave loop and the ticking stop.
   void EndPlanet(bool success, bool nextPlanet) override { StopBt(); }
+  // Announces the phases of the wave loop: (Create, boss wave) while a wave is prepared, (Play, false)
+  // when it is fought. Made anew by StartPlanet.
+  engine::ReactiveCommand<std::pair<::PlanetState, bool>>& OnBattleState() { return *_onBattleState; }
   engine::Task<> WaveAsync(engine::CancellationToken token);
   // The wave row of the current wave (the last one again past the list); null without a stage row.
   const Tamborel::Table::TablePlanetWaveData* GetCurrentWaveData() const;
   // Ends the preparation countdown at its next check.
   void Skip() { _waveTimer.SetValue(0.0f); }
+  // A monster group at the position at once (the current wave's first group for an empty key), in
+  // batches on a circle of radius 5; it counts in the wave's monsters. No wave buffs.
+  void SpawnSkill(std::string key, engine::Vector3 pos);
   void UpdateMonsterCount();
   void UpdateMonsterPower();
   void StopBt();
@@ -70,20 +98,38 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   bool IsMaxWave() const { return _battleWave.Value() + 1 == MaxWave(); }
   // Where the squad starts and called units arrive.
   engine::Vector3 CreatePos() const { return _playerSpawner; }
-  const std::vector<std::shared_ptr<MonsterSpawner>>& Spawners() const { return _monsterSpawner; }
+  const std::vector<engine::Ref<MonsterSpawner>>& Spawners() const { return _monsterSpawner; }
 
-  // Whether the position lies inside the playable range.
+  // Whether the cell under the position has a tile of the placement range.
   bool IsRange(engine::Vector2 pos) const;
-  // True when the position lies on a tile of the placement range (tints the range when shown).
+  // IsRange of the position; tints the range white when `range` is false, else green when the
+  // position is in it and red when not.
   bool SetRange(bool range, engine::Vector3 pos);
-  // The nearest point of the placement range's outline, z 0.
+  // The point of the placement range nearest to the position, z 0.
   engine::Vector3 GetNearestTilePosition(engine::Vector3 pos) const;
 
  private:
   void OnDestroy() override;
-  engine::Task<> RemoveSpawnerAsync(std::shared_ptr<MonsterSpawner> spawner, engine::CancellationToken token);
+  engine::Task<> RemoveSpawnerAsync(engine::Ref<MonsterSpawner> spawner, engine::CancellationToken token);
+  // A spawner from the world-object pool at the position, counted in the totals; null (reported)
+  // when the pool has none.
+  MonsterSpawner* TakeSpawner(engine::Vector3 pos);
+  static void ReleaseSpawner(MonsterSpawner& spawner);
+  // The currency a cleared wave pays: its maxExp with the income artifacts, and the interest when
+  // `interest`.
+  static int WaveReward(const Tamborel::Table::TablePlanetWaveData& wave, const PlanetBattle* planetBattle,
+                        const PlanetItem* planetItem, bool interest);
+  // A planet that cannot be played ends at once, with the reason in the log.
+  void EndUnplayable(const std::string& reason);
+
+  // Shows or hides the placement range, tinted white.
+  void ShowRange(bool show);
 
   ::PlanetState _battleState = ::PlanetState::Ready;
+  engine::Ref<engine::Tilemap> _mainTileMap;
+  engine::Ref<engine::Tilemap> _rangeTileMap;
+  engine::Ref<engine::TilemapCollider2D> _rangeTileMapCollider;
+  engine::Ref<ActiveTrigger> _activeTrigger;
   std::vector<engine::Vector3> _playerSpawnPos;
   std::vector<engine::Vector3> _waveSpawnPos;
   engine::Vector3 _playerSpawner;
@@ -91,7 +137,9 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   // (they stop with the map's wave source and its destroy token).
   engine::ResolverRef _container;
   const Tamborel::Table::TablePlanetData* _planetData = nullptr;
-  std::vector<std::shared_ptr<MonsterSpawner>> _monsterSpawner;
+  std::vector<engine::Ref<MonsterSpawner>> _monsterSpawner;
+  std::unique_ptr<engine::ReactiveCommand<std::pair<::PlanetState, bool>>> _onBattleState =
+      std::make_unique<engine::ReactiveCommand<std::pair<::PlanetState, bool>>>();
   std::optional<engine::CancellationTokenSource> _waveCts;
   engine::CompositeDisposable _disposables;
   engine::ReactiveProperty<int> _battleWave{0};

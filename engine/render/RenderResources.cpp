@@ -1,6 +1,8 @@
 #include "engine/render/RenderResources.h"
 
 #include "engine/render/SpriteLoader.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TiledMap.h"
 #include "engine/res/Resources.h"
 
 namespace engine {
@@ -27,6 +29,7 @@ void RegisterRenderResourceLoaders() {
     auto texture = Texture::LoadPng(*file, &error);
     return texture ? LoadResult<Texture>::Ok(std::move(texture)) : LoadResult<Texture>::Fail(error);
   });
+  TiledMap::RegisterResourceLoader();
 }
 
 }  // namespace engine

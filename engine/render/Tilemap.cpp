@@ -1,6 +1,7 @@
 #include "engine/render/Tilemap.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -134,8 +135,15 @@ void Tilemap::Draw(Graphics2D& g, const Camera& camera) {
     const float w = size.x * Mathf::Abs(scale.x) * ppu, h = size.y * Mathf::Abs(scale.y) * ppu;
     const Vector2 pivotPx{sprite->pivot().x * w, (1.0f - sprite->pivot().y) * h};
     const Vector2 at = camera.WorldToDevicePoint(centre);
-    g.DrawSprite(*sprite, Rect(at.x - pivotPx.x, at.y - pivotPx.y, w, h), pivotPx, angle, false, false,
-                 cell.tile->color * cell.color * color_, sharedMaterial().get(), block);
+    Rect dst(at.x - pivotPx.x, at.y - pivotPx.y, w, h);
+    if (angle == 0.0f) {
+      // Edges on whole pixels, rounded alike on both sides of a seam, so neighbouring tiles meet
+      // without a gap of background between them.
+      const float left = std::round(dst.x), top = std::round(dst.y);
+      dst = Rect(left, top, std::round(dst.x + w) - left, std::round(dst.y + h) - top);
+    }
+    g.DrawSprite(*sprite, dst, pivotPx, angle, false, false, cell.tile->color * cell.color * color_,
+                 sharedMaterial().get(), block);
   }
 }
 

@@ -34,10 +34,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAnimatorBindings.h"
-#include "game/scenes/MapTemplates.h"
 #include "game/scenes/SceneUI.h"
 #include "planet/BattleTemplates.h"
 #include "planet/PlanetManager.h"
+#include "planet/PlanetMapTemplates.h"
 #include "popups/PopupTemplates.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/screens/LoadingUI.h"
@@ -350,7 +350,7 @@ void RegisterContentLoaders() {
 void RegisterGameScenes(engine::SceneManager& scenes) {
   RegisterBattleTemplates();
   RegisterPopupTemplates();
-  RegisterMapTemplates();
+  RegisterPlanetMapTemplates();
   scenes.RegisterScene(static_cast<int>(SceneIndex::Boot), "Boot", BuildBootScene);
   scenes.RegisterScene(static_cast<int>(SceneIndex::Title), "Title", BuildTitleScene);
   scenes.RegisterScene(static_cast<int>(SceneIndex::Lobby), "Lobby", BuildLobbyScene);

@@ -4,6 +4,7 @@
 // asked), the joystick, the battle's screen and records.
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
@@ -36,11 +37,16 @@ inline void CreateRegisteredPools(std::initializer_list<PoolManager::Kind> kinds
 
 struct BattleField {
   // Makes the objects, the planet manager in its Play state (the map keeps its own state). An active
-  // area of a non-zero size is added before the unit manager, as the battle scene does.
-  void Create(engine::Vector2 activeArea = {}) {
+  // area of a non-zero size is added before the unit manager, as the battle scene does. The map is the
+  // shipped map template `mapTemplate` ("Map/Planet/Map000"; its templates registered), or a bare
+  // PlanetMap without one.
+  void Create(engine::Vector2 activeArea = {}, const std::string& mapTemplate = {}) {
     planetManager = engine::GameObject::Create("PlanetManager")->AddComponent<PlanetManager>();
     planetManager->PlanetState = PlanetState::Play;
-    map = engine::GameObject::Create("PlanetMap")->AddComponent<PlanetMap>();
+    map = nullptr;
+    if (const auto shipped = mapTemplate.empty() ? nullptr : engine::Templates::Find(mapTemplate))
+      map = engine::Templates::Instantiate(*shipped, engine::Vector3{0, 0, 0})->GetComponent<PlanetMap>();
+    if (!map) map = engine::GameObject::Create("PlanetMap")->AddComponent<PlanetMap>();
     planetManager->SetPlanetMap(map);
     engine::GameObject* managerObject = engine::GameObject::Create("UnitManager");
     if (activeArea.x > 0.0f && activeArea.y > 0.0f) UnitManager::AddActiveArea(*managerObject, activeArea);

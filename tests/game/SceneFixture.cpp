@@ -121,7 +121,8 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion, std::optional<engine::SystemLanguage> language) {
+void SceneFixture::WritePlayerSaves(int dataVersion, std::optional<engine::SystemLanguage> language,
+                                    int planetNum, int planetLv) {
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
     auto* base = dynamic_cast<UserDataBase*>(data.get());
@@ -130,8 +131,10 @@ void SceneFixture::WritePlayerSaves(int dataVersion, std::optional<engine::Syste
     if (type == UserDataType::Default) {
       base->PopulateFromJsonText(R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true})");
     } else if (type == UserDataType::Planet) {
-      // The tutorial planet won: the first stage of planet 1 is open and chosen.
-      base->PopulateFromJsonText(R"({"PL":1000,"CPNM":1,"CPLV":0})");
+      // The tutorial planet won; the chosen stage (the first of planet 1 by default) is open.
+      const int code = planetNum * 1000 + planetLv;
+      base->PopulateFromJsonText(R"({"PL":)" + std::to_string(code) + R"(,"CPNM":)" +
+                                 std::to_string(planetNum) + R"(,"CPLV":)" + std::to_string(planetLv) + "}");
     } else if (type == UserDataType::Option && language) {
       base->PopulateFromJsonText(R"({"L":)" + std::to_string(static_cast<int>(*language)) + "}");
     }

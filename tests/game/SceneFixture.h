@@ -34,10 +34,12 @@ class SceneFixture : public EngineTest {
   void DrawOffscreen();
   // The next frame, drawn and compared with the golden image of that name.
   ::testing::AssertionResult FrameMatches(const std::string& golden);
-  // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes);
-  // `dataVersion` above the program's marks a save of a newer program; `language` is the one the player
-  // chose (none: the option file's default).
-  void WritePlayerSaves(int dataVersion = 13, std::optional<engine::SystemLanguage> language = std::nullopt);
+  // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes)
+  // and has stage `planetLv` of planet `planetNum` open and chosen; `dataVersion` above the program's
+  // marks a save of a newer program; `language` is the one the player chose (none: the option file's
+  // default).
+  void WritePlayerSaves(int dataVersion = 13, std::optional<engine::SystemLanguage> language = std::nullopt,
+                        int planetNum = 1, int planetLv = 0);
 };
 
 }  // namespace wvtest

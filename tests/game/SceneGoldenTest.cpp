@@ -12,6 +12,7 @@
 #include "popups/MarketListPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
+#include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/golden/GoldenImage.h"
 #include "userdata/UserDataDefault.h"
@@ -127,4 +128,49 @@ TEST_F(SceneGoldenTest, ResultOfAWonPlanet) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// Each map as a player first sees it: the first wave previewed at its spawn points while the
+// countdown runs and the placement range shows. The tutorial map is a new player's first battle.
+struct MapCase {
+  const char* map;
+  int planet;
+  int level;
+};
+
+class MapPreviewGoldenTest : public SceneGoldenTest, public ::testing::WithParamInterface<MapCase> {};
+
+TEST_P(MapPreviewGoldenTest, FirstWavePreview) {
+  const MapCase& map = GetParam();
+  if (map.planet > 0) {
+    WritePlayerSaves(13, std::nullopt, map.planet, map.level);
+    Boot();
+    ASSERT_TRUE(RunUntilScene(2));
+    RunFrames(2);
+    Click("PlayButton");
+  } else {
+    Boot();
+  }
+  ASSERT_TRUE(RunUntilScene(3));
+  ASSERT_TRUE(ClickWhenShown("StartButton"));
+  ASSERT_TRUE(RunUntil(
+      [] {
+        const PlanetManager* manager = PlanetManager::Instance();
+        const PlanetMap* planetMap = manager ? manager->GetPlanetMap() : nullptr;
+        return planetMap && planetMap->BattleState() == PlanetState::Create && !planetMap->Spawners().empty();
+      },
+      900));
+  ASSERT_EQ(PlanetManager::Instance()->PlanetData()->prefab(), map.map);
+  RunFrames(30);
+  EXPECT_TRUE(FrameMatches(std::string("map_preview_") + map.map));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryShippedMap, MapPreviewGoldenTest,
+                         ::testing::Values(MapCase{"Map000", 0, 0}, MapCase{"Map100", 1, 0},
+                                           MapCase{"Map101", 1, 1}, MapCase{"Map102", 1, 2},
+                                           MapCase{"Map200", 2, 0}, MapCase{"Map201", 2, 1},
+                                           MapCase{"Map202", 2, 2}, MapCase{"Map300", 3, 0},
+                                           MapCase{"Map301", 3, 1}, MapCase{"Map302", 3, 2}),
+                         [](const ::testing::TestParamInfo<MapCase>& info) {
+                           return std::string(info.param.map);
+                         });
 }  // namespace

@@ -28,6 +28,7 @@
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "planet/PlanetMapTemplates.h"
 #include "popups/PlanetStartPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupTemplates.h"
@@ -36,6 +37,7 @@
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "tests/actors/ActorTestSupport.h"
 #include "tests/actors/BattleField.h"
+#include "tests/planet/PlanetTestSupport.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
 
@@ -59,8 +61,9 @@ struct Outcome {
   bool operator==(const Outcome&) const = default;
 };
 
-// The tutorial planet's three waves on its own map and navigation mesh, against the squad of the
-// six shipped shooter rows, through the planet manager, the map's wave loop and its spawners.
+// The tutorial planet's three waves on its shipped map (built from its file) and navigation mesh,
+// against the squad of the six shipped shooter rows, through the planet manager, the map's wave loop
+// and its pooled spawners.
 class BattleScenarioTest : public actorstest::ActorTest {
  protected:
   static constexpr const char* kHelpers[] = {"AITank0001", "AITurret0001"};
@@ -71,14 +74,10 @@ class BattleScenarioTest : public actorstest::ActorTest {
     ActorTest::SetUp();
     previousHandler = engine::SetUnobservedExceptionHandler(
         [this](std::exception_ptr error) { unobserved.push_back(error); });
-    engine::RegisterRenderResourceLoaders();
+    planettest::RegisterShippedBattle();
     engine::RegisterAnimationLoaders();
-    RegisterBattleTemplates();
     RegisterPopupTemplates();
-    actorstest::CreateRegisteredPools({PoolManager::Kind::Unit, PoolManager::Kind::Projectile,
-                                       PoolManager::Kind::Obj, PoolManager::Kind::WorldUI,
-                                       PoolManager::Kind::Effect, PoolManager::Kind::Building,
-                                       PoolManager::Kind::UI});
+    actorstest::CreateRegisteredPools({PoolManager::Kind::UI});
     PopupManager::Instance()->Initialize();
   }
   void TearDown() override {
@@ -101,13 +100,10 @@ class BattleScenarioTest : public actorstest::ActorTest {
 
     actorstest::BattleField field;
     // The active area covers the whole map, as in the battle scene.
-    field.Create({20.0f, 28.0f});
+    field.Create({20.0f, 28.0f}, "Map/Planet/" + planet->prefab());
     PlanetManager* const planetManager = field.planetManager;
     PlanetMap* const map = field.map;
-    map->AddPlayerSpawnPos({0, -6, 0});
-    for (const engine::Vector3 spawn :
-         {engine::Vector3{-4, 7, 0}, engine::Vector3{0, 9, 0}, engine::Vector3{4, 7, 0}})
-      map->AddWaveSpawnPos(spawn);
+    EXPECT_FALSE(map->WaveSpawnPos().empty()) << "the shipped map";
     engine::ContainerBuilder builder;
     builder.RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(*planet))
         .As<Tamborel::Table::ITableData>()

@@ -118,6 +118,8 @@ class WorldObjectTest : public actorstest::ActorTest {
         ->SetCameras(nullptr, nullptr, nullptr, camera);
 
     field.Create();
+    // A bare map with the one thing a planet needs to be played: where the squad lands.
+    field.map->AddPlayerSpawnPos({0.0f, 0.0f, 0.0f});
     engine::ContainerBuilder builder;
     builder.RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(*planet))
         .As<Tamborel::Table::ITableData>()
