@@ -7,13 +7,20 @@
 #include "app/TimeManager.h"
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/task/Tasks.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
-// The tree loop's step, in milliseconds of game time.
+// The tree loop's step, in milliseconds of game time: every tree ticks once per step.
 constexpr int kTreeStepMs = 100;
+// A step is cut into slots, and each unit's tree ticks in its own slot: a frame carries about one
+// slot's share of the trees instead of every tree at once.
+constexpr int kTreeSlots = 6;
+// Delay's rule: a time is met one microsecond early, so that summed float frame steps do not make it
+// a frame late.
+constexpr double kDueSlackMs = 0.001;
 
 ActorViewModelPtr ViewModelOf(const ActorViewRef& view) {
   return view ? view->ActorViewModel() : nullptr;
@@ -145,28 +152,72 @@ engine::ReactiveProperty<int>& ActorFactory::Power() {
   return *_power;
 }
 
-engine::Task<> ActorFactory::RunBt(engine::CancellationToken token) {
-  while (!token.IsCancellationRequested()) {
-    if (!IsPaused()) {
-      if (token.IsCancellationRequested()) break;
-      // Backwards, so that removal by index stays correct.
-      for (int i = _actorView.Count() - 1; i >= 0; --i) {
-        if (i >= _actorView.Count()) continue;
-        const ActorViewRef view = _actorView[i];
-        const ActorViewModelPtr viewModel = ViewModelOf(view);
-        if (!viewModel || viewModel->State() != ActorState::Dead) continue;
-        Dead(view);
-        RemoveActiveActor(viewModel);
-        RemoveActor(i);
-      }
-      if (_actorView.Count() > 0 && !_activeActor.empty() && !token.IsCancellationRequested()) {
-        // The count is read again at every step: views added during the pass are ticked too.
-        for (int i = 0; i < _actorView.Count(); ++i) {
-          if (const ActorViewModelPtr viewModel = ViewModelOf(_actorView[i])) viewModel->BT_Play();
-        }
-      }
+int ActorFactory::TreeSlotOf(const ActorViewModelPtr& viewModel) {
+  const auto [at, added] = _treeSlots.try_emplace(viewModel.get(), _nextTreeSlot);
+  if (added) _nextTreeSlot = (_nextTreeSlot + 1) % kTreeSlots;
+  return at->second;
+}
+
+void ActorFactory::ForgetTreeSlots() {
+  // Units leave the living list by several ways; the slots of those gone are dropped once they
+  // outnumber the living.
+  if (_treeSlots.size() <= 2 * static_cast<size_t>(_actorView.Count()) + 16) return;
+  std::unordered_map<const IActorViewModel*, int> kept;
+  for (const ActorViewRef& view : _actorView) {
+    const ActorViewModelPtr viewModel = ViewModelOf(view);
+    if (!viewModel) continue;
+    if (const auto it = _treeSlots.find(viewModel.get()); it != _treeSlots.end()) kept.insert(*it);
+  }
+  _treeSlots.swap(kept);
+}
+
+void ActorFactory::TickTreeSlot(int slot, const engine::CancellationToken& token) {
+  // Backwards, so that removal by index stays correct.
+  for (int i = _actorView.Count() - 1; i >= 0; --i) {
+    if (i >= _actorView.Count()) continue;
+    const ActorViewRef view = _actorView[i];
+    const ActorViewModelPtr viewModel = ViewModelOf(view);
+    if (!viewModel || viewModel->State() != ActorState::Dead) continue;
+    Dead(view);
+    RemoveActiveActor(viewModel);
+    RemoveActor(i);
+    _treeSlots.erase(viewModel.get());
+  }
+  if (_actorView.Count() > 0 && !_activeActor.empty() && !token.IsCancellationRequested()) {
+    // The count is read again at every step: views added during the pass are ticked too when their
+    // slot is this one.
+    for (int i = 0; i < _actorView.Count(); ++i) {
+      const ActorViewModelPtr viewModel = ViewModelOf(_actorView[i]);
+      if (viewModel && TreeSlotOf(viewModel) == slot) viewModel->BT_Play();
     }
-    if (!co_await engine::Delay(kTreeStepMs, token).SuppressCancellationThrow()) break;
+  }
+  ForgetTreeSlots();
+}
+
+engine::Task<> ActorFactory::RunBt(engine::CancellationToken token) {
+  // Game time since the current step began, and the step's next slot to tick. Slot s is due
+  // s / kTreeSlots of a step after the step's start; slot 0 ticks as the step starts.
+  double elapsedMs = 0.0;
+  int nextSlot = 0;
+  while (!token.IsCancellationRequested()) {
+    const bool stepEnded = elapsedMs >= kTreeStepMs - kDueSlackMs;
+    // Every slot due by now, in order: a frame longer than a slot catches up, and the slots of a
+    // step that ended tick before the next step's first.
+    while (
+        nextSlot < kTreeSlots && !token.IsCancellationRequested() &&
+        (stepEnded || elapsedMs >= static_cast<double>(kTreeStepMs) * nextSlot / kTreeSlots - kDueSlackMs)) {
+      if (!IsPaused()) TickTreeSlot(nextSlot, token);
+      ++nextSlot;
+    }
+    if (stepEnded) {
+      // The next step starts now, as a wait of one step from here would: a frame longer than a step
+      // ticks each tree once, not once per step it spans.
+      elapsedMs = 0.0;
+      nextSlot = 0;
+      continue;
+    }
+    if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) break;
+    elapsedMs += static_cast<double>(engine::Time::deltaTime()) * 1000.0;
   }
   // Only this loop's own source is stopped: a loop started after this one was cancelled keeps
   // running.
@@ -202,4 +253,5 @@ void ActorFactory::Dispose() {
   _deadActor.Clear();
   _stoppedViews.clear();
   _activeActor.clear();
+  _treeSlots.clear();
 }

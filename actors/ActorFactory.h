@@ -2,6 +2,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -82,6 +83,11 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
 
  private:
   engine::Task<> RunBt(engine::CancellationToken token);
+  // Sweeps the dead, then ticks the trees of the units whose slot is `slot`.
+  void TickTreeSlot(int slot, const engine::CancellationToken& token);
+  // A unit's slot, given in turn to units as the loop first meets them.
+  int TreeSlotOf(const ActorViewModelPtr& viewModel);
+  void ForgetTreeSlots();
   void DestroyAndRelease(const ActorViewRef& view);
 
   engine::ResolverRef _container;
@@ -92,6 +98,8 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   std::vector<ActorViewModelPtr> _activeActor;
   std::optional<engine::CancellationTokenSource> _btCts;
   std::unique_ptr<engine::ReactiveProperty<int>> _power;
+  std::unordered_map<const IActorViewModel*, int> _treeSlots;
+  int _nextTreeSlot = 0;
   int _id = 1;
   engine::Ref<engine::Canvas> _worldUICanvas;
   engine::Ref<UnitManager> _unitManager;

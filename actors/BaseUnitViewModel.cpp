@@ -73,6 +73,10 @@ void BaseUnitViewModel::Move(engine::Vector2 dir, bool control) {
 void BaseUnitViewModel::MoveTarget(engine::Vector3 pos, bool force) {
   if (const WeaponPtr weapon = Weapon()) weapon->CancelSkill();
   SetState(ActorState::MoveTarget);
+  // Until the walk has begun (its path takes a frame to find) the distance left is at least the
+  // straight line: the last walk's leftover must not read as arrived at this one.
+  const engine::Vector2 from = Position();
+  _remainDistance = engine::Vector2::Distance(from, {pos.x, pos.y});
   // Walking to a point goes at the row's speed; speed buffs change steering (Move) only.
   const Tamborel::Table::TableUnitStatData* row = UnitModel().UnitStatData();
   _onMoveTarget.Execute(MoveTargetData{pos, row ? row->speed() : GetStat(StatType::MoveSpeed), force});

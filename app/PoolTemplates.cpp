@@ -65,9 +65,9 @@ void RegisterIfAbsent(const std::string& name, const engine::TemplateBuilder& bu
 
 void RegisterPoolTemplates() {
   using Kind = PoolManager::Kind;
-  RegisterPopoverWidgetTemplates();
   // The cells that have their own views; the other UI keys get the placeholder panel.
   CellTemplates::Register();
+  RegisterPopoverWidgetTemplates();
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::Obj))
     RegisterIfAbsent(d.Name(), BuildWorldObjectView);
   for (const PoolData& d : PoolManager::DefaultSpawnList(Kind::UI)) RegisterIfAbsent(d.Name(), BuildUIView);

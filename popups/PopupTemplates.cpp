@@ -20,8 +20,8 @@
 #include "popups/PausePopup.h"
 #include "popups/PlainPopupView.h"
 #include "popups/PlanetStartPopup.h"
-#include "popups/PopupFactory.h"
 #include "popups/PrivilegePopup.h"
+#include "popups/PopupFactory.h"
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
@@ -90,10 +90,11 @@ void Plain(engine::GameObject& root, const std::string& path) {
 struct PopupTemplate {
   const char* path;
   PopupBuilder build;
+  // Instead of `build`: a view that registers its own template at the path.
+  void (*registerOwn)() = nullptr;
 };
 
-// Every popup the factory makes, one line each: its path below "Prefabs/Popup/" and its template
-// (none for the views that register their own).
+// Every popup the factory makes, one line each: its path below "Prefabs/Popup/" and its template.
 const PopupTemplate kPopupTemplates[] = {
     {"AbilityListPopup", &Plain},
     {"AbilityPopup", &Plain},
@@ -104,7 +105,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
     {"DrawRatePopup", &Plain},
     {"EnergyPurchasePopup", &Panel<EnergyPurchasePopupView>},
-    {"FocusPopup", nullptr},
+    {"FocusPopup", nullptr, &FocusPopupView::RegisterTemplate},
     {"InventoryPopup", &Panel<InventoryPopupView>},
     {"ItemDrawPopup", &Plain},
     {"ItemRewardPopup", &Panel<ItemRewardPopupView>},
@@ -125,10 +126,10 @@ const PopupTemplate kPopupTemplates[] = {
     {"RevivePopup", &Panel<RevivePopupView>},
     {"ShopPopup", &Panel<ShopPopupView>},
     {"SkillInfoPopup", &Plain},
-    {"SoftMaskPopup", nullptr},
+    {"SoftMaskPopup", nullptr, &SoftMaskPopupView::RegisterTemplate},
     {"SquadPopup", &Plain},
     {"StatisticListPopup", &Plain},
-    {"TalkPopup", nullptr},
+    {"TalkPopup", nullptr, &TalkPopupView::RegisterTemplate},
     {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
     {"UnitInfoPopup", &Plain},
     {"UnitListPopup", &Plain},
@@ -202,16 +203,15 @@ engine::Text* BindMessagePanel(const PopupPanel& panel, const char* titleKey, in
 
 void RegisterPopupTemplates() {
   for (const PopupTemplate& entry : kPopupTemplates) {
+    if (entry.registerOwn != nullptr) {
+      entry.registerOwn();
+      continue;
+    }
     const std::string path = entry.path;
     const PopupBuilder build = entry.build;
-    if (build == nullptr) continue;
     engine::Templates::Register(PopupFactory::kTemplateFolder + path,
                                 [path, build](engine::GameObject& root) { build(root, path); });
   }
-  // The guide popups cover the whole screen rather than a panel, and build their own.
-  FocusPopupView::RegisterTemplate();
-  SoftMaskPopupView::RegisterTemplate();
-  TalkPopupView::RegisterTemplate();
   RegisterToast("ToastUI", false);
   RegisterToast("ToastUI_Icon", true);
 }

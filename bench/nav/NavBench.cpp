@@ -1,13 +1,11 @@
 // Navigation: building a 100 m x 100 m map at cell size 0.3, and one update of 300 crowd agents on it,
 // through the engine's agents and through DetourCrowd directly, side by side.
-#include <DetourCrowd.h>
-#include <DetourNavMesh.h>
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <string>
 #include <vector>
 
+#include "bench/support/RawCrowd.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -89,45 +87,14 @@ BENCHMARK(BM_EngineAgentsUpdate)->Unit(benchmark::kMillisecond)->Iterations(600)
 
 void BM_RawCrowdUpdate(benchmark::State& state) {
   const auto data = engine::NavMeshData::FromJson(kMap);
-  dtNavMesh* mesh = dtAllocNavMesh();
-  auto* copy = static_cast<unsigned char*>(dtAlloc(data->tile().size(), DT_ALLOC_PERM));
-  std::memcpy(copy, data->tile().data(), data->tile().size());
-  mesh->init(copy, static_cast<int>(data->tile().size()), DT_TILE_FREE_DATA);
-  dtNavMeshQuery* query = dtAllocNavMeshQuery();
-  query->init(mesh, 2048);
-  dtCrowd* crowd = dtAllocCrowd();
-  crowd->init(1024, 2.0f, mesh);
-  dtObstacleAvoidanceParams oa;
-  std::memcpy(&oa, crowd->getObstacleAvoidanceParams(0), sizeof(oa));
-  oa.velBias = 0.5f;
-  oa.adaptiveDivs = 5;
-  oa.adaptiveRings = 2;
-  oa.adaptiveDepth = 2;
-  crowd->setObstacleAvoidanceParams(0, &oa);
+  std::vector<engine::Vector3> starts, goals;
   for (int i = 0; i < kAgents; ++i) {
-    dtCrowdAgentParams p{};
-    p.radius = 0.5f;
-    p.height = 2.0f;
-    p.maxAcceleration = 8.0f;
-    p.maxSpeed = 3.5f;
-    p.collisionQueryRange = 6.0f;
-    p.pathOptimizationRange = 15.0f;
-    p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO |
-                    DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
-    p.separationWeight = 2.0f;
-    const engine::Vector3 s = Start(i), g = Goal(i);
-    const float sp[3] = {s.x, 0, s.y}, gp[3] = {g.x, 0, g.y}, ext[3] = {2, 2, 2};
-    const int idx = crowd->addAgent(sp, &p);
-    dtPolyRef ref;
-    float nearest[3];
-    query->findNearestPoly(gp, ext, crowd->getFilter(0), &ref, nearest);
-    crowd->requestMoveTarget(idx, ref, nearest);
+    starts.push_back(Start(i));
+    goals.push_back(Goal(i));
   }
-  for (int i = 0; i < 60; ++i) crowd->update(1.0f / 60.0f, nullptr);
-  for (auto _ : state) crowd->update(1.0f / 60.0f, nullptr);
-  dtFreeCrowd(crowd);
-  dtFreeNavMeshQuery(query);
-  dtFreeNavMesh(mesh);
+  wvbench::RawCrowd crowd(*data, starts, goals, 0.5f);
+  for (int i = 0; i < 60; ++i) crowd.Update(1.0f / 60.0f);
+  for (auto _ : state) crowd.Update(1.0f / 60.0f);
 }
 BENCHMARK(BM_RawCrowdUpdate)->Unit(benchmark::kMillisecond)->Iterations(600);
 

@@ -6,13 +6,16 @@
 
 namespace wvbench {
 
-inline engine::NavMeshDataInstance AddSquareField(float half) {
+// The field's walkable-area description, a square of side 2 * half.
+inline std::string SquareFieldJson(float half) {
   const std::string s = std::to_string(half);
-  const std::string json = R"({"name":"Bench","agentRadius":0.2,"cellSize":0.2,"polygons":[{"outer":[[-)" +
-                           s + ",-" + s + "],[" + s + ",-" + s + "],[" + s + "," + s + "],[-" + s + "," + s +
-                           "]]}]}";
+  return R"({"name":"Bench","agentRadius":0.2,"cellSize":0.2,"polygons":[{"outer":[[-)" + s + ",-" + s +
+         "],[" + s + ",-" + s + "],[" + s + "," + s + "],[-" + s + "," + s + "]]}]}";
+}
+
+inline engine::NavMeshDataInstance AddSquareField(float half) {
   std::string error;
-  return engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(json, &error));
+  return engine::NavMesh::AddNavMeshData(engine::NavMeshData::FromJson(SquareFieldJson(half), &error));
 }
 
 }  // namespace wvbench

@@ -50,6 +50,24 @@ void BM_ResumeOneDueDelay(benchmark::State& state) {
 }
 BENCHMARK(BM_ResumeOneDueDelay)->Arg(1'000)->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMicrosecond);
 
+// A due wait resumed among 100,000 pending: 100,000 tasks wait on scaled delays far in the future
+// while `due` others fall due every frame (each queueing its next delay of one frame). The per-item
+// figure is the frame's time less an empty frame's, divided by the due waits: heap pop among the
+// pending, resume, queueing the next delay.
+void BM_DueWaitAmong100kPending(benchmark::State& state) {
+  const int pending = 100'000;
+  const int due = static_cast<int>(state.range(0));
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine, kStep);
+  for (int i = 0; i < pending; ++i) DelayLoop(0, 1'000'000 + i).Forget();
+  for (int i = 0; i < due; ++i) DelayLoop(0, 10).Forget();
+  driver.RunFrames(2);
+  for (auto _ : state) driver.RunFrame();
+  state.counters["pending"] = static_cast<double>(engine::TaskScheduler::Current().PendingWaits());
+  state.SetItemsProcessed(state.iterations() * due);
+}
+BENCHMARK(BM_DueWaitAmong100kPending)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMicrosecond);
+
 engine::Task<> FrameLoop() {
   for (;;) co_await engine::NextFrame();
 }

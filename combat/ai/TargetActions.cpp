@@ -31,9 +31,9 @@ bool IsNoPosition(engine::Vector2 point) {
   return point.x == 0.0f && point.y == 0.0f;
 }
 
-// Ring searches of the current tick: (candidate, ring, body radius) -> a free spot exists. The trees
-// of every factory tick in the same frame, before physics moves anything again, so an answer holds
-// for the whole frame.
+// Ring searches of the current tree step: (candidate, ring, body radius) -> a free spot exists. The
+// trees tick once per step, spread over its frames, and an answer holds for the step: the crowd
+// moves a few centimetres in it.
 struct RingKey {
   const IActorViewModel* candidate;
   float ring;
@@ -48,8 +48,9 @@ struct RingKeyHash {
     return h ^ (std::hash<float>()(k.ring) * 31u) ^ (std::hash<float>()(k.radius) * 131u);
   }
 };
+constexpr float kRingAnswerSeconds = 0.1f;
 struct RingCache {
-  int64_t frame = -1;
+  float since = -1.0f;  // game time of the oldest answer
   std::unordered_map<RingKey, bool, RingKeyHash> answers;
 };
 RingCache& TickRingCache() {
@@ -84,9 +85,10 @@ bool FindTargetAction::BeginSearch() {
 bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos,
                                    float ring, float radius) {
   RingCache& cache = TickRingCache();
-  const int64_t frame = engine::Time::frameCount();
-  if (cache.frame != frame) {
-    cache.frame = frame;
+  const float now = engine::Time::time();
+  // A new engine's clock starts again below the answers' time.
+  if (cache.since < 0.0f || now < cache.since || now - cache.since >= kRingAnswerSeconds - 1e-6f) {
+    cache.since = now;
     cache.answers.clear();
   }
   const RingKey key{candidate.get(), ring, radius};

@@ -17,6 +17,8 @@ namespace {
 constexpr int kMaxLoopsPerUpdate = 1000;
 constexpr float kSnap = 1e-5f;
 
+}  // namespace
+
 // The enabled animators of one engine, advanced in LoopPhase::Animation after the tweens.
 class AnimatorService final : public EngineService {
  public:
@@ -25,11 +27,17 @@ class AnimatorService final : public EngineService {
   }
   ~AnimatorService() override { engine_.Loop().RemoveSystem(system_); }
 
-  void Add(Animator* animator) { animators_.emplace_back(animator); }
+  void Add(Animator* animator) {
+    animator->serviceIndex_ = static_cast<int32_t>(animators_.size());
+    animators_.emplace_back(animator);
+  }
   void Remove(Animator* animator) {
-    for (Ref<Animator>& a : animators_) {
-      if (a.get() == animator) a = nullptr;
-    }
+    const int32_t i = animator->serviceIndex_;
+    if (i < 0 || static_cast<size_t>(i) >= animators_.size() ||
+        animators_[static_cast<size_t>(i)].get() != animator)
+      return;
+    animators_[static_cast<size_t>(i)] = nullptr;
+    animator->serviceIndex_ = -1;
     holes_ = true;
   }
 
@@ -44,7 +52,11 @@ class AnimatorService final : public EngineService {
       a->Advance(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
     }
     if (holes_) {
+      // Destroyed animators leave holes too (their references went null): the list closes up and
+      // every animator learns its new place.
       std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
+      for (size_t i = 0; i < animators_.size(); ++i)
+        animators_[i].get()->serviceIndex_ = static_cast<int32_t>(i);
       holes_ = false;
     }
   }
@@ -54,8 +66,6 @@ class AnimatorService final : public EngineService {
   std::vector<Ref<Animator>> animators_;
   bool holes_ = false;
 };
-
-}  // namespace
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   ++layout_;

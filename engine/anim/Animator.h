@@ -91,6 +91,10 @@ class Animator : public Behaviour {
   uint64_t layout_ = 0;
   float speed_ = 1.0f;
   AnimatorUpdateMode updateMode_ = AnimatorUpdateMode::Normal;
+  // Where the per-engine service lists this animator while it is enabled (-1: not listed), so that
+  // leaving the list costs the same however many animators there are.
+  int32_t serviceIndex_ = -1;
+  friend class AnimatorService;
 };
 
 }  // namespace engine

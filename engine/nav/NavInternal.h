@@ -4,7 +4,9 @@
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -60,6 +62,7 @@ class NavSystem final : public EngineService {
   void Detach(NavMeshObstacle& obstacle);
   void PushParams(NavMeshAgent& agent);
   void Update(float dt);
+  void SetDetailAreaSource(std::function<std::optional<Rect>()> source) { detailSource_ = std::move(source); }
 
   // Nearest polygon within `halfExtent` in the plane; false when none.
   static bool Nearest(const Instance& in, const float* pos, float halfExtent, const dtQueryFilter& filter,
@@ -71,6 +74,7 @@ class NavSystem final : public EngineService {
   std::vector<NavMeshObstacle*> obstacles_;
   int nextId_ = 1;
   LoopSystemId system_ = 0;
+  std::function<std::optional<Rect>()> detailSource_;
 };
 
 }  // namespace engine

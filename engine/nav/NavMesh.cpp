@@ -203,6 +203,10 @@ bool NavMesh::CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMes
   return false;
 }
 
+void NavMesh::SetDetailAreaSource(std::function<std::optional<Rect>()> source) {
+  NavSystem::Get().SetDetailAreaSource(std::move(source));
+}
+
 bool NavMesh::Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask) {
   hit = NavMeshHit{};
   NavSystem* sys = NavSystem::Find();

@@ -1,11 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Bounds.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector2.h"
 #include "engine/core/Vector3.h"
 
@@ -117,6 +120,12 @@ class NavMesh {
   static bool CalculatePath(Vector3 source, Vector3 target, int areaMask, NavMeshPath& path);
   // Walks the mesh from source towards target; true when an edge stopped it (hit holds where).
   static bool Raycast(Vector3 source, Vector3 target, NavMeshHit& hit, int areaMask);
+
+  // Where the player can see, asked once per navigation update (none: everywhere). Agents farther
+  // than kDetailMargin outside it walk their paths without steering round their neighbours (obstacle
+  // avoidance, most of the crowd's work); they still keep their distance and do not overlap.
+  static constexpr float kDetailMargin = 2.0f;
+  static void SetDetailAreaSource(std::function<std::optional<Rect>()> source);
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ void Erase(std::vector<NavMeshObstacle*>& v, NavMeshObstacle* o) {
   v.erase(std::remove(v.begin(), v.end(), o), v.end());
 }
 
-dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, bool avoid) {
+// `avoid`: the agent keeps its distance from its neighbours; `seen`: and steers round them as well.
+dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, bool avoid, bool seen) {
   dtCrowdAgentParams p{};
   p.radius = std::max(a.radius(), 0.01f);
   p.height = std::max(a.height(), 0.01f);
@@ -32,7 +33,8 @@ dtCrowdAgentParams ParamsOf(const NavMeshAgent& a, bool avoid) {
   p.collisionQueryRange = p.radius * 12.0f;
   p.pathOptimizationRange = p.radius * 30.0f;
   p.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
-  if (avoid) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
+  if (avoid) p.updateFlags |= DT_CROWD_SEPARATION;
+  if (avoid && seen) p.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
   p.obstacleAvoidanceType = 0;
   p.separationWeight = 2.0f;
   return p;
@@ -127,7 +129,8 @@ bool NavSystem::Attach(NavMeshAgent& a) {
   }
   if (!best) return false;
   a.avoiding_ = true;
-  const dtCrowdAgentParams params = ParamsOf(a, true);
+  a.seen_ = true;
+  const dtCrowdAgentParams params = ParamsOf(a, true, true);
   const int index = best->crowd->addAgent(bestPos, &params);
   if (index < 0) return false;
   best->priority[index] = a.avoidancePriority_;
@@ -177,7 +180,7 @@ void NavSystem::Detach(NavMeshObstacle& o) {
 void NavSystem::PushParams(NavMeshAgent& a) {
   Instance* in = Get(a.slot_.instance);
   if (!in) return;
-  const dtCrowdAgentParams params = ParamsOf(a, a.avoiding_);
+  const dtCrowdAgentParams params = ParamsOf(a, a.avoiding_, a.seen_);
   in->crowd->updateAgentParameters(a.slot_.index, &params);
   in->priority[a.slot_.index] = a.avoidancePriority_;
 }
@@ -194,17 +197,27 @@ void NavSystem::Update(float dt) {
       Attach(*a);
     }
   }
+  // Where nobody sees them, agents leave the steering round their neighbours out (obstacle avoidance,
+  // most of the crowd's work); they keep their distance as usual.
+  std::optional<Rect> detail = detailSource_ ? detailSource_() : std::nullopt;
+  if (detail) {
+    const float m = NavMesh::kDetailMargin;
+    detail = Rect(detail->xMin() - m, detail->yMin() - m, detail->xMax() - detail->xMin() + 2 * m,
+                  detail->yMax() - detail->yMin() + 2 * m);
+  }
   // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
   // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
   for (NavMeshAgent* a : agents_) {
     Instance* in = Get(a->slot_.instance);
     if (!in) continue;
     const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
+    const bool seen = !detail || detail->Contains({ag->npos[0], ag->npos[2]});
     bool avoid = false;
     for (int j = 0; j < ag->nneis && !avoid; ++j)
       avoid = in->priority[ag->neis[j].idx] <= a->avoidancePriority_;
-    if (avoid != a->avoiding_) {
+    if (avoid != a->avoiding_ || seen != a->seen_) {
       a->avoiding_ = avoid;
+      a->seen_ = seen;
       PushParams(*a);
     }
   }

@@ -58,6 +58,8 @@ class NavMeshAgent final : public Behaviour {
   };
   Slot& slot() { return slot_; }
   bool arrived() const { return arrived_; }
+  // Whether the last update had it steer round its neighbours (priority and the detail area decide).
+  bool avoiding() const { return avoiding_ && seen_; }
 
  protected:
   void OnEnable() override;
@@ -77,6 +79,7 @@ class NavMeshAgent final : public Behaviour {
   bool hasTarget_ = false;
   bool arrived_ = false;
   bool avoiding_ = true;
+  bool seen_ = true;  // inside the navigation's detail area
   Vector3 destination_;
   Vector3 lastWritten_;
   Slot slot_;

@@ -278,7 +278,8 @@ class WindowSession {
 RunResult RunHeadless(Engine& engine, const HeadlessOptions& options) {
   RunResult result;
   auto& rs = RenderSystem::Get();
-  if (options.offscreen) {
+  const bool shoots = !options.screenshot.empty();
+  if (shoots && options.offscreen) {
     std::string error;
     auto device = SdlRenderDevice::CreateOffscreen(options.width, options.height, &error);
     if (!device) {
@@ -292,7 +293,20 @@ RunResult RunHeadless(Engine& engine, const HeadlessOptions& options) {
   }
   InputSystem::Get();
   HeadlessDriver driver(engine, options.step > 0.0f ? options.step : 1.0f / 60.0f);
-  result.frames = driver.RunFrames(std::max(0, options.frames));
+  const int frames = std::max(0, options.frames);
+  const bool wasDrawing = rs.drawing();
+  // Every frame but the one the screenshot keeps runs undrawn: what is drawn never feeds back into
+  // the game, so the last frame's picture is the same.
+  rs.SetDrawing(false);
+  result.frames = driver.RunFrames(shoots ? std::max(0, frames - 1) : frames);
+  if (shoots && result.frames == frames - 1 && !engine.QuitRequested()) {
+    rs.SetDrawing(true);
+    result.frames += driver.RunFrames(1);
+  } else if (shoots) {
+    // The game quit (or no frame was asked for): the state it ended in is what the picture shows.
+    rs.Render();
+  }
+  rs.SetDrawing(wasDrawing);
   result.outcome = engine.QuitRequested() ? RunOutcome::Quit : RunOutcome::FramesDone;
   WriteScreenshot(rs, options.screenshot, result);
   return result;

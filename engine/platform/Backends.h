@@ -6,13 +6,14 @@
 
 namespace engine {
 
-// Headless: the fixed-step driver with an offscreen software surface (or the null device).
+// Headless: the fixed-step driver. Nobody sees its frames, so only the one a screenshot keeps is drawn
+// (the last, on an offscreen software surface); without a screenshot nothing is drawn at all.
 struct HeadlessOptions {
   int frames = 1;             // frames to run (fewer when the game quits)
   float step = 1.0f / 60.0f;  // seconds per frame
   int width = 540;
   int height = 960;
-  bool offscreen = true;             // draw pixels (false: the null device, nothing is drawn)
+  bool offscreen = true;             // the screenshot's frame on pixels (false: the null device)
   std::filesystem::path screenshot;  // when set, the last frame is written there as PNG
 };
 

@@ -20,6 +20,12 @@ Camera* Camera::main() {
   return first;
 }
 
+std::optional<Rect> Camera::MainWorldView() {
+  const Camera* camera = main();
+  if (!camera) return std::nullopt;
+  return camera->worldViewRect();
+}
+
 std::vector<Camera*> Camera::allCameras() {
   std::vector<Camera*> out;
   if (!Engine::HasCurrent()) return out;

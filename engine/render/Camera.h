@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -16,6 +17,8 @@ class Camera : public Behaviour {
  public:
   // The enabled camera tagged "MainCamera"; else the first enabled camera; else null.
   static Camera* main();
+  // The main camera's world view rectangle; none without an active main camera.
+  static std::optional<Rect> MainWorldView();
   static std::vector<Camera*> allCameras();
 
   float orthographicSize() const { return orthographicSize_; }

@@ -53,7 +53,9 @@ void PrefetchWhole(const T& object) {
 }  // namespace
 
 RenderSystem::RenderSystem() : device_(std::make_unique<NullRenderDevice>()), graphics_(device_.get()) {
-  system_ = Engine::Current().Loop().AddSystem(LoopPhase::Render, 0, [this] { Render(); });
+  system_ = Engine::Current().Loop().AddSystem(LoopPhase::Render, 0, [this] {
+    if (drawing_) Render();
+  });
 }
 
 RenderSystem::~RenderSystem() {

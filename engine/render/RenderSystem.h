@@ -38,8 +38,11 @@ class RenderSystem : public EngineService {
   OverlayId AddOverlay(int order, Overlay draw);
   void RemoveOverlay(OverlayId id);
 
-  // Draws one frame now (the Render phase calls it).
+  // Draws one frame now (the Render phase calls it while drawing is on).
   void Render();
+  // Off: the Render phase draws nothing (a run nobody watches); Render() still draws when called.
+  void SetDrawing(bool drawing) { drawing_ = drawing; }
+  bool drawing() const { return drawing_; }
   // The renderers of the coming frame in draw order (active, enabled).
   const std::vector<Renderer*>& CollectSorted();
   // Writes the last frame as PNG; false when the device keeps no pixels or the file cannot be written.
@@ -94,6 +97,7 @@ class RenderSystem : public EngineService {
   OverlayId nextOverlay_ = 1;
   LoopSystemId system_ = 0;
   int64_t frames_ = 0;
+  bool drawing_ = true;
 };
 
 }  // namespace engine

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <vector>
 
 #include "engine/render/Font.h"
+#include "engine/res/BakedContent.h"
 #include "engine/res/ResourcePath.h"
 
 namespace engine {
@@ -20,6 +22,17 @@ constexpr int kMaxSide = 4096;
 // All sprites of one description together: one sprite of the largest size. Each sprite is capped on its
 // own too, but an atlas of many large ones would take seconds and gigabytes to rasterise.
 constexpr size_t kMaxPixelsPerLoad = static_cast<size_t>(kMaxSide) * kMaxSide;
+
+// The rasteriser's name in the baked files' hash: raise its number whenever drawn pixels change.
+constexpr std::string_view kRasteriser = "sprite-rasteriser-1";
+
+// What a load does with the baked pixels: use them when there (Load), ignore them and draw (Draw), or
+// draw and write them (Bake, the build step).
+enum class Baked { Load, Draw, Bake };
+
+std::filesystem::path BakedPixels(const std::filesystem::path& baseDir, const json& entry) {
+  return BakedPath(baseDir, kRasteriser, entry.dump(), ".png");
+}
 
 struct Shape {
   std::string kind = "rect";
@@ -197,7 +210,8 @@ void DrawGlyph(Texture& target, const json& glyph, std::string& error) {
   target.MarkChanged();
 }
 
-std::shared_ptr<Sprite> Rasterise(const json& j, size_t& pixelBudget, std::string& error) {
+std::shared_ptr<Sprite> Rasterise(const json& j, const std::filesystem::path& baseDir, Baked baked,
+                                  size_t& pixelBudget, std::string& error) {
   std::string name;
   if (!StringField(j, "name", "sprite", name, error)) return nullptr;
   const auto fail = [&](const std::string& what) {
@@ -257,6 +271,21 @@ std::shared_ptr<Sprite> Rasterise(const json& j, size_t& pixelBudget, std::strin
     outlineWidth = std::max(0.0f, outlineWidth);
   }
 
+  Vector2 pivot;
+  float pixelsPerUnit = 0;
+  if (!PivotField(j, pivot, error) || !PixelsPerUnitField(j, pixelsPerUnit, error)) return fail(error);
+  if (baked == Baked::Load) {
+    // Drawn at build time: the same pixels, read back. A file of the wrong size is not this
+    // description's, and the sprite is drawn instead.
+    std::error_code ec;
+    const std::filesystem::path file = BakedPixels(baseDir, j);
+    if (std::filesystem::is_regular_file(file, ec)) {
+      auto texture = Texture::LoadPng(file, nullptr, name);
+      if (texture && texture->width() == w && texture->height() == h)
+        return Sprite::Create(name, std::move(texture), pivot, pixelsPerUnit);
+    }
+  }
+
   auto texture = Texture::Create(w, h, name);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
@@ -273,10 +302,12 @@ std::shared_ptr<Sprite> Rasterise(const json& j, size_t& pixelBudget, std::strin
   if (error.empty() && j.contains("text")) DrawGlyph(*texture, j["text"], error);
   if (!error.empty()) return fail(error);
   texture->MarkChanged();
-
-  Vector2 pivot;
-  float pixelsPerUnit = 0;
-  if (!PivotField(j, pivot, error) || !PixelsPerUnitField(j, pixelsPerUnit, error)) return fail(error);
+  if (baked == Baked::Bake) {
+    const std::filesystem::path file = BakedPixels(baseDir, j);
+    std::error_code ec;
+    std::filesystem::create_directories(file.parent_path(), ec);
+    if (!texture->SavePng(file)) return fail("cannot write " + file.string());
+  }
   return Sprite::Create(name, std::move(texture), pivot, pixelsPerUnit);
 }
 
@@ -334,13 +365,59 @@ size_t DeclaredPixels(const json& sprites) {
   return total;
 }
 
-std::shared_ptr<Sprite> OneSprite(const json& j, const std::filesystem::path& baseDir, size_t& pixelBudget,
-                                  std::string& error) {
+std::shared_ptr<Sprite> OneSprite(const json& j, const std::filesystem::path& baseDir, Baked baked,
+                                  size_t& pixelBudget, std::string& error) {
   if (!j.is_object()) {
     error = "a sprite description is a JSON object";
     return nullptr;
   }
-  return j.contains("png") ? FromPng(j, baseDir, pixelBudget, error) : Rasterise(j, pixelBudget, error);
+  return j.contains("png") ? FromPng(j, baseDir, pixelBudget, error)
+                           : Rasterise(j, baseDir, baked, pixelBudget, error);
+}
+
+std::shared_ptr<SpriteAtlas> ParseDescription(std::string_view text, const std::filesystem::path& baseDir,
+                                              Baked baked, std::string* errorOut) {
+  std::string error;
+  const json j = json::parse(text, nullptr, false);
+  std::shared_ptr<SpriteAtlas> atlas;
+  size_t pixelBudget = kMaxPixelsPerLoad;
+  std::string atlasName;
+  if (j.is_discarded()) {
+    error = "sprite description is not valid JSON";
+  } else if (j.is_object() && j.contains("sprites")) {
+    if (!j["sprites"].is_array()) {
+      error = "\"sprites\" must be a list";
+    } else if (const size_t declared = DeclaredPixels(j["sprites"]); declared > kMaxPixelsPerLoad) {
+      // Refused before any sprite is drawn: rasterising up to the budget first would take seconds.
+      error = "the description's sprites together exceed " + std::to_string(kMaxPixelsPerLoad) + " pixels (" +
+              std::to_string(declared) + " declared)";
+    } else if (StringField(j, "atlas", "atlas", atlasName, error)) {
+      atlas = std::make_shared<SpriteAtlas>(atlasName);
+      for (size_t i = 0; i < j["sprites"].size() && error.empty(); ++i) {
+        if (auto s = OneSprite(j["sprites"][i], baseDir, baked, pixelBudget, error)) atlas->Add(std::move(s));
+        if (!error.empty()) error = "sprites[" + std::to_string(i) + "]: " + error;
+      }
+    }
+  } else if (auto s = OneSprite(j, baseDir, baked, pixelBudget, error)) {
+    atlas = std::make_shared<SpriteAtlas>(s->name());
+    atlas->Add(std::move(s));
+  }
+  if (!error.empty()) {
+    if (errorOut) *errorOut = error;
+    return nullptr;
+  }
+  return atlas;
+}
+
+std::optional<std::string> ReadText(const std::filesystem::path& path, std::string* error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    if (error) *error = "cannot open " + path.string();
+    return std::nullopt;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
 }
 }  // namespace
 
@@ -375,36 +452,7 @@ bool SpriteLoader::ParseColor(std::string_view text, Color& out) {
 
 std::shared_ptr<SpriteAtlas> SpriteLoader::Parse(std::string_view text, const std::filesystem::path& baseDir,
                                                  std::string* errorOut) {
-  std::string error;
-  const json j = json::parse(text, nullptr, false);
-  std::shared_ptr<SpriteAtlas> atlas;
-  size_t pixelBudget = kMaxPixelsPerLoad;
-  std::string atlasName;
-  if (j.is_discarded()) {
-    error = "sprite description is not valid JSON";
-  } else if (j.is_object() && j.contains("sprites")) {
-    if (!j["sprites"].is_array()) {
-      error = "\"sprites\" must be a list";
-    } else if (const size_t declared = DeclaredPixels(j["sprites"]); declared > kMaxPixelsPerLoad) {
-      // Refused before any sprite is drawn: rasterising up to the budget first would take seconds.
-      error = "the description's sprites together exceed " + std::to_string(kMaxPixelsPerLoad) + " pixels (" +
-              std::to_string(declared) + " declared)";
-    } else if (StringField(j, "atlas", "atlas", atlasName, error)) {
-      atlas = std::make_shared<SpriteAtlas>(atlasName);
-      for (size_t i = 0; i < j["sprites"].size() && error.empty(); ++i) {
-        if (auto s = OneSprite(j["sprites"][i], baseDir, pixelBudget, error)) atlas->Add(std::move(s));
-        if (!error.empty()) error = "sprites[" + std::to_string(i) + "]: " + error;
-      }
-    }
-  } else if (auto s = OneSprite(j, baseDir, pixelBudget, error)) {
-    atlas = std::make_shared<SpriteAtlas>(s->name());
-    atlas->Add(std::move(s));
-  }
-  if (!error.empty()) {
-    if (errorOut) *errorOut = error;
-    return nullptr;
-  }
-  return atlas;
+  return ParseDescription(text, baseDir, Baked::Draw, errorOut);
 }
 
 std::shared_ptr<SpriteAtlas> SpriteLoader::LoadFile(const std::filesystem::path& path, std::string* error) {
@@ -415,17 +463,24 @@ std::shared_ptr<SpriteAtlas> SpriteLoader::LoadFile(const std::filesystem::path&
     atlas->Add(Sprite::Create(path.stem().string(), std::move(texture)));
     return atlas;
   }
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    if (error) *error = "cannot open " + path.string();
-    return nullptr;
-  }
-  std::ostringstream text;
-  text << in.rdbuf();
+  const std::optional<std::string> text = ReadText(path, error);
+  if (!text) return nullptr;
   std::string parseError;
-  auto atlas = Parse(text.str(), path.parent_path(), &parseError);
+  auto atlas = ParseDescription(*text, path.parent_path(), Baked::Load, &parseError);
   if (!atlas && error) *error = path.string() + ": " + parseError;
   return atlas;
+}
+
+int SpriteLoader::Bake(const std::filesystem::path& path, std::string* error) {
+  const std::optional<std::string> text = ReadText(path, error);
+  if (!text) return -1;
+  std::string parseError;
+  const auto atlas = ParseDescription(*text, path.parent_path(), Baked::Bake, &parseError);
+  if (!atlas) {
+    if (error) *error = path.string() + ": " + parseError;
+    return -1;
+  }
+  return static_cast<int>(atlas->spriteCount());
 }
 
 std::shared_ptr<Sprite> SpriteLoader::LoadSprite(const std::filesystem::path& path, std::string* error) {

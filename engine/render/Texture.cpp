@@ -44,13 +44,14 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name
   return FromSurface(s, std::move(name));
 }
 
-std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path, std::string* error) {
+std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path, std::string* error,
+                                          std::string name) {
   SDL_Surface* s = IMG_Load(path.string().c_str());
   if (!s) {
     if (error) *error = "cannot read image " + path.string() + ": " + IMG_GetError();
     return nullptr;
   }
-  return FromSurface(s, path.stem().string());
+  return FromSurface(s, name.empty() ? path.stem().string() : std::move(name));
 }
 
 Color32 Texture::GetPixel(int x, int y) const {

@@ -18,8 +18,10 @@ class Texture : public std::enable_shared_from_this<Texture> {
   static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
   // A blank (transparent) texture.
   static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
-  // Null and a message in `error` when the file cannot be read as an image.
-  static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& path, std::string* error = nullptr);
+  // Null and a message in `error` when the file cannot be read as an image. Named `name`, or after the
+  // file when that is empty.
+  static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& path, std::string* error = nullptr,
+                                          std::string name = {});
 
   ~Texture();
   Texture(const Texture&) = delete;

@@ -18,6 +18,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/Camera.h"
@@ -267,6 +268,8 @@ void AddBattleCameras(CameraManager& manager, engine::Camera& camera, engine::Ta
 
 void BuildBattleScene(engine::Scene) {
   engine::Camera* camera = AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
+  // Monsters the camera does not show walk without dodging each other.
+  engine::NavMesh::SetDetailAreaSource(&engine::Camera::MainWorldView);
   InGameLifetimeScope::SceneObjects objects;
   GameObject* navMesh = GameObject::Create("NavMesh");
   objects.navMeshSurface =

@@ -153,7 +153,8 @@ TEST_F(ActorFactoryTest, LoopSweepsTheDeadAndTicksTheLiving) {
   EXPECT_EQ(factory->AliveActorCount(), 1);
   EXPECT_EQ(factory->DeadActorCount(), 2);
   EXPECT_EQ(factory->ActorViews()[0], b);
-  EXPECT_EQ(TestViewModelOf(b)->ticks, 3);
+  // B ticks in the step's second slot: a sixth of a step after A each time.
+  EXPECT_EQ(TestViewModelOf(b)->ticks, 2);
   EXPECT_EQ(TestViewModelOf(a)->ticks, 2);
 
   // Faded out, they go back to the pool, which hands them to later actors.
@@ -163,6 +164,54 @@ TEST_F(ActorFactoryTest, LoopSweepsTheDeadAndTicksTheLiving) {
   EXPECT_EQ(Idle(), 1u);
   EXPECT_TRUE(reused == a || reused == c);
   EXPECT_NE(TestViewModelOf(reused), nullptr);
+}
+
+// Each tree ticks once per 100 ms of game time, but the units share the ticks out over the step's
+// frames, so no frame carries every tree; a frame longer than a step ticks each tree once.
+TEST_F(ActorFactoryTest, TreesTickEvery100MsInFramesOfTheirOwn) {
+  struct Case {
+    const char* name;
+    float step;
+    int frames;
+    int ticksEach;    // by every unit over the run
+    int mostInFrame;  // trees ticked in one frame, at most
+  };
+  const Case cases[] = {
+      {"60 frames a second", 1.0f / 60.0f, 60, 10, 2},
+      {"30 frames a second", 1.0f / 30.0f, 30, 10, 4},
+      {"20 frames a second", 1.0f / 20.0f, 20, 10, 6},
+      {"frames of 250 ms", 0.25f, 4, 4, 12},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    auto factory = MakeFactory();
+    for (int i = 0; i < 12; ++i) factory->Create("U", {static_cast<float>(i), 0.0f});
+    factory->ExecuteBt();
+    const auto ticks = [&] {
+      std::vector<int> now;
+      for (const TestActor& actor : factory->actors) now.push_back(actor.viewModel->ticks);
+      return now;
+    };
+    std::vector<int> before = ticks();
+    driver().SetStep(c.step);
+    int mostInFrame = 0;
+    for (int frame = 0; frame < c.frames; ++frame) {
+      RunFrames(1);
+      const std::vector<int> after = ticks();
+      int inFrame = 0;
+      for (size_t i = 0; i < after.size(); ++i) {
+        EXPECT_LE(after[i] - before[i], 1) << "unit " << i << " ticked twice in frame " << frame;
+        inFrame += after[i] - before[i];
+      }
+      mostInFrame = std::max(mostInFrame, inFrame);
+      before = after;
+    }
+    // The first tick came at the start; one step of the run's length more per unit.
+    for (size_t i = 0; i < before.size(); ++i) EXPECT_EQ(before[i], c.ticksEach + (i % 6 == 0 ? 1 : 0)) << i;
+    EXPECT_EQ(mostInFrame, c.mostInFrame);
+  }
 }
 
 TEST_F(ActorFactoryTest, PauseHoldsTheSweepAndAnEmptyActiveListHoldsTheTicks) {
@@ -279,8 +328,8 @@ TEST_F(ActorFactoryTest, UnitManagerFadeTimeFollowsTheMonsterCount) {
     int count;
     float fade;
   };
-  for (const Case c : {Case{151, 3.0f}, Case{150, 4.0f}, Case{101, 4.0f}, Case{100, 5.0f}, Case{51, 5.0f},
-                       Case{50, 7.0f}}) {
+  for (const Case c :
+       {Case{151, 3.0f}, Case{150, 4.0f}, Case{101, 4.0f}, Case{100, 5.0f}, Case{51, 5.0f}, Case{50, 7.0f}}) {
     unitManager->SetMonsterCount(c.count);
     EXPECT_EQ(unitManager->FadeTime, c.fade) << c.count;
   }

@@ -82,6 +82,26 @@ TEST_F(MonsterTest, WaveAgainstAFixedTarget) {
   EXPECT_EQ(target->CurHpProperty()->Value(), hpAtTheEnd);
 }
 
+// A walk just ordered has not begun (its path takes a frame to find): a tree that ticks at once does
+// not take the monster for arrived, and it does arrive once it has walked there.
+TEST_F(MonsterTest, AWalkJustOrderedIsNotTakenForArrived) {
+  const auto factory = MakeMonsterFactory();
+  factory->CreateWait("Monster0001", {-8.0f, -8.0f}, {});
+  const std::vector<ActorViewRef> views = factory->CreateWaitView(1);
+  ASSERT_EQ(views.size(), 1u);
+  const auto monster = UnitOf(views[0]);
+  RunFrames(2);
+  monster->MoveTarget({-8.0f, -5.0f, 0.0f}, false);
+  for (int frame = 0; frame < 3; ++frame) {
+    monster->BT_Play();
+    EXPECT_EQ(monster->State(), ActorState::MoveTarget) << "frame " << frame;
+    RunFrames(1);
+  }
+  RunSeconds(5.0f);
+  EXPECT_EQ(monster->State(), ActorState::Idle);
+  EXPECT_LT(Distance(monster->Position(), {-8.0f, -5.0f}), 1.0f);
+}
+
 TEST_F(MonsterTest, WaitQueueHandsOutViewsOnce) {
   const auto factory = MakeMonsterFactory();
   factory->CreateWait("Monster0001", {1.0f, 1.0f}, {});

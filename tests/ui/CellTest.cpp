@@ -16,6 +16,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
+#include "popups/PopoverManager.h"
 #include "tables/TableItemData.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cells/BaseItemCell.h"
@@ -24,6 +25,7 @@
 #include "ui/cells/DrawRateCell.h"
 #include "ui/cells/DynamicGridLayout.h"
 #include "ui/cells/PlanetItemCell.h"
+#include "ui/widgets/ToolTipUI.h"
 
 namespace {
 
@@ -174,15 +176,26 @@ TEST_F(CellTest, IconAndBackgroundComeFromTheRowAndItsGrade) {
   EXPECT_EQ(gem->_itemImg->sprite(), ResourceManager::GetResourceIconSprite(ResourceType::Gem));
   EXPECT_NE(gem->_itemImg->sprite(), ResourceManager::GetSprite("Icon_Gem"));
   EXPECT_EQ(gem->_bgImg->sprite(), ResourceManager::GetSpriteItemBg(GradeType::Rare));
-  const auto* key =
-      Show<BaseItemCellView>(CellTemplates::kBaseItemCell, ItemCell(ItemData("Item_Key0001", 3, 0)));
+  auto* key = Show<BaseItemCellView>(CellTemplates::kBaseItemCell, ItemCell(ItemData("Item_Key0001", 3, 0)));
   EXPECT_EQ(key->_itemImg->sprite(), ResourceManager::GetSprite("Icon_Key0001"));
   EXPECT_NE(key->_itemImg->sprite(), nullptr);
   EXPECT_EQ(key->TooltipText(), "Key");
-  const auto* empty = Show<BaseItemCellView>(CellTemplates::kBaseItemCell, ItemCell(ItemData()));
+  // A tap shows the name as a tooltip beside the icon; a tap on an empty place shows nothing.
+  const auto tooltips = [] {
+    return PopoverManager::Instance()
+        ->PopoverCanvas()
+        ->gameObject()
+        .GetComponentsInChildren<ToolTipUI>()
+        .size();
+  };
+  key->OnClickCell();
+  EXPECT_EQ(tooltips(), 1u);
+  auto* empty = Show<BaseItemCellView>(CellTemplates::kBaseItemCell, ItemCell(ItemData()));
   EXPECT_FALSE(empty->_itemImg->gameObject().activeSelf());
   EXPECT_EQ(empty->_bgImg->sprite(), ResourceManager::GetSpriteItemBg(GradeType::None));
   EXPECT_EQ(empty->TooltipText(), "");
+  empty->OnClickCell();
+  EXPECT_EQ(tooltips(), 1u);
   EXPECT_FALSE(Logged(engine::LogType::Error, ""));
 }
 

@@ -3,7 +3,9 @@
 #include "app/LocalizeManager.h"
 #include "app/ResourceManager.h"
 #include "engine/core/GameObject.h"
+#include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
+#include "popups/PopoverManager.h"
 #include "tables/TableItemData.h"
 
 using Tamborel::Table::ItemData;
@@ -67,4 +69,9 @@ std::string BaseItemCellView::TooltipText() const {
   return LocalizeManagerExtension::Localize(row->name());
 }
 
-void BaseItemCellView::OnClickCell() {}
+void BaseItemCellView::OnClickCell() {
+  const std::string text = TooltipText();
+  if (text.empty()) return;
+  engine::RectTransform* icon = _itemImg ? &_itemImg->rectTransform() : nullptr;
+  PopoverManager::Instance()->ShowTooltip(text, icon);
+}

@@ -46,7 +46,7 @@ class BaseItemCellView : public BaseCellView {
   virtual void SetItemData(const Tamborel::Table::ItemData& itemData);
   // Icon and background, with `countText` as the count (hidden when empty).
   void SetItemData(const Tamborel::Table::ItemData& itemData, const std::string& countText);
-  // A tap on the cell: the item's name as a tooltip.
+  // A tap on the cell: the item's name as a tooltip beside the icon (nothing for an empty place).
   virtual void OnClickCell();
 
   // The text a tap shows: the item's localised name; empty without a bound entry, a row or a name.

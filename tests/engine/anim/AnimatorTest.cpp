@@ -237,6 +237,38 @@ TEST_F(Animating, DisablingReturnsToTheDefaultState) {
   EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"OnLoopStart", "OnShown:1", "OnShown:2"}));
 }
 
+// Animators switched off, destroyed and switched on again among many others: each advances exactly
+// while it is enabled, whatever leaves the list before or after it.
+TEST_F(Animating, EachEnabledAnimatorAdvancesWhateverOthersLeave) {
+  std::vector<engine::GameObject*> objects;
+  std::vector<Animator*> animators;
+  for (int i = 0; i < 6; ++i) {
+    objects.push_back(engine::GameObject::Create("Notice" + std::to_string(i)));
+    animators.push_back(objects.back()->AddComponent<Animator>());
+    animators.back()->SetController(controller);
+    animators.back()->Play("action", 0, 0.0f);
+  }
+  RunFrames(3);
+  objects[1]->SetActive(false);
+  objects[3]->SetActive(false);
+  RunFrames(1);
+  engine::Object::Destroy(objects[4]);
+  RunFrames(2);
+  objects[1]->SetActive(true);
+  animators[1]->Play("action", 0, 0.0f);
+  RunFrames(3);
+  const auto played = [](int frames) { return static_cast<float>(frames) / 60.0f / 1.6f; };
+  for (const int i : {0, 2, 5}) {
+    EXPECT_TRUE(animators[static_cast<size_t>(i)]->GetCurrentAnimatorStateInfo(0).IsName("action")) << i;
+    EXPECT_NEAR(animators[static_cast<size_t>(i)]->GetCurrentAnimatorStateInfo(0).normalizedTime, played(9),
+                1e-4f)
+        << i;
+  }
+  EXPECT_NEAR(animators[1]->GetCurrentAnimatorStateInfo(0).normalizedTime, played(3), 1e-4f);
+  EXPECT_TRUE(animators[3]->GetCurrentAnimatorStateInfo(0).IsName("idle"));
+  EXPECT_FLOAT_EQ(animators[3]->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+}
+
 TEST_F(Animating, PropertyBindingExtensionPoint) {
   // What the UI module does for its canvas groups: a named property bound to a component.
   class Fader : public engine::Component {

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -184,6 +185,46 @@ TEST_F(Navigation, LowerPriorityValueKeepsItsLineWhenCrossing) {
   EXPECT_GT(closest, 0.7f);  // they did not walk through each other
   EXPECT_GT(boss->transform().position().x, 27.0f);
   EXPECT_LT(crowd->transform().position().x, 3.0f);
+}
+
+// Two agents of equal priority crossing head-on steer round each other where the player can see them;
+// far outside the detail area they only keep their distance, and still get past each other.
+TEST_F(Navigation, AgentsDodgeOnlyInsideTheDetailArea) {
+  struct Case {
+    const char* name;
+    std::optional<Rect> area;
+    bool dodge;
+  };
+  const Case cases[] = {
+      {"no area: everywhere", std::nullopt, true},
+      {"the area covers the crossing", Rect(0, 0, 30, 10), true},
+      {"the crossing lies within the margin", Rect(0, 5.0f + NavMesh::kDetailMargin - 0.5f, 30, 10), true},
+      {"the area is far away", Rect(0, 22, 30, 8), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    NavMesh::AddNavMeshData(floor);
+    NavMesh::SetDetailAreaSource([area = c.area] { return area; });
+    // A little off each other's line, as walkers always are.
+    NavMeshAgent* left = Agent("left", {2, 5.1f, 0});
+    NavMeshAgent* right = Agent("right", {28, 4.9f, 0});
+    ASSERT_TRUE(left->SetDestination({28, 5.1f, 0}));
+    ASSERT_TRUE(right->SetDestination({2, 4.9f, 0}));
+    float closest = 1e9f;
+    bool dodged = false;
+    for (int i = 0; i < 600; ++i) {
+      RunFrames(1);
+      dodged = dodged || left->avoiding() || right->avoiding();
+      closest =
+          std::min(closest, Vector3::Distance(left->transform().position(), right->transform().position()));
+    }
+    EXPECT_EQ(dodged, c.dodge);
+    EXPECT_GT(closest, 0.5f) << "they did not walk through each other";
+    EXPECT_GT(left->transform().position().x, 27.0f);
+    EXPECT_LT(right->transform().position().x, 3.0f);
+  }
 }
 
 TEST_F(Navigation, WarpAndMoveStayOnTheSurface) {

@@ -94,6 +94,66 @@ TEST_F(BackendsTest, HeadlessRunsTheFramesAndWritesTheLastOne) {
   EXPECT_TRUE(engine::SaveScreenshot(tempDir() / "again.png"));
 }
 
+// Turns the camera's background one shade bluer each frame and quits at `quitAt` (0: never).
+class ShadeProbe : public engine::Behaviour {
+ public:
+  engine::Camera* camera = nullptr;
+  int quitAt = 0;
+
+ protected:
+  void Update() override {
+    const auto frame = engine::Time::frameCount();
+    camera->SetBackgroundColor(engine::Color32(0, 0, static_cast<uint8_t>(frame * 10), 255));
+    if (frame == quitAt) engine::Engine::Current().Quit();
+  }
+};
+
+// Nobody watches a headless run: only the frame a screenshot keeps is drawn, and it shows the state
+// that frame (or the quit) left.
+TEST_F(BackendsTest, HeadlessDrawsOnlyTheFrameTheScreenshotKeeps) {
+  struct Case {
+    const char* name;
+    bool screenshot;
+    int frames;
+    int quitAt;
+    int ran;
+    int64_t drawn;
+    uint8_t blue;
+  };
+  const Case cases[] = {
+      {"no screenshot", false, 6, 0, 6, 0, 0},
+      {"screenshot", true, 6, 0, 6, 1, 60},
+      {"quit before the last frame", true, 6, 3, 3, 1, 30},
+      {"no frames", true, 0, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    auto* cam = engine::GameObject::Create("cam")->AddComponent<engine::Camera>();
+    cam->SetBackgroundColor(engine::Color32(0, 0, 0, 255));
+    auto* probe = engine::GameObject::Create("probe")->AddComponent<ShadeProbe>();
+    probe->camera = cam;
+    probe->quitAt = c.quitAt;
+    engine::HeadlessOptions options;
+    options.frames = c.frames;
+    options.width = 16;
+    options.height = 16;
+    if (c.screenshot) options.screenshot = tempDir() / "shade.png";
+    const auto result = engine::RunHeadless(engine(), options);
+    EXPECT_EQ(result.frames, c.ran);
+    auto& rs = engine::RenderSystem::Get();
+    EXPECT_EQ(rs.framesRendered(), c.drawn);
+    EXPECT_TRUE(rs.drawing()) << "a later frame of the same engine draws again";
+    if (!c.screenshot) continue;
+    ASSERT_TRUE(result.screenshotWritten);
+    std::string error;
+    const auto shot = engine::Texture::LoadPng(options.screenshot, &error);
+    ASSERT_TRUE(shot) << error;
+    EXPECT_EQ(shot->GetPixel(8, 8), engine::Color32(0, 0, c.blue, 255));
+  }
+}
+
 TEST_F(BackendsTest, HeadlessWithTheNullDeviceKeepsNoPixels) {
   engine::HeadlessOptions options;
   options.frames = 2;
