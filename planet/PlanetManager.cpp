@@ -27,6 +27,7 @@
 #include "framework/Util.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetCapsule.h"
+#include "planet/PlanetEvent.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetMap.h"
 #include "planet/PlanetSystem.h"
@@ -39,10 +40,12 @@
 #include "tables/TableDropItemData.h"
 #include "tables/TableItemData.h"
 #include "tables/TablePlanetData.h"
+#include "tables/TablePlanetEventGroupData.h"
 #include "tables/TableUnitStatData.h"
 #include "tables/generated/TableAccess_TableDefine.h"
 #include "tables/generated/TableAccess_TableDropItem.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
+#include "tables/generated/TableAccess_TablePlanetEventGroup.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
@@ -69,6 +72,9 @@ void OpenPlanetPopup(engine::IObjectResolver* container, const PopupArgs& args, 
 }
 
 }  // namespace
+
+PlanetManager::PlanetManager() = default;
+PlanetManager::~PlanetManager() = default;
 
 ::PlanetState PlanetManager::BattleState() const {
   const PlanetMap* map = GetPlanetMap();
@@ -136,8 +142,30 @@ void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* b
   AddEventCondition(PlanetEventConditionType::Kill, buildingStatData->Key(), 1, pos);
 }
 
-void PlanetManager::AddEventCondition(PlanetEventConditionType /*type*/, const std::string& /*key*/,
-                                      float /*value*/, engine::Vector3 /*pos*/) {}
+void PlanetManager::AddEventCondition(PlanetEventConditionType type, const std::string& key, float value,
+                                      engine::Vector3 pos) {
+  // By index: an event's action never changes the list, but a disposal may empty it.
+  for (size_t i = 0; i < _planetEvents.size(); ++i)
+    _planetEvents[i]->AddCondition(type, key, value, {pos.x, pos.y});
+}
+
+void PlanetManager::CreatePlanetEvents() {
+  _planetEvents.clear();
+  if (!_planetData) return;
+  const auto* group = Tamborel::Table::TableAccess::GetTablePlanetEventGroupData(_planetData->eventGroup());
+  if (group == nullptr) return;
+  for (const std::string& key : group->events()) {
+    const std::vector<std::string> missing = PlanetEvent::MissingRows(key);
+    if (!missing.empty()) {
+      std::string names;
+      for (const std::string& row : missing) names += (names.empty() ? "" : ", ") + row;
+      engine::Debug::LogError("PlanetManager: the planet event \"" + key + "\" of " +
+                              _planetData->eventGroup() + " is left out: no row for " + names);
+      continue;
+    }
+    _planetEvents.push_back(std::make_unique<PlanetEvent>(key));
+  }
+}
 
 void PlanetManager::SpawnGroup(const std::string& key, engine::Vector3 pos) {
   if (PlanetMap* map = GetPlanetMap()) map->SpawnSkill(key, pos);
@@ -230,6 +258,7 @@ void PlanetManager::Initialize(engine::IObjectResolver& container) {
   _planetSystemDic.Add(PlanetSystemType::Item, std::make_shared<PlanetItem>());
   _planetSystemDic.Add(PlanetSystemType::Capsule, std::make_shared<PlanetCapsule>());
   _planetSystemDic.Add(PlanetSystemType::Battle, std::make_shared<PlanetBattle>());
+  CreatePlanetEvents();
   _disposable = std::make_unique<engine::CompositeDisposable>();
   _onClearPlanet = std::make_unique<engine::ReactiveCommand<std::pair<bool, bool>>>();
   _onActiveEscape = std::make_unique<engine::ReactiveCommand<bool>>();
@@ -275,6 +304,7 @@ void PlanetManager::BuildPlanetScope(engine::IObjectResolver& container) {
       // Popups opened during the planet resolve through its scope.
       if (auto* popupManager = scope.TryResolve<PopupManager>()) scope.Inject(*popupManager);
       for (IPlanet* system : manager->_planetSystemDic.ByType()) system->StartPlanet(scope);
+      for (const auto& event : manager->_planetEvents) scope.Inject(*event);
       // The battle screen and its widgets receive the planet's systems.
       if (auto* mainCanvas = scope.TryResolve<engine::GameObject>()) scope.InjectGameObject(*mainCanvas);
       if (auto* playerFactory = scope.TryResolve<PlayerFactory>()) {
@@ -385,6 +415,8 @@ engine::Task<> PlanetManager::Destroy() {
 
 void PlanetManager::PlanetDispose() {
   if (PlanetSystem* system = GetPlanetSystem()) system->Dispose();
+  for (const auto& event : _planetEvents) event->Dispose();
+  _planetEvents.clear();
 }
 
 engine::Task<> PlanetManager::Dispose() {

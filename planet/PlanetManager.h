@@ -23,6 +23,7 @@
 
 class PlanetBattle;
 class PlanetCapsule;
+class PlanetEvent;
 class PlanetItem;
 class PlanetMap;
 class PlanetSystem;
@@ -50,6 +51,9 @@ class TablePlanetData;
 class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engine::IInjectable {
  public:
   ::PlanetState PlanetState = ::PlanetState::Ready;
+
+  PlanetManager();
+  ~PlanetManager() override;
 
   void Inject(engine::IObjectResolver& container) override { Initialize(container); }
   // Chooses the stage (the tutorial's while it is unfinished) and makes the planet's systems and
@@ -81,10 +85,13 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   void StopBt();
   // The nearest point of the loaded map's placement range; the position itself without a map.
   engine::Vector3 GetNearestTilePosition(engine::Vector3 pos) const;
-  // The play timer and every planet event let go.
+  // The play timer and every planet event let go; the event list is emptied.
   void PlanetDispose();
   // Called by the play timer every 7.5 s of play; nothing is hooked to it.
   void TriggerSpawnEvent() {}
+  // Calls the escape shuttle while the planet is played. The shuttle is not on the field yet: until
+  // it is, the call changes nothing, so the planet goes on as before.
+  void CallEscape() {}
   // The squad boards the called shuttle.
   void Escape();
 
@@ -108,7 +115,7 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   void KillEvent(const std::string& key, engine::Vector3 pos, int score) {
     AddEventCondition(PlanetEventConditionType::Kill, key, 1, pos);
   }
-  // Feeds the input to every planet event of the current planet.
+  // Feeds the input to every planet event of the current planet, in list order.
   void AddEventCondition(PlanetEventConditionType type, const std::string& key, float value,
                          engine::Vector3 pos);
   // Spawns a monster group through the loaded map; nothing without a map.
@@ -127,11 +134,16 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   PlanetBattle* GetPlanetBattle() const;
   // The types of the present systems in the order they start and end.
   std::vector<PlanetSystemType> SystemTypes() const;
+  // The stage's planet events, in the order of its event group; an event whose rows are missing is
+  // reported and left out when the stage is chosen.
+  const std::vector<std::unique_ptr<PlanetEvent>>& PlanetEvents() const { return _planetEvents; }
 
  private:
   // The player's squad (the units of the squad slots) at the map's landing, while the battle has no
   // purchases of its own to bring units in; nothing when the squad already has units.
   void CreateSquad();
+  // The planet events of the stage's event group, in its order.
+  void CreatePlanetEvents();
   // A kill's drop: a random number of items of the drop table, from minDrop to maxDrop inclusive,
   // put on the field at pos by the planet's items.
   void Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos);
@@ -160,6 +172,7 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   bool _createAsync = false;
   bool _endAsync = false;
   PlanetSystemDic _planetSystemDic;
+  std::vector<std::unique_ptr<PlanetEvent>> _planetEvents;
   std::unique_ptr<engine::Container> _childScope;
   std::optional<engine::CancellationTokenSource> _planetCts;
 };

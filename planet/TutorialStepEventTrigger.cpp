@@ -4,12 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/di/IObjectResolver.h"
 
-void TutorialStepEventTrigger::Inject(engine::IObjectResolver& resolver) {
-  _container = resolver.Handle();
-}
-
 void TutorialStepEventTrigger::EventAction() {
-  if (engine::IObjectResolver* const container = _container.get()) {
+  if (engine::IObjectResolver* const container = Container()) {
     if (TutorialProcessor* tutorial = container->TryResolve<TutorialProcessor>()) tutorial->NextStep();
   }
   engine::Object::Destroy(&gameObject());

@@ -1,17 +1,10 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/di/IInjectable.h"
-#include "engine/di/ResolverRef.h"
+#include "planet/EventTriggers.h"
 
 // A map trigger that advances the tutorial by one step when the squad reaches it, then removes
-// itself. Injected with the planet's scope when the map's objects are.
-class TutorialStepEventTrigger : public engine::Behaviour, public engine::IInjectable {
+// itself, looping or not; outside the tutorial (no step counter in the planet's scope) it only removes
+// itself.
+class TutorialStepEventTrigger : public BaseEventTrigger {
  public:
-  void Inject(engine::IObjectResolver& resolver) override;
-  void EventAction();
-
- private:
-  // The planet scope's resolver; empty once that scope is disposed (a trigger reached afterwards
-  // only removes itself).
-  engine::ResolverRef _container;
+  void EventAction() override;
 };

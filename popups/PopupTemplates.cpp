@@ -28,6 +28,7 @@
 #include "popups/SoftMaskPopup.h"
 #include "popups/TalkPopup.h"
 #include "popups/TextItemListPopup.h"
+#include "popups/UnlockContentPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "ui/cells/DynamicGridLayout.h"
 #include "ui/widgets/ToastUI.h"
@@ -79,6 +80,12 @@ void Panel(engine::GameObject& root, const std::string& /*path*/) {
   if constexpr (requires { View::kPanelSize; }) size = View::kPanelSize;
   const PopupPanel panel = BuildPopupPanel(root, size);
   View::Bind(*root.AddComponent<View>(), panel);
+}
+
+// A view that builds its own template.
+template <class View>
+void Own(engine::GameObject& root, const std::string& /*path*/) {
+  View::BuildTemplate(root);
 }
 
 // The plain frame of a popup whose own view is not built yet.
@@ -133,7 +140,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
     {"UnitInfoPopup", &Plain},
     {"UnitListPopup", &Plain},
-    {"UnlockContentPopup", &Plain},
+    {"UnlockContentPopup", &Own<UnlockContentPopupView>},
     {"UnlockItemPopup", &Panel<UnlockItemPopupView>},
 };
 

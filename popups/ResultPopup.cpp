@@ -15,6 +15,7 @@
 #include "popups/PopupParts.h"
 #include "popups/PopupTemplates.h"
 #include "tables/TablePlanetData.h"
+#include "ui/cells/BaseItemCell.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
 

@@ -1,6 +1,7 @@
 // Start-up: from the application scope's configuration (the boot scene is built) to the lobby being
 // the active scene, headless, with the shipped tables and the six saves of a player well into the game.
-// Target: at most 150 ms.
+// Target: at most 100 ms in a fresh process (the first start). And one lobby frame of that player with
+// every widget live (read-outs, red dots, tab bar, wandering squad): at most 0.5 ms.
 #include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -30,7 +31,7 @@ namespace fs = std::filesystem;
 const char* MidGameJson(UserDataType type) {
   switch (type) {
     case UserDataType::Default:
-      return R"({"DV":13,"TC":true,"ML":12,"UL":18,"EP":240})";
+      return R"({"DV":13,"TC":true,"ML":12,"UL":18,"EP":240,"NG":[1,2,5,6,7]})";
     case UserDataType::Planet:
       return R"({"PL":3001,"CPNM":3,"CPLV":1})";
     default:
@@ -49,6 +50,11 @@ void WriteMidGameSaves(const fs::path& folder) {
     base->InitData();
     base->PopulateFromJsonText(MidGameJson(type));
     if (auto* profile = dynamic_cast<UserDataDefault*>(base)) {
+      for (const LockContentType open :
+           {LockContentType::Recruit, LockContentType::Unit, LockContentType::Shop,
+            LockContentType::PlanetReward, LockContentType::Ability, LockContentType::Patrol}) {
+        profile->UnLock(open);
+      }
       profile->AddResource(ResourceType::Coin, 48250);
       profile->AddResource(ResourceType::Gem, 1320);
     }
@@ -94,5 +100,33 @@ void BM_StartupToLobby(benchmark::State& state) {
 }
 BENCHMARK(BM_StartupToLobby)->Name("BM_FirstStartupToLobby")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToLobby)->Unit(benchmark::kMillisecond);
+
+void BM_LobbyFrame(benchmark::State& state) {
+  engine::Debug::SetStderrEnabled(false);
+  const fs::path folder = fs::temp_directory_path() / "wv-bench-lobby";
+  fs::remove_all(folder);
+  if (const pid_t child = fork(); child == 0) {
+    WriteMidGameSaves(folder);
+    _exit(0);
+  } else {
+    int status = 0;
+    waitpid(child, &status, 0);
+  }
+  wv::scenes::RegisterContentLoaders();
+  auto engine = std::make_unique<engine::Engine>();
+  engine::Storage::SetPersistentDataPath(folder);
+  engine::HeadlessDriver driver(*engine);
+  wv::scenes::RegisterGameScenes(engine->Scenes());
+  engine->Scenes().LoadScene(0);
+  if (!driver.RunUntil([&] { return engine->Scenes().GetActiveScene().buildIndex() == 2; }, 2000)) {
+    state.SkipWithError("the lobby was not reached");
+  }
+  driver.RunFrames(120);  // the tab bar settled, the squad walking
+  for (auto _ : state) driver.RunFrame();
+  engine.reset();
+  fs::remove_all(folder);
+  engine::Debug::SetStderrEnabled(true);
+}
+BENCHMARK(BM_LobbyFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

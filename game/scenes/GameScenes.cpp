@@ -44,6 +44,7 @@
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/MainUI.h"
 #include "ui/screens/TabUI.h"
+#include "ui/widgets/ContentLockBtn.h"
 #include "ui/widgets/EscapeUI.h"
 #include "ui/widgets/LobbyShooter.h"
 #include "ui/widgets/VirtualJoystick.h"
@@ -163,6 +164,58 @@ void BuildTitleScene(engine::Scene) {
   scopeObject->SetActive(true);
 }
 
+namespace {
+
+// A square button with an icon and a caption under it, for the lobby's side columns.
+engine::Button* AddSideButton(engine::Transform& parent, const std::string& name, Vector2 position,
+                              const std::string& icon, const std::string& caption,
+                              engine::Image** iconImage = nullptr) {
+  RectTransform* rect = AddRect(name, parent, {0.5f, 0.5f}, position, {150, 150});
+  engine::Button* button = AddButton(*rect, "", 0, kPanel, "panel");
+  engine::Image* image =
+      AddImage(*AddRect("Icon", rect->transform(), {0.5f, 0.5f}, {0, 14}, {96, 96}), "", Color::white());
+  image->SetSprite(ResourceManager::GetSprite(icon));
+  image->SetRaycastTarget(false);
+  if (iconImage) *iconImage = image;
+  AddLocalizedText(*AddRect("Caption", rect->transform(), {0.5f, 0}, {0, 18}, {170, 36}), caption, 26, kMuted,
+                   true);
+  return button;
+}
+
+GameObject* AddRedDot(engine::Transform& parent) {
+  RectTransform* dot = AddRect("RedDot", parent, {1, 1}, {-14, -14}, {40, 40});
+  engine::Image* image = AddImage(*dot, "", Color::white());
+  image->SetSprite(ResourceManager::GetSprite("Icon_RedDot"));
+  image->SetRaycastTarget(false);
+  dot->gameObject().SetActive(false);
+  return &dot->gameObject();
+}
+
+// The overlay of a feature that is still locked: its icon dimmed under a lock, a tap answered by a toast.
+void AddContentLock(engine::Transform& button, LockContentType content) {
+  RectTransform* overlay = AddStretchedRect("ContentLock", button);
+  AddImage(*overlay, "panel", Color(0.05f, 0.06f, 0.10f, 0.92f));
+  auto* lock = overlay->gameObject().AddComponent<ContentLockBtn>();
+  engine::Image* dimmed = AddImage(*AddRect("Icon", overlay->transform(), {0.5f, 0.5f}, {0, 14}, {96, 96}),
+                                   "", Color(1, 1, 1, 0.35f));
+  dimmed->SetRaycastTarget(false);
+  engine::Image* mark =
+      AddImage(*AddRect("Lock", overlay->transform(), {0.5f, 0.5f}, {0, 14}, {72, 72}), "", Color::white());
+  mark->SetSprite(ResourceManager::GetSprite("Icon_Lock"));
+  mark->SetRaycastTarget(false);
+  lock->_lockImg = dimmed;
+  lock->_targetImg = button.Find("Icon")->gameObject().GetComponent<engine::Image>();
+  lock->_lockContentType = content;
+  lock->_lockType = LockType::Lock;
+  auto* tap = overlay->gameObject().AddComponent<engine::Button>();
+  const engine::Ref<ContentLockBtn> self(lock);
+  tap->onClick().AddListener([self] {
+    if (ContentLockBtn* alive = self.get()) alive->OnClickLock();
+  });
+}
+
+}  // namespace
+
 void BuildLobbyScene(engine::Scene) {
   AddCamera("Main Camera", kNight);
   engine::Canvas* canvas = AddOverlayCanvas("MainCanvas", 0);
@@ -173,17 +226,59 @@ void BuildLobbyScene(engine::Scene) {
   AddStars(AddStretchedRect("Sky", root)->transform(), 28, 11);
 
   MainUI::SceneObjects screen;
-  RectTransform* top = AddRect("TopBar", root, {0.5f, 1}, {0, -90}, {1080, 120});
+  RectTransform* top = AddRect("TopBar", root, {0.5f, 1}, {0, -80}, {1080, 110});
   AddBalance(top->transform(), -340, "coin", screen.coinText);
   AddBalance(top->transform(), 0, "gem", screen.gemText);
-  AddBalance(top->transform(), 340, "energy", screen.energyText);
-  RectTransform* planet = AddRect("Planet", root, {0.5f, 1}, {0, -300}, {760, 130});
-  AddImage(*planet, "panel", kPanel);
-  screen.planetText = AddText(*AddStretchedRect("Label", planet->transform()), "", 60, Color::white(), true);
-  RectTransform* inventory = AddRect("InventoryButton", root, {1, 1}, {-80, -300}, {130, 130});
-  screen.inventoryButton = AddButton(*inventory, "Lobby_Inventory", 30, kPanel, "panel");
+  RectTransform* energy = AddBalance(top->transform(), 340, "energy", screen.energyText);
+  screen.energyBtn = energy->gameObject().AddComponent<engine::Button>();
 
-  RectTransform* floor = AddRect("Floor", root, {0.5f, 0.5f}, {0, 40}, {940, 760});
+  // The player's level with the experience bar, and the squad's power.
+  RectTransform* profile = AddRect("Profile", root, {0.5f, 1}, {-250, -200}, {520, 100});
+  AddImage(*profile, "pill", Color(0.05f, 0.06f, 0.10f, 0.85f));
+  RectTransform* level = AddRect("Level", profile->transform(), {0, 0.5f}, {56, 0}, {90, 90});
+  AddImage(*level, "disc", kAccent);
+  screen.levelText = AddText(*AddStretchedRect("Value", level->transform()), "1", 44, Color::white(), true);
+  RectTransform* track = AddRect("ExpBar", profile->transform(), {0, 0.5f}, {310, 0}, {380, 28});
+  AddImage(*track, "pill", Color(0.12f, 0.13f, 0.22f));
+  engine::Image* fill =
+      AddImage(*AddStretchedRect("Fill", track->transform()), "pill", Color(0.55f, 0.85f, 0.35f));
+  fill->SetType(engine::Image::Type::Filled);
+  screen.expImg = fill;
+  RectTransform* power = AddRect("Power", root, {0.5f, 1}, {280, -200}, {440, 100});
+  AddImage(*power, "pill", Color(0.05f, 0.06f, 0.10f, 0.85f));
+  AddLocalizedText(*AddRect("Label", power->transform(), {0, 0.5f}, {110, 0}, {200, 60}), "Lobby_Power", 34,
+                   kMuted, true);
+  screen.powerText = AddText(*AddRect("Value", power->transform(), {1, 0.5f}, {-120, 0}, {220, 70}), "0", 48,
+                             Color::white(), true);
+
+  RectTransform* planet = AddRect("Planet", root, {0.5f, 1}, {0, -360}, {760, 170});
+  AddImage(*planet, "panel", kPanel);
+  screen.planetNameText = AddText(*AddRect("Name", planet->transform(), {0.5f, 0.5f}, {0, 30}, {740, 80}), "",
+                                  58, Color::white(), true);
+  screen.planetWaveText = AddText(*AddRect("Wave", planet->transform(), {0.5f, 0.5f}, {0, -45}, {740, 56}),
+                                  "", 38, kMuted, false);
+
+  // The side columns: missions and options on the left, offers and the inventory on the right.
+  RectTransform* side = AddStretchedRect("Side", root);
+  engine::Transform& sideRoot = side->transform();
+  screen.masterLevelBtn =
+      AddSideButton(sideRoot, "MasterLevelButton", {-450, 470}, "Icon_Exp", "Lobby_MasterLevel");
+  screen.masterLvRedDotObj = AddRedDot(screen.masterLevelBtn->transform());
+  AddContentLock(screen.masterLevelBtn->transform(), LockContentType::MasterLevel);
+  screen.rewardBtn = AddSideButton(sideRoot, "RewardButton", {-450, 300}, "Icon_PlanetReward",
+                                   "PlanetRewardPopup000", &screen.rewardImg);
+  screen.planetRewardRedDotObj = AddRedDot(screen.rewardBtn->transform());
+  screen.patrolBtn = AddSideButton(sideRoot, "PatrolButton", {-450, 130}, "Icon_Patrol", "PatrolPopup000",
+                                   &screen.patrolImg);
+  screen.optionBtn = AddSideButton(sideRoot, "OptionButton", {-450, -40}, "Icon_Key0001", "Lobby_Option");
+  screen.firstPackageBtn =
+      AddSideButton(sideRoot, "FirstPackageButton", {450, 470}, "Icon_Box0001", "Lobby_Package");
+  screen.privilegeBtn = AddSideButton(sideRoot, "PrivilegeButton", {450, 300}, "Icon_Gem", "Lobby_Privilege");
+  screen.shopBtn = AddSideButton(sideRoot, "ShopButton", {450, 130}, "Icon_Coin", "UIMain004");
+  screen.inventoryBtn =
+      AddSideButton(sideRoot, "InventoryButton", {450, -40}, "Icon_DrawBox0001", "Lobby_Inventory");
+
+  RectTransform* floor = AddRect("Floor", root, {0.5f, 0.5f}, {0, -60}, {700, 560});
   AddImage(*floor, "panel", Color(0.20f, 0.23f, 0.38f, 0.6f))->SetRaycastTarget(false);
   std::vector<LobbyShooter*> shooters;
   for (int slot = 1; slot <= 5; ++slot) {
@@ -199,27 +294,66 @@ void BuildLobbyScene(engine::Scene) {
     shooters.push_back(shooter);
   }
 
-  RectTransform* play = AddRect("PlayButton", root, {0.5f, 0}, {0, 430}, {620, 180});
-  screen.playButton = AddButton(*play, "Lobby_Play", 88, kAccent);
+  // The master-level mission over the start button, the previous stage beside it.
+  RectTransform* mission = AddRect("Mission", root, {0.5f, 0}, {0, 610}, {860, 80});
+  AddImage(*mission, "pill", Color(0.05f, 0.06f, 0.10f, 0.85f));
+  screen.masterMissionText = AddText(*AddStretchedRect("Text", mission->transform()), "", 34, kMuted, false);
+  RectTransform* play = AddRect("PlayButton", root, {0.5f, 0}, {0, 440}, {560, 200});
+  screen.startBtn = AddButton(*play, "", 0, kAccent);
+  AddLocalizedText(*AddRect("Label", play->transform(), {0.5f, 0.5f}, {0, 26}, {540, 100}), "Lobby_Play", 84,
+                   Color::white(), true);
+  screen.energyCostText = AddText(*AddRect("Cost", play->transform(), {0.5f, 0.5f}, {0, -56}, {540, 56}), "",
+                                  40, Color::white(), true);
+  RectTransform* prev = AddRect("PrevChapterButton", root, {0.5f, 0}, {-410, 440}, {200, 150});
+  screen.prevChapterBtn = AddButton(*prev, "Lobby_PrevChapter", 30, kPanel, "panel");
+  RectTransform* prevLock = AddStretchedRect("Lock", prev->transform());
+  AddImage(*prevLock, "panel", Color(0.05f, 0.06f, 0.10f, 0.75f))->SetRaycastTarget(false);
+  engine::Image* prevLockIcon =
+      AddImage(*AddRect("Icon", prevLock->transform(), {0.5f, 0.5f}, {0, 0}, {80, 80}), "", Color::white());
+  prevLockIcon->SetSprite(ResourceManager::GetSprite("Icon_Lock"));
+  prevLockIcon->SetRaycastTarget(false);
+  screen.prevChapterLockObj = &prevLock->gameObject();
 
   RectTransform* tabBar = AddRect("TabBar", root, {0.5f, 0}, {0, 110}, {1080, 220});
-  auto* tabGroup = tabBar->gameObject().AddComponent<engine::CanvasGroup>();
+  TabUI::SceneObjects bar;
+  bar.canvasGroup = tabBar->gameObject().AddComponent<engine::CanvasGroup>();
   AddImage(*tabBar, "", Color(0.05f, 0.06f, 0.10f, 0.95f));
-  std::vector<engine::Button*> tabs;
-  const char* tabIcons[] = {"coin", "gem", "disc", "energy", "star"};
-  for (int i = 0; i < 5; ++i) {
+  const char* tabIcons[] = {"Icon_DrawCost", "Icon_Unit0001", "Icon_Planet0", "Icon_Ability0001",
+                            "Icon_Coin"};
+  const char* tabNames[] = {"UIMain000", "UIMain001", "UIMain002", "UIMain003", "UIMain004"};
+  const int lockOf[] = {0, 1, -1, 2, 3};
+  bar.redDotObjList.assign(4, nullptr);
+  for (int i = 0; i < TabUI::kTabCount; ++i) {
     RectTransform* tab = AddRect("Tab" + std::to_string(i), tabBar->transform(), {0.5f, 0.5f},
-                                 {-432.0f + 216.0f * i, 0}, {190, 180});
-    engine::Button* button = AddButton(*tab, "", 0, i == 2 ? kPanel : Color(0.12f, 0.13f, 0.22f), "panel");
-    AddImage(*AddRect("Icon", tab->transform(), {0.5f, 0.5f}, {0, 0}, {90, 90}), tabIcons[i], Color::white())
-        ->SetRaycastTarget(false);
-    tabs.push_back(button);
+                                 {-432.0f + 216.0f * i, 0}, {190, 190});
+    engine::Button* button = AddButton(*tab, "", 0, Color::white());
+    button->targetGraphic()->SetColor(Color::white());
+    static_cast<engine::Image*>(button->targetGraphic())
+        ->SetSprite(ResourceManager::GetSprite(TabUI::kIdleSprite));
+    engine::Image* icon =
+        AddImage(*AddRect("Icon", tab->transform(), {0.5f, 0.5f}, {0, 18}, {100, 100}), "", Color::white());
+    icon->SetSprite(ResourceManager::GetSprite(tabIcons[i]));
+    icon->SetRaycastTarget(false);
+    AddLocalizedText(*AddRect("Name", tab->transform(), {0.5f, 0}, {0, 26}, {190, 40}), tabNames[i], 28,
+                     Color::white(), true);
+    bar.tabBtn.push_back(button);
+    bar.tabImg.push_back(icon);
+    if (lockOf[i] >= 0) {
+      bar.redDotObjList[lockOf[i]] = AddRedDot(tab->transform());
+      RectTransform* lock = AddStretchedRect("Lock", tab->transform());
+      AddImage(*lock, "", Color(0.03f, 0.04f, 0.07f, 0.7f))->SetRaycastTarget(false);
+      engine::Image* lockIcon =
+          AddImage(*AddRect("Icon", lock->transform(), {0.5f, 0.5f}, {0, 10}, {84, 84}), "", Color::white());
+      lockIcon->SetSprite(ResourceManager::GetSprite("Icon_Lock"));
+      lockIcon->SetRaycastTarget(false);
+      bar.lockObj[lockOf[i]] = &lock->gameObject();
+    }
   }
 
   auto* mainUI = canvasObject.AddComponent<MainUI>();
   mainUI->SetSceneObjects(screen);
   auto* tabUI = tabBar->gameObject().AddComponent<TabUI>();
-  tabUI->SetSceneObjects(tabGroup, tabs);
+  tabUI->SetSceneObjects(bar);
   auto* animator = canvasObject.AddComponent<engine::Animator>();
   if (auto controller = engine::Resources::Load<engine::AnimatorController>("Anim/Scene/Lobby"))
     animator->SetController(controller);

@@ -47,6 +47,10 @@ std::vector<std::string> LookedUpNames() {
   for (int star = -1; star <= 4; ++star) add(ResourceManager::StarName(star));
   for (int i = 0; i <= 6; ++i) add(ResourceManager::WeaponCategoryName(static_cast<WeaponCategory>(i)));
   add("ui_btn_5");  // the icon of a row that names none
+  // the lobby tab bar's selected and idle tabs, its lock marks and red dots, the reward and patrol icons
+  for (const char* lobby : {"ui_lobby_02_19", "ui_lobby_02_14", "Icon_Lock", "Icon_RedDot",
+                            "Icon_PlanetReward", "Icon_Patrol", "talk_09"})
+    add(lobby);
   // The guides' portrait and focus frame, the skill notice's stand-in and the tutorial's touch point.
   for (const char* name : {"talk_09", "square", "ui_popup_27", "astronaut_00", "ui_touch_point"}) add(name);
   // The monthly cards' dots and icons, running and not.

@@ -1,6 +1,6 @@
-// The guide popups, the popover widgets and the lock overlays over the lobby of a player who has just won the
-// tutorial planet, through the game's own scenes, scopes and popup manager: what the player sees, how long
-// each step takes, and the game's time given back at the player's battle speed.
+// The guide popups, the popover widgets and the lock overlays over the lobby of a player who has won the
+// tutorial planet and recruited, through the game's own scenes, scopes and popup manager: what the player
+// sees, how long each step takes, and the game's time given back at the player's battle speed.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -37,7 +37,8 @@ class LobbyOverlayTest : public wvtest::SceneFixture {
   void SetUp() override {
     SceneFixture::SetUp();
     DrawOffscreen();
-    WritePlayerSaves();
+    // A player past the lobby's first guide: nothing of the guide's own covers the lobby.
+    WritePlayerSaves(13, Progress::Recruited);
     Boot();
     ASSERT_TRUE(RunUntilScene(2));
     RunFrames(10);
@@ -55,7 +56,8 @@ class LobbyOverlayTest : public wvtest::SceneFixture {
 };
 
 TEST_F(LobbyOverlayTest, FocusShrinksOntoALobbyButtonInRealTimeAndPassesEachPressOn) {
-  auto* tab = Find("Tab1")->GetComponent<engine::Button>();
+  // A button that opens its popup without closing the others (a tab would close the focus too).
+  auto* tab = Find("OptionButton")->GetComponent<engine::Button>();
   int pressed = 0;
   tab->onClick().AddListener([&pressed] { ++pressed; });
   auto model = std::make_shared<FocusPopupModel>();
@@ -72,7 +74,7 @@ TEST_F(LobbyOverlayTest, FocusShrinksOntoALobbyButtonInRealTimeAndPassesEachPres
   EXPECT_TRUE(focus->IsLock());  // not until the highlight has settled
   RunFrames(15);
   EXPECT_FALSE(focus->IsLock());
-  EXPECT_TRUE(FrameMatches("guide_focus_lobby_tab"));
+  EXPECT_TRUE(FrameMatches("guide_focus_lobby_button"));
 
   Click("FocusButton");
   EXPECT_EQ(pressed, 1);

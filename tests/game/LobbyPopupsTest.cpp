@@ -30,10 +30,11 @@ class LobbyPopupsTest : public wvtest::SceneFixture {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
-    WritePlayerSaves();
+    // A player past the lobby's guides, so that no guide step covers the lobby's buttons.
+    WritePlayerSaves(13, Progress::MidGame);
     Boot();
     ASSERT_TRUE(RunUntilScene(2));
-    RunFrames(2);
+    RunFrames(3);
   }
   static PopupManager& Popups() { return *PopupManager::Instance(); }
   static UserDataDefault& Profile() {

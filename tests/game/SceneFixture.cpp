@@ -16,6 +16,7 @@
 #include "planet/PlanetMap.h"
 #include "tests/support/golden/GoldenImage.h"
 #include "userdata/UserDataBase.h"
+#include "userdata/UserDataDefault.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UtilEncryption.h"
 
@@ -98,10 +99,11 @@ bool SceneFixture::ClickWhenShown(const std::string& name, int maxFrames) {
 }
 
 bool SceneFixture::EnterBattleFromTheLobby() {
-  WritePlayerSaves();
+  WritePlayerSaves(13, Progress::Recruited);
   Boot();
   if (!RunUntilScene(2)) return false;
-  RunFrames(2);
+  // The lobby takes no input until its guide step has started, two frames in.
+  RunFrames(3);
   Click("PlayButton");
   return RunUntilScene(3);
 }
@@ -121,20 +123,41 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
-void SceneFixture::WritePlayerSaves(int dataVersion, std::optional<engine::SystemLanguage> language,
-                                    int planetNum, int planetLv) {
+void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
+                                    std::optional<engine::SystemLanguage> language, int planetNum,
+                                    int planetLv) {
+  // Guide values: UnitDraw 1, UnitLevelUp 2, PlanetReward 5, Ability 6, Patrol 7.
+  std::string defaults = R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true)";
+  const int code = planetNum * 1000 + planetLv;
+  std::string planet = R"({"PL":)" + std::to_string(code) + R"(,"CPNM":)" + std::to_string(planetNum) +
+                       R"(,"CPLV":)" + std::to_string(planetLv) + "}";
+  if (progress == Progress::Recruited) defaults += R"(,"NG":[1])";
+  if (progress == Progress::MidGame) {
+    defaults += R"(,"UL":6,"EP":40,"NG":[1,2,5,6,7])";
+    planet = R"({"PL":1004,"CPNM":1,"CPLV":4,"CPW":7})";
+  }
+  defaults += "}";
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
     auto* base = dynamic_cast<UserDataBase*>(data.get());
     ASSERT_NE(base, nullptr);
     base->InitData();
     if (type == UserDataType::Default) {
-      base->PopulateFromJsonText(R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true})");
+      base->PopulateFromJsonText(defaults);
+      // Unlocked through the profile itself: a saved list is read over the new player's full one.
+      auto* profile = dynamic_cast<UserDataDefault*>(base);
+      ASSERT_NE(profile, nullptr);
+      if (progress != Progress::NewPlayer) profile->UnLock(LockContentType::Recruit);
+      if (progress == Progress::MidGame) {
+        for (const LockContentType open :
+             {LockContentType::Unit, LockContentType::Shop, LockContentType::PlanetReward,
+              LockContentType::Ability, LockContentType::Patrol}) {
+          profile->UnLock(open);
+        }
+      }
     } else if (type == UserDataType::Planet) {
-      // The tutorial planet won; the chosen stage (the first of planet 1 by default) is open.
-      const int code = planetNum * 1000 + planetLv;
-      base->PopulateFromJsonText(R"({"PL":)" + std::to_string(code) + R"(,"CPNM":)" +
-                                 std::to_string(planetNum) + R"(,"CPLV":)" + std::to_string(planetLv) + "}");
+      // The stage chosen: the first after the tutorial planet, or 1-5 for the mid-game player.
+      base->PopulateFromJsonText(planet);
     } else if (type == UserDataType::Option && language) {
       base->PopulateFromJsonText(R"({"L":)" + std::to_string(static_cast<int>(*language)) + "}");
     }

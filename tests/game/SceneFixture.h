@@ -34,12 +34,20 @@ class SceneFixture : public EngineTest {
   void DrawOffscreen();
   // The next frame, drawn and compared with the golden image of that name.
   ::testing::AssertionResult FrameMatches(const std::string& golden);
-  // Writes the six saves of a player who has just won the tutorial planet (through the game's own classes)
-  // and has stage `planetLv` of planet `planetNum` open and chosen; `dataVersion` above the program's
+  // How far the player of WritePlayerSaves has come.
+  enum class Progress {
+    NewPlayer,    // has just won the tutorial planet: every lobby feature locked, no lobby guide done
+    RecruitOpen,  // the Recruit tab open, its guide not done (back in the lobby mid-guide)
+    Recruited,    // has also recruited: the Recruit tab open and its guide done
+    MidGame,      // stage 1-4 reached, level 7, every lobby feature but the master level open
+  };
+  // Writes the six saves of such a player (through the game's own classes), with stage `planetLv` of
+  // planet `planetNum` open and chosen (the mid-game player: 1-5); `dataVersion` above the program's
   // marks a save of a newer program; `language` is the one the player chose (none: the option file's
   // default).
-  void WritePlayerSaves(int dataVersion = 13, std::optional<engine::SystemLanguage> language = std::nullopt,
-                        int planetNum = 1, int planetLv = 0);
+  void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer,
+                        std::optional<engine::SystemLanguage> language = std::nullopt, int planetNum = 1,
+                        int planetLv = 0);
 };
 
 }  // namespace wvtest

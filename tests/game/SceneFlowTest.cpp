@@ -24,10 +24,11 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/input/InputSystem.h"
-#include "engine/store/PlayerPrefs.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/store/PlayerPrefs.h"
 #include "engine/store/Storage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -38,9 +39,11 @@
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
+#include "popups/UnlockContentPopup.h"
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/LoadingUI.h"
+#include "ui/screens/MainUI.h"
 #include "ui/widgets/LobbyShooter.h"
 #include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
@@ -177,12 +180,13 @@ TEST_F(SceneFlowTest, TutorialBattleEscapeButtonAndJoystick) {
 }
 
 TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
-  WritePlayerSaves();
+  WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
   Boot();
   ASSERT_TRUE(RunUntilScene(kLobby));
-  RunFrames(2);
+  RunFrames(3);
   const int64_t energy = Profile()->GetResource(ResourceType::Energy)->Value();
-  EXPECT_EQ(Find("Balance_energy")->GetComponentInChildren<engine::Text>()->text(), std::to_string(energy));
+  EXPECT_EQ(Find("Balance_energy")->GetComponentInChildren<engine::Text>()->text(),
+            std::to_string(energy) + "/" + std::to_string(MainUI::MaxEnergy(false)));
 
   // A double press starts one planet and pays once.
   Click("PlayButton");
@@ -411,9 +415,10 @@ TEST_F(SceneFlowTest, FailingBattleRoutineReturnsToTheLobby) {
     wv::scenes::BuildBattleScene(scene);
     engine::Object::Destroy(Find("LoadingCanvas"));
   });
-  WritePlayerSaves();
+  WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
   Boot();
   ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(3);  // the lobby takes no input until its guide step has started
   Click("PlayButton");
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(RunUntilScene(kLobby));
@@ -427,10 +432,10 @@ TEST_F(SceneFlowTest, AStageThatCannotBeMadeReturnsToTheLobbyWithTheEnergy) {
     wv::scenes::BuildBattleScene(scene);
     engine::Templates::Register("Map/Planet/Map100", [](engine::GameObject&) {});  // no map on it
   });
-  WritePlayerSaves();
+  WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
   Boot();
   ASSERT_TRUE(RunUntilScene(kLobby));
-  RunFrames(2);
+  RunFrames(3);
   const int32_t energy = Profile()->GetResource(ResourceType::Energy)->Value();
   Click("PlayButton");
   ASSERT_TRUE(RunUntilScene(kBattle));
@@ -459,9 +464,10 @@ TEST_F(SceneFlowTest, LoadingAnimationThatNeverEndsTimesOut) {
     wv::scenes::BuildBattleScene(scene);
     engine::Object::DestroyImmediate(Find("Anim")->GetComponent<engine::Animator>());
   });
-  WritePlayerSaves();
+  WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
   Boot();
   ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(3);  // the lobby takes no input until its guide step has started
   Click("PlayButton");
   ASSERT_TRUE(RunUntilScene(kBattle));
   // The map is ready after about 3 s; from then the screen waits for its animation up to 10 s of
@@ -473,3 +479,36 @@ TEST_F(SceneFlowTest, LoadingAnimationThatNeverEndsTimesOut) {
 }
 
 }  // namespace
+
+// A new player's lobby: the Recruit tab's lock goes with the unlock animation, which ends over the
+// tab's icon at its size; the saved lock stays undone at the next entry.
+TEST_F(SceneFlowTest, NewPlayerLobbyUnlocksRecruitWithItsAnimation) {
+  WritePlayerSaves();
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(3);
+  const auto unlocks = [] {
+    return PopupManager::Instance()
+        ->PopoverCanvas()
+        ->gameObject()
+        .GetComponentsInChildren<UnlockContentPopupView>();
+  };
+  ASSERT_EQ(unlocks().size(), 1u);
+  EXPECT_FALSE(Profile()->IsLock(LockContentType::Recruit));
+  EXPECT_FALSE(Find("Tab0")->transform().Find("Lock")->gameObject().activeSelf());
+  engine::RectTransform* target =
+      engine::RectTransform::Of(Find("Tab0")->transform().Find("Icon")->gameObject());
+  engine::RectTransform* own = engine::RectTransform::Of(unlocks().front()->_iconImg->gameObject());
+  const float expected = target->rect().width / own->rect().width;
+  float lastScale = 0.0f;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        const auto open = unlocks();
+        if (open.empty()) return true;
+        lastScale = open.front()->_iconImg->transform().localScale().x;
+        return false;
+      },
+      300));
+  EXPECT_NEAR(lastScale, expected, 1e-3f);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}

@@ -47,20 +47,12 @@ TEST_F(SceneGoldenTest, LobbyOfANewPlayer) {
   EXPECT_TRUE(FrameMatches("scene_lobby_new_player"));
 }
 
-TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
-  WritePlayerSaves(13, engine::SystemLanguage::Korean);
-  Boot();
-  ASSERT_TRUE(RunUntilScene(2));
-  RunFrames(10);
-  EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
-  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
-}
-
 TEST_F(SceneGoldenTest, InventoryOpenedFromTheLobby) {
-  WritePlayerSaves();
+  // A player past the lobby's guides, so that no guide covers the button.
+  WritePlayerSaves(13, Progress::MidGame);
   Boot();
   ASSERT_TRUE(RunUntilScene(2));
-  RunFrames(2);
+  RunFrames(3);
   auto& profile = *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
   profile.AddResource(ResourceType::PromoteCost, 12);
   profile.AddResource(ResourceType::DrawCost, 3449);
@@ -73,13 +65,31 @@ TEST_F(SceneGoldenTest, InventoryOpenedFromTheLobby) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// Stage 1-5 reached, level 7, every lobby feature open but the master level: no guide, no lock marks.
+TEST_F(SceneGoldenTest, LobbyOfAMidGamePlayer) {
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_mid_game"));
+}
+
+TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
+  WritePlayerSaves(13, Progress::NewPlayer, engine::SystemLanguage::Korean);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(10);
+  EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
+  EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
 TEST_F(SceneGoldenTest, MarketWithASoldOutGood) {
   // The weekly reset's countdown is read from a fixed clock: Tuesday 2026-01-06 08:00 UTC.
   Clock::SetTimeSource([] { return int64_t{1'767'686'400}; });
-  WritePlayerSaves();
+  WritePlayerSaves(13, Progress::MidGame);
   Boot();
   ASSERT_TRUE(RunUntilScene(2));
-  RunFrames(2);
+  RunFrames(3);
   auto& profile = *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
   profile.AddResource(ResourceType::DrawConvert, 45);
   auto& shop = *UserDataManager::Instance()->GetUserData<UserDataShop>(UserDataType::Shop);
@@ -141,10 +151,10 @@ class MapPreviewGoldenTest : public SceneGoldenTest, public ::testing::WithParam
 TEST_P(MapPreviewGoldenTest, FirstWavePreview) {
   const MapCase& map = GetParam();
   if (map.planet > 0) {
-    WritePlayerSaves(13, std::nullopt, map.planet, map.level);
+    WritePlayerSaves(13, Progress::Recruited, std::nullopt, map.planet, map.level);
     Boot();
     ASSERT_TRUE(RunUntilScene(2));
-    RunFrames(2);
+    RunFrames(3);  // the lobby takes no input until its guide step has started
     Click("PlayButton");
   } else {
     Boot();
