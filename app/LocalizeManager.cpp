@@ -249,7 +249,7 @@ std::string LocalizeManagerExtension::CostLocalize(const Tamborel::Table::TableS
       return Localize("Common036");
     case PurchaseType::Inapp:
       // The price of a real-money product is the store's; the button says what it does.
-      return Localize("Common038");
+      return Localize("Popup_Buy");
     default:
       return Localize("Common035");
   }

@@ -5,6 +5,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Transform.h"
 #include "engine/res/Resources.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
@@ -24,14 +25,21 @@ engine::RectTransform* Place(engine::Transform& parent, const char* name, engine
 
 }  // namespace
 
-engine::Button* Button(engine::Transform& parent, const char* name, const std::string& captionKey,
-                       engine::Color color, engine::Vector2 anchor, engine::Vector2 size) {
+engine::Button* ButtonWithCaption(engine::Transform& parent, const char* name, const std::string& caption,
+                                  engine::Color color, engine::Vector2 anchor, engine::Vector2 size) {
   engine::RectTransform* rect = Place(parent, name, anchor, anchor, size);
   auto* image = rect->gameObject().AddComponent<engine::Image>();
   image->SetColor(color);
   auto* button = rect->gameObject().AddComponent<engine::Button>();
   button->SetTargetGraphic(image);
-  Localized(*Text(rect->transform(), "Label", 40, {0, 0}, {1, 1}), captionKey);
+  Text(rect->transform(), "Label", 40, {0, 0}, {1, 1})->SetText(caption);
+  return button;
+}
+
+engine::Button* Button(engine::Transform& parent, const char* name, const std::string& captionKey,
+                       engine::Color color, engine::Vector2 anchor, engine::Vector2 size) {
+  engine::Button* button = ButtonWithCaption(parent, name, std::string(), color, anchor, size);
+  Localized(*button->transform().Find("Label")->gameObject().GetComponent<engine::Text>(), captionKey);
   return button;
 }
 

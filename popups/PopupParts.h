@@ -20,6 +20,10 @@ namespace popupparts {
 // (re-labelled when the language changes).
 engine::Button* Button(engine::Transform& parent, const char* name, const std::string& captionKey,
                        engine::Color color, engine::Vector2 anchor, engine::Vector2 size = {300, 110});
+// The same with a fixed caption (digits and signs that no language changes).
+engine::Button* ButtonWithCaption(engine::Transform& parent, const char* name, const std::string& caption,
+                                  engine::Color color, engine::Vector2 anchor,
+                                  engine::Vector2 size = {300, 110});
 // Keeps `text` showing the text of `key`, re-labelled when the language changes.
 void Localized(engine::Text& text, const std::string& key);
 // A text stretched between the anchors.

@@ -7,15 +7,20 @@
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
+#include "popups/EnergyPurchasePopup.h"
 #include "popups/FocusPopup.h"
 #include "popups/InventoryPopup.h"
 #include "popups/ItemRewardPopup.h"
 #include "popups/LevelUpPopup.h"
+#include "popups/MarketListPopup.h"
+#include "popups/MarketPurchasePopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/OptionsPopup.h"
+#include "popups/PackagePopup.h"
 #include "popups/PausePopup.h"
 #include "popups/PlainPopupView.h"
 #include "popups/PlanetStartPopup.h"
+#include "popups/PrivilegePopup.h"
 #include "popups/PopupFactory.h"
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
@@ -108,24 +113,24 @@ const PopupTemplate kPopupTemplates[] = {
     {"CoinRewardPopup", &Panel<CoinRewardPopupView>},
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
     {"DrawRatePopup", &Plain},
-    {"EnergyPurchasePopup", &Plain},
+    {"EnergyPurchasePopup", &Panel<EnergyPurchasePopupView>},
     {"FocusPopup", nullptr, &FocusPopupView::RegisterTemplate},
     {"InventoryPopup", &Panel<InventoryPopupView>},
     {"ItemDrawPopup", &Plain},
     {"ItemRewardPopup", &Panel<ItemRewardPopupView>},
     {"LevelUpPopup", &Panel<LevelUpPopupView>},
-    {"MarketListPopup", &Plain},
-    {"MarketPurchasePopup", &Plain},
+    {"MarketListPopup", &Panel<MarketListPopupView>},
+    {"MarketPurchasePopup", &Panel<MarketPurchasePopupView>},
     {"MasterLevelPopup", &Plain},
     {"OkCancelPopup", &Panel<OkCancelPopupView>},
     {"OptionsPopup", &Panel<OptionsPopupView>},
-    {"PackagePopup", &Plain},
+    {"PackagePopup", &Panel<PackagePopupView>},
     {"PatrolPopup", &Plain},
     {"PausePopup", &Panel<PausePopupView>},
     {"ItemListPopup/PlanetItemListPopup", &Plain},
     {"PlanetRewardPopup", &Plain},
     {"PlanetStartPopup", &Panel<PlanetStartPopupView>},
-    {"PrivilegePopup", &Plain},
+    {"PrivilegePopup", &Panel<PrivilegePopupView>},
     {"ResultPopup", &Panel<ResultPopupView>},
     {"RevivePopup", &Panel<RevivePopupView>},
     {"ShopPopup", &Panel<ShopPopupView>},

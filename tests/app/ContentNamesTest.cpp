@@ -45,6 +45,8 @@
 #include "tests/support/EngineTest.h"
 #include "ui/cells/CellTemplates.h"
 #include "ui/cells/UnitCell.h"
+#include "ui/cells/ProductItemCell.h"
+#include "ui/cells/ShopGemCell.h"
 #include "ui/widgets/ArtifactUI.h"
 #include "ui/widgets/FlowImage.h"
 #include "ui/widgets/MergeToastUI.h"
@@ -83,6 +85,10 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       // the lobby's inventory button and the titles of the item and reward popups
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
       "Popup_ItemList",
+      // the shop, the market and the special offers
+      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011", "Privilege012",
+      "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege", "Popup_Energy",
+      "Popup_Max", "Popup_SoldOut",
       // the lobby screen, its tab bar, its unlock animations and its guides
       "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
       "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002",
@@ -175,6 +181,8 @@ TEST_F(ContentNamesTest, EveryPooledWidgetTemplateCarriesItsView) {
        [&](engine::GameObject& o) { return has(o.GetComponent<WorldUIProgress>()); }},
       {"WorldUI_Text", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUIText>()); }},
       {"WorldUI_TextAnim", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUITextAnim>()); }},
+      {"ProductItemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ProductItemCellView>()); }},
+      {"ShopGemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ShopGemCellView>()); }},
   };
   for (const auto& [name, isView] : views) {
     engine::GameObject* made = engine::Templates::InstantiateByName(name);

@@ -54,6 +54,8 @@ std::vector<std::string> LookedUpNames() {
   for (const char* name : {"ui_btn_9", "ui_btn_13"}) add(name);  // the selected and the other tab
   // The guides' portrait and focus frame, the skill notice's stand-in and the tutorial's touch point.
   for (const char* name : {"talk_09", "square", "ui_popup_27", "astronaut_00", "ui_touch_point"}) add(name);
+  // The monthly cards' dots and icons, running and not.
+  for (const char* name : {"ui_btn_17", "ui_btn_18", "ui_btn_9", "ui_btn_12"}) add(name);
   for (const auto& name : {&ResourceManager::ItemBgName, &ResourceManager::WeaponBgName,
                            &ResourceManager::BgByGradeName, &ResourceManager::CraftBgName}) {
     for (int i = 0; i <= 7; ++i) add(name(static_cast<GradeType>(i)));

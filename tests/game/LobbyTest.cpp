@@ -13,7 +13,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
 #include "popups/FocusPopup.h"
-#include "popups/PlainPopupView.h"
+#include "popups/EnergyPurchasePopup.h"
 #include "popups/PopupManager.h"
 #include "popups/TalkPopup.h"
 #include "popups/UnlockContentPopup.h"
@@ -133,7 +133,7 @@ TEST_F(LobbyTest, ShortEnergyOpensThePurchaseAndAStartPaysOnce) {
   const int32_t energy = profile->GetResource(ResourceType::Energy)->Value();
   profile->UseResource(ResourceType::Energy, energy);
   Screen().OnClickPlay(-1, -1);
-  const auto frames = Open<PlainPopupView>(false);
+  const auto frames = Open<EnergyPurchasePopupView>(false);
   ASSERT_EQ(frames.size(), 1u);
   EXPECT_EQ(frames[0]->ViewModel()->PopupPath(), "EnergyPurchasePopup");
   EXPECT_EQ(ActiveScene(), 2);

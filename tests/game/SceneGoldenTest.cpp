@@ -2,12 +2,14 @@
 // finished the tutorial. Drawn headless with the software renderer at a third of the reference size.
 #include <gtest/gtest.h>
 
+#include "app/Clock.h"
 #include "app/TitleScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "popups/MarketListPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
 #include "popups/UnitInfoPopup.h"
@@ -18,6 +20,7 @@
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/UserDataShop.h"
 
 namespace {
 
@@ -80,6 +83,28 @@ TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
   RunFrames(10);
   EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
   EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+}
+
+TEST_F(SceneGoldenTest, MarketWithASoldOutGood) {
+  // The weekly reset's countdown is read from a fixed clock: Tuesday 2026-01-06 08:00 UTC.
+  Clock::SetTimeSource([] { return int64_t{1'767'686'400}; });
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(3);
+  auto& profile = *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  profile.AddResource(ResourceType::DrawConvert, 45);
+  auto& shop = *UserDataManager::Instance()->GetUserData<UserDataShop>(UserDataType::Shop);
+  for (int i = 0; i < 5; ++i) shop.GetProductData("Market0001")->Purchase();
+  auto model = std::make_shared<MarketListPopupModel>();
+  ASSERT_NE(PopupManager::Instance()->AddPopup<MarketListPopupView>(
+                std::make_shared<MarketListPopupViewModel>(model)),
+            nullptr);
+  // The grid takes its size two frames after it starts.
+  RunFrames(3);
+  EXPECT_TRUE(FrameMatches("scene_lobby_market"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+  Clock::SetTimeSource({});
 }
 
 TEST_F(SceneGoldenTest, UnitInfoOfAShooter) {

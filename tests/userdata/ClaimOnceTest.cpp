@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "engine/store/FileCommit.h"
+#include "tables/generated/TableAccess_TableShop.h"
+#include "ui/cells/ProductItemCell.h"
 
 #include "tests/userdata/ProgressFixture.h"
 
@@ -114,6 +116,16 @@ std::vector<ClaimOnceTest::Claim> ClaimOnceTest::Claims() {
        },
        [](ClaimOnceTest& t) { return t.Shop().GetDrawReward(); },
        [](ClaimOnceTest& t) { return t.OwnedUnits(); }, 1},
+      {"market purchase of three", [](ClaimOnceTest& t) { t.Profile().AddResource(ResourceType::Gem, 30); },
+       [](ClaimOnceTest& t) {
+         const auto* row = Tamborel::Table::TableAccess::GetTableShopData("Weekly");
+         return BuyMarketProduct(t.Container(), *row, ResourceType::Gem, 3);
+       },
+       // The gems paid and granted, and the purchases counted: a count without its items shows.
+       [](ClaimOnceTest& t) {
+         return t.Balance(ResourceType::Gem) + 1000 * t.Shop().GetProductData("Weekly")->PurchaseCount();
+       },
+       -30 + 3 * 7 + 3000},
       {"monthly-card days",
        [](ClaimOnceTest& t) {
          t.Shop().AddMonthlyCard();  // the purchase day is paid at once

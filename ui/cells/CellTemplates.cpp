@@ -9,12 +9,16 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAnimatorBindings.h"
+#include "popups/PopupParts.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/DrawItemCell.h"
 #include "ui/cells/DrawRateCell.h"
+#include "ui/cells/MonthlyCardCell.h"
 #include "ui/cells/PlanetItemCell.h"
+#include "ui/cells/ProductItemCell.h"
 #include "ui/cells/RewardItemCell.h"
 #include "ui/cells/UnitCell.h"
+#include "ui/cells/ShopGemCell.h"
 
 namespace {
 
@@ -153,6 +157,37 @@ void BuildUnitCostCell(engine::GameObject& root) {
   });
 }
 
+// A button over the whole of `root` that runs the view's OnClickCell.
+template <class View>
+void ClickCell(engine::GameObject& root, View* view, engine::Graphic* target) {
+  auto* button = root.AddComponent<engine::Button>();
+  button->SetTargetGraphic(target);
+  const engine::Ref<View> self(view);
+  button->onClick().AddListener([self] {
+    if (View* cell = self.get()) cell->OnClickCell();
+  });
+}
+
+void BuildShopGemCell(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta({420, 360});
+  auto* bg = root.AddComponent<engine::Image>();
+  bg->SetColor({0.18f, 0.24f, 0.36f, 1});
+  auto* view = root.AddComponent<ShopGemCellView>();
+  auto* icon = Child(root.transform(), "Icon", {0.3f, 0.38f}, {0.7f, 0.9f})
+                   ->gameObject()
+                   .AddComponent<engine::Image>();
+  icon->SetRaycastTarget(false);
+  view->_iconImg = icon;
+  view->_rewardText =
+      Label(root.transform(), "Reward", 44, engine::TextAnchor::MiddleCenter, {0, 0.24f}, {1, 0.38f});
+  engine::RectTransform* price = Child(root.transform(), "Price", {0.1f, 0.04f}, {0.9f, 0.22f});
+  auto* priceBg = price->gameObject().AddComponent<engine::Image>();
+  priceBg->SetColor({0.25f, 0.6f, 0.35f, 1});
+  priceBg->SetRaycastTarget(false);
+  view->_costText = Label(price->transform(), "Text", 38, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
+  ClickCell(root, view, bg);
+}
+
 }  // namespace
 
 namespace CellTemplates {
@@ -168,12 +203,83 @@ void Register() {
   engine::Templates::Register(kDrawItemCell, BuildDrawItemCell);
   engine::Templates::Register(kDrawRateCell, BuildDrawRateCell);
   engine::Templates::Register(kUnitCostCell, BuildUnitCostCell);
+  engine::Templates::Register(kProductItemCell, [](engine::GameObject& root) { BuildProductItemCell(root); });
+  engine::Templates::Register(kShopGemCell, BuildShopGemCell);
+}
+
+BaseItemCellView* BuildBaseItemCell(engine::GameObject& root) {
+  return BuildItemCell<BaseItemCellView>(root);
 }
 
 RewardItemCellView* BuildRewardItemCell(engine::GameObject& root) {
   auto* view = BuildItemCell<RewardItemCellView>(root);
   view->_nameText =
       Label(root.transform(), "Name", 36, engine::TextAnchor::UpperCenter, {-0.5f, -0.35f}, {1.5f, -0.05f});
+  return view;
+}
+
+ProductItemCellView* BuildProductItemCell(engine::GameObject& root) {
+  auto* view = BuildItemCell<ProductItemCellView>(root, {200, 270});
+  // The icon keeps the square top; the price sits below it.
+  view->_itemImg->rectTransform().SetPlacement({0.16f, 0.38f}, {0.84f, 0.88f}, {0, 0}, {0, 0});
+  // The count sits on its own backing, which goes with it when nothing is left.
+  engine::RectTransform* countBg = Child(root.transform(), "CountBg", {0.55f, 0.3f}, {0.98f, 0.44f});
+  auto* countImage = countBg->gameObject().AddComponent<engine::Image>();
+  countImage->SetColor({0, 0, 0, 0.6f});
+  countImage->SetRaycastTarget(false);
+  engine::Text* count = view->_cntText.get();
+  count->transform().SetParent(&countBg->transform(), false);
+  count->rectTransform().SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
+  count->SetFontSize(30);
+  count->SetAlignment(engine::TextAnchor::MiddleCenter);
+  engine::RectTransform* price = Child(root.transform(), "Price", {0.04f, 0.03f}, {0.96f, 0.27f});
+  auto* priceBg = price->gameObject().AddComponent<engine::Image>();
+  priceBg->SetColor({0.12f, 0.14f, 0.2f, 0.95f});
+  priceBg->SetRaycastTarget(false);
+  view->_costText = Label(price->transform(), "Text", 30, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
+  engine::RectTransform* cover = Child(root.transform(), "SoldOut", {0, 0}, {1, 1});
+  auto* coverImage = cover->gameObject().AddComponent<engine::Image>();
+  coverImage->SetColor({0.05f, 0.05f, 0.07f, 0.72f});
+  coverImage->SetRaycastTarget(false);
+  popupparts::Localized(
+      *Label(cover->transform(), "Text", 34, engine::TextAnchor::MiddleCenter, {0, 0.3f}, {1, 0.7f}),
+      "Popup_SoldOut");
+  view->_disableObj = &cover->gameObject();
+  return view;
+}
+
+MonthlyCardCellView* BuildMonthlyCardCell(engine::GameObject& root) {
+  auto* rect = root.GetComponent<engine::RectTransform>();
+  if (rect == nullptr) rect = root.AddComponent<engine::RectTransform>();
+  auto* bg = root.AddComponent<engine::Image>();
+  bg->SetColor({0.16f, 0.19f, 0.27f, 1});
+  auto* view = root.AddComponent<MonthlyCardCellView>();
+  auto* icon = Child(root.transform(), "Icon", {0.04f, 0.45f}, {0.24f, 0.92f})
+                   ->gameObject()
+                   .AddComponent<engine::Image>();
+  icon->SetRaycastTarget(false);
+  view->_activeIconImg = icon;
+  view->_activeText =
+      Label(root.transform(), "State", 36, engine::TextAnchor::MiddleCenter, {0.02f, 0.3f}, {0.26f, 0.44f});
+  for (int i = 0; i < 3; ++i) {
+    const float x = 0.07f + 0.06f * static_cast<float>(i);
+    auto* dot = Child(root.transform(), "Dot", {x, 0.12f}, {x + 0.04f, 0.24f})
+                    ->gameObject()
+                    .AddComponent<engine::Image>();
+    dot->SetRaycastTarget(false);
+    view->_activeDotImg.emplace_back(dot);
+  }
+  view->_instantReceiveText =
+      Label(root.transform(), "Instant", 34, engine::TextAnchor::MiddleLeft, {0.3f, 0.66f}, {0.98f, 0.9f});
+  view->_dailyReceiveText =
+      Label(root.transform(), "Daily", 34, engine::TextAnchor::MiddleLeft, {0.3f, 0.4f}, {0.98f, 0.64f});
+  view->_timeText =
+      Label(root.transform(), "Time", 32, engine::TextAnchor::MiddleLeft, {0.3f, 0.08f}, {0.64f, 0.36f});
+  engine::RectTransform* price = Child(root.transform(), "Price", {0.66f, 0.08f}, {0.96f, 0.36f});
+  auto* priceBg = price->gameObject().AddComponent<engine::Image>();
+  priceBg->SetColor({0.25f, 0.6f, 0.35f, 1});
+  view->_costText = Label(price->transform(), "Text", 36, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
+  ClickCell(price->gameObject(), view, priceBg);
   return view;
 }
 

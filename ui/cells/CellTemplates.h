@@ -7,6 +7,8 @@
 #include "engine/core/Transform.h"
 
 class BaseItemCellView;
+class MonthlyCardCellView;
+class ProductItemCellView;
 class RewardItemCellView;
 
 // The templates of the list cells in the UI pool, named by their pool keys, and the way hosts take a
@@ -18,6 +20,8 @@ inline constexpr const char* kDrawItemCell = "DrawItemCell";
 inline constexpr const char* kPlanetItemCell = "PlanetItemCell";
 inline constexpr const char* kDrawRateCell = "DrawRateCell";
 inline constexpr const char* kUnitCostCell = "UnitCostCell";
+inline constexpr const char* kProductItemCell = "ProductItemCell";
+inline constexpr const char* kShopGemCell = "ShopGemCell";
 // The draw card's animator controller: "idle" and "action" on its first layer, one state per grade
 // name on the second.
 inline constexpr const char* kDrawItemCellController = "Anim/DrawItemCell";
@@ -25,8 +29,14 @@ inline constexpr const char* kDrawItemCellController = "Anim/DrawItemCell";
 // Registers the cell templates (registering again replaces them).
 void Register();
 
+// Builds the plain item cell into `root` (popups that place fixed item cells in their templates).
+BaseItemCellView* BuildBaseItemCell(engine::GameObject& root);
 // Builds the reward-line item cell into `root` (the item reward popup places one in its template).
 RewardItemCellView* BuildRewardItemCell(engine::GameObject& root);
+// Builds the market product cell into `root` (the market purchase popup places one in its template).
+ProductItemCellView* BuildProductItemCell(engine::GameObject& root);
+// Builds a monthly card into `root` (the privilege popup places two in its template).
+MonthlyCardCellView* BuildMonthlyCardCell(engine::GameObject& root);
 
 }  // namespace CellTemplates
 

@@ -17,11 +17,14 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "framework/Util.h"
+#include "popups/EnergyPurchasePopup.h"
 #include "popups/InventoryPopup.h"
 #include "popups/OptionsPopup.h"
+#include "popups/PackagePopup.h"
 #include "popups/PlainPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
+#include "popups/PrivilegePopup.h"
 #include "popups/UnlockContentPopup.h"
 #include "tables/TableDefineData.h"
 #include "tables/TableGrowthData.h"
@@ -464,16 +467,19 @@ void MainUI::OnClickEnergy() {
 }
 
 void MainUI::OpenEnergyPurchase() {
-  // Its frame until the purchase popup comes, which offers "CostOnly0200" (an advert) and
-  // "CostOnly0201" (gems).
+  // An advert refill and a gem refill.
+  auto model = std::make_shared<EnergyPurchasePopupModel>();
+  if (model->Create({std::string("CostOnly0200"), std::string("CostOnly0201")}) == nullptr) return;
   PopupManager::From(_container.get())
-      ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("EnergyPurchasePopup"));
+      ->AddPopup<EnergyPurchasePopupView>(std::make_shared<EnergyPurchasePopupViewModel>(model));
 }
 
 void MainUI::OnClickFirstPackage() {
   const engine::Ref<MainUI> self(this);
+  auto model = std::make_shared<PackagePopupModel>();
+  if (model->Create({std::string("Shop99002")}) == nullptr) return;
   PopupManager::From(_container.get())
-      ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("PackagePopup", [self](bool bought) {
+      ->AddPopup<PackagePopupView>(std::make_shared<PackagePopupViewModel>(model, [self](bool bought) {
         MainUI* ui = self.get();
         if (ui == nullptr) return;
         ui->UpdatePackage();
@@ -488,12 +494,13 @@ void MainUI::OnClickFirstPackage() {
 void MainUI::OnClickPrivilege() {
   const engine::Ref<MainUI> self(this);
   PopupManager::From(_container.get())
-      ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("PrivilegePopup", [self](bool) {
-        MainUI* ui = self.get();
-        if (ui == nullptr) return;
-        ui->UpdateMaxEnergy();
-        PopupManager::From(ui->_container.get())->TryWaitPopup().Forget();
-      }));
+      ->AddPopup<PrivilegePopupView>(
+          std::make_shared<PrivilegePopupViewModel>(std::make_shared<PrivilegePopupModel>(), [self](bool) {
+            MainUI* ui = self.get();
+            if (ui == nullptr) return;
+            ui->UpdateMaxEnergy();
+            PopupManager::From(ui->_container.get())->TryWaitPopup().Forget();
+          }));
 }
 
 void MainUI::AddStartTutorial() {
