@@ -91,7 +91,12 @@ engine::Task<> UnlockContentPopupView::UnlockAnim(engine::Ref<UnlockContentPopup
   if (!self) co_return;
   engine::Transform& iconTransform = self->_iconImg->transform();
   co_await engine::TweenPunchScale(iconTransform, {0.6f, 0.6f, 0.6f}, 0.2f, 1, 1.0f).AwaitCompletion(token);
-  if (!self || !targetRef) co_return;
+  if (!self) co_return;
+  if (!targetRef) {
+    // The target went while the icon punched: close rather than leave the unlock waiting for ever.
+    finish();
+    co_return;
+  }
 
   const engine::Rect targetRect = targetRef->rect();
   engine::RectTransform* iconRect = engine::RectTransform::Of(self->_iconImg->gameObject());
@@ -109,7 +114,8 @@ engine::Task<> UnlockContentPopupView::UnlockAnim(engine::Ref<UnlockContentPopup
 
 namespace UnlockContentPopup {
 
-engine::Task<> PlayAsync(engine::IObjectResolver& container, const std::string& key, engine::Image* icon) {
+engine::Task<> PlayAsync(engine::IObjectResolver& container, const std::string& key, engine::Image* icon,
+                         engine::CancellationToken token) {
   PopupManager* popups = PopupManager::From(&container);
   if (popups == nullptr) co_return;
   auto done = std::make_shared<bool>(false);
@@ -125,9 +131,9 @@ engine::Task<> PlayAsync(engine::IObjectResolver& container, const std::string& 
           std::move(model), [done](bool) { *done = true; })) == nullptr) {
     co_return;
   }
-  co_await engine::DelayFrame(2);
-  co_await engine::WaitUntil([done] { return *done; });
-  co_await engine::DelayFrame(2);
+  co_await engine::DelayFrame(2, token);
+  co_await engine::WaitUntil([done] { return *done; }, token);
+  co_await engine::DelayFrame(2, token);
 }
 
 }  // namespace UnlockContentPopup

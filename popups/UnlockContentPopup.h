@@ -62,6 +62,8 @@ class UnlockContentPopupView : public BasePopupView {
 
 namespace UnlockContentPopup {
 // Opens the popup for `icon` (its current sprite's name and its rectangle) with the text `key`, and
-// completes two frames after it has closed. Without a popup manager it completes at once.
-engine::Task<> PlayAsync(engine::IObjectResolver& container, const std::string& key, engine::Image* icon);
+// completes two frames after it has closed. Without a popup manager it completes at once. `token` is the
+// opener's: its waits end with the opener (the popup can go with the scene without ever completing).
+engine::Task<> PlayAsync(engine::IObjectResolver& container, const std::string& key, engine::Image* icon,
+                         engine::CancellationToken token);
 }  // namespace UnlockContentPopup

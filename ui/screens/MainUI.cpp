@@ -606,6 +606,6 @@ engine::Task<> MainUI::UnlockAsync(LockContentType content) {
   engine::Image* icon = content == LockContentType::PlanetReward ? _rewardImg.get()
                         : content == LockContentType::Patrol     ? _patrolImg.get()
                                                                  : nullptr;
-  co_await UnlockContentPopup::PlayAsync(*container, key, icon);
+  co_await UnlockContentPopup::PlayAsync(*container, key, icon, destroyCancellationToken());
   if (MainUI* ui = self.get(); ui && content == LockContentType::PlanetReward) ui->UpdatePlanetRewardRedDot();
 }

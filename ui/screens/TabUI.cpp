@@ -258,6 +258,6 @@ engine::Task<> TabUI::UnlockAsync(LockContentType content) {
                   : content == LockContentType::Unit    ? 1
                   : content == LockContentType::Ability ? 3
                                                         : -1;
-  co_await UnlockContentPopup::PlayAsync(*container, key, TabImg(tab));
+  co_await UnlockContentPopup::PlayAsync(*container, key, TabImg(tab), destroyCancellationToken());
   if (TabUI* alive = self.get()) alive->UpdateRedDot();
 }
