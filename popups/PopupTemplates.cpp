@@ -20,17 +20,17 @@
 #include "popups/PausePopup.h"
 #include "popups/PlainPopupView.h"
 #include "popups/PlanetStartPopup.h"
-#include "popups/PrivilegePopup.h"
 #include "popups/PopupFactory.h"
+#include "popups/PrivilegePopup.h"
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
 #include "popups/SoftMaskPopup.h"
 #include "popups/TalkPopup.h"
 #include "popups/TextItemListPopup.h"
-#include "popups/UnlockContentPopup.h"
 #include "popups/UnitInfoPopup.h"
 #include "popups/UnitListPopup.h"
+#include "popups/UnlockContentPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "ui/cells/DynamicGridLayout.h"
 #include "ui/widgets/ToastUI.h"
@@ -41,18 +41,11 @@ const engine::Color kPanel{0.13f, 0.15f, 0.2f, 0.97f};
 const engine::Color kOk{0.25f, 0.6f, 0.35f, 1.0f};
 const engine::Color kClose{0.55f, 0.25f, 0.25f, 1.0f};
 
-engine::RectTransform* Child(engine::Transform& parent, const char* name, engine::Vector2 anchorMin,
-                             engine::Vector2 anchorMax, engine::Vector2 size = {0, 0},
-                             engine::Vector2 position = {0, 0}) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->SetPlacement(anchorMin, anchorMax, size, position);
-  return rect;
-}
-
 engine::Text* Label(engine::Transform& parent, const char* name, int fontSize, engine::Vector2 anchorMin,
                     engine::Vector2 anchorMax) {
-  auto* text = Child(parent, name, anchorMin, anchorMax)->gameObject().AddComponent<engine::Text>();
+  auto* text = engine::RectTransform::CreateChild(parent, name, anchorMin, anchorMax)
+                   ->gameObject()
+                   .AddComponent<engine::Text>();
   text->SetFontSize(fontSize);
   text->SetAlignment(engine::TextAnchor::MiddleCenter);
   text->SetRaycastTarget(false);
@@ -61,7 +54,7 @@ engine::Text* Label(engine::Transform& parent, const char* name, int fontSize, e
 
 engine::Button* MakeButton(engine::Transform& parent, const char* name, const char* caption,
                            engine::Color color, engine::Vector2 anchor, engine::Text** label = nullptr) {
-  engine::RectTransform* rect = Child(parent, name, anchor, anchor, {300, 110});
+  engine::RectTransform* rect = engine::RectTransform::CreateChild(parent, name, anchor, anchor, {300, 110});
   auto* image = rect->gameObject().AddComponent<engine::Image>();
   image->SetColor(color);
   auto* button = rect->gameObject().AddComponent<engine::Button>();
@@ -157,7 +150,8 @@ void RegisterToast(const char* name, bool withIcon) {
     ToastUI* toast = nullptr;
     if (withIcon) {
       auto* iconToast = root.AddComponent<ToastUI_Icon>();
-      engine::RectTransform* icon = Child(root.transform(), "Icon", {0.08f, 0.5f}, {0.08f, 0.5f}, {90, 90});
+      engine::RectTransform* icon = engine::RectTransform::CreateChild(
+          root.transform(), "Icon", {0.08f, 0.5f}, {0.08f, 0.5f}, {90, 90});
       iconToast->_iconImg = icon->gameObject().AddComponent<engine::Image>();
       toast = iconToast;
     } else {
@@ -178,13 +172,15 @@ PopupPanel BuildPopupPanel(engine::GameObject& root, engine::Vector2 size) {
   root.AddComponent<engine::Image>()->SetColor({0, 0, 0, 0.55f});
 
   PopupPanel panel;
-  engine::RectTransform* body = Child(root.transform(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+  engine::RectTransform* body =
+      engine::RectTransform::CreateChild(root.transform(), "Panel", {0.5f, 0.5f}, {0.5f, 0.5f}, size);
   panel.body = body;
   body->gameObject().AddComponent<engine::Image>()->SetColor(kPanel);
   engine::Transform& frame = body->transform();
   panel.title = Label(frame, "Title", 56, {0.05f, 0.86f}, {0.95f, 0.97f});
   panel.desc = Label(frame, "Desc", 40, {0.05f, 0.66f}, {0.95f, 0.85f});
-  engine::RectTransform* gridRect = Child(frame, "Grid", {0.05f, 0.18f}, {0.95f, 0.64f});
+  engine::RectTransform* gridRect =
+      engine::RectTransform::CreateChild(frame, "Grid", {0.05f, 0.18f}, {0.95f, 0.64f});
   panel.grid = gridRect->gameObject().AddComponent<DynamicGridLayout>();
   panel.grid->_cnt = 4;
   panel.grid->SetChildAlignment(engine::TextAnchor::UpperCenter);

@@ -194,4 +194,12 @@ bool ScreenPointToLocalPointInRectangle(RectTransform& rect, Vector2 screenPoint
   return true;
 }
 
+RectTransform* RectTransform::CreateChild(Transform& parent, const char* name, Vector2 anchorMin,
+                                          Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition) {
+  GameObject* object = GameObject::Create(name, &parent);
+  auto* rect = object->AddComponent<RectTransform>();
+  rect->SetPlacement(anchorMin, anchorMax, sizeDelta, anchoredPosition);
+  return rect;
+}
+
 }  // namespace engine

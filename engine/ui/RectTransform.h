@@ -42,6 +42,10 @@ class RectTransform : public Component {
   void SetSizeWithCurrentAnchors(Axis axis, float size);
   // Sets anchors, size delta and anchored position with one write (what layout groups use).
   void SetPlacement(Vector2 anchorMin, Vector2 anchorMax, Vector2 sizeDelta, Vector2 anchoredPosition);
+  // A new object `name` under `parent` with a rect transform placed as SetPlacement places it: the
+  // building block of the interface templates.
+  static RectTransform* CreateChild(Transform& parent, const char* name, Vector2 anchorMin, Vector2 anchorMax,
+                                    Vector2 sizeDelta = {0, 0}, Vector2 anchoredPosition = {0, 0});
   // Pulls the Transform's local position in line with the anchored position, or the other way when the
   // Transform was moved directly since the last sync.
   void Sync();

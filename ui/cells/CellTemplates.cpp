@@ -17,22 +17,16 @@
 #include "ui/cells/PlanetItemCell.h"
 #include "ui/cells/ProductItemCell.h"
 #include "ui/cells/RewardItemCell.h"
-#include "ui/cells/UnitCell.h"
 #include "ui/cells/ShopGemCell.h"
+#include "ui/cells/UnitCell.h"
 
 namespace {
 
-engine::RectTransform* Child(engine::Transform& parent, const char* name, engine::Vector2 anchorMin,
-                             engine::Vector2 anchorMax) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->SetPlacement(anchorMin, anchorMax, {0, 0}, {0, 0});
-  return rect;
-}
-
 engine::Text* Label(engine::Transform& parent, const char* name, int fontSize, engine::TextAnchor alignment,
                     engine::Vector2 anchorMin, engine::Vector2 anchorMax) {
-  auto* text = Child(parent, name, anchorMin, anchorMax)->gameObject().AddComponent<engine::Text>();
+  auto* text = engine::RectTransform::CreateChild(parent, name, anchorMin, anchorMax)
+                   ->gameObject()
+                   .AddComponent<engine::Text>();
   text->SetFontSize(fontSize);
   text->SetAlignment(alignment);
   text->SetRaycastTarget(false);
@@ -49,7 +43,7 @@ View* BuildItemCell(engine::GameObject& root, engine::Vector2 size = {200, 200})
   button->SetTargetGraphic(bg);
   View* view = root.AddComponent<View>();
   view->_bgImg = bg;
-  auto* icon = Child(root.transform(), "Icon", {0.16f, 0.16f}, {0.84f, 0.84f})
+  auto* icon = engine::RectTransform::CreateChild(root.transform(), "Icon", {0.16f, 0.16f}, {0.84f, 0.84f})
                    ->gameObject()
                    .AddComponent<engine::Image>();
   icon->SetRaycastTarget(false);
@@ -66,21 +60,24 @@ View* BuildItemCell(engine::GameObject& root, engine::Vector2 size = {200, 200})
 void BuildDrawItemCell(engine::GameObject& root) {
   auto* view = BuildItemCell<DrawItemCellView>(root, {200, 260});
   // The grade's glow behind the card; the animator's grade states colour it.
-  auto* glow = Child(root.transform(), "Glow", {-0.06f, -0.05f}, {1.06f, 1.05f})
+  auto* glow = engine::RectTransform::CreateChild(root.transform(), "Glow", {-0.06f, -0.05f}, {1.06f, 1.05f})
                    ->gameObject()
                    .AddComponent<engine::Image>();
   glow->SetRaycastTarget(false);
   glow->transform().SetAsFirstSibling();
-  engine::RectTransform* reward = Child(root.transform(), "Reward", {0, 0.8f}, {1, 1});
+  engine::RectTransform* reward =
+      engine::RectTransform::CreateChild(root.transform(), "Reward", {0, 0.8f}, {1, 1});
   reward->gameObject().AddComponent<engine::Image>()->SetColor({0.85f, 0.2f, 0.25f, 0.95f});
   view->_rewardText =
       Label(reward->transform(), "Text", 28, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
-  engine::RectTransform* effect = Child(root.transform(), "Effect", {0, 0}, {1, 1});
+  engine::RectTransform* effect =
+      engine::RectTransform::CreateChild(root.transform(), "Effect", {0, 0}, {1, 1});
   auto* effectImage = effect->gameObject().AddComponent<engine::Image>();
   effectImage->SetColor({1.0f, 0.95f, 0.6f, 0.25f});
   effectImage->SetRaycastTarget(false);
   view->_effectObj = &effect->gameObject();
-  engine::RectTransform* convert = Child(root.transform(), "Convert", {0, -0.22f}, {1, -0.02f});
+  engine::RectTransform* convert =
+      engine::RectTransform::CreateChild(root.transform(), "Convert", {0, -0.22f}, {1, -0.02f});
   view->_convertText =
       Label(convert->transform(), "Text", 30, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
   auto* animator = root.AddComponent<engine::Animator>();
@@ -95,8 +92,9 @@ void BuildDrawRateCell(engine::GameObject& root) {
   auto* view = root.AddComponent<DrawRateCellView>();
   view->_rateText =
       Label(root.transform(), "Rate", 40, engine::TextAnchor::MiddleLeft, {0.03f, 0}, {0.25f, 1});
-  auto* grid =
-      Child(root.transform(), "Grid", {0.26f, 0}, {1, 1})->gameObject().AddComponent<DynamicGridLayout>();
+  auto* grid = engine::RectTransform::CreateChild(root.transform(), "Grid", {0.26f, 0}, {1, 1})
+                   ->gameObject()
+                   .AddComponent<DynamicGridLayout>();
   grid->_cnt = 5;
   grid->SetChildAlignment(engine::TextAnchor::MiddleLeft);
   view->_dynamicGridLayout = grid;
@@ -112,38 +110,44 @@ void BuildUnitCostCell(engine::GameObject& root) {
   button->SetTargetGraphic(hit);
   auto* card = root.AddComponent<UnitCostCellView>();
   card->Btn = button;
-  engine::RectTransform* anim = Child(root.transform(), "Anim", {0, 0.18f}, {1, 1});
+  engine::RectTransform* anim =
+      engine::RectTransform::CreateChild(root.transform(), "Anim", {0, 0.18f}, {1, 1});
   card->_animRect = anim;
-  auto* selection = Child(anim->transform(), "Selection", {-0.05f, -0.04f}, {1.05f, 1.04f})
-                        ->gameObject()
-                        .AddComponent<engine::Image>();
+  auto* selection =
+      engine::RectTransform::CreateChild(anim->transform(), "Selection", {-0.05f, -0.04f}, {1.05f, 1.04f})
+          ->gameObject()
+          .AddComponent<engine::Image>();
   selection->SetColor({1.0f, 0.85f, 0.3f, 1.0f});
   selection->SetRaycastTarget(false);
   card->_uiEffect = selection;
-  engine::RectTransform* portraitRect = Child(anim->transform(), "UnitCell", {0, 0}, {1, 1});
+  engine::RectTransform* portraitRect =
+      engine::RectTransform::CreateChild(anim->transform(), "UnitCell", {0, 0}, {1, 1});
   auto* portrait = portraitRect->gameObject().AddComponent<UnitCellView>();
   auto* bg = portraitRect->gameObject().AddComponent<engine::Image>();
   bg->SetRaycastTarget(false);
   portrait->_bgImg = bg;
-  auto* picture = Child(portraitRect->transform(), "Unit", {0.1f, 0.16f}, {0.9f, 0.86f})
-                      ->gameObject()
-                      .AddComponent<engine::Image>();
+  auto* picture =
+      engine::RectTransform::CreateChild(portraitRect->transform(), "Unit", {0.1f, 0.16f}, {0.9f, 0.86f})
+          ->gameObject()
+          .AddComponent<engine::Image>();
   picture->SetRaycastTarget(false);
   portrait->_unitImg = picture;
   portrait->_lvText = Label(portraitRect->transform(), "Level", 30, engine::TextAnchor::UpperLeft,
                             {0.06f, 0.82f}, {0.9f, 0.98f});
   for (int i = 0; i < 5; ++i) {
     const float left = 0.1f + 0.16f * static_cast<float>(i);
-    auto* star = Child(portraitRect->transform(), "Star", {left, 0.02f}, {left + 0.14f, 0.14f})
+    auto* star = engine::RectTransform::CreateChild(portraitRect->transform(), "Star", {left, 0.02f},
+                                                    {left + 0.14f, 0.14f})
                      ->gameObject()
                      .AddComponent<engine::Image>();
     star->SetColor({1.0f, 0.82f, 0.2f, 1.0f});
     star->SetRaycastTarget(false);
     portrait->_starImgs.emplace_back(&star->gameObject());
   }
-  auto* dot = Child(portraitRect->transform(), "RedDot", {0.84f, 0.86f}, {0.98f, 0.98f})
-                  ->gameObject()
-                  .AddComponent<engine::Image>();
+  auto* dot =
+      engine::RectTransform::CreateChild(portraitRect->transform(), "RedDot", {0.84f, 0.86f}, {0.98f, 0.98f})
+          ->gameObject()
+          .AddComponent<engine::Image>();
   dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
   dot->SetRaycastTarget(false);
   dot->gameObject().SetActive(false);
@@ -173,14 +177,15 @@ void BuildShopGemCell(engine::GameObject& root) {
   auto* bg = root.AddComponent<engine::Image>();
   bg->SetColor({0.18f, 0.24f, 0.36f, 1});
   auto* view = root.AddComponent<ShopGemCellView>();
-  auto* icon = Child(root.transform(), "Icon", {0.3f, 0.38f}, {0.7f, 0.9f})
+  auto* icon = engine::RectTransform::CreateChild(root.transform(), "Icon", {0.3f, 0.38f}, {0.7f, 0.9f})
                    ->gameObject()
                    .AddComponent<engine::Image>();
   icon->SetRaycastTarget(false);
   view->_iconImg = icon;
   view->_rewardText =
       Label(root.transform(), "Reward", 44, engine::TextAnchor::MiddleCenter, {0, 0.24f}, {1, 0.38f});
-  engine::RectTransform* price = Child(root.transform(), "Price", {0.1f, 0.04f}, {0.9f, 0.22f});
+  engine::RectTransform* price =
+      engine::RectTransform::CreateChild(root.transform(), "Price", {0.1f, 0.04f}, {0.9f, 0.22f});
   auto* priceBg = price->gameObject().AddComponent<engine::Image>();
   priceBg->SetColor({0.25f, 0.6f, 0.35f, 1});
   priceBg->SetRaycastTarget(false);
@@ -223,7 +228,8 @@ ProductItemCellView* BuildProductItemCell(engine::GameObject& root) {
   // The icon keeps the square top; the price sits below it.
   view->_itemImg->rectTransform().SetPlacement({0.16f, 0.38f}, {0.84f, 0.88f}, {0, 0}, {0, 0});
   // The count sits on its own backing, which goes with it when nothing is left.
-  engine::RectTransform* countBg = Child(root.transform(), "CountBg", {0.55f, 0.3f}, {0.98f, 0.44f});
+  engine::RectTransform* countBg =
+      engine::RectTransform::CreateChild(root.transform(), "CountBg", {0.55f, 0.3f}, {0.98f, 0.44f});
   auto* countImage = countBg->gameObject().AddComponent<engine::Image>();
   countImage->SetColor({0, 0, 0, 0.6f});
   countImage->SetRaycastTarget(false);
@@ -232,12 +238,14 @@ ProductItemCellView* BuildProductItemCell(engine::GameObject& root) {
   count->rectTransform().SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
   count->SetFontSize(30);
   count->SetAlignment(engine::TextAnchor::MiddleCenter);
-  engine::RectTransform* price = Child(root.transform(), "Price", {0.04f, 0.03f}, {0.96f, 0.27f});
+  engine::RectTransform* price =
+      engine::RectTransform::CreateChild(root.transform(), "Price", {0.04f, 0.03f}, {0.96f, 0.27f});
   auto* priceBg = price->gameObject().AddComponent<engine::Image>();
   priceBg->SetColor({0.12f, 0.14f, 0.2f, 0.95f});
   priceBg->SetRaycastTarget(false);
   view->_costText = Label(price->transform(), "Text", 30, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
-  engine::RectTransform* cover = Child(root.transform(), "SoldOut", {0, 0}, {1, 1});
+  engine::RectTransform* cover =
+      engine::RectTransform::CreateChild(root.transform(), "SoldOut", {0, 0}, {1, 1});
   auto* coverImage = cover->gameObject().AddComponent<engine::Image>();
   coverImage->SetColor({0.05f, 0.05f, 0.07f, 0.72f});
   coverImage->SetRaycastTarget(false);
@@ -254,7 +262,7 @@ MonthlyCardCellView* BuildMonthlyCardCell(engine::GameObject& root) {
   auto* bg = root.AddComponent<engine::Image>();
   bg->SetColor({0.16f, 0.19f, 0.27f, 1});
   auto* view = root.AddComponent<MonthlyCardCellView>();
-  auto* icon = Child(root.transform(), "Icon", {0.04f, 0.45f}, {0.24f, 0.92f})
+  auto* icon = engine::RectTransform::CreateChild(root.transform(), "Icon", {0.04f, 0.45f}, {0.24f, 0.92f})
                    ->gameObject()
                    .AddComponent<engine::Image>();
   icon->SetRaycastTarget(false);
@@ -263,7 +271,7 @@ MonthlyCardCellView* BuildMonthlyCardCell(engine::GameObject& root) {
       Label(root.transform(), "State", 36, engine::TextAnchor::MiddleCenter, {0.02f, 0.3f}, {0.26f, 0.44f});
   for (int i = 0; i < 3; ++i) {
     const float x = 0.07f + 0.06f * static_cast<float>(i);
-    auto* dot = Child(root.transform(), "Dot", {x, 0.12f}, {x + 0.04f, 0.24f})
+    auto* dot = engine::RectTransform::CreateChild(root.transform(), "Dot", {x, 0.12f}, {x + 0.04f, 0.24f})
                     ->gameObject()
                     .AddComponent<engine::Image>();
     dot->SetRaycastTarget(false);
@@ -275,7 +283,8 @@ MonthlyCardCellView* BuildMonthlyCardCell(engine::GameObject& root) {
       Label(root.transform(), "Daily", 34, engine::TextAnchor::MiddleLeft, {0.3f, 0.4f}, {0.98f, 0.64f});
   view->_timeText =
       Label(root.transform(), "Time", 32, engine::TextAnchor::MiddleLeft, {0.3f, 0.08f}, {0.64f, 0.36f});
-  engine::RectTransform* price = Child(root.transform(), "Price", {0.66f, 0.08f}, {0.96f, 0.36f});
+  engine::RectTransform* price =
+      engine::RectTransform::CreateChild(root.transform(), "Price", {0.66f, 0.08f}, {0.96f, 0.36f});
   auto* priceBg = price->gameObject().AddComponent<engine::Image>();
   priceBg->SetColor({0.25f, 0.6f, 0.35f, 1});
   view->_costText = Label(price->transform(), "Text", 36, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});

@@ -29,15 +29,6 @@ namespace {
 const engine::Color kPanel{0.08f, 0.09f, 0.12f, 0.9f};
 const engine::Color kEdge{0.45f, 0.75f, 1.0f, 1.0f};
 
-engine::RectTransform* Box(engine::Transform& parent, const char* name, engine::Vector2 anchorMin,
-                           engine::Vector2 anchorMax, engine::Vector2 size = {0, 0},
-                           engine::Vector2 position = {0, 0}) {
-  engine::GameObject* object = engine::GameObject::Create(name, &parent);
-  auto* rect = object->AddComponent<engine::RectTransform>();
-  rect->SetPlacement(anchorMin, anchorMax, size, position);
-  return rect;
-}
-
 engine::Image* Picture(engine::RectTransform& rect, engine::Color color = engine::Color::white()) {
   auto* image = rect.gameObject().AddComponent<engine::Image>();
   image->SetColor(color);
@@ -48,7 +39,9 @@ engine::Image* Picture(engine::RectTransform& rect, engine::Color color = engine
 engine::Text* Caption(engine::Transform& parent, int fontSize, engine::Vector2 anchorMin,
                       engine::Vector2 anchorMax,
                       engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter) {
-  auto* text = Box(parent, "Text", anchorMin, anchorMax)->gameObject().AddComponent<engine::Text>();
+  auto* text = engine::RectTransform::CreateChild(parent, "Text", anchorMin, anchorMax)
+                   ->gameObject()
+                   .AddComponent<engine::Text>();
   text->SetFontSize(fontSize);
   text->SetAlignment(alignment);
   text->SetRaycastTarget(false);
@@ -69,7 +62,7 @@ engine::RectTransform* NoticeStrip(engine::GameObject& root, engine::Vector2 siz
   auto* rect = root.AddComponent<engine::RectTransform>();
   rect->SetSizeDelta(size);
   root.AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
-  engine::RectTransform* body = Box(root.transform(), "Body", {0, 0}, {1, 1});
+  engine::RectTransform* body = engine::RectTransform::CreateChild(root.transform(), "Body", {0, 0}, {1, 1});
   Picture(*body, kPanel);
   return body;
 }
@@ -86,10 +79,12 @@ void RegisterNotice(const char* name, bool withUnit, bool withStar) {
     notice->_animator = AnimatorWith(root, "Anim/UI/Noti");
     notice->_text = text;
     if constexpr (!std::is_same_v<Notice, NotiUI>) {
-      notice->_unitImg = Picture(*Box(body->transform(), "Unit", {0.07f, 0.5f}, {0.07f, 0.5f}, {80, 80}));
+      notice->_unitImg = Picture(*engine::RectTransform::CreateChild(body->transform(), "Unit", {0.07f, 0.5f},
+                                                                     {0.07f, 0.5f}, {80, 80}));
     }
     if constexpr (std::is_same_v<Notice, NotiUI_Unit>) {
-      notice->_starImg = Picture(*Box(body->transform(), "Star", {0.87f, 0.5f}, {0.87f, 0.5f}, {160, 56}));
+      notice->_starImg = Picture(*engine::RectTransform::CreateChild(body->transform(), "Star", {0.87f, 0.5f},
+                                                                     {0.87f, 0.5f}, {160, 56}));
     }
   });
 }
@@ -98,9 +93,11 @@ void RegisterMergeToast() {
   engine::Templates::Register("MergeToastUI", [](engine::GameObject& root) {
     engine::RectTransform* body = NoticeStrip(root, {560, 240});
     auto* toast = root.AddComponent<MergeToastUI>();
-    toast->_unitImg = Picture(*Box(body->transform(), "Unit", {0.27f, 0.5f}, {0.27f, 0.5f}, {180, 180}));
+    toast->_unitImg = Picture(*engine::RectTransform::CreateChild(body->transform(), "Unit", {0.27f, 0.5f},
+                                                                  {0.27f, 0.5f}, {180, 180}));
     Caption(body->transform(), 72, {0.4f, 0}, {0.6f, 1})->SetText("+");
-    toast->_weaponImg = Picture(*Box(body->transform(), "Weapon", {0.73f, 0.5f}, {0.73f, 0.5f}, {180, 180}));
+    toast->_weaponImg = Picture(*engine::RectTransform::CreateChild(
+        body->transform(), "Weapon", {0.73f, 0.5f}, {0.73f, 0.5f}, {180, 180}));
     toast->_animator = AnimatorWith(root, "Anim/UI/MergeToast");
   });
 }
@@ -120,7 +117,8 @@ void RegisterArtifactIcon() {
     auto* frame = root.AddComponent<engine::Image>();
     frame->SetColor(kPanel);
     auto* icon = root.AddComponent<ArtifactUI>();
-    icon->_iconImg = Picture(*Box(root.transform(), "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 80}));
+    icon->_iconImg = Picture(
+        *engine::RectTransform::CreateChild(root.transform(), "Icon", {0.5f, 0.5f}, {0.5f, 0.5f}, {80, 80}));
     auto* button = root.AddComponent<engine::Button>();
     button->SetTargetGraphic(frame);
     const engine::Ref<ArtifactUI> self = icon;
@@ -135,7 +133,8 @@ void RegisterTooltip() {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({540, 220});
     Picture(*rect, {0.05f, 0.06f, 0.09f, 0.95f});
-    Picture(*Box(root.transform(), "Edge", {0, 1}, {1, 1}, {0, 6}, {0, -3}), kEdge);
+    Picture(*engine::RectTransform::CreateChild(root.transform(), "Edge", {0, 1}, {1, 1}, {0, 6}, {0, -3}),
+            kEdge);
     engine::Text* text =
         Caption(root.transform(), 34, {0.05f, 0.06f}, {0.95f, 0.94f}, engine::TextAnchor::UpperLeft);
     root.AddComponent<ToolTipUI>()->_tooltipText = text;
@@ -148,7 +147,8 @@ void RegisterTutorialFinger() {
     auto* rect = root.AddComponent<engine::RectTransform>();
     rect->SetSizeDelta({220, 220});
     root.AddComponent<engine::Image>()->SetColor({1, 1, 1, 0});
-    engine::RectTransform* hand = Box(root.transform(), "Hand", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
+    engine::RectTransform* hand =
+        engine::RectTransform::CreateChild(root.transform(), "Hand", {0.5f, 0.5f}, {0.5f, 0.5f}, {120, 120});
     Picture(*hand, {1, 1, 1, 0.9f})->SetSprite(ResourceManager::GetSprite("ui_touch_point"));
     auto* finger = root.AddComponent<TutorialFinger>();
     finger->_moveRect = hand;
