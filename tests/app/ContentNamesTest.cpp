@@ -26,27 +26,32 @@
 #include "planet/SupportCapsule.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
+#include "tables/TableAbilityData.h"
 #include "tables/TableCapsuleGroupData.h"
 #include "tables/TableDefineData.h"
 #include "tables/TableEffectData.h"
 #include "tables/TableItemData.h"
 #include "tables/TableLocalizeData.h"
+#include "tables/TableMasterLevelData.h"
 #include "tables/TableQuestData.h"
 #include "tables/TableSkillData.h"
 #include "tables/TableSoundData.h"
+#include "tables/generated/TableAccess_TableAbility.h"
 #include "tables/generated/TableAccess_TableCapsuleGroup.h"
 #include "tables/generated/TableAccess_TableDefine.h"
 #include "tables/generated/TableAccess_TableEffect.h"
 #include "tables/generated/TableAccess_TableItem.h"
 #include "tables/generated/TableAccess_TableLocalize.h"
+#include "tables/generated/TableAccess_TableMasterLevel.h"
 #include "tables/generated/TableAccess_TableQuest.h"
 #include "tables/generated/TableAccess_TableSkill.h"
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cells/CellTemplates.h"
-#include "ui/cells/UnitCell.h"
 #include "ui/cells/ProductItemCell.h"
+#include "ui/cells/QuestCell.h"
 #include "ui/cells/ShopGemCell.h"
+#include "ui/cells/UnitCell.h"
 #include "ui/widgets/ArtifactUI.h"
 #include "ui/widgets/FlowImage.h"
 #include "ui/widgets/MergeToastUI.h"
@@ -86,14 +91,17 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
       "Popup_ItemList",
       // the shop, the market and the special offers
-      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011", "Privilege012",
-      "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege", "Popup_Energy",
-      "Popup_Max", "Popup_SoldOut",
+      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011",
+      "Privilege012", "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege",
+      "Popup_Energy", "Popup_Max", "Popup_SoldOut",
       // the lobby screen, its tab bar, its unlock animations and its guides
       "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
-      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002",
-      "UIMain003", "UIMain004", "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000",
-      "TutorialOutgame003", "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009"};
+      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002", "UIMain003", "UIMain004",
+      "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000", "TutorialOutgame003",
+      "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
+      // the quests, the master level, planet rewards, patrol and abilities
+      "Common025", "Common026", "PopupPlanetItemList000", "TutorialOutgame008", "TutorialOutgame010",
+      "TutorialOutgame011"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -103,6 +111,19 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
   family("StatUnit", 8);
   family("StatWeapon", 6);
   family("StatSkill", 4);
+  family("PatrolPopup", 7);
+  family("PlanetRewardPopup", 4);
+  family("MasterLevelPopup", 3);
+  family("AbilityPopup", 4);
+  if (const auto* levels = TableAccess::GetTableMasterLevelDictionary()) {
+    for (const auto& [key, row] : *levels) keys.push_back(row.name());
+  }
+  if (const auto* abilities = TableAccess::GetTableAbilityDictionary()) {
+    for (const auto& [key, row] : *abilities) {
+      keys.push_back(row.title());
+      keys.push_back(row.desc());
+    }
+  }
   if (const auto* quests = TableAccess::GetTableQuestDictionary()) {
     for (const auto& [key, row] : *quests) keys.push_back(row.desc());
   }
@@ -183,6 +204,7 @@ TEST_F(ContentNamesTest, EveryPooledWidgetTemplateCarriesItsView) {
       {"WorldUI_TextAnim", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUITextAnim>()); }},
       {"ProductItemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ProductItemCellView>()); }},
       {"ShopGemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ShopGemCellView>()); }},
+      {"QuestCell", [&](engine::GameObject& o) { return has(o.GetComponent<QuestCellView>()); }},
   };
   for (const auto& [name, isView] : views) {
     engine::GameObject* made = engine::Templates::InstantiateByName(name);
@@ -201,7 +223,9 @@ TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
   EXPECT_NE(engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Damage"), nullptr);
   // The popups' animators, with the states their views play.
   for (const auto& [path, states] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-           {"Anim/Popup/PlanetStartPopup", {"idle"}}, {"Anim/Popup/ResultPopup", {"idle", "action"}}}) {
+           {"Anim/Popup/PlanetStartPopup", {"idle"}},
+           {"Anim/Popup/ResultPopup", {"idle", "action"}},
+           {"Anim/Popup/MasterLevelUp", {"idle"}}}) {
     auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
     const auto controller = engine::Resources::Load<engine::AnimatorController>(path);
     ASSERT_NE(controller, nullptr) << path;

@@ -1,0 +1,286 @@
+// The patrol, master level, planet reward and ability popups in the running lobby, with the shipped
+// rows: what each shows, what its buttons grant, and how the master level rises.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/AdsManager.h"
+#include "app/Clock.h"
+#include "engine/services/RewardedAds.h"
+#include "engine/services/SimulatedRewardedAds.h"
+#include "engine/ui/Canvas.h"
+#include "popups/BaseItemListPopup.h"
+#include "popups/MasterLevelPopup.h"
+#include "popups/PatrolPopup.h"
+#include "popups/PopupManager.h"
+#include "tables/TableMasterLevelData.h"
+#include "tests/game/SceneFixture.h"
+#include "ui/cells/BaseItemCell.h"
+#include "ui/cells/QuestCell.h"
+#include "ui/screens/TabUI.h"
+#include "userdata/UserDataDefault.h"
+#include "userdata/UserDataManager.h"
+#include "userdata/UserDataPlanet.h"
+#include "userdata/UserDataQuest.h"
+#include "userdata/UserDataShop.h"
+
+namespace {
+
+using Tamborel::Table::ItemData;
+
+// Tuesday 2026-01-06 08:00 UTC.
+constexpr int64_t kStart = 1'767'686'400;
+
+class ProgressPopupsTest : public wvtest::SceneFixture {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    Clock::SetTimeSource([this] { return now_; });
+    // A player past the lobby's guides, so that no guide step covers the lobby's buttons.
+    WritePlayerSaves(13, Progress::MidGame);
+    Boot();
+    ASSERT_TRUE(RunUntilScene(2));
+    // The squad patrols stage 1-3, the furthest that has a patrol row.
+    Planet().SetPlanetLv(1, 2);
+    RunFrames(3);
+  }
+  void TearDown() override {
+    Clock::SetTimeSource({});
+    SceneFixture::TearDown();
+  }
+  static PopupManager& Popups() { return *PopupManager::Instance(); }
+  template <class T>
+  static T& Data(UserDataType type) {
+    return *UserDataManager::Instance()->GetUserData<T>(type);
+  }
+  static UserDataDefault& Profile() { return Data<UserDataDefault>(UserDataType::Default); }
+  static UserDataPlanet& Planet() { return Data<UserDataPlanet>(UserDataType::Planet); }
+  static UserDataQuest& Quests() { return Data<UserDataQuest>(UserDataType::Quest); }
+  static UserDataShop& Shop() { return Data<UserDataShop>(UserDataType::Shop); }
+  static int Balance(ResourceType type) { return Profile().GetResource(type)->Value(); }
+  template <class View>
+  static std::vector<View*> Shown() {
+    return Popups().Canvas()->gameObject().GetComponentsInChildren<View>();
+  }
+  TabUI& Tab() { return *Find("TabBar")->GetComponent<TabUI>(); }
+  // Closes the item list that a grant opened; false when none is shown.
+  bool CloseItemList() {
+    if (!RunUntil([] { return !Shown<BaseItemListPopupView>().empty(); })) return false;
+    RunFrames(10);  // the list accepts a close once its cells are built
+    for (BaseItemListPopupView* list : Shown<BaseItemListPopupView>()) list->CloseButton()->Click();
+    RunFrames(2);
+    return true;
+  }
+
+  PatrolPopupView* OpenPatrol() {
+    Click("PatrolButton");
+    RunFrames(1);
+    const auto shown = Shown<PatrolPopupView>();
+    return shown.size() == 1 ? shown[0] : nullptr;
+  }
+  MasterLevelPopupView* OpenMasterLevel() {
+    auto model = std::make_shared<MasterLevelPopupModel>();
+    auto* view = Popups().AddPopup<MasterLevelPopupView>(std::make_shared<MasterLevelPopupViewModel>(model));
+    RunFrames(1);
+    return view;
+  }
+  // The quest cells of the popup, top to bottom, as "key:claimed".
+  static std::vector<std::string> QuestRows(MasterLevelPopupView& popup) {
+    std::vector<std::string> rows;
+    for (QuestCellView* cell : popup.gameObject().GetComponentsInChildren<QuestCellView>()) {
+      const auto* viewModel = dynamic_cast<const QuestCellViewModel*>(cell->ViewModel());
+      if (viewModel == nullptr) continue;
+      const Quest* quest = nullptr;
+      for (const auto& q : Quests().GetLevelQuestList())
+        if (q->Key() == viewModel->QuestKey()) quest = q.get();
+      rows.push_back(viewModel->QuestKey() + (quest != nullptr && quest->IsClear() ? ":claimed" : ":open"));
+    }
+    return rows;
+  }
+  static QuestCellView* QuestCell(MasterLevelPopupView& popup, const std::string& key) {
+    for (QuestCellView* cell : popup.gameObject().GetComponentsInChildren<QuestCellView>()) {
+      const auto* viewModel = dynamic_cast<const QuestCellViewModel*>(cell->ViewModel());
+      if (viewModel != nullptr && viewModel->QuestKey() == key) return cell;
+    }
+    return nullptr;
+  }
+  static void FinishQuests() {
+    for (const auto& quest : Quests().GetLevelQuestList()) quest->SetValue(quest->MaxValue());
+  }
+
+  int64_t now_ = kStart;
+};
+
+TEST_F(ProgressPopupsTest, PatrolShowsItsRatesTheLongestPatrolAndTheTimeTickingSinceTheClaim) {
+  // Half an hour and five seconds on patrol: thirty ticks collected.
+  now_ += 1805;
+  RunFrames(70);
+  PatrolPopupView* patrol = OpenPatrol();
+  ASSERT_NE(patrol, nullptr);
+  EXPECT_EQ(Tab().HideCount(), 1);
+  // The stage 1-3 row pays 10 coins and 3 experience a tick, a tick a minute, and no card runs.
+  EXPECT_EQ(patrol->_coinAddText->text(), "600 per hour");
+  EXPECT_EQ(patrol->_levelCostAddText->text(), "180 per hour");
+  EXPECT_EQ(patrol->_maxTimeText->text(), "12H");
+  EXPECT_EQ(patrol->_energyText->text(), "<sprite=2>x5");
+  EXPECT_EQ(patrol->_adRemainText->text(), "Fast patrol\n(3)");
+  EXPECT_EQ(patrol->_energyRemainText->text(), "Fast patrol\n(3)");
+  std::vector<std::string> cells;
+  for (const BaseItemCellView* cell : patrol->gameObject().GetComponentsInChildren<BaseItemCellView>()) {
+    const ItemData entry = dynamic_cast<const BaseItemCellViewModel*>(cell->ViewModel())->ItemData().Value();
+    cells.push_back(entry.TableItemData->Key());
+  }
+  ASSERT_GE(cells.size(), 2u);
+  EXPECT_EQ(cells[0], "Coin");
+  EXPECT_EQ(cells[1], "Exp");
+  EXPECT_EQ(patrol->_timeText->text(), "30m 05s");
+  // An hour later, read once a second.
+  now_ += 3600;
+  RunFrames(70);
+  EXPECT_EQ(patrol->_timeText->text(), "1h 30m");
+
+  // The claim grants the pile and closes.
+  const int coins = Balance(ResourceType::Coin);
+  const int pile = Planet().PatrolRewards().TryGet("Coin") ? *Planet().PatrolRewards().TryGet("Coin") : 0;
+  ASSERT_GT(pile, 0);
+  patrol->_claimBtn->Click();
+  RunFrames(2);
+  EXPECT_TRUE(Shown<PatrolPopupView>().empty());
+  ASSERT_TRUE(CloseItemList());
+  EXPECT_EQ(Tab().HideCount(), 0);
+  EXPECT_GE(Balance(ResourceType::Coin), coins + pile);
+  EXPECT_TRUE(Planet().PatrolRewards().empty());
+}
+
+TEST_F(ProgressPopupsTest, PatrolWithBothCardsAddsThirtyPercentAndFastPatrolsForEnergyWithoutLimit) {
+  Shop().AddMonthlyCard();
+  Shop().AddSpecialMonthlyCard();
+  RunFrames(2);
+  PatrolPopupView* patrol = OpenPatrol();
+  ASSERT_NE(patrol, nullptr);
+  // The bonus is closed, so that the text after it keeps its own colour.
+  EXPECT_EQ(patrol->_coinAddText->text(), "600 per hour<color=green>(+180)</color>");
+  EXPECT_EQ(patrol->_levelCostAddText->text(), "180 per hour<color=green>(+54)</color>");
+  EXPECT_EQ(patrol->_energyRemainText->text(), "Fast patrol");
+
+  const int energy = Balance(ResourceType::Energy);
+  const int coins = Balance(ResourceType::Coin);
+  const int patrols = Planet().FastPatrolEnergy().Value();
+  patrol->_fastPatrolEnergyBtn->Click();
+  // An hour of the regular income, without the cards' bonus, plus the special draws.
+  EXPECT_EQ(Balance(ResourceType::Energy), energy - 5);
+  EXPECT_GE(Balance(ResourceType::Coin), coins + 600);
+  EXPECT_EQ(Planet().FastPatrolEnergy().Value(), patrols);
+  ASSERT_TRUE(CloseItemList());
+  // The fast patrol leaves the popup open.
+  EXPECT_EQ(Shown<PatrolPopupView>().size(), 1u);
+}
+
+TEST_F(ProgressPopupsTest, AdvertFastPatrolsCountDownAndTheButtonGoesWithTheLast) {
+  auto& adverts =
+      dynamic_cast<engine::SimulatedRewardedAds&>(engine::RewardedAdService::Current().Provider());
+  engine::SimulatedRewardedAds::Config config = adverts.config();
+  config.showSeconds = 0.05f;
+  adverts.SetConfig(config);
+  ASSERT_TRUE(RunUntil([] { return engine::RewardedAdService::Current().IsReady(AdsManager::kAdUnitId); }));
+  while (Planet().FastPatrolAD().Value() > 1) Planet().FastPatrol(true);
+  PatrolPopupView* patrol = OpenPatrol();
+  ASSERT_NE(patrol, nullptr);
+  EXPECT_TRUE(patrol->_fastPatrolADBtn->gameObject().activeSelf());
+  const int coins = Balance(ResourceType::Coin);
+  patrol->_fastPatrolADBtn->Click();
+  ASSERT_TRUE(RunUntil([] { return !AdsManager::Instance()->IsPending(); }, 900));
+  ASSERT_TRUE(CloseItemList());
+  EXPECT_GE(Balance(ResourceType::Coin), coins + 600);
+  EXPECT_EQ(Planet().FastPatrolAD().Value(), 0);
+  EXPECT_FALSE(patrol->_fastPatrolADBtn->gameObject().activeSelf());
+  EXPECT_EQ(patrol->_adRemainText->text(), "Fast patrol\n(0)");
+}
+
+TEST_F(ProgressPopupsTest, MasterLevelListsOpenQuestsFirstAndClaimingTheLastRaisesTheLevelOnce) {
+  const auto* level0 = Profile().CurMasterLevelData();
+  ASSERT_NE(level0, nullptr);
+  ASSERT_EQ(level0->level(), 0);
+  FinishQuests();
+  MasterLevelPopupView* popup = OpenMasterLevel();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(popup->_levelText->text(), "1");
+  EXPECT_EQ(popup->_nextLvText->text(), "2");
+  EXPECT_EQ(popup->_progressText->text(), "Master 0");
+  // Star 0 shows the first star object.
+  EXPECT_TRUE(popup->_starObjs[0]->activeSelf());
+  EXPECT_FALSE(popup->_starObjs[1]->activeSelf());
+  // What the level-up grants first, never a roll.
+  const auto* reward = dynamic_cast<const BaseItemCellViewModel*>(popup->_rewardItemCell->ViewModel());
+  ASSERT_NE(reward, nullptr);
+  EXPECT_EQ(reward->ItemData().Value().TableItemData->Key(), "Gem");
+  EXPECT_EQ(reward->ItemData().Value().Cnt, 50);
+  EXPECT_EQ(QuestRows(*popup), (std::vector<std::string>{"Quest0001:open", "Quest0002:open"}));
+
+  QuestCellView* first = QuestCell(*popup, "Quest0001");
+  ASSERT_NE(first, nullptr);
+  EXPECT_TRUE(first->_btn->interactable());
+  EXPECT_TRUE(first->_redDotObj->activeSelf());
+  EXPECT_EQ(first->_btnText->text(), "Claim");
+  const int gems = Balance(ResourceType::Gem);
+  first->_btn->Click();
+  // Claimed at once; a second press is refused.
+  EXPECT_FALSE(first->_btn->interactable());
+  EXPECT_FALSE(first->_redDotObj->activeSelf());
+  EXPECT_EQ(first->_btnText->text(), "Done");
+  EXPECT_FALSE(Quests().ClearQuest("Quest0001"));
+  ASSERT_TRUE(CloseItemList());
+  EXPECT_EQ(Balance(ResourceType::Gem), gems + 20);
+  // The claimed quest moves to the end.
+  EXPECT_EQ(QuestRows(*popup), (std::vector<std::string>{"Quest0002:open", "Quest0001:claimed"}));
+  EXPECT_EQ(Profile().MasterLv().Value(), 0);
+
+  QuestCell(*popup, "Quest0002")->_btn->Click();
+  ASSERT_TRUE(CloseItemList());
+  EXPECT_EQ(Profile().MasterLv().Value(), 1);
+  EXPECT_TRUE(popup->IsLevelingUp());
+  EXPECT_TRUE(popup->_levelUpAnimator->gameObject().activeSelf());
+  EXPECT_FALSE(Popups().ClosePopup());  // locked while the effect plays
+  RunFrames(100);                       // 1.67 s
+  EXPECT_FALSE(popup->IsLevelingUp());
+  EXPECT_FALSE(popup->_levelUpAnimator->gameObject().activeSelf());
+  EXPECT_EQ(popup->_levelText->text(), "2");
+  EXPECT_EQ(popup->_progressText->text(), "Master 1");
+  EXPECT_TRUE(popup->_starObjs[1]->activeSelf());
+  EXPECT_EQ(QuestRows(*popup).size(), 3u);
+  // The reward of level 0, queued by the level-up, is shown once the effect has ended.
+  const int gemsBefore = Balance(ResourceType::Gem);
+  ASSERT_TRUE(CloseItemList());
+  EXPECT_EQ(Balance(ResourceType::Gem), gemsBefore);  // granted with the level, shown now
+  EXPECT_EQ(Profile().MasterLv().Value(), 1);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(ProgressPopupsTest, AtTheLastMasterLevelOpeningWithEveryQuestClaimedPlaysNoLevelUp) {
+  // Up to the last row, each level's quests claimed.
+  while (Profile().NextMasterLevelData() != nullptr) {
+    FinishQuests();
+    for (const auto& quest : Quests().GetLevelQuestList()) ASSERT_TRUE(Quests().ClearQuest(quest->Key()));
+    ASSERT_TRUE(Profile().MasterLevelUp());
+    Popups().CloseAll();
+    RunFrames(2);
+  }
+  FinishQuests();
+  for (const auto& quest : Quests().GetLevelQuestList()) ASSERT_TRUE(Quests().ClearQuest(quest->Key()));
+  Popups().CloseAll();
+  RunFrames(2);
+  const int level = Profile().MasterLv().Value();
+  for (int opening = 0; opening < 2; ++opening) {
+    MasterLevelPopupView* popup = OpenMasterLevel();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->IsLevelingUp());
+    EXPECT_FALSE(popup->_levelUpAnimator->gameObject().activeSelf());
+    EXPECT_TRUE(Popups().ClosePopup());
+    RunFrames(2);
+  }
+  EXPECT_EQ(Profile().MasterLv().Value(), level);
+}
+
+}  // namespace
