@@ -216,6 +216,11 @@ std::string Util::FormatP0(double share) {
   return text;
 }
 
+std::string Util::FormatP0(float share) {
+  if (!std::isfinite(share)) return FormatP0(static_cast<double>(share));
+  return FormatP0(std::stod(fmt::format("{}", share)));
+}
+
 int32_t Util::ParseEnumValue(const EnumTable& table, std::string_view text) {
   if (text.empty()) return 0;
   if (const std::optional<int32_t> parsed = table.Parse(text)) return *parsed;

@@ -47,6 +47,7 @@
 #include "tables/generated/TableAccess_TableSkill.h"
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/AbilityCell.h"
 #include "ui/cells/CellTemplates.h"
 #include "ui/cells/ProductItemCell.h"
 #include "ui/cells/QuestCell.h"
@@ -205,6 +206,7 @@ TEST_F(ContentNamesTest, EveryPooledWidgetTemplateCarriesItsView) {
       {"ProductItemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ProductItemCellView>()); }},
       {"ShopGemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ShopGemCellView>()); }},
       {"QuestCell", [&](engine::GameObject& o) { return has(o.GetComponent<QuestCellView>()); }},
+      {"AbilityCell", [&](engine::GameObject& o) { return has(o.GetComponent<AbilityCellView>()); }},
   };
   for (const auto& [name, isView] : views) {
     engine::GameObject* made = engine::Templates::InstantiateByName(name);
@@ -225,12 +227,28 @@ TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
   for (const auto& [path, states] : std::vector<std::pair<std::string, std::vector<std::string>>>{
            {"Anim/Popup/PlanetStartPopup", {"idle"}},
            {"Anim/Popup/ResultPopup", {"idle", "action"}},
-           {"Anim/Popup/MasterLevelUp", {"idle"}}}) {
+           {"Anim/Popup/MasterLevelUp", {"idle"}},
+           {"Anim/Popup/AbilityProductionPopup", {"idle"}}}) {
     auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
     const auto controller = engine::Resources::Load<engine::AnimatorController>(path);
     ASSERT_NE(controller, nullptr) << path;
     animator->SetController(controller);
     for (const std::string& state : states) EXPECT_TRUE(animator->HasState(0, state)) << path << " " << state;
+  }
+  // The ability reveal's second layer: one state per grade, each ending with the reveal's end event.
+  {
+    auto* reveal = engine::GameObject::Create("Reveal")->AddComponent<engine::Animator>();
+    reveal->SetController(
+        engine::Resources::Load<engine::AnimatorController>("Anim/Popup/AbilityProductionPopup"));
+    for (const char* grade : {"None", "Normal", "Rare", "Unique", "Legend", "Epic", "Plus"}) {
+      EXPECT_TRUE(reveal->HasState(1, grade)) << grade;
+      const auto clip = engine::Resources::Load<engine::AnimationClip>(
+          std::string("Anim/Popup/AbilityProductionGrade") + grade);
+      ASSERT_NE(clip, nullptr) << grade;
+      EXPECT_TRUE(std::any_of(clip->events().begin(), clip->events().end(), [](const auto& e) {
+        return e.function == "OnEndAnimation";
+      })) << grade;
+    }
   }
   ConstValue::RegisterLoader();
   EXPECT_NE(engine::Resources::Load<ConstValue>("Data/ConstValue"), nullptr);

@@ -8,15 +8,19 @@
 
 #include "app/AdsManager.h"
 #include "app/Clock.h"
+#include "engine/anim/Animator.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/services/SimulatedRewardedAds.h"
 #include "engine/ui/Canvas.h"
+#include "popups/AbilityPopup.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/MasterLevelPopup.h"
 #include "popups/PatrolPopup.h"
+#include "popups/PlanetRewardPopup.h"
 #include "popups/PopupManager.h"
 #include "tables/TableMasterLevelData.h"
 #include "tests/game/SceneFixture.h"
+#include "ui/cells/AbilityCell.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/QuestCell.h"
 #include "ui/screens/TabUI.h"
@@ -224,6 +228,9 @@ TEST_F(ProgressPopupsTest, MasterLevelListsOpenQuestsFirstAndClaimingTheLastRais
   EXPECT_TRUE(first->_btn->interactable());
   EXPECT_TRUE(first->_redDotObj->activeSelf());
   EXPECT_EQ(first->_btnText->text(), "Claim");
+  // A stage goal names its planet and level, and is reached or not.
+  EXPECT_EQ(first->_titleText->text(), "Clear planet 1-2");
+  EXPECT_EQ(first->_progressText->text(), "1/1");
   const int gems = Balance(ResourceType::Gem);
   first->_btn->Click();
   // Claimed at once; a second press is refused.
@@ -250,6 +257,9 @@ TEST_F(ProgressPopupsTest, MasterLevelListsOpenQuestsFirstAndClaimingTheLastRais
   EXPECT_EQ(popup->_progressText->text(), "Master 1");
   EXPECT_TRUE(popup->_starObjs[1]->activeSelf());
   EXPECT_EQ(QuestRows(*popup).size(), 3u);
+  // A unit level goal names the level one above its condition.
+  ASSERT_NE(QuestCell(*popup, "Quest0003"), nullptr);
+  EXPECT_EQ(QuestCell(*popup, "Quest0003")->_titleText->text(), "Own 3 units of level 5");
   // The reward of level 0, queued by the level-up, is shown once the effect has ended.
   const int gemsBefore = Balance(ResourceType::Gem);
   ASSERT_TRUE(CloseItemList());
@@ -281,6 +291,159 @@ TEST_F(ProgressPopupsTest, AtTheLastMasterLevelOpeningWithEveryQuestClaimedPlays
     RunFrames(2);
   }
   EXPECT_EQ(Profile().MasterLv().Value(), level);
+}
+
+TEST(PlanetMilestoneTest, ACodeUnpacksToPlanetLevelAndWave) {
+  const std::pair<int, PlanetMilestone> cases[] = {{100203, {1, 2, 3}},
+                                                   {0, {0, 0, 0}},
+                                                   {300299, {3, 2, 99}},
+                                                   {400000, {4, 0, 0}},
+                                                   {1'099'901, {10, 999, 1}}};
+  for (const auto& [code, milestone] : cases) EXPECT_EQ(PlanetMilestone::Unpack(code), milestone) << code;
+}
+
+TEST_F(ProgressPopupsTest, PlanetRewardFollowsTheMilestoneAndItsClaimButtonAgreesWithTheRedDot) {
+  // Stage 1-5 reached, wave 7 of it: every milestone of planet 1 is due, none of planet 2.
+  ASSERT_EQ(Planet().RewardLv().Value(), 100002);
+  Click("RewardButton");
+  RunFrames(1);
+  ASSERT_EQ(Shown<PlanetRewardPopupView>().size(), 1u);
+  PlanetRewardPopupView& popup = *Shown<PlanetRewardPopupView>()[0];
+  const auto cellKeys = [&popup] {
+    std::vector<std::string> keys;
+    for (const BaseItemCellView* cell : popup.gameObject().GetComponentsInChildren<BaseItemCellView>()) {
+      const ItemData entry =
+          dynamic_cast<const BaseItemCellViewModel*>(cell->ViewModel())->ItemData().Value();
+      keys.push_back(entry.TableItemData->Key() + " " + std::to_string(entry.Cnt));
+    }
+    return keys;
+  };
+  const auto agree = [&popup] { return popup._claimBtn->interactable() == popup._redDotObj->activeSelf(); };
+  EXPECT_EQ(popup._planetText->text(), "Planet 1-1");
+  EXPECT_EQ(popup._waveText->text(), "Reward for reaching wave 2");
+  EXPECT_EQ(cellKeys(), (std::vector<std::string>{"Coin 200"}));
+  EXPECT_TRUE(popup._claimBtn->interactable());
+  EXPECT_TRUE(agree());
+  EXPECT_EQ(Tab().HideCount(), 1);
+
+  const int coins = Balance(ResourceType::Coin);
+  popup._claimBtn->Click();
+  // Granted and shown; the popup stays open on the next milestone.
+  EXPECT_EQ(Balance(ResourceType::Coin), coins + 200);
+  EXPECT_EQ(popup._waveText->text(), "Reward for reaching wave 3");
+  EXPECT_EQ(cellKeys(), (std::vector<std::string>{"Coin 400", "Gem 10"}));
+  ASSERT_TRUE(CloseItemList());
+  // The next levels' waves, then the last level's last wave.
+  for (const int next : {100102, 100103, 100202, 100203, 200002}) {
+    popup._claimBtn->Click();
+    ASSERT_TRUE(CloseItemList());
+    EXPECT_EQ(Planet().RewardLv().Value(), next);
+    EXPECT_TRUE(agree()) << next;
+  }
+  // Planet 2's first reward wave, not reached yet: the claim does nothing.
+  EXPECT_EQ(popup._planetText->text(), "Planet 2-1");
+  EXPECT_EQ(popup._waveText->text(), "Reward for reaching wave 2");
+  EXPECT_FALSE(popup._claimBtn->interactable());
+  EXPECT_TRUE(agree());
+  popup.OnClickClaim();
+  EXPECT_EQ(Planet().RewardLv().Value(), 200002);
+  EXPECT_TRUE(Popups().ClosePopup());
+  RunFrames(2);
+  EXPECT_EQ(Tab().HideCount(), 0);
+}
+
+TEST(AbilityValueTest, BonusesShowASignAndWholePercentsOrNumbers) {
+  const struct {
+    float addValue;
+    int level;
+    bool percent;
+    const char* text;
+  } cases[] = {{0.05f, 3, true, "+15%"},    {12.5f, 1, false, "+12"}, {13.5f, 1, false, "+14"},
+               {0.005f, 1, true, "+1%"},    {0.05f, 0, true, "0%"},   {5.0f, 0, false, "0"},
+               {600.0f, 2, false, "+1,200"}};
+  for (const auto& c : cases)
+    EXPECT_EQ(AbilityPopupView::ValueText(c.addValue, c.level, c.percent), c.text)
+        << c.addValue << " x" << c.level;
+}
+
+TEST_F(ProgressPopupsTest, AbilityDrawRevealsTheAbilityAndItsCellThenShowsItsLevel) {
+  Profile().AddResource(ResourceType::Coin, 250);
+  Tab().OnClickAbility();
+  RunFrames(3);
+  ASSERT_EQ(Shown<AbilityListPopupView>().size(), 1u);
+  AbilityListPopupView& list = *Shown<AbilityListPopupView>()[0];
+  const auto cell = [&list](const std::string& key) -> AbilityCellView* {
+    for (AbilityCellView* view : list.gameObject().GetComponentsInChildren<AbilityCellView>())
+      if (dynamic_cast<const AbilityCellViewModel*>(view->ViewModel())->AbilityKey() == key) return view;
+    return nullptr;
+  };
+  ASSERT_EQ(list.gameObject().GetComponentsInChildren<AbilityCellView>().size(), 3u);
+  // Nothing learnt: the empty places ignore taps.
+  EXPECT_FALSE(cell("Ability0001")->_innerObj->activeSelf());
+  cell("Ability0001")->OnClickCell();
+  RunFrames(1);
+  EXPECT_TRUE(Shown<AbilityPopupView>().empty());
+  EXPECT_FALSE(list._warnText->gameObject().activeSelf());
+  EXPECT_EQ(list._warnText->text(), "Opens at level 8");
+  EXPECT_TRUE(list._redDotObj->activeSelf());
+  EXPECT_EQ(list._coinText->text(), "250");
+  EXPECT_EQ(list._drawText->text(), "<size=150%>Draw ability</size>\n<color=#FFFFFF><sprite=0>100</color>");
+
+  list._drawBtn->Click();
+  RunFrames(1);
+  EXPECT_EQ(Balance(ResourceType::Coin), 150);
+  ASSERT_EQ(Shown<AbilityProductionPopupView>().size(), 1u);
+  AbilityProductionPopupView& reveal = *Shown<AbilityProductionPopupView>()[0];
+  const auto* drawn = dynamic_cast<const AbilityPopupViewModel*>(reveal.ViewModel());
+  const std::string key = drawn->AbilityKey();
+  EXPECT_EQ(Profile().GetAbilityLevel(key), 1);
+  EXPECT_TRUE(reveal.ViewModel()->IsLock());
+  EXPECT_EQ(reveal._abilityCellView->_lvText->text(), "Lv.1");
+  // Unlocked by the reveal's end event, within a second.
+  ASSERT_TRUE(RunUntil([&reveal] { return !reveal.ViewModel()->IsLock(); }, 60));
+  EXPECT_TRUE(Popups().ClosePopup());
+  RunFrames(2);
+  // Every cell drawn again: the learnt one shows its level and opens its details.
+  ASSERT_NE(cell(key), nullptr);
+  EXPECT_TRUE(cell(key)->_innerObj->activeSelf());
+  EXPECT_EQ(cell(key)->_lvText->text(), "Lv.1");
+  cell(key)->OnClickCell();
+  RunFrames(1);
+  ASSERT_EQ(Shown<AbilityPopupView>().size(), 1u);
+  EXPECT_EQ(Shown<AbilityPopupView>()[0]->_valueText->text(), key == "Ability0001" ? "+1%" : "+5");
+  EXPECT_TRUE(Popups().ClosePopup());
+  RunFrames(2);
+  EXPECT_EQ(Tab().HideCount(), 0);  // the list is the ability tab's page
+  // A second draw finishes level 0's list: the next level's price, and 50 coins are short of it.
+  list._drawBtn->Click();
+  ASSERT_TRUE(RunUntil(
+      [] {
+        return !Shown<AbilityProductionPopupView>().empty() &&
+               !Shown<AbilityProductionPopupView>()[0]->ViewModel()->IsLock();
+      },
+      60));
+  EXPECT_TRUE(Popups().ClosePopup());
+  RunFrames(2);
+  EXPECT_EQ(Profile().AbilityLv(), 1);
+  EXPECT_EQ(list._drawText->text(), "<size=150%>Draw ability</size>\n<color=#FF0000><sprite=0>100</color>");
+  EXPECT_FALSE(list._redDotObj->activeSelf());
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(ProgressPopupsTest, ARevealThatSendsNoEndEventUnlocksAfterItsLimitWithAWarning) {
+  auto model = std::make_shared<AbilityProductionPopupModel>();
+  ASSERT_NE(model->Create({std::string("Ability0003")}), nullptr);
+  auto* reveal = Popups().AddPopup<AbilityProductionPopupView>(
+      std::make_shared<AbilityProductionPopupViewModel>(std::move(model)));
+  ASSERT_NE(reveal, nullptr);
+  // A reveal that never plays to its end.
+  reveal->_animator->SetSpeed(0.0f);
+  RunFrames(60 * 4);
+  EXPECT_TRUE(reveal->ViewModel()->IsLock());
+  EXPECT_FALSE(Popups().ClosePopup());
+  ASSERT_TRUE(RunUntil([reveal] { return !reveal->ViewModel()->IsLock(); }, 60 * 2));
+  EXPECT_FALSE(Warnings().empty());
+  EXPECT_TRUE(Popups().ClosePopup());
 }
 
 }  // namespace
