@@ -105,9 +105,19 @@ TEST_F(ArtifactChoiceTest, ABossWaveBeforeTheLastOffersArtifactsAndThePickJoinsT
   EXPECT_TRUE(FrameMatches("scene_artifact_choice"));
   engine::RenderSystem::Get().SetDrawing(false);
 
+  // The one advert reroll: a watched advert draws a new offer of two, and the button goes.
+  ASSERT_TRUE(popup->_rerollBtn->gameObject().activeSelf()) << "the tutorial is done: one reroll";
+  EXPECT_EQ(popup->_rerollText->text(), "Reroll(1)");
+  ClickObject(popup->_rerollBtn->gameObject());
+  ASSERT_TRUE(RunUntil([&] { return viewModel->RerollCnt() == 0; }, 60 * 10)) << "the advert was watched";
+  EXPECT_EQ(viewModel->Offer().size(), 2u);
+  EXPECT_FALSE(popup->_rerollBtn->gameObject().activeSelf());
+  EXPECT_EQ(popup->_rerollText->text(), "Reroll(0)");
+  RunFrames(3);
+
   const std::vector<ArtifactSelectCellView*> cards =
       popup->gameObject().GetComponentsInChildren<ArtifactSelectCellView>();
-  ASSERT_EQ(cards.size(), 2u);
+  ASSERT_EQ(cards.size(), 2u) << "the first offer's cards went back to the pool";
   const Tamborel::Table::TableArtifactData* picked = viewModel->Offer().back();
   ArtifactSelectCellView* card = nullptr;
   for (ArtifactSelectCellView* each : cards) {
@@ -143,6 +153,17 @@ TEST_F(ArtifactChoiceTest, ABossWaveBeforeTheLastOffersArtifactsAndThePickJoinsT
   ASSERT_TRUE(RunUntil([&] { return !toast->IsPlay(); }, 60 * 4));
   EXPECT_FLOAT_EQ(toastObject->transform().localScale().x, 0.0f);
 
+  // Of three at once the first shows straight away, and those that queued behind it the latest first;
+  // disposing drops those still waiting, and the one on screen finishes.
+  const std::vector<std::string> keys = {"Artifact0001", "Artifact0002", "Artifact0003"};
+  for (const std::string& key : keys) toast->PushArtifact(key);
+  EXPECT_EQ(toast->Shown()->Key(), keys[0]);
+  ASSERT_TRUE(RunUntil([&] { return toast->Shown()->Key() == keys[2]; }, 60 * 4));
+  toast->Dispose();
+  EXPECT_EQ(toast->WaitingCount(), 0u);
+  ASSERT_TRUE(RunUntil([&] { return !toast->IsPlay(); }, 60 * 4));
+  EXPECT_EQ(toast->Shown()->Key(), keys[2]);
+
   // The next boss wave is the last: the planet is won without another choice.
   const auto results = [] {
     return PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<ResultPopupView>();
@@ -156,6 +177,25 @@ TEST_F(ArtifactChoiceTest, ABossWaveBeforeTheLastOffersArtifactsAndThePickJoinsT
       60 * 240));
   EXPECT_FALSE(choiceAgain);
   EXPECT_EQ(PopoverManager::Instance()->ArtifactCount(), 0u) << "the planet's end empties the artifact bar";
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A pick the battle refuses (the pool ran out while the choice was open) still closes the choice,
+// without a toast.
+TEST_F(ArtifactChoiceTest, APickTheBattleRefusesClosesTheChoiceWithoutAToast) {
+  ASSERT_TRUE(EnterTheSecondPlanet());
+  ASSERT_TRUE(FightUntil([] { return !Choices().empty(); }));
+  PlanetBattle* battle = Battle();
+  for (const char* key : {"Artifact0001", "Artifact0002", "Artifact0003"})
+    ASSERT_TRUE(battle->AddArtifact(key));
+  RunFrames(3);
+  const auto cards = Choices().front()->gameObject().GetComponentsInChildren<ArtifactSelectCellView>();
+  ASSERT_FALSE(cards.empty());
+  ClickObject(cards.front()->gameObject());
+  RunFrames(2);
+  EXPECT_TRUE(Choices().empty());
+  EXPECT_FALSE(UnitManager::Instance()->IsPause());
+  EXPECT_FALSE(Find("ArtifactToast")->GetComponent<ArtifactToastUI>()->IsPlay());
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -12,7 +12,8 @@ class TableArtifactData;
 }
 
 // The battle screen's announcement of each artifact that joins the battle: its icon, name and
-// description grow in, stay and shrink away, one artifact at a time, the latest first. Shown and
+// description grow in, stay and shrink away, one artifact at a time; an artifact pushed while the toast
+// is idle shows at once, and those that queue behind it show the latest first. Shown and
 // hidden only through the object's scale (zero while idle). The waits count game time, so a toast
 // stands still while the game does.
 class ArtifactToastUI : public engine::Behaviour {
