@@ -432,16 +432,16 @@ void BuildBattleScene(engine::Scene) {
       AddButton(*AddStretchedRect("EscapeButton", escape->transform()), "InGame_Escape", 52, kAccent));
 
   // The artifact toast: the icon on the left, the name and the effect beside it.
-  RectTransform* toast = AddRect("ArtifactToast", root, {0.5f, 1}, {0, -400}, {880, 230});
+  RectTransform* toast = AddRect("ArtifactToast", root, {0.5f, 1}, {30, -400}, {820, 230});
   AddImage(*toast, "panel", Color(0.05f, 0.06f, 0.10f, 0.9f))->SetRaycastTarget(false);
   auto* artifactToast = toast->gameObject().AddComponent<ArtifactToastUI>();
   artifactToast->_artifactIcon =
-      AddImage(*AddRect("Icon", toast->transform(), {0, 0.5f}, {125, 0}, {170, 170}), "", Color::white());
+      AddImage(*AddRect("Icon", toast->transform(), {0, 0.5f}, {115, 0}, {160, 160}), "", Color::white());
   artifactToast->_artifactIcon->SetRaycastTarget(false);
   artifactToast->_artifactNameText =
-      AddText(*AddRect("Name", toast->transform(), {0, 0.5f}, {560, 50}, {600, 80}), "", 50, kAccent, true);
+      AddText(*AddRect("Name", toast->transform(), {0, 0.5f}, {520, 50}, {580, 80}), "", 50, kAccent, true);
   artifactToast->_artifactDescText = AddText(
-      *AddRect("Desc", toast->transform(), {0, 0.5f}, {560, -40}, {600, 100}), "", 38, Color::white());
+      *AddRect("Desc", toast->transform(), {0, 0.5f}, {520, -40}, {580, 100}), "", 38, Color::white());
   for (engine::Text* text :
        {artifactToast->_artifactNameText.get(), artifactToast->_artifactDescText.get()}) {
     text->SetAlignment(engine::TextAnchor::MiddleLeft);

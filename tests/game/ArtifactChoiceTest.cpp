@@ -148,8 +148,11 @@ TEST_F(ArtifactChoiceTest, ABossWaveBeforeTheLastOffersArtifactsAndThePickJoinsT
   EXPECT_EQ(toast->Shown(), picked);
   EXPECT_EQ(toast->_artifactNameText->text(), LocalizeManagerExtension::Localize(picked->name()));
   // It grows, stays and shrinks in 3 s of game time, and is shown only through its scale.
+  engine::RenderSystem::Get().SetDrawing(true);
   RunFrames(60);
   EXPECT_FLOAT_EQ(toastObject->transform().localScale().x, 1.0f);
+  EXPECT_TRUE(FrameMatches("scene_artifact_toast")) << "the toast over the next wave, the icon on the bar";
+  engine::RenderSystem::Get().SetDrawing(false);
   ASSERT_TRUE(RunUntil([&] { return !toast->IsPlay(); }, 60 * 4));
   EXPECT_FLOAT_EQ(toastObject->transform().localScale().x, 0.0f);
 
