@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "popups/AbilityPopup.h"
+#include "popups/ArtifactSelectPopup.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
@@ -105,7 +106,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"AbilityListPopup", &Panel<AbilityListPopupView>},
     {"AbilityPopup", &Panel<AbilityPopupView>},
     {"AbilityProductionPopup", &Panel<AbilityProductionPopupView>},
-    {"ArtifactSelectPopup", &Plain},
+    {"ArtifactSelectPopup", &Panel<ArtifactSelectPopupView>},
     {"ItemListPopup/BaseItemListPopup", &Panel<BaseItemListPopupView>},
     {"CoinRewardPopup", &Panel<CoinRewardPopupView>},
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
