@@ -14,10 +14,12 @@
 #include "engine/ui/Canvas.h"
 #include "popups/AbilityPopup.h"
 #include "popups/BaseItemListPopup.h"
+#include "popups/FocusPopup.h"
 #include "popups/MasterLevelPopup.h"
 #include "popups/PatrolPopup.h"
 #include "popups/PlanetRewardPopup.h"
 #include "popups/PopupManager.h"
+#include "popups/TalkPopup.h"
 #include "tables/TableMasterLevelData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/cells/AbilityCell.h"
@@ -350,6 +352,51 @@ TEST_F(ProgressPopupsTest, PlanetRewardFollowsTheMilestoneAndItsClaimButtonAgree
   EXPECT_TRUE(Popups().ClosePopup());
   RunFrames(2);
   EXPECT_EQ(Tab().HideCount(), 0);
+}
+
+// A player who has recruited and reached wave 3 of stage 1-1, before the planet reward guide.
+class PlanetRewardGuideTest : public ProgressPopupsTest {
+ protected:
+  void SetUp() override {
+    SceneFixture::SetUp();
+    WritePlayerSaves(13, Progress::Recruited, std::nullopt, 1, 0);
+    Boot();
+    ASSERT_TRUE(RunUntilScene(2));
+    RunFrames(3);
+  }
+};
+
+TEST_F(PlanetRewardGuideTest, ThePlanetRewardGuidePointsAtTheClaimThenTalksAndEnds) {
+  Planet().SetPlayPlanet(1, 0);
+  Planet().EndPlanet(PlanetResultType::Dead, 3);
+  Profile().StartNewGuide(NewGuideType::PlanetReward);
+  ASSERT_EQ(Profile().CurGuideType(), NewGuideType::PlanetReward);
+  ASSERT_NE(Popups().AddPopup<PlanetRewardPopupView>(
+                std::make_shared<PlanetRewardPopupViewModel>(std::make_shared<PlanetRewardPopupModel>())),
+            nullptr);
+  RunFrames(1);
+  const int code = Planet().RewardLv().Value();
+  ASSERT_TRUE(Planet().IsAvailableReward());
+  EXPECT_TRUE(Popups().IsAlreadyPopup<FocusPopupViewModel>());
+  // The focus takes a second to settle on the button.
+  RunFrames(90);
+  // The highlighted button is the claim.
+  Click("FocusButton");
+  RunFrames(1);
+  EXPECT_NE(Planet().RewardLv().Value(), code);
+  // The talk follows on the guides' own canvas, over the claim's item list.
+  const auto talks = [] {
+    return Popups().PopoverCanvas()->gameObject().GetComponentsInChildren<TalkPopupView>();
+  };
+  ASSERT_TRUE(RunUntil([&] { return !talks().empty(); }, 300));
+  EXPECT_EQ(dynamic_cast<TalkPopupViewModel*>(talks()[0]->ViewModel())->TalkLocalize(),
+            "Well done! The further you go on a planet the bigger the rewards.");
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::PlanetReward);
+  talks()[0]->ViewModel()->SetLock(false);
+  talks()[0]->ViewModel()->Close(true);
+  RunFrames(2);
+  EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::PlanetReward));
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::None);
 }
 
 TEST(AbilityValueTest, BonusesShowASignAndWholePercentsOrNumbers) {
