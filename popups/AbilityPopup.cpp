@@ -85,12 +85,7 @@ void AbilityListPopupView::Bind(AbilityListPopupView& view, const PopupPanel& pa
     if (AbilityListPopupView* popup = self.get()) popup->OnClickDraw();
   });
   view._drawBtn = draw;
-  auto* dot = engine::RectTransform::CreateChild(draw->transform(), "RedDot", {0.9f, 0.8f}, {1.02f, 1.04f})
-                  ->gameObject()
-                  .AddComponent<engine::Image>();
-  dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
-  dot->SetRaycastTarget(false);
-  view._redDotObj = &dot->gameObject();
+  view._redDotObj = popupparts::RedDot(draw->transform(), {0.9f, 0.8f}, {1.02f, 1.04f});
   panel.okButton->gameObject().SetActive(false);
   panel.closeButton->gameObject().GetComponent<engine::RectTransform>()->SetPlacement(
       {0.25f, 0.11f}, {0.25f, 0.11f}, {300, 110}, {0, 0});

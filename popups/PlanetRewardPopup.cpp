@@ -13,7 +13,6 @@
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/CellTemplates.h"
-#include "ui/cells/PlanetItemCell.h"
 #include "ui/screens/LobbyGuide.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataPlanet.h"
@@ -91,12 +90,7 @@ void PlanetRewardPopupView::Bind(PlanetRewardPopupView& view, const PopupPanel& 
     if (PlanetRewardPopupView* popup = self.get()) popup->OnClickClaim();
   });
   view._claimBtn = claim;
-  auto* dot = engine::RectTransform::CreateChild(claim->transform(), "RedDot", {0.9f, 0.78f}, {1.02f, 1.06f})
-                  ->gameObject()
-                  .AddComponent<engine::Image>();
-  dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
-  dot->SetRaycastTarget(false);
-  view._redDotObj = &dot->gameObject();
+  view._redDotObj = popupparts::RedDot(claim->transform(), {0.9f, 0.78f}, {1.02f, 1.06f});
   view.SetCloseButton(panel.closeButton);
 }
 
@@ -196,12 +190,6 @@ void PlanetItemListPopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupView
   if (engine::Text* text = _nextLvText.get()) text->SetText(std::to_string(viewModel->PlnaetLv() + 1));
 }
 
-void PlanetItemListPopupView::CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) {
-  DynamicGridLayout* grid = _dynamicGridLayout.get();
-  if (grid == nullptr) return;
-  auto* cell = TakeCellView<PlanetItemCellView>(CellTemplates::kPlanetItemCell, grid->transform());
-  if (cell == nullptr) return;
-  // Item cells use nothing of the view model when injected, so they may be injected first.
-  if (engine::IObjectResolver* container = _container.get()) container->Inject(*cell);
-  cell->Initialize(cellViewModel);
+const char* PlanetItemListPopupView::CellTemplate() const {
+  return CellTemplates::kPlanetItemCell;
 }

@@ -115,6 +115,6 @@ class PlanetItemListPopupView : public BaseItemListPopupView {
   engine::Ref<engine::Text> _nextLvText;
 
  protected:
-  // A planet item cell from the UI pool in the grid, injected, then bound.
-  void CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) override;
+  // Its entries are planet item cells.
+  const char* CellTemplate() const override;
 };

@@ -8,6 +8,7 @@
 
 #include "app/AdsManager.h"
 #include "app/Clock.h"
+#include "app/ItemDrawResult.h"
 #include "engine/anim/Animator.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/services/SimulatedRewardedAds.h"
@@ -24,6 +25,7 @@
 #include "tests/game/SceneFixture.h"
 #include "ui/cells/AbilityCell.h"
 #include "ui/cells/BaseItemCell.h"
+#include "ui/cells/PlanetItemCell.h"
 #include "ui/cells/QuestCell.h"
 #include "ui/screens/TabUI.h"
 #include "userdata/UserDataDefault.h"
@@ -397,6 +399,22 @@ TEST_F(PlanetRewardGuideTest, ThePlanetRewardGuidePointsAtTheClaimThenTalksAndEn
   RunFrames(2);
   EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::PlanetReward));
   EXPECT_EQ(Profile().CurGuideType(), NewGuideType::None);
+}
+
+TEST_F(ProgressPopupsTest, PlanetItemListShowsTheLevelTheNextAndPlanetItemCells) {
+  auto model = std::make_shared<PlanetItemListPopupModel>();
+  ASSERT_NE(model->Create({ItemDrawResult({ItemData("Coin", 12, 0), ItemData("Gem", 1, 0)}), 3}), nullptr);
+  auto* list =
+      Popups().AddPopup<PlanetItemListPopupView>(std::make_shared<PlanetItemListPopupViewModel>(model));
+  ASSERT_NE(list, nullptr);
+  RunFrames(12);
+  EXPECT_EQ(list->_prevLvText->text(), "3");
+  EXPECT_EQ(list->_nextLvText->text(), "4");
+  const auto cells = list->gameObject().GetComponentsInChildren<PlanetItemCellView>();
+  ASSERT_EQ(cells.size(), 2u);
+  EXPECT_EQ(cells[0]->_cntText->text(), "X12");
+  EXPECT_FALSE(cells[1]->_cntText->gameObject().activeSelf());
+  EXPECT_TRUE(Popups().ClosePopup());
 }
 
 TEST(AbilityValueTest, BonusesShowASignAndWholePercentsOrNumbers) {

@@ -149,14 +149,7 @@ void BuildUnitCostCell(engine::GameObject& root) {
     star->SetRaycastTarget(false);
     portrait->_starImgs.emplace_back(&star->gameObject());
   }
-  auto* dot =
-      engine::RectTransform::CreateChild(portraitRect->transform(), "RedDot", {0.84f, 0.86f}, {0.98f, 0.98f})
-          ->gameObject()
-          .AddComponent<engine::Image>();
-  dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
-  dot->SetRaycastTarget(false);
-  dot->gameObject().SetActive(false);
-  portrait->_redDotObj = &dot->gameObject();
+  portrait->_redDotObj = popupparts::RedDot(portraitRect->transform(), {0.84f, 0.86f}, {0.98f, 0.98f});
   card->_unitCellView = portrait;
   card->_costText =
       Label(root.transform(), "Power", 28, engine::TextAnchor::MiddleCenter, {-0.1f, 0}, {1.1f, 0.16f});
@@ -198,17 +191,6 @@ void BuildShopGemCell(engine::GameObject& root) {
   ClickCell(root, view, bg);
 }
 
-// A red dot in the upper right corner of `parent`, hidden until its owner shows it.
-engine::GameObject* RedDot(engine::Transform& parent, engine::Vector2 anchorMin, engine::Vector2 anchorMax) {
-  auto* dot = engine::RectTransform::CreateChild(parent, "RedDot", anchorMin, anchorMax)
-                  ->gameObject()
-                  .AddComponent<engine::Image>();
-  dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
-  dot->SetRaycastTarget(false);
-  dot->gameObject().SetActive(false);
-  return &dot->gameObject();
-}
-
 // One quest as a row: the reward on the left, the goal and its progress bar, the claim button on the
 // right.
 void BuildQuestCell(engine::GameObject& root) {
@@ -243,7 +225,7 @@ void BuildQuestCell(engine::GameObject& root) {
   view->_btn = button;
   view->_btnImg = claimImg;
   view->_btnText = Label(claim->transform(), "Text", 36, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
-  view->_redDotObj = RedDot(claim->transform(), {0.86f, 0.76f}, {1.0f, 1.02f});
+  view->_redDotObj = popupparts::RedDot(claim->transform(), {0.86f, 0.76f}, {1.0f, 1.02f});
   const engine::Ref<QuestCellView> self(view);
   button->onClick().AddListener([self] {
     if (QuestCellView* cell = self.get()) cell->OnClickClaim();
