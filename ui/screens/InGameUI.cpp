@@ -10,10 +10,12 @@
 #include "engine/services/Haptics.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "planet/PlanetBattle.h"
 #include "planet/PlanetManager.h"
 #include "popups/OptionsPopup.h"
 #include "popups/PopupManager.h"
 #include "tables/TablePlanetData.h"
+#include "ui/cells/StatisticCell.h"
 #include "userdata/UserDataPlanet.h"
 
 void InGameUI::SetSceneObjects(const SceneObjects& objects) {
@@ -21,6 +23,7 @@ void InGameUI::SetSceneObjects(const SceneObjects& objects) {
   _pauseButton = objects.pauseButton;
   _sellFrame = objects.sellFrame;
   _sellText = objects.sellText;
+  _statisticCellViews.assign(objects.statisticCellViews.begin(), objects.statisticCellViews.end());
   if (engine::GameObject* frame = _sellFrame.get()) frame->SetActive(false);
   if (engine::Button* pause = _pauseButton.get()) {
     const engine::Ref<InGameUI> self(this);
@@ -45,6 +48,15 @@ void InGameUI::Inject(engine::IObjectResolver& resolver) {
 void InGameUI::Dispose() {
   _container = nullptr;
   if (engine::Text* text = _planetText.get()) text->SetText("");
+}
+
+void InGameUI::LateUpdate() {
+  if (!_statisticDirty) return;
+  _statisticDirty = false;
+  engine::IObjectResolver* const container = _container.get();
+  const PlanetBattle* battle = container ? container->TryResolve<PlanetBattle>() : nullptr;
+  if (battle != nullptr)
+    StatisticCellView::ShowRanking(_statisticCellViews, battle->StatisticDic(), battle->MaxStatisticData());
 }
 
 void InGameUI::ActiveSellFrame(bool active, int cost) {
