@@ -39,6 +39,7 @@
 #include "bench/support/RawCrowd.h"
 #include "bench/support/SquareField.h"
 #include "combat/projectiles/BaseProjectile.h"
+#include "combat/skills/SkillFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -188,6 +189,8 @@ class Battle {
     _battleField.inGameUI->SetSceneObjects(screen);
     _container->Inject(*_battleField.inGameUI);
     _battleField.battle.StartPlanet(*_container);
+    // Skill actions reach the battle through the scope, as the planet's scope hands it to them.
+    SkillFactory::Inject(_container->Handle());
 
     static const char* const kShooters[] = {"Unit0201", "Unit0202", "Unit0203",
                                             "Unit0204", "Unit0205", "Unit0206"};
