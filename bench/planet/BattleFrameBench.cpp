@@ -34,6 +34,7 @@
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "app/ResourceManager.h"
 #include "bench/support/BuiltContent.h"
 #include "bench/support/RawBroadPhase.h"
 #include "bench/support/RawCrowd.h"
@@ -181,6 +182,10 @@ class Battle {
     // The battle screen follows the statistics as in a planet: the planet's start hands it to the
     // battle, and every hit recorded marks its damage ranking, drawn once a frame.
     CellTemplates::Register();
+    // The ranking's pictures come from the game's sprites, as in a battle.
+    auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+    resources->LoadSceneData();
+    resources->Initialize().Forget();
     InGameUI::SceneObjects screen;
     for (int i = 0; i < kRankingRows; ++i) {
       engine::GameObject* row = engine::Templates::InstantiateByName(CellTemplates::kStatisticCell);

@@ -63,9 +63,12 @@ void StatisticCellView::SetData(const std::string& key, const ::StatisticData& s
 
 void StatisticCellView::Draw(const std::string& iconKey, const ::StatisticData& statisticData,
                              const ::StatisticData& maxStatisticData) {
-  if (engine::Image* picture = _unitImg.get()) {
+  // The ranking redraws its rows every frame of a fight; the picture is looked up only when it changes.
+  engine::Image* picture = _unitImg.get();
+  if (picture != nullptr && (!_iconKey || *_iconKey != iconKey)) {
     const Tamborel::Table::TableItemData* row = iconKey.empty() ? nullptr : UnitPower::FirstItemRow(iconKey);
     picture->SetSprite(row != nullptr ? ResourceManager::GetSprite(row->icon()) : nullptr);
+    _iconKey = iconKey;
   }
   const auto show = [](engine::Ref<engine::Text>& text, engine::Ref<engine::Image>& fill, uint64_t value,
                        uint64_t maximum) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -63,4 +64,7 @@ class StatisticCellView : public BaseCellView {
  private:
   void Draw(const std::string& iconKey, const ::StatisticData& statisticData,
             const ::StatisticData& maxStatisticData);
+
+  // The key whose picture the cell shows; none until it has drawn one.
+  std::optional<std::string> _iconKey;
 };
