@@ -83,6 +83,7 @@ void StatisticCellView::Draw(const std::string& iconKey, const ::StatisticData& 
 void StatisticCellView::ShowRanking(const std::vector<engine::Ref<StatisticCellView>>& rows,
                                     const Tamborel::OrderedDictionary<int, ::StatisticData>& records,
                                     const ::StatisticData& maxStatisticData) {
+  if (rows.empty()) return;
   std::vector<const ::StatisticData*> ranked;
   ranked.reserve(records.size());
   for (const auto& [id, record] : records) ranked.push_back(&record);
