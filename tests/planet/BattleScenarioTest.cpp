@@ -135,9 +135,12 @@ class BattleScenarioTest : public actorstest::ActorTest {
     for (size_t i = 0; i < std::size(kSquad); ++i)
       squad->Create(kSquad[i], engine::Vector2{-2.5f + static_cast<float>(i), -6.0f});
     // An enemy tower beside the monsters' way in.
-    BuildingSpawner towers({3.0f, 2.0f, 0.0f});
-    outcome.buildings = towers.SetSpawnGroup("SpawnGroupTower0001", 0.0f);
-    towers.Spawn(nullptr);
+    auto* towers = engine::GameObject::Create("Towers")->AddComponent<BuildingSpawner>();
+    towers->transform().SetPosition({3.0f, 2.0f, 0.0f});
+    towers->Initialize(container->Handle());
+    towers->SetSpawnGroup("SpawnGroupTower0001", 0.0f);
+    towers->StartSpawn().Forget();
+    outcome.buildings = static_cast<int>(towers->Buildings().size());
     // The planet's scope and its start popup; the map's wave loop starts when the popup closes.
     planetManager->EndCreate();
     RunFrames(2);
@@ -187,8 +190,9 @@ class BattleScenarioTest : public actorstest::ActorTest {
     if (const PlanetItem* planetItem = planetManager->GetPlanetItem()) {
       for (const auto& drop : planetItem->DropItems()) outcome.drops += drop.Cnt;
     }
-    outcome.towersLeft = towers.Count();
-    towers.Dispose();
+    outcome.towersLeft = static_cast<int>(towers->Buildings().size());
+    towers->Dispose();
+    engine::Object::Destroy(&towers->gameObject());
     outcome.monstersLeft = map->MonsterCount().Value();
     outcome.battleWave = map->BattleWave().Value();
     outcome.squadAlive = squad->AliveActorCount();
