@@ -98,7 +98,8 @@ engine::Task<> BuildingSpawner::FindPos(float radius, int count, engine::Cancell
 bool BuildingSpawner::IsValid(engine::Vector2 pos, float buildingRadius,
                               const std::vector<engine::Vector2>& others) {
   engine::NavMeshHit hit;
-  if (!engine::NavMesh::SamplePosition({pos.x, pos.y, 0.0f}, hit, kNavMeshReach, engine::NavMesh::WalkableMask()))
+  if (!engine::NavMesh::SamplePosition({pos.x, pos.y, 0.0f}, hit, kNavMeshReach,
+                                       engine::NavMesh::WalkableMask()))
     return false;
   const float minDistance = 2.0f * buildingRadius;
   for (const engine::Vector2& other : others) {
@@ -116,7 +117,8 @@ void BuildingSpawner::Raise(const std::string& key) {
   if (_buildingList.size() >= _buildPos.size()) return;
   const engine::Vector2 place = _buildPos[_buildingList.size()];
   Pool* pool = PoolManager::BuildingPool();
-  auto* view = pool ? pool->Get<BaseBuildingView>(row->prefab(), engine::Vector3{place.x, place.y, 0.0f}) : nullptr;
+  auto* view =
+      pool ? pool->Get<BaseBuildingView>(row->prefab(), engine::Vector3{place.x, place.y, 0.0f}) : nullptr;
   if (view == nullptr) {
     engine::Debug::LogError("BuildingSpawner: the building pool has no template " + row->prefab());
     return;

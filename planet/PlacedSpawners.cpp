@@ -42,11 +42,12 @@ engine::Task<> TriggerObjSpawner::StartSpawn() {
   for (const Tamborel::Table::TableCapsuleData* capsule : capsules)
     weights.push_back(capsule ? capsule->dropWeight() : 0);
   const int index = Tamborel::Util::RandomIndex(weights);
-  if (index < 0 || index >= static_cast<int>(capsules.size()) || capsules[static_cast<size_t>(index)] == nullptr)
+  if (index < 0 || index >= static_cast<int>(capsules.size()) ||
+      capsules[static_cast<size_t>(index)] == nullptr)
     co_return;
   const Tamborel::Table::TableCapsuleData& capsule = *capsules[static_cast<size_t>(index)];
   engine::IObjectResolver* const scope = Resolver();
   if (auto* factory = scope ? scope->TryResolve<ObjViewModelFactory>() : nullptr)
-    factory->Create(capsule.sub(), transform().position(), capsule.capType(), capsule.GetGradeType(), ::Team::Player,
-                    nullptr);
+    factory->Create(capsule.sub(), transform().position(), capsule.capType(), capsule.GetGradeType(),
+                    ::Team::Player, nullptr);
 }

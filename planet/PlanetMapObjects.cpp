@@ -112,7 +112,8 @@ class PlanetMapObjects::Fields {
                            ? _owner._objects.find(id)
                            : _owner._objects.end();
     if (found == _owner._objects.end()) {
-      Fail("points its property \"" + std::string(name) + "\" at no object of the map (\"" + p->value + "\")");
+      Fail("points its property \"" + std::string(name) + "\" at no object of the map (\"" + p->value +
+           "\")");
       return std::nullopt;
     }
     return CentreOf(_owner._map, *found->second);
