@@ -1,6 +1,8 @@
 #include "planet/BuildingSpawner.h"
 
+#include <algorithm>
 #include <memory>
+#include <sstream>
 
 #include "actors/BaseBuildingModel.h"
 #include "actors/BaseBuildingView.h"
@@ -57,9 +59,11 @@ engine::Task<> BuildingSpawner::StartSpawn() {
   if (!self || token.IsCancellationRequested()) co_return;
   if (_buildPos.size() < keys.size()) {
     const std::string where = "BuildingSpawner \"" + gameObject().name() + "\": ";
+    std::ostringstream radius;
+    radius << Radius();
     const std::string counts = std::to_string(_buildPos.size()) + " of " + std::to_string(keys.size());
     if (_buildPos.empty())
-      engine::Debug::LogError(where + "no place for its buildings within radius " + std::to_string(Radius()) +
+      engine::Debug::LogError(where + "no place for its buildings within radius " + radius.str() +
                               " on the walkable mesh; nothing is raised");
     else
       engine::Debug::LogWarning(where + "room for " + counts + " buildings only");
@@ -82,7 +86,8 @@ engine::Task<> BuildingSpawner::FindPos(float radius, int count, engine::Cancell
           if (!co_await engine::NextFrame(token).SuppressCancellationThrow() || !self) co_return;
           budget = kSamplesPerFrame - 1;
         }
-        const engine::Vector2 offset = Util::GetRandomPos(Radius(), radius);
+        // A spawner narrower than a building stands it at its centre.
+        const engine::Vector2 offset = Util::GetRandomPos(std::max(Radius(), radius), radius);
         const engine::Vector2 pos{centre.x + offset.x, centre.y + offset.y};
         if (!IsValid(pos, radius, found)) break;
         found.push_back(pos);
