@@ -10,19 +10,19 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "actors/BaseBuildingView.h"
 #include "actors/IActorView.h"
 #include "actors/IActorViewModel.h"
 #include "actors/MonsterFactory.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/RenderResources.h"
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
-#include "actors/BaseBuildingView.h"
-#include "engine/core/GameObject.h"
 #include "planet/BaseObjView.h"
 #include "planet/BattleTemplates.h"
 #include "planet/BuildingSpawner.h"
@@ -172,7 +172,12 @@ TEST_F(SpawnerTest, ABuildingPackStandsWhereItFitsAndSearchesOverFrames) {
       {{0.0f, 4.0f, 0.0f}, 7.0f, 3, 0, engine::LogType::Log, ""},
       // Within 1 unit of the centre no two buildings are 4 apart: every search for 3 or 2 fails.
       {{0.0f, 4.0f, 0.0f}, 3.0f, 1, 100, engine::LogType::Warning, "room for 1 of 3 buildings only"},
-      {{40.0f, 40.0f, 0.0f}, 3.0f, 0, 100, engine::LogType::Error, "no place for its buildings within radius 3 "},
+      {{40.0f, 40.0f, 0.0f},
+       3.0f,
+       0,
+       100,
+       engine::LogType::Error,
+       "no place for its buildings within radius 3 "},
   };
   Start({0.0f, 0.0f, 0.0f});
   for (const auto& c : cases) {
@@ -188,7 +193,7 @@ TEST_F(SpawnerTest, ABuildingPackStandsWhereItFitsAndSearchesOverFrames) {
       co_await spawner.StartSpawn();
       finished = true;
     }(*hives, done)
-                                                   .Forget();
+                                                        .Forget();
     int frames = 0;
     while (!done && frames < 2000) {
       RunFrames(1);
@@ -200,7 +205,8 @@ TEST_F(SpawnerTest, ABuildingPackStandsWhereItFitsAndSearchesOverFrames) {
     for (size_t i = 0; i < hives->BuildPos().size(); ++i) {
       EXPECT_LE((hives->BuildPos()[i] - engine::Vector2{c.at.x, c.at.y}).magnitude(), c.radius);
       for (size_t j = 0; j < i; ++j)
-        EXPECT_GE((hives->BuildPos()[i] - hives->BuildPos()[j]).magnitude(), 2.0f * BuildingSpawner::kBuildingRadius);
+        EXPECT_GE((hives->BuildPos()[i] - hives->BuildPos()[j]).magnitude(),
+                  2.0f * BuildingSpawner::kBuildingRadius);
     }
     if (c.report != engine::LogType::Log) EXPECT_TRUE(Logged(c.report, c.message));
     ClearLog();
@@ -233,7 +239,8 @@ TEST_F(SpawnerTest, AnObjectSpawnersChanceIsItsLevel) {
     const size_t before = factory->ObjViews().size();
     for (int i = 0; i < kStarts; ++i) cache->StartSpawn().Forget();
     EXPECT_EQ(factory->ObjViews().size() - before, static_cast<size_t>(drops)) << "lv " << lv;
-    if (drops > 0) EXPECT_EQ(factory->ObjViews().back()->transform().position(), engine::Vector3(1.0f, 2.0f, 0.0f));
+    if (drops > 0)
+      EXPECT_EQ(factory->ObjViews().back()->transform().position(), engine::Vector3(1.0f, 2.0f, 0.0f));
     engine::Object::Destroy(&cache->gameObject());
   }
   factory->Dispose();
