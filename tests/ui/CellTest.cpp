@@ -19,8 +19,11 @@
 #include "framework/Util.h"
 #include "planet/PlanetBattle.h"
 #include "popups/PopoverManager.h"
+#include "tables/TableArtifactData.h"
 #include "tables/TableItemData.h"
+#include "tables/generated/TableAccess_TableArtifact.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/ArtifactSelectCell.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/CellTemplates.h"
 #include "ui/cells/DrawItemCell.h"
@@ -373,6 +376,35 @@ TEST_F(CellTest, TheBattleScreensRankingPutsTheMostDamageFirst) {
   EXPECT_EQ(shown(), (std::vector<std::string>{"30", "10", "10"}));
   EXPECT_EQ(objects.statisticCellViews[1]->_healText->text(), "5")
       << "the tie keeps the first recorded first";
+}
+
+// An artifact card shows its row and reports its key on a tap; anything but a row gives an empty card
+// that reports nothing.
+TEST_F(CellTest, AnArtifactCardReportsItsKeyOnlyWithARow) {
+  const auto* row = Tamborel::Table::TableAccess::GetTableArtifactData("Artifact0002");
+  ASSERT_NE(row, nullptr);
+  struct Case {
+    CellArgs args;
+    std::string name;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {{row}, "Supply Crate", "Artifact0002"}, {{std::string("Artifact0002")}, "", ""}, {{}, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported.empty() ? "no row" : "a row");
+    auto model = std::make_shared<ArtifactSelectCellModel>();
+    ASSERT_EQ(model->Create(c.args), model.get());
+    auto cell = std::make_shared<ArtifactSelectCellViewModel>(model);
+    auto* view = Show<ArtifactSelectCellView>(CellTemplates::kArtifactSelectCell, cell);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_artifactNameText->text(), c.name);
+    EXPECT_EQ(view->_iconImg->gameObject().activeSelf(), !c.name.empty());
+    std::string reported;
+    view->OnClick = [&reported](const std::string& key) { reported = key; };
+    view->OnClickCell();
+    EXPECT_EQ(reported, c.reported);
+    cell->Dispose();
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "popups/PopupManager.h"
 #include "tables/TablePlanetData.h"
 #include "ui/cells/StatisticCell.h"
+#include "ui/widgets/ArtifactToastUI.h"
 #include "userdata/UserDataPlanet.h"
 
 void InGameUI::SetSceneObjects(const SceneObjects& objects) {
@@ -24,6 +25,7 @@ void InGameUI::SetSceneObjects(const SceneObjects& objects) {
   _sellFrame = objects.sellFrame;
   _sellText = objects.sellText;
   _statisticCellViews.assign(objects.statisticCellViews.begin(), objects.statisticCellViews.end());
+  _artifactToastUI = objects.artifactToastUI;
   if (engine::GameObject* frame = _sellFrame.get()) frame->SetActive(false);
   if (engine::Button* pause = _pauseButton.get()) {
     const engine::Ref<InGameUI> self(this);
@@ -47,6 +49,7 @@ void InGameUI::Inject(engine::IObjectResolver& resolver) {
 
 void InGameUI::Dispose() {
   _container = nullptr;
+  if (ArtifactToastUI* toast = _artifactToastUI.get()) toast->Dispose();
   if (engine::Text* text = _planetText.get()) text->SetText("");
 }
 
@@ -57,6 +60,13 @@ void InGameUI::LateUpdate() {
   const PlanetBattle* battle = container ? container->TryResolve<PlanetBattle>() : nullptr;
   if (battle != nullptr)
     StatisticCellView::ShowRanking(_statisticCellViews, battle->StatisticDic(), battle->MaxStatisticData());
+}
+
+void InGameUI::AddArtifact(const std::string& artifactKey) {
+  engine::IObjectResolver* const container = _container.get();
+  auto* battle = container != nullptr ? container->TryResolve<PlanetBattle>() : nullptr;
+  if (battle == nullptr || !battle->AddArtifact(artifactKey)) return;
+  if (ArtifactToastUI* toast = _artifactToastUI.get()) toast->PushArtifact(artifactKey);
 }
 
 void InGameUI::ActiveSellFrame(bool active, int cost) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -12,6 +13,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
+class ArtifactToastUI;
 
 // The battle screen. Injected when the battle scope is built and again, with the planet's own scope,
 // each time a planet starts.
@@ -25,6 +27,8 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
     engine::Text* sellText = nullptr;
     // The fixed rows of the damage ranking, best first; may be none.
     std::vector<StatisticCellView*> statisticCellViews = {};
+    // Announces each artifact that joins the battle; may be absent.
+    ArtifactToastUI* artifactToastUI = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects);
 
@@ -34,6 +38,9 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   // Shows the sell frame with the held unit's price ("Common032"), or hides it.
   void ActiveSellFrame(bool active, int cost);
   bool IsSellFrameActive() const { return _sellFrameActive; }
+  // The player's pick of the artifact choice: the battle takes the artifact and, only when it does,
+  // its toast is queued.
+  void AddArtifact(const std::string& artifactKey);
 
   // The battle's statistics changed: the damage ranking is drawn again at the end of the frame, once
   // however many hits landed in it.
@@ -49,6 +56,7 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   engine::Ref<engine::Button> _pauseButton;
   engine::Ref<engine::GameObject> _sellFrame;
   engine::Ref<engine::Text> _sellText;
+  engine::Ref<ArtifactToastUI> _artifactToastUI;
   bool _sellFrameActive = false;
   std::vector<engine::Ref<StatisticCellView>> _statisticCellViews;
   bool _statisticDirty = false;
