@@ -25,6 +25,7 @@ inline constexpr const char* kProductItemCell = "ProductItemCell";
 inline constexpr const char* kShopGemCell = "ShopGemCell";
 inline constexpr const char* kQuestCell = "QuestCell";
 inline constexpr const char* kAbilityCell = "AbilityCell";
+inline constexpr const char* kStatisticCell = "StatisticCell";
 inline constexpr const char* kArtifactSelectCell = "ArtifactSelectCell";
 // The draw card's animator controller: "idle" and "action" on its first layer, one state per grade
 // name on the second.
