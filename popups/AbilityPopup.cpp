@@ -176,12 +176,13 @@ engine::Task<> AbilityListPopupView::OnTutorialTask() {
   co_await LobbyGuide::TalkAsync(*scope(), "TutorialOutgame010");
   for (int draw = 0; draw < kGuideDraws; ++draw) {
     co_await engine::DelayFrame(2);
-    if (scope() == nullptr) co_return;
+    if (scope() == nullptr || manager.get() == nullptr) co_return;
+    // The blocker lies over every popup, the focus too; the focus keeps every other press away itself.
+    manager.get()->SetInvisibleBlock(false);
     // The focus's click presses the draw button.
     co_await LobbyGuide::FocusAsync(*scope(), self.get()->_drawBtn.get());
     co_await engine::DelayFrame(2);
     if (scope() == nullptr || manager.get() == nullptr) co_return;
-    manager.get()->SetInvisibleBlock(false);
     co_await engine::WaitUntil([manager] {
       return manager.get() == nullptr || !manager.get()->IsAlreadyPopup<AbilityProductionPopupViewModel>();
     });
@@ -194,7 +195,9 @@ engine::Task<> AbilityListPopupView::OnTutorialTask() {
   engine::IObjectResolver* container = scope();
   if (container == nullptr) co_return;
   if (self.get()->_viewModel) self.get()->_viewModel->SetLock(false);
-  // The blocker stays up: the home tab takes it down when the battle button is pressed.
+  // The focus on the battle button keeps every other press away; the blocker over it would keep that
+  // one away too. The home tab puts it up again for the step after the press.
+  if (manager.get() != nullptr) manager.get()->SetInvisibleBlock(false);
   TabUI* tab = container->TryResolve<TabUI>();
   auto focus = std::make_shared<FocusPopupModel>();
   if (tab != nullptr && focus->Create({tab->BattleBtn(), 1, 0.5f}) != nullptr)

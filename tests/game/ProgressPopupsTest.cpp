@@ -356,8 +356,8 @@ TEST_F(ProgressPopupsTest, PlanetRewardFollowsTheMilestoneAndItsClaimButtonAgree
   EXPECT_EQ(Tab().HideCount(), 0);
 }
 
-// A player who has recruited and reached wave 3 of stage 1-1, before the planet reward guide.
-class PlanetRewardGuideTest : public ProgressPopupsTest {
+// A player who has recruited, before the planet reward and ability guides.
+class RecruitedPlayerGuideTest : public ProgressPopupsTest {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
@@ -368,7 +368,7 @@ class PlanetRewardGuideTest : public ProgressPopupsTest {
   }
 };
 
-TEST_F(PlanetRewardGuideTest, ThePlanetRewardGuidePointsAtTheClaimThenTalksAndEnds) {
+TEST_F(RecruitedPlayerGuideTest, ThePlanetRewardGuidePointsAtTheClaimThenTalksAndEnds) {
   Planet().SetPlayPlanet(1, 0);
   Planet().EndPlanet(PlanetResultType::Dead, 3);
   Profile().StartNewGuide(NewGuideType::PlanetReward);
@@ -415,6 +415,54 @@ TEST_F(ProgressPopupsTest, PlanetItemListShowsTheLevelTheNextAndPlanetItemCells)
   EXPECT_EQ(cells[0]->_cntText->text(), "X12");
   EXPECT_FALSE(cells[1]->_cntText->gameObject().activeSelf());
   EXPECT_TRUE(Popups().ClosePopup());
+}
+
+TEST_F(RecruitedPlayerGuideTest, TheAbilityGuideWalksThroughThreeDrawsThenPointsAtTheBattle) {
+  Profile().AddExp(1000);  // level 3: the first two Level rows' lists can be drawn
+  Profile().AddResource(ResourceType::Coin, 1000);
+  Profile().UnLock(LockContentType::Ability);
+  Profile().StartNewGuide(NewGuideType::Ability);
+  ASSERT_EQ(Profile().CurGuideType(), NewGuideType::Ability);
+  Tab().OnClickAbility();
+  RunFrames(1);
+  ASSERT_EQ(Shown<AbilityListPopupView>().size(), 1u);
+  AbilityListPopupView& list = *Shown<AbilityListPopupView>()[0];
+  EXPECT_TRUE(list.ViewModel()->IsLock());  // while the guide runs
+  const auto talks = [] {
+    return Popups().PopoverCanvas()->gameObject().GetComponentsInChildren<TalkPopupView>();
+  };
+  const auto closeTalk = [&](const char* text) {
+    if (!RunUntil([&] { return !talks().empty(); }, 300)) return false;
+    EXPECT_EQ(dynamic_cast<TalkPopupViewModel*>(talks()[0]->ViewModel())->TalkLocalize(), text);
+    talks()[0]->ViewModel()->SetLock(false);
+    talks()[0]->ViewModel()->Close(true);
+    return true;
+  };
+  ASSERT_TRUE(closeTalk("Draw abilities with coins. Drawing one again raises its level."));
+  for (int draw = 1; draw <= 3; ++draw) {
+    ASSERT_TRUE(RunUntil([] { return Popups().IsAlreadyPopup<FocusPopupViewModel>(); }, 300)) << draw;
+    RunFrames(90);
+    Click("FocusButton");  // presses the draw button
+    ASSERT_TRUE(RunUntil(
+        [] {
+          const auto reveal = Shown<AbilityProductionPopupView>();
+          return !reveal.empty() && !reveal[0]->ViewModel()->IsLock();
+        },
+        120))
+        << draw;
+    EXPECT_EQ(Profile().GetAbilityDrawCount(), draw);
+    EXPECT_TRUE(Popups().ClosePopup());
+  }
+  ASSERT_TRUE(closeTalk("Great! Abilities make the squad stronger in every battle. Now into battle."));
+  RunFrames(2);
+  EXPECT_FALSE(list.ViewModel()->IsLock());
+  // The last step points at the battle button; the home tab ends the guide when it is pressed.
+  EXPECT_TRUE(Popups().IsAlreadyPopup<FocusPopupViewModel>());
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::Ability);
+  RunFrames(60);
+  Click("FocusButton");  // the battle tab, which closes the list
+  RunFrames(3);
+  EXPECT_FALSE(Popups().IsAlreadyPopup<AbilityListPopupViewModel>());
 }
 
 TEST(AbilityValueTest, BonusesShowASignAndWholePercentsOrNumbers) {
