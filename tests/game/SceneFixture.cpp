@@ -33,8 +33,17 @@ engine::GameObject* FindIn(engine::GameObject& object, const std::string& name) 
 
 void SceneFixture::SetUp() {
   EngineTest::SetUp();
+  RegisterTheGame();
+}
+
+void SceneFixture::RegisterTheGame() {
   wv::scenes::RegisterContentLoaders();
   wv::scenes::RegisterGameScenes(engine().Scenes());
+}
+
+void SceneFixture::Restart() {
+  RestartEngine();
+  RegisterTheGame();
 }
 
 void SceneFixture::DrawOffscreen() {
@@ -136,7 +145,8 @@ void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
   std::string planet = R"({"PL":)" + std::to_string(code) + R"(,"CPNM":)" + std::to_string(planetNum) +
                        R"(,"CPLV":)" + std::to_string(planetLv) + "}";
   if (progress == Progress::Recruited) defaults += R"(,"NG":[1])";
-  if (progress == Progress::MidGame) {
+  const bool midGame = progress == Progress::MidGame || progress == Progress::AllOpen;
+  if (midGame) {
     defaults += R"(,"UL":6,"EP":40,"NG":[1,2,5,6,7])";
     planet = R"({"PL":1004,"CPNM":1,"CPLV":4,"CPW":7})";
   }
@@ -152,7 +162,8 @@ void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
       auto* profile = dynamic_cast<UserDataDefault*>(base);
       ASSERT_NE(profile, nullptr);
       if (progress != Progress::NewPlayer) profile->UnLock(LockContentType::Recruit);
-      if (progress == Progress::MidGame) {
+      if (progress == Progress::AllOpen) profile->UnLock(LockContentType::MasterLevel);
+      if (midGame) {
         for (const LockContentType open :
              {LockContentType::Unit, LockContentType::Shop, LockContentType::PlanetReward,
               LockContentType::Ability, LockContentType::Patrol}) {

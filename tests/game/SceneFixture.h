@@ -15,6 +15,8 @@ class SceneFixture : public EngineTest {
 
   // Loads the boot scene, which starts everything else.
   void Boot();
+  // Kills the game and starts a new instance over the same save folder, ready for Boot.
+  void Restart();
   int ActiveScene();
   // Runs until the scene at `buildIndex` is active (true) or `maxFrames` have passed.
   bool RunUntilScene(int buildIndex, int maxFrames = 1200);
@@ -41,6 +43,7 @@ class SceneFixture : public EngineTest {
     RecruitOpen,  // the Recruit tab open, its guide not done (back in the lobby mid-guide)
     Recruited,    // has also recruited: the Recruit tab open and its guide done
     MidGame,      // stage 1-4 reached, level 7, every lobby feature but the master level open
+    AllOpen,      // the mid-game player with the master level open too
   };
   // Writes the six saves of such a player (through the game's own classes), with stage `planetLv` of
   // planet `planetNum` open and chosen (the mid-game player: 1-5); `dataVersion` above the program's
@@ -49,6 +52,9 @@ class SceneFixture : public EngineTest {
   void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer,
                         std::optional<engine::SystemLanguage> language = std::nullopt, int planetNum = 1,
                         int planetLv = 0);
+
+ private:
+  void RegisterTheGame();
 };
 
 }  // namespace wvtest

@@ -22,15 +22,25 @@ void EngineTest::SetUp() {
       ADD_FAILURE() << "unobserved task exception of unknown type";
     }
   });
-  engine_ = std::make_unique<engine::Engine>();
-  driver_ = std::make_unique<engine::HeadlessDriver>(*engine_);
-  engine::Random::InitState(12345);
+  StartEngine();
   std::random_device rd;
   tempDir_ = std::filesystem::temp_directory_path() /
              ("wv-test-" + std::to_string(rd()) + "-" + std::to_string(rd()));
   std::filesystem::create_directories(tempDir_);
   // Never touch the real player's folder from a test.
   engine::Storage::SetPersistentDataPath(tempDir_ / "persistent");
+}
+
+void EngineTest::StartEngine() {
+  engine_ = std::make_unique<engine::Engine>();
+  driver_ = std::make_unique<engine::HeadlessDriver>(*engine_);
+  engine::Random::InitState(12345);
+}
+
+void EngineTest::RestartEngine() {
+  driver_.reset();
+  engine_.reset();
+  StartEngine();
 }
 
 void EngineTest::TearDown() {

@@ -27,6 +27,10 @@ class EngineTest : public ::testing::Test {
     return driver_->RunUntil(done, maxFrames);
   }
 
+  // Ends the running engine and starts a fresh one, as a new process of the game would start: the
+  // folders (and so the saves) stay.
+  void RestartEngine();
+
   // A fresh folder removed after the test.
   const std::filesystem::path& tempDir() const { return tempDir_; }
 
@@ -39,6 +43,8 @@ class EngineTest : public ::testing::Test {
   bool Logged(engine::LogType type, const std::string& fragment) const;
 
  private:
+  void StartEngine();
+
   std::unique_ptr<engine::Engine> engine_;
   std::unique_ptr<engine::HeadlessDriver> driver_;
   std::filesystem::path tempDir_;

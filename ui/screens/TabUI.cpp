@@ -16,6 +16,7 @@
 #include "popups/PlainPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/ShopPopup.h"
+#include "popups/UnitListPopup.h"
 #include "popups/UnlockContentPopup.h"
 #include "ui/cells/DynamicGridLayout.h"
 #include "ui/screens/LobbyGuide.h"
@@ -161,8 +162,10 @@ void TabUI::OnClickDraw() {
 
 void TabUI::OnClickUnit() {
   SelectTab(1);
+  auto model = std::make_shared<UnitListPopupModel>();
+  model->Create({});
   PopupManager::From(_container.get())
-      ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("UnitListPopup"));
+      ->AddPopup<UnitListPopupView>(std::make_shared<UnitListPopupViewModel>(std::move(model)));
 }
 
 void TabUI::OnClockHome() {
