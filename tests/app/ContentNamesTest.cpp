@@ -44,9 +44,9 @@
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cells/CellTemplates.h"
-#include "ui/cells/UnitCell.h"
 #include "ui/cells/ProductItemCell.h"
 #include "ui/cells/ShopGemCell.h"
+#include "ui/cells/UnitCell.h"
 #include "ui/widgets/ArtifactUI.h"
 #include "ui/widgets/FlowImage.h"
 #include "ui/widgets/MergeToastUI.h"
@@ -86,14 +86,16 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
       "Popup_ItemList",
       // the shop, the market and the special offers
-      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011", "Privilege012",
-      "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege", "Popup_Energy",
-      "Popup_Max", "Popup_SoldOut",
+      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011",
+      "Privilege012", "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege",
+      "Popup_Energy", "Popup_Max", "Popup_SoldOut",
       // the lobby screen, its tab bar, its unlock animations and its guides
       "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
-      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002",
-      "UIMain003", "UIMain004", "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000",
-      "TutorialOutgame003", "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009"};
+      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002", "UIMain003", "UIMain004",
+      "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000", "TutorialOutgame003",
+      "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
+      // the new unit's popup
+      "ToastNewUnlock000"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
