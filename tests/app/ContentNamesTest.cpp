@@ -94,8 +94,9 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002", "UIMain003", "UIMain004",
       "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000", "TutorialOutgame003",
       "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
-      // the new unit's popup
-      "ToastNewUnlock000"};
+      // the new unit's popup and the battle's guides
+      "ToastNewUnlock000", "TutorialIngame000", "TutorialIngame001", "TutorialIngame002", "TutorialIngame003",
+      "TutorialIngame004", "TutorialIngame005", "TutorialIngame006"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)

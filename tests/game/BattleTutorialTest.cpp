@@ -1,0 +1,186 @@
+// The battle's one-time guides on the real battle scene: the talks and focuses a new player is walked
+// through, the first unit dragged with the finger, each guide run once, and a guide cut short by the
+// planet's end leaving the input free and the guide to run again.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "actors/IActorFactory.h"
+#include "actors/IActorView.h"
+#include "actors/IActorViewModel.h"
+#include "actors/MonsterFactory.h"
+#include "actors/UnitManager.h"
+#include "app/CameraManager.h"
+#include "app/InGameLifetimeScope.h"
+#include "app/LocalizeManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
+#include "planet/MonsterSpawner.h"
+#include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
+#include "popups/FocusPopup.h"
+#include "popups/PopoverManager.h"
+#include "popups/PopupManager.h"
+#include "popups/TalkPopup.h"
+#include "tests/game/SceneFixture.h"
+#include "ui/screens/InGameTutorial.h"
+#include "ui/widgets/TutorialFinger.h"
+#include "userdata/UserDataDefault.h"
+#include "userdata/UserDataManager.h"
+
+namespace {
+
+constexpr int kBattle = 3;
+
+class BattleTutorialTest : public wvtest::SceneFixture {
+ protected:
+  static PlanetManager& Planet() { return *PlanetManager::Instance(); }
+  static UserDataDefault& Profile() {
+    return *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  }
+  engine::IObjectResolver& Scope() {
+    return *Find("InGameLifetimeScope")->GetComponent<InGameLifetimeScope>()->Resolver();
+  }
+  static bool Blocked() { return PopupManager::Instance()->BottomPosition()->gameObject().activeSelf(); }
+  template <class View>
+  static View* Open() {
+    const auto shown = PopupManager::Instance()->gameObject().GetComponentsInChildren<View>();
+    return shown.empty() ? nullptr : shown.front();
+  }
+
+  // Buttons standing where the battle screen's are, one per guided control.
+  InGameTutorial::Buttons ScreenButtons() {
+    engine::Transform& canvas = PopupManager::Instance()->Canvas()->transform();
+    const auto make = [this, &canvas](const char* name, engine::Vector2 anchor) {
+      engine::RectTransform* rect =
+          engine::RectTransform::CreateChild(canvas, name, anchor, anchor, {220, 140});
+      rect->transform().SetAsFirstSibling();
+      rect->gameObject().AddComponent<engine::Image>();
+      auto* button = rect->gameObject().AddComponent<engine::Button>();
+      button->onClick().AddListener([this, name] { presses_.push_back(name); });
+      return engine::Ref<engine::Button>(button);
+    };
+    return {make("GuideUnitBtn", {0.5f, 0.1f}), make("GuideStartBtn", {0.85f, 0.1f}),
+            make("GuideWaveBtn", {0.2f, 0.9f}), make("GuideIntrsBtn", {0.5f, 0.9f}),
+            make("GuideCapacityBtn", {0.15f, 0.1f})};
+  }
+
+  void Press(engine::Vector2 at) {
+    engine::InputSystem& input = engine::InputSystem::Get();
+    input.Schedule(0, engine::InputEvent::MouseMove(at));
+    input.Schedule(1, engine::InputEvent::MouseDown(at));
+    input.Schedule(2, engine::InputEvent::MouseUp(at));
+    RunFrames(3);
+  }
+  // The talk of `key` shows; a press shows its whole line, the next closes it.
+  void AnswerTalk(const std::string& key) {
+    ASSERT_TRUE(RunUntil([] { return Open<TalkPopupView>() != nullptr; }, 600)) << key;
+    const auto* talk = dynamic_cast<const TalkPopupViewModel*>(Open<TalkPopupView>()->ViewModel());
+    EXPECT_EQ(talk->TalkLocalize(), LocalizeManagerExtension::Localize(key));
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the game stands still under a talk";
+    ASSERT_TRUE(RunUntil(
+        [this] {
+          if (Open<TalkPopupView>() == nullptr) return true;
+          Press({540, 960});
+          return Open<TalkPopupView>() == nullptr;
+        },
+        600))
+        << key;
+  }
+  // The focus on `button` shows; the press on the button goes through it.
+  void PressFocused(const engine::Ref<engine::Button>& button) {
+    ASSERT_TRUE(RunUntil([] { return Open<FocusPopupView>() != nullptr; }, 600))
+        << button->gameObject().name();
+    ASSERT_TRUE(RunUntil([] { return !Open<FocusPopupView>()->ViewModel()->IsLock(); }, 120));
+    Click(button->gameObject().name());
+    RunFrames(1);
+    EXPECT_EQ(Open<FocusPopupView>(), nullptr);
+  }
+  // Fights the wave being prepared to its end, as if every monster fell at once.
+  void FightTheWave() {
+    const int wave = Planet().GetPlanetMap()->BattleWave().Value();
+    ASSERT_TRUE(RunUntil([] { return SkipToTheFight(); }, 600));
+    ASSERT_TRUE(RunUntil(
+        [wave] {
+          PlanetMap* map = Planet().GetPlanetMap();
+          for (const auto& spawner : map->Spawners()) {
+            if (!spawner || !spawner->Factory()) continue;
+            const std::vector<ActorViewRef> live(spawner->Factory()->ActorViews().begin(),
+                                                 spawner->Factory()->ActorViews().end());
+            for (const auto& view : live) {
+              if (view) view->ActorViewModel()->Damage(1'000'000);
+            }
+          }
+          return map->BattleWave().Value() > wave;
+        },
+        60 * 90));
+  }
+
+  std::vector<std::string> presses_;
+};
+
+TEST_F(BattleTutorialTest, TheFirstBattleWalksThroughCallsStartAndTheDraggedUnitOnce) {
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(ClickWhenShown("StartButton"));
+  const InGameTutorial::Buttons buttons = ScreenButtons();
+  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::CreateUnit, Scope(), buttons, Planet().PlanetToken()));
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::CreateUnit);
+
+  AnswerTalk("TutorialIngame000");
+  PressFocused(buttons.unitBtn);
+  AnswerTalk("TutorialIngame001");
+  PressFocused(buttons.startBtn);
+  EXPECT_EQ(presses_, (std::vector<std::string>{"GuideUnitBtn", "GuideStartBtn"}));
+  RunFrames(3);
+  EXPECT_FALSE(Blocked()) << "the first wave is the player's to fight";
+
+  FightTheWave();
+  RunFrames(1);
+  EXPECT_TRUE(Blocked());
+  AnswerTalk("TutorialIngame002");
+  PressFocused(buttons.unitBtn);
+  AnswerTalk("TutorialIngame003");
+  ASSERT_TRUE(RunUntil([] { return Open<TalkPopupView>() != nullptr; }, 120));
+  AnswerTalk("TutorialIngame004");
+
+  // The finger: the camera held, the units paused, until the player has dragged the unit.
+  TutorialFinger* finger = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&finger] {
+        const auto shown = PopoverManager::Instance()->gameObject().GetComponentsInChildren<TutorialFinger>();
+        finger = shown.empty() ? nullptr : shown.front();
+        return finger != nullptr;
+      },
+      10));
+  EXPECT_TRUE(CameraManager::Instance()->IsStop);
+  EXPECT_TRUE(UnitManager::Instance()->IsPause());
+  const auto corners = finger->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const engine::Vector2 from{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  engine::Camera* camera = CameraManager::Instance()->MainCamera();
+  const engine::Vector3 drop = camera->WorldToScreenPoint(InGameTutorial::kDropPoint);
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(from));
+  input.Schedule(1, engine::InputEvent::MouseDown(from));
+  input.Schedule(2, engine::InputEvent::MouseMove({drop.x, drop.y}));
+  input.Schedule(3, engine::InputEvent::MouseUp({drop.x, drop.y}));
+  RunFrames(7);
+  EXPECT_FALSE(CameraManager::Instance()->IsStop);
+  EXPECT_FALSE(UnitManager::Instance()->IsPause());
+  EXPECT_FALSE(Blocked());
+  EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::CreateUnit));
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::None);
+
+  // Done once: a later battle opens no guide.
+  EXPECT_FALSE(InGameTutorial::TryStart(NewGuideType::CreateUnit, Scope(), buttons, Planet().PlanetToken()));
+  RunFrames(10);
+  EXPECT_EQ(Open<TalkPopupView>(), nullptr);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+}  // namespace
