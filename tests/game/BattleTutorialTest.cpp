@@ -3,6 +3,7 @@
 // planet's end leaving the input free and the guide to run again.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/TalkPopup.h"
+#include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/InGameTutorial.h"
 #include "ui/widgets/TutorialFinger.h"
@@ -181,6 +183,88 @@ TEST_F(BattleTutorialTest, TheFirstBattleWalksThroughCallsStartAndTheDraggedUnit
   RunFrames(10);
   EXPECT_EQ(Open<TalkPopupView>(), nullptr);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The planet's end cuts the guide short: the input is free again, the guide stays current and runs
+// again from its start on the replayed planet.
+TEST_F(BattleTutorialTest, AGuideCutShortByThePlanetsEndFreesTheInputAndRunsAgain) {
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(ClickWhenShown("StartButton"));
+  const InGameTutorial::Buttons buttons = ScreenButtons();
+  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::CreateUnit, Scope(), buttons, Planet().PlanetToken()));
+  AnswerTalk("TutorialIngame000");
+  PressFocused(buttons.unitBtn);
+  EXPECT_TRUE(Blocked());
+  Planet().ExitPlanet();
+  // A blocker left on would keep this press from the replayed planet's start popup.
+  ASSERT_TRUE(ClickWhenShown("StartButton"));
+  EXPECT_FALSE(Blocked());
+  RunFrames(120);
+  EXPECT_EQ(Open<TalkPopupView>(), nullptr) << "the cut guide does not go on by itself";
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::CreateUnit);
+  EXPECT_FALSE(Profile().IsCompleteNewGuide(NewGuideType::CreateUnit));
+  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::CreateUnit, Scope(), buttons, Planet().PlanetToken()));
+  AnswerTalk("TutorialIngame000");
+}
+
+class BattleTutorialOnStageTwoTest : public BattleTutorialTest {
+ protected:
+  // A player who has recruited plays stage 1-2, the planet that teaches the interest, from the lobby;
+  // true once its start popup shows.
+  bool EnterStageTwo() {
+    WritePlayerSaves(13, Progress::Recruited, std::nullopt, 1, 1);
+    Boot();
+    if (!RunUntilScene(2)) return false;
+    RunFrames(3);
+    Click("PlayButton");
+    if (!RunUntilScene(kBattle)) return false;
+    return RunUntil([this] {
+      engine::GameObject* start = Find("StartButton");
+      return start != nullptr && start->activeInHierarchy();
+    });
+  }
+};
+
+TEST_F(BattleTutorialOnStageTwoTest, TheInterestGuideWaitsForTheStartPopupThenPointsAtIncomeAndInterest) {
+  ASSERT_TRUE(EnterStageTwo());
+  ASSERT_EQ(Planet().PlanetData()->category(), 1);
+  ASSERT_EQ(Planet().PlanetData()->level(), 1);
+  const InGameTutorial::Buttons buttons = ScreenButtons();
+  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::Intrs, Scope(), buttons, Planet().PlanetToken()));
+  RunFrames(120);
+  EXPECT_EQ(Open<TalkPopupView>(), nullptr) << "not while the start popup is open";
+  Click("StartButton");
+  AnswerTalk("TutorialIngame005");
+  PressFocused(buttons.waveBtn);
+  AnswerTalk("TutorialIngame006");
+  PressFocused(buttons.intrsBtn);
+  RunFrames(3);
+  EXPECT_FALSE(UnitManager::Instance()->IsPause());
+  EXPECT_FALSE(Blocked());
+  EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::Intrs));
+  EXPECT_EQ(presses_, (std::vector<std::string>{"GuideWaveBtn", "GuideIntrsBtn"}));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+TEST_F(BattleTutorialOnStageTwoTest, TheCapacityGuideHoldsTheUnitsForOnePressAndRunsOnce) {
+  ASSERT_TRUE(EnterStageTwo());
+  Click("StartButton");
+  RunFrames(3);
+  const InGameTutorial::Buttons buttons = ScreenButtons();
+  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::MaxUnit, Scope(), buttons, Planet().PlanetToken()));
+  ASSERT_TRUE(RunUntil([] { return Open<FocusPopupView>() != nullptr; }, 60));
+  EXPECT_TRUE(UnitManager::Instance()->IsPause());
+  EXPECT_TRUE(Blocked() || Open<FocusPopupView>() != nullptr);
+  PressFocused(buttons.capacityBtn);
+  RunFrames(1);
+  EXPECT_FALSE(UnitManager::Instance()->IsPause());
+  EXPECT_FALSE(Blocked());
+  EXPECT_EQ(presses_, std::vector<std::string>{"GuideCapacityBtn"});
+  EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::MaxUnit));
+  EXPECT_FALSE(InGameTutorial::TryStart(NewGuideType::MaxUnit, Scope(), buttons, Planet().PlanetToken()));
+  RunFrames(30);
+  EXPECT_EQ(Open<FocusPopupView>(), nullptr);
 }
 
 }  // namespace

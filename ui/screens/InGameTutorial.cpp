@@ -77,7 +77,10 @@ class Guide {
     _holdsCamera = _holdsCamera || show;
     if (CameraManager* camera = _camera.get()) camera->SetCreateCamera(show);
   }
-  void Complete(NewGuideType guide) {
+  // The last step of every guide: the units and the input free again, the guide done for good.
+  void Finish(NewGuideType guide) {
+    SetPause(false);
+    SetBlock(false);
     _completed = true;
     engine::IObjectResolver* scope = _container.get();
     if (auto* profile = scope ? scope->TryResolve<UserDataDefault>() : nullptr)
@@ -103,6 +106,12 @@ class Guide {
     auto model = std::make_shared<TalkPopupModel>();
     if (model->Create({key, std::string(kTalkIcon)}) == nullptr) co_return;
     co_await Open<TalkPopupView, TalkPopupViewModel>(std::move(model));
+  }
+  // A talk, then two frames later a focus: most steps of the guides.
+  engine::Task<> TalkThenFocus(const std::string& key, const engine::Ref<engine::Button>& button) {
+    co_await Talk(key);
+    co_await engine::DelayFrame(2, _token);
+    co_await Focus(button);
   }
   engine::Task<> Focus(const engine::Ref<engine::Button>& button) {
     engine::Button* target = button.get();
@@ -203,13 +212,9 @@ engine::Task<> CreateTutorial(engine::ResolverRef container, Buttons buttons,
   Guide guide(container, token);
   if (!guide.Ready()) co_return;
   co_await guide.Opening();
-  co_await guide.Talk("TutorialIngame000");
-  co_await engine::DelayFrame(2, token);
-  co_await guide.Focus(buttons.unitBtn);
+  co_await guide.TalkThenFocus("TutorialIngame000", buttons.unitBtn);
   co_await engine::Delay(1500, token);
-  co_await guide.Talk("TutorialIngame001");
-  co_await engine::DelayFrame(2, token);
-  co_await guide.Focus(buttons.startBtn);
+  co_await guide.TalkThenFocus("TutorialIngame001", buttons.startBtn);
 
   // The first wave is the player's own to fight.
   guide.SetBlock(false);
@@ -222,9 +227,7 @@ engine::Task<> CreateTutorial(engine::ResolverRef container, Buttons buttons,
 
   guide.SetBlock(true);
   co_await engine::Delay(1500, token);
-  co_await guide.Talk("TutorialIngame002");
-  co_await engine::DelayFrame(2, token);
-  co_await guide.Focus(buttons.unitBtn);
+  co_await guide.TalkThenFocus("TutorialIngame002", buttons.unitBtn);
   co_await engine::Delay(2000, token);
   co_await guide.Talk("TutorialIngame003");
   co_await engine::Delay(500, token);
@@ -239,9 +242,7 @@ engine::Task<> CreateTutorial(engine::ResolverRef container, Buttons buttons,
 
   co_await engine::DelayFrame(2, token);
   guide.HoldCamera(false);
-  guide.SetPause(false);
-  guide.SetBlock(false);
-  guide.Complete(NewGuideType::CreateUnit);
+  guide.Finish(NewGuideType::CreateUnit);
 }
 
 engine::Task<> IntrsTutorial(engine::ResolverRef container, Buttons buttons,
@@ -249,17 +250,11 @@ engine::Task<> IntrsTutorial(engine::ResolverRef container, Buttons buttons,
   Guide guide(container, token);
   if (!guide.Ready()) co_return;
   co_await guide.Opening();
-  co_await guide.Talk("TutorialIngame005");
+  co_await guide.TalkThenFocus("TutorialIngame005", buttons.waveBtn);
   co_await engine::DelayFrame(2, token);
-  co_await guide.Focus(buttons.waveBtn);
+  co_await guide.TalkThenFocus("TutorialIngame006", buttons.intrsBtn);
   co_await engine::DelayFrame(2, token);
-  co_await guide.Talk("TutorialIngame006");
-  co_await engine::DelayFrame(2, token);
-  co_await guide.Focus(buttons.intrsBtn);
-  co_await engine::DelayFrame(2, token);
-  guide.SetPause(false);
-  guide.SetBlock(false);
-  guide.Complete(NewGuideType::Intrs);
+  guide.Finish(NewGuideType::Intrs);
 }
 
 engine::Task<> MaxTutorial(engine::ResolverRef container, Buttons buttons, engine::CancellationToken token) {
@@ -268,9 +263,7 @@ engine::Task<> MaxTutorial(engine::ResolverRef container, Buttons buttons, engin
   co_await guide.Opening();
   guide.SetPause(true);
   co_await guide.Focus(buttons.capacityBtn);
-  guide.SetPause(false);
-  guide.SetBlock(false);
-  guide.Complete(NewGuideType::MaxUnit);
+  guide.Finish(NewGuideType::MaxUnit);
 }
 
 }  // namespace InGameTutorial
