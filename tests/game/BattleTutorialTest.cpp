@@ -164,6 +164,8 @@ TEST_F(BattleTutorialTest, TheFirstBattleWalksThroughCallsStartAndTheDraggedUnit
   EXPECT_TRUE(UnitManager::Instance()->IsPause());
   const auto corners = finger->GetComponent<engine::RectTransform>()->GetWorldCorners();
   const engine::Vector2 from{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  EXPECT_TRUE(Planet().GetPlanetMap()->IsRange({InGameTutorial::kDropPoint.x, InGameTutorial::kDropPoint.y}))
+      << "the drop point lies inside the tutorial map's placement range";
   engine::Camera* camera = CameraManager::Instance()->MainCamera();
   const engine::Vector3 drop = camera->WorldToScreenPoint(InGameTutorial::kDropPoint);
   engine::InputSystem& input = engine::InputSystem::Get();
@@ -172,6 +174,12 @@ TEST_F(BattleTutorialTest, TheFirstBattleWalksThroughCallsStartAndTheDraggedUnit
   input.Schedule(2, engine::InputEvent::MouseMove({drop.x, drop.y}));
   input.Schedule(3, engine::InputEvent::MouseUp({drop.x, drop.y}));
   RunFrames(7);
+  // The player's drag moved the first unit there.
+  const auto& squad = UnitManager::Instance()->PlayerFactory->ActorViews();
+  ASSERT_GT(squad.Count(), 0);
+  const engine::Vector2 placed = squad[0]->ActorViewModel()->PositionProperty().Value();
+  EXPECT_NEAR(placed.x, InGameTutorial::kDropPoint.x, 0.3f);
+  EXPECT_NEAR(placed.y, InGameTutorial::kDropPoint.y, 0.3f);
   EXPECT_FALSE(CameraManager::Instance()->IsStop);
   EXPECT_FALSE(UnitManager::Instance()->IsPause());
   EXPECT_FALSE(Blocked());

@@ -33,9 +33,9 @@ struct Buttons {
 
 // The speaker of every talk.
 inline constexpr const char* kTalkIcon = "talk_09";
-// Where the first battle's finger drags the first unit: an open spot in front of the squad on the
-// tutorial map.
-inline constexpr engine::Vector3 kDropPoint{-0.2f, 3.5f, 0.0f};
+// Where the first battle's finger drags the first unit: the front row of the tutorial map's placement
+// range, just ahead of where the squad lands and facing the monsters' spawn points.
+inline constexpr engine::Vector3 kDropPoint{-0.2f, -1.5f, 0.0f};
 
 // Starts `guide` in the profile of `container` (the planet's scope) and, when it is then the current
 // guide, its routine, not awaited. CreateUnit, Intrs and MaxUnit have routines; true when one started.
