@@ -30,8 +30,9 @@ void UnlockItemPopupView::Bind(UnlockItemPopupView& view, const PopupPanel& pane
   view._titleText = panel.title;
 
   engine::GameObject* card = engine::GameObject::Create("Item", &body);
-  card->AddComponent<engine::RectTransform>()->SetPlacement({0.5f, 0.62f}, {0.5f, 0.62f}, {220, 220}, {0, 0});
   view._itemCellView = CellTemplates::BuildBaseItemCell(*card);
+  // The cell gives itself its rect transform; it is placed afterwards.
+  engine::RectTransform::Of(*card)->SetPlacement({0.5f, 0.62f}, {0.5f, 0.62f}, {220, 220}, {0, 0});
 
   view._itemNameText = panel.desc;
   view._itemNameText->rectTransform().SetPlacement({0.05f, 0.3f}, {0.95f, 0.4f}, {0, 0}, {0, 0});

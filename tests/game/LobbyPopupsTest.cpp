@@ -170,6 +170,7 @@ TEST_F(LobbyPopupsTest, AnItemListWithATitleHidesTheTabBarAndAcceptsAClose4Frame
 // its first second and hiding the tab bar while it is open.
 TEST_F(LobbyPopupsTest, EveryNewUnitGetsItsOwnPopupInTurnLockedForASecond) {
   const char* units[] = {"Item_Unit0004", "Item_Unit0005", "Item_Unit0006"};
+  DrawOffscreen();
   for (const char* unit : units) ASSERT_EQ(Items().GetShooterData(unit + 5), nullptr) << unit;
   {
     ItemProcessor processor(*Find("MainLifetimeScope")->GetComponent<MainLifetimeScope>()->Resolver());
@@ -200,6 +201,7 @@ TEST_F(LobbyPopupsTest, EveryNewUnitGetsItsOwnPopupInTurnLockedForASecond) {
     ASSERT_NE(card, nullptr);
     EXPECT_EQ(card->ItemData().Value().TableItemData, row);
     EXPECT_EQ(Tab().HideCount(), 1);
+    if (unit == units[0]) EXPECT_TRUE(FrameMatches("popup_new_unit"));
 
     // A tap during the first second does nothing; after it the popup closes with false.
     RunFrames(50);
