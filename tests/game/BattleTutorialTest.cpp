@@ -15,6 +15,7 @@
 #include "app/CameraManager.h"
 #include "app/InGameLifetimeScope.h"
 #include "app/LocalizeManager.h"
+#include "app/TutorialProcessor.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Canvas.h"
@@ -24,6 +25,7 @@
 #include "planet/MonsterSpawner.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "planet/TutorialStepEventTrigger.h"
 #include "popups/FocusPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
@@ -273,6 +275,34 @@ TEST_F(BattleTutorialOnStageTwoTest, TheCapacityGuideHoldsTheUnitsForOnePressAnd
   EXPECT_FALSE(InGameTutorial::TryStart(NewGuideType::MaxUnit, Scope(), buttons, Planet().PlanetToken()));
   RunFrames(30);
   EXPECT_EQ(Open<FocusPopupView>(), nullptr);
+}
+
+// The tutorial map's step triggers: each advances the battle's tutorial counter once when a squad
+// unit stands in it, and the third brings the escape step.
+TEST_F(BattleTutorialTest, TheTutorialMapsStepsAdvanceTheTutorialOnceEach) {
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(ClickWhenShown("StartButton"));
+  TutorialProcessor* tutorial =
+      Find("InGameLifetimeScope")->GetComponent<InGameLifetimeScope>()->GetTutorialProcessor();
+  ASSERT_NE(tutorial, nullptr);
+  std::vector<engine::Ref<BaseEventTrigger>> steps;
+  for (const auto& trigger : Planet().GetPlanetMap()->EventTriggers()) {
+    if (dynamic_cast<TutorialStepEventTrigger*>(trigger.get()) != nullptr) steps.push_back(trigger);
+  }
+  ASSERT_EQ(steps.size(), 3u);
+  const auto& squad = UnitManager::Instance()->PlayerFactory->ActorViews();
+  ASSERT_GT(squad.Count(), 0);
+  auto* unit = dynamic_cast<engine::Component*>(squad[0].get());
+  ASSERT_NE(unit, nullptr);
+  for (size_t i = 0; i < steps.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_FALSE(tutorial->IsEscapeStep());
+    unit->transform().SetPosition(steps[i]->transform().position());
+    ASSERT_TRUE(RunUntil([&] { return !steps[i]; }, 30)) << "the step goes once it has fired";
+    EXPECT_EQ(tutorial->CurrentStep(), static_cast<int>(i) + 1);
+  }
+  EXPECT_TRUE(tutorial->IsEscapeStep());
 }
 
 }  // namespace
