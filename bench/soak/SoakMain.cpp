@@ -146,7 +146,8 @@ int main(int argc, char** argv) try {
         nextNote += std::chrono::minutes(1);
         std::cout << "soak: " << std::chrono::duration_cast<std::chrono::seconds>(now - start).count()
                   << " s, " << player.Battles() << " battles, " << soak::ResidentKiB() << " KiB resident, "
-                  << watch.Errors() << " errors" << std::endl;
+                  << soak::HeapInUseKiB() << " KiB of heap in use, " << watch.Errors() << " errors"
+                  << std::endl;
       }
     }
     ok = watch.Report(

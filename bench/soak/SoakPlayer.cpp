@@ -5,6 +5,7 @@
 #include <functional>
 #include <numbers>
 
+#include "actors/UnitManager.h"
 #include "bench/soak/SoakReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
@@ -145,8 +146,11 @@ std::string Player::ResultTitle() {
 std::string Player::Describe() {
   const engine::Scene scene = engine_.Scenes().GetActiveScene();
   std::string text = "scene " + std::to_string(scene.buildIndex());
-  if (scene.buildIndex() == kBattle && PlanetManager::Instance())
+  if (scene.buildIndex() == kBattle && PlanetManager::Instance()) {
     text += ", " + StateName(PlanetManager::Instance()->PlanetState);
+    if (const UnitManager* units = UnitManager::Instance())
+      text += ", " + std::to_string(units->MonsterCount()) + " monsters";
+  }
   PopupManager* popups = PopupManager::Instance();
   if (engine::Canvas* canvas = popups ? popups->Canvas() : nullptr) {
     for (const auto& child : canvas->gameObject().childObjects()) {
@@ -185,6 +189,7 @@ void Player::LobbyStep() {
     BattleSample sample;
     sample.battle = battles_;
     sample.rssKiB = ResidentKiB();
+    sample.heapKiB = HeapInUseKiB();
     engine_.Scenes().ForEachRoot([&](engine::GameObject& root) {
       const std::function<void(engine::GameObject&)> count = [&](engine::GameObject& object) {
         ++sample.gameObjects;

@@ -1,5 +1,6 @@
 #include "bench/soak/SoakReport.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,13 +32,6 @@ std::string Describe(const std::exception_ptr& error) {
   } catch (...) {
     return "(not a std::exception)";
   }
-}
-
-double Percentile(std::vector<double> values, double fraction) {
-  if (values.empty()) return 0;
-  const auto at = static_cast<size_t>(fraction * static_cast<double>(values.size() - 1));
-  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(at), values.end());
-  return values[at];
 }
 
 // Growth that a run of this length shows beyond noise: the line rises by more than `floor` and by more
@@ -79,6 +73,11 @@ int64_t ResidentKiB() {
   return resident * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+int64_t HeapInUseKiB() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<int64_t>((info.uordblks + info.hblkhd) / 1024);
+}
+
 Watch::Watch(engine::PlayerLoop& loop) {
   for (size_t i = 0; i < phaseStart_.size(); ++i) {
     loop.AddSystem(static_cast<engine::LoopPhase>(i), std::numeric_limits<int>::min(),
@@ -107,7 +106,9 @@ Watch::~Watch() {
 void Watch::Frame(std::chrono::steady_clock::time_point start, std::chrono::steady_clock::time_point end,
                   const std::string& where, int battle) {
   const double ms = std::chrono::duration<double, std::milli>(end - start).count();
-  frameMs_.push_back(ms);
+  ++frames_;
+  frameMsSum_ += ms;
+  ++frameBuckets_[std::min(frameBuckets_.size() - 1, static_cast<size_t>(ms / kBucketMs))];
   if (slowest_.size() == kKeptSlowFrames && ms <= slowest_.back().ms) return;
   // Each phase runs from its mark to the next one's (the last to the frame's end).
   size_t heaviest = 0;
@@ -119,7 +120,7 @@ void Watch::Frame(std::chrono::steady_clock::time_point start, std::chrono::stea
       heaviest = i;
     }
   }
-  const Slow slow{ms, where, battle, static_cast<int64_t>(frameMs_.size()),
+  const Slow slow{ms, where, battle, frames_,
                   std::string(engine::LoopPhaseName(static_cast<engine::LoopPhase>(heaviest))) + " " +
                       std::to_string(std::chrono::duration<double, std::milli>(longest).count()) + " ms"};
   slowest_.insert(std::upper_bound(slowest_.begin(), slowest_.end(), slow,
@@ -128,11 +129,21 @@ void Watch::Frame(std::chrono::steady_clock::time_point start, std::chrono::stea
   if (slowest_.size() > kKeptSlowFrames) slowest_.pop_back();
 }
 
+double Watch::Percentile(double fraction) const {
+  const auto wanted = static_cast<int64_t>(std::ceil(fraction * static_cast<double>(frames_)));
+  int64_t seen = 0;
+  for (size_t i = 0; i < frameBuckets_.size(); ++i) {
+    seen += frameBuckets_[i];
+    if (seen >= wanted && seen > 0) return static_cast<double>(i + 1) * kBucketMs;
+  }
+  return static_cast<double>(frameBuckets_.size()) * kBucketMs;
+}
+
 bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattles) const {
   out << std::fixed << std::setprecision(2);
   const int battles = samples_.empty() ? 0 : samples_.back().battle;
-  out << "soak: " << ran.count() << " s of wall time, " << frameMs_.size() << " frames ("
-      << static_cast<double>(frameMs_.size()) / 60.0 << " s of game time), " << battles << " battles\n";
+  out << "soak: " << ran.count() << " s of wall time, " << frames_ << " frames ("
+      << static_cast<double>(frames_) / 60.0 << " s of game time), " << battles << " battles\n";
 
   out << "battles:";
   for (const auto& [what, count] : tally_) out << " " << what << " " << count << ";";
@@ -142,12 +153,10 @@ bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattle
   out << "unobserved task exceptions: " << exceptionCount_ << "\n";
   for (const auto& [text, count] : exceptions_) out << "  " << count << " x " << text << "\n";
 
-  if (!frameMs_.empty()) {
-    double sum = 0;
-    for (const double ms : frameMs_) sum += ms;
-    out << "frame wall time (ms): mean " << sum / static_cast<double>(frameMs_.size()) << ", p50 "
-        << Percentile(frameMs_, 0.5) << ", p99 " << Percentile(frameMs_, 0.99) << ", p99.9 "
-        << Percentile(frameMs_, 0.999) << ", slowest " << slowest_.front().ms << "\n";
+  if (frames_ > 0) {
+    out << "frame wall time (ms): mean " << frameMsSum_ / static_cast<double>(frames_) << ", p50 "
+        << Percentile(0.5) << ", p99 " << Percentile(0.99) << ", p99.9 " << Percentile(0.999) << ", slowest "
+        << slowest_.front().ms << "\n";
     out << "slowest frames:\n";
     for (const Slow& slow : slowest_) {
       out << "  " << slow.ms << " ms, frame " << slow.frame << ", battle " << slow.battle << ", "
@@ -172,6 +181,7 @@ bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattle
   // Live objects and tasks must come back to the same count each time; memory may move with the
   // allocator, so only a steady climb of more than a tenth counts.
   for (const Row& row : {Row{"resident memory (KiB)", &BattleSample::rssKiB, 8192, 0.10},
+                         Row{"heap in use (KiB)", &BattleSample::heapKiB, 8192, 0.10},
                          Row{"game objects", &BattleSample::gameObjects, 10, 0.02},
                          Row{"live behaviours", &BattleSample::liveBehaviours, 10, 0.02},
                          Row{"live tasks", &BattleSample::liveTasks, 5, 0.05},

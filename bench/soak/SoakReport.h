@@ -20,6 +20,7 @@ namespace soak {
 struct BattleSample {
   int battle = 0;
   int64_t rssKiB = 0;
+  int64_t heapKiB = 0;      // what the allocator has handed out and not had back
   int64_t gameObjects = 0;  // in every loaded scene, the popups' canvas included
   int64_t liveBehaviours = 0;
   int64_t liveTasks = 0;
@@ -81,7 +82,14 @@ class Watch {
   // Distinct texts with how often each came, the first few only.
   std::map<std::string, int> errors_;
   std::map<std::string, int> exceptions_;
-  std::vector<double> frameMs_;
+  // Frame times in buckets of 10 us up to 100 ms (the last bucket holds every slower frame), made once:
+  // a list of every frame's time would itself grow by a battle's worth of frames each battle.
+  static constexpr double kBucketMs = 0.01;
+  std::vector<int64_t> frameBuckets_ = std::vector<int64_t>(10'001, 0);
+  int64_t frames_ = 0;
+  double frameMsSum_ = 0;
+  // The frame time under which `fraction` of the frames fall (to the bucket's upper edge).
+  double Percentile(double fraction) const;
   std::vector<Slow> slowest_;  // the five slowest, slowest first
   std::vector<BattleSample> samples_;
   std::string stuck_;
@@ -90,5 +98,8 @@ class Watch {
 
 // The resident set of this process in KiB (from /proc/self/statm), 0 where it cannot be read.
 int64_t ResidentKiB();
+// The bytes in use in the C allocator's heap, in KiB: unlike the resident set it does not count memory
+// that the allocator keeps after it was freed.
+int64_t HeapInUseKiB();
 
 }  // namespace soak
