@@ -1,5 +1,7 @@
 #include "planet/PlanetMap.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "actors/IActorView.h"
@@ -25,9 +27,13 @@
 #include "framework/Util.h"
 #include "planet/ActiveTrigger.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/ObjViewModelFactory.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
+#include "popups/ArtifactSelectPopup.h"
+#include "popups/PopoverManager.h"
+#include "popups/PopupManager.h"
 #include "tables/TablePlanetData.h"
 #include "tables/TablePlanetDftData.h"
 #include "tables/TablePlanetWaveData.h"
@@ -43,6 +49,9 @@ constexpr float kSkillSpawnRadius = 5.0f;
 // The tutorial's own wave, played as the tenth wave of the first stage of planet 1.
 constexpr int kTutorialWaveIndex = 9;
 constexpr const char* kTutorialWave = "WaveTuto1005";
+// The in-battle currency's item: a wave's pay flies to the counter as that many of it, up to the cap.
+constexpr const char* kCostItem = "InGameCost000";
+constexpr int kMaxFlyingCost = 50;
 
 bool IsNoSpawner(const std::string& key) {
   return key.empty() || key == "None";
@@ -318,9 +327,12 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
     const bool interest =
         userDataDefault != nullptr && userDataDefault->IsCompleteNewGuide(NewGuideType::Intrs);
     const int cost = WaveReward(*wave, planetBattle, planetItem, interest);
+    FlyCost(cost);
     if (!co_await engine::Delay(kReviveDelayMs, token).SuppressCancellationThrow() || !scope) co_return;
     if (playerFactory) playerFactory->ReviveAll();
     if (planetItem) planetItem->AddCost(cost);
+    // The loop goes on at once; the next wave waits while the choice keeps the units paused.
+    if (wave->isBoss()) OpenArtifactSelect(planetBattle);
     if (planetBattle) {
       planetBattle->SpendArtifact({ArtifactStatType::WaveIncome, ArtifactStatType::CostIncome,
                                    ArtifactStatType::BossIncome, ArtifactStatType::UnitStat,
@@ -352,6 +364,33 @@ int PlanetMap::WaveReward(const Tamborel::Table::TablePlanetWaveData& wave, cons
     if (wave.isBoss()) cost += artifact(ArtifactStatType::BossIncome);
   }
   return cost;
+}
+
+void PlanetMap::FlyCost(int cost) {
+  engine::IObjectResolver* const container = _container.get();
+  auto* factory = container != nullptr ? container->TryResolve<ObjViewModelFactory>() : nullptr;
+  if (factory == nullptr || cost <= 0) return;
+  // From where the last monster fell; before any fell, from the squad's landing place.
+  const engine::Vector3 origin =
+      PopoverManager::IsValid() ? PopoverManager::Instance()->FlowOrigin : _playerSpawner;
+  for (int i = 0, count = std::min(cost, kMaxFlyingCost); i < count; ++i)
+    factory->Create(kCostItem, origin, ItemType::Item, GradeType::Normal, ::Team::Player, nullptr);
+}
+
+void PlanetMap::OpenArtifactSelect(const PlanetBattle* planetBattle) {
+  // An offer of nothing could never be closed, and the units would stay paused: a planet whose pool has
+  // run out plays on without it.
+  if (planetBattle == nullptr || !planetBattle->IsAvailableArtifact()) {
+    engine::Debug::LogWarning(
+        "@@ PlanetMap : the artifact pool is empty; no artifact is offered after wave " +
+        std::to_string(_battleWave.Value() + 1));
+    return;
+  }
+  engine::IObjectResolver* const container = _container.get();
+  PopupManager* popupManager = PopupManager::From(container);
+  auto model = std::make_shared<ArtifactSelectPopupModel>();
+  if (popupManager == nullptr || model->Create({}) == nullptr) return;
+  popupManager->AddPopup<ArtifactSelectPopupView>(std::make_shared<ArtifactSelectPopupViewModel>(model));
 }
 
 engine::Task<> PlanetMap::RemoveSpawnerAsync(engine::Ref<MonsterSpawner> spawner,

@@ -45,8 +45,10 @@ class TablePlanetWaveData;
 // are not paused and the squad has a unit), the range hides, the squad takes its place as its origin,
 // the spawners release their monsters, and the wave is over once every monster is gone (units find
 // targets again whenever something enters the active area); 1500 ms of game time later the squad is
-// revived and paid (with the interest once its guide is done), and one wave of the active artifacts
-// is used up. The last wave cleared ends the planet with success.
+// revived and paid (with the interest once its guide is done; the pay flies in as at most 50 currency
+// objects), a boss wave opens the artifact choice (none once the pool has run out; the next wave waits
+// while it keeps the units paused), and one wave of the active artifacts is used up. The last wave
+// cleared ends the planet with success, with neither pay nor choice.
 class PlanetMap : public engine::Behaviour, public IPlanet {
  public:
   PlanetMap();
@@ -119,6 +121,10 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   // `interest`.
   static int WaveReward(const Tamborel::Table::TablePlanetWaveData& wave, const PlanetBattle* planetBattle,
                         const PlanetItem* planetItem, bool interest);
+  // A wave's pay as flying currency from where the last monster fell: one object per unit, at most 50.
+  void FlyCost(int cost);
+  // The artifact choice after a boss wave; none once the battle's artifact pool has run out.
+  void OpenArtifactSelect(const PlanetBattle* planetBattle);
   // A planet that cannot be played ends at once, with the reason in the log.
   void EndUnplayable(const std::string& reason);
 
