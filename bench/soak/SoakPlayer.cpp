@@ -17,16 +17,19 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
+#include "ui/cells/ArtifactSelectCell.h"
 
 namespace soak {
 namespace {
 
 constexpr int kLobby = 2, kBattle = 3;
-// A player gives a battle up after this long (pause, then quit): a planet that neither side wins
-// would otherwise hold the soak on one battle.
-constexpr int64_t kGiveUpAfterFrames = 150 * 60;
+// A player gives a battle up when one wave has been fought this long (pause, then quit): a wave that
+// neither side wins would otherwise hold the soak on one battle. A boss wave releases its last monster
+// after 50 s, so only a wave that cannot end reaches it often.
+constexpr int64_t kGiveUpAfterFrames = 180 * 60;
 // The lobby is looked at only after its opening (guides, read-outs) has run a second.
 constexpr int64_t kLobbySettleFrames = 60;
 // Every third battle is played again from its result; the others go back to the lobby.
@@ -234,11 +237,12 @@ void Player::BattleStep() {
   if (planet->PlanetState == PlanetState::Play) {
     if (playFrames_ > kGiveUpAfterFrames) {
       // Given up: the options' quit ends the planet, and its result popup follows.
-      if (PressIfShown("PauseButton") && PressIfShown("QuitButton")) watch_.Tally("gave up");
+      if (PressIfShown("PauseButton") && PressIfShown("QuitButton"))
+        watch_.Tally("gave up (a wave fought 180 s)");
       RunFrames(10);
       return;
     }
-    if (!pausedOnce_ && playFrames_ > 20 * 60) {
+    if (!pausedOnce_ && playFrames_ > 10 * 60) {
       // A look at the options in the middle of a battle, and back.
       pausedOnce_ = true;
       if (PressIfShown("PauseButton")) {
@@ -254,10 +258,12 @@ void Player::BattleStep() {
 bool Player::AnswerBattlePopups() {
   if (PressIfShown("StartButton")) {
     revived_ = false;
+    rerolled_ = false;
     pausedOnce_ = false;
     playFrames_ = 0;
     return true;
   }
+  if (ChooseAnArtifact()) return true;
   if (!revived_ && PressIfShown("ReviveButton")) {
     revived_ = true;
     watch_.Tally("revived");
@@ -288,6 +294,28 @@ bool Player::AnswerBattlePopups() {
   return false;
 }
 
+bool Player::ChooseAnArtifact() {
+  PopupManager* popups = PopupManager::Instance();
+  engine::Canvas* canvas = popups ? popups->Canvas() : nullptr;
+  if (!canvas) return false;
+  const auto cards = canvas->gameObject().GetComponentsInChildren<ArtifactSelectCellView>();
+  if (cards.empty()) return false;
+  // The first offer of a battle is rerolled once (an advert), when the popup offers it.
+  if (!rerolled_ && PressIfShown("OkButton")) {
+    rerolled_ = true;
+    watch_.Tally("artifacts rerolled");
+    RunFrames(30);
+    return true;
+  }
+  std::uniform_int_distribution<size_t> pick(0, cards.size() - 1);
+  where_ = Describe() + ", pressed an artifact card";
+  Press(cards[pick(random_)]->gameObject());
+  RunFrames(5);
+  if (canvas->gameObject().GetComponentsInChildren<ArtifactSelectCellView>().empty())
+    watch_.Tally("artifacts picked");
+  return true;
+}
+
 void Player::PlayTheField() {
   const auto before = frame_;
   std::uniform_real_distribution<float> angle(0.0f, 2.0f * std::numbers::pi_v<float>);
@@ -307,7 +335,13 @@ void Player::PlayTheField() {
     RunFrames(10);
   }
   const PlanetManager* planet = PlanetManager::Instance();
-  if (planet && planet->PlanetState == PlanetState::Play) playFrames_ += frame_ - before;
+  const PlanetMap* map = planet ? planet->GetPlanetMap() : nullptr;
+  // The frames of the wave being fought: a new wave (or its countdown) starts the count again.
+  if (!map || map->BattleState() != PlanetState::Play || map->BattleWave().Value() != wave_) {
+    playFrames_ = 0;
+    wave_ = map ? map->BattleWave().Value() : -1;
+  }
+  if (map && map->BattleState() == PlanetState::Play) playFrames_ += frame_ - before;
 }
 
 void Player::EndBattle(bool retry) {

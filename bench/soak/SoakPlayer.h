@@ -44,6 +44,9 @@ class Player {
   void LobbyStep();
   void BattleStep();
   bool AnswerBattlePopups();
+  // The artifact offer after a boss wave: a card is pressed (the first offer rerolled once); true
+  // while it is shown.
+  bool ChooseAnArtifact();
   void PlayTheField();
   void EndBattle(bool retry);
 
@@ -58,10 +61,13 @@ class Player {
 
   int lastScene_ = -1;
   int64_t sceneSince_ = 0;  // the frame the current scene became active
-  // Per battle: whether the revive was taken, whether the pause was tried once, and the frames of play.
+  // Per battle: whether the revive was taken, whether the pause was tried once; the frames of play of
+  // the wave being fought.
   bool revived_ = false;
+  bool rerolled_ = false;
   bool pausedOnce_ = false;
-  int64_t playFrames_ = 0;
+  int64_t playFrames_ = 0;  // of the wave being fought
+  int wave_ = -1;
   int drags_ = 0;
   // Set when a battle ended through the lobby button: the lobby takes a sample once it has settled.
   bool sampleDue_ = false;
