@@ -39,11 +39,13 @@ namespace fs = std::filesystem;
 
 // The first battles fill pools and caches; growth is measured over the battles after them.
 constexpr int kWarmUpBattles = 3;
-// A player who has ended no battle in this long is stuck (a battle is given up after 150 s of play).
+// A player who has ended no battle in this long is stuck (a battle is given up once one of its waves has
+// been fought 180 s).
 constexpr int64_t kStuckAfterFrames = 15 * 60 * 60;
 
-// A player past the tutorial with every lobby feature open and its guides done, on stage 1-3 (every stage
-// open), with energy for every battle of a long soak (a play costs 5).
+// A player past the tutorial with every lobby feature open and its guides done, on stage 2-1 (every stage
+// open; its boss wave before the last offers artifacts), with energy for every battle of a long soak (a play
+// costs 5).
 void WritePlayerSaves(const fs::path& folder, const fs::path& content) {
   engine::Engine engine;
   engine::Storage::SetPersistentDataPath(folder);
@@ -66,7 +68,7 @@ void WritePlayerSaves(const fs::path& folder, const fs::path& content) {
       profile->AddResource(ResourceType::Gem, 1320);
       profile->AddResource(ResourceType::Energy, 1'000'000);
     } else if (type == UserDataType::Planet) {
-      base->PopulateFromJsonText(R"({"PL":3002,"CPNM":1,"CPLV":2})");
+      base->PopulateFromJsonText(R"({"PL":3002,"CPNM":2,"CPLV":0})");
     }
     std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)
         << UtilEncryption::Encrypt(base->ToJsonText());

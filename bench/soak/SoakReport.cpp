@@ -89,6 +89,7 @@ Watch::Watch(engine::PlayerLoop& loop) {
       Count(errors_, message.text);
     } else if (message.type == engine::LogType::Warning) {
       ++warningCount_;
+      Count(warnings_, message.text);
     }
   });
   // Counted here rather than logged, so that an exception is not counted twice as an error too.
@@ -150,6 +151,7 @@ bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattle
   out << "\n";
   out << "logged errors: " << errorCount_ << " (warnings: " << warningCount_ << ")\n";
   for (const auto& [text, count] : errors_) out << "  " << count << " x " << text << "\n";
+  for (const auto& [text, count] : warnings_) out << "  warning: " << count << " x " << text << "\n";
   out << "unobserved task exceptions: " << exceptionCount_ << "\n";
   for (const auto& [text, count] : exceptions_) out << "  " << count << " x " << text << "\n";
 

@@ -82,6 +82,7 @@ class Watch {
   // Distinct texts with how often each came, the first few only.
   std::map<std::string, int> errors_;
   std::map<std::string, int> exceptions_;
+  std::map<std::string, int> warnings_;
   // Frame times in buckets of 10 us up to 100 ms (the last bucket holds every slower frame), made once:
   // a list of every frame's time would itself grow by a battle's worth of frames each battle.
   static constexpr double kBucketMs = 0.01;
