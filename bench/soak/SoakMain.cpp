@@ -37,7 +37,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The first battles fill pools and caches; growth is measured over the battles after them.
+// The first battles fill pools and caches; growth is measured over the battles after them (at least
+// these, and the first fifth of a run).
 constexpr int kWarmUpBattles = 3;
 // A player who has ended no battle in this long is stuck (a battle is given up once one of its waves has
 // been fought 180 s).

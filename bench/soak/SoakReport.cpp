@@ -166,7 +166,9 @@ bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattle
     }
   }
 
-  // The first battles fill the pools, the caches and the tables; growth is what comes after them.
+  // The first battles fill the pools, the caches and the tables (a larger stage's pools take a few dozen
+  // battles to reach what its waves need at once); growth is what comes after them.
+  warmUpBattles = std::max(warmUpBattles, battles / 5);
   std::vector<BattleSample> settled;
   for (const BattleSample& s : samples_) {
     if (s.battle > warmUpBattles) settled.push_back(s);

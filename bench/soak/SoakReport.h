@@ -61,7 +61,8 @@ class Watch {
   const std::vector<BattleSample>& Samples() const { return samples_; }
 
   // Writes the figures; true when nothing went wrong (no error, no exception, not stuck, no growth of
-  // live objects or tasks beyond what the warm-up already reached).
+  // live objects or tasks beyond what the warm-up already reached). The warm-up is at least
+  // `warmUpBattles`, and the first fifth of the battles.
   bool Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattles) const;
 
  private:
