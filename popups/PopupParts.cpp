@@ -1,6 +1,7 @@
 #include "popups/PopupParts.h"
 
 #include "app/LocalizeManager.h"
+#include "app/ResourceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -64,6 +65,16 @@ engine::GameObject* Mark(engine::Transform& parent, const char* name, engine::Co
   auto* image = rect->gameObject().AddComponent<engine::Image>();
   image->SetColor(color);
   image->SetRaycastTarget(false);
+  return &rect->gameObject();
+}
+
+engine::GameObject* RedDot(engine::Transform& parent, const char* name) {
+  engine::RectTransform* rect = engine::RectTransform::CreateChild(parent, name, {1, 1}, {1, 1}, {40, 40});
+  rect->SetAnchoredPosition({-14, -14});
+  auto* image = rect->gameObject().AddComponent<engine::Image>();
+  image->SetSprite(ResourceManager::GetSprite("Icon_RedDot"));
+  image->SetRaycastTarget(false);
+  rect->gameObject().SetActive(false);
   return &rect->gameObject();
 }
 

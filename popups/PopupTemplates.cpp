@@ -7,9 +7,11 @@
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
+#include "popups/DrawRatePopup.h"
 #include "popups/EnergyPurchasePopup.h"
 #include "popups/FocusPopup.h"
 #include "popups/InventoryPopup.h"
+#include "popups/ItemDrawPopup.h"
 #include "popups/ItemRewardPopup.h"
 #include "popups/LevelUpPopup.h"
 #include "popups/MarketListPopup.h"
@@ -105,11 +107,11 @@ const PopupTemplate kPopupTemplates[] = {
     {"ItemListPopup/BaseItemListPopup", &Panel<BaseItemListPopupView>},
     {"CoinRewardPopup", &Panel<CoinRewardPopupView>},
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
-    {"DrawRatePopup", &Plain},
+    {"DrawRatePopup", &Panel<DrawRatePopupView>},
     {"EnergyPurchasePopup", &Panel<EnergyPurchasePopupView>},
     {"FocusPopup", nullptr, &FocusPopupView::RegisterTemplate},
     {"InventoryPopup", &Panel<InventoryPopupView>},
-    {"ItemDrawPopup", &Plain},
+    {"ItemDrawPopup", &Panel<ItemDrawPopupView>},
     {"ItemRewardPopup", &Panel<ItemRewardPopupView>},
     {"LevelUpPopup", &Panel<LevelUpPopupView>},
     {"MarketListPopup", &Panel<MarketListPopupView>},
