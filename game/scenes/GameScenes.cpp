@@ -314,7 +314,8 @@ void BuildLobbyScene(engine::Scene) {
   prevLockIcon->SetRaycastTarget(false);
   screen.prevChapterLockObj = &prevLock->gameObject();
 
-  RectTransform* tabBar = AddRect("TabBar", root, {0.5f, 0}, {0, 110}, {1080, 220});
+  RectTransform* tabBar =
+      AddRect("TabBar", root, {0.5f, 0}, {0, TabUI::kBarHeight / 2}, {1080, TabUI::kBarHeight});
   TabUI::SceneObjects bar;
   bar.canvasGroup = tabBar->gameObject().AddComponent<engine::CanvasGroup>();
   AddImage(*tabBar, "", Color(0.05f, 0.06f, 0.10f, 0.95f));
