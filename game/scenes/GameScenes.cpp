@@ -133,6 +133,10 @@ std::vector<LobbyShooter*> AddLobbyFloor(engine::Transform& root) {
   walkable->SetIsTrigger(true);
   if (!engine::Resources::HasLoader<engine::SkeletonData>()) engine::SkeletonData::RegisterResourceLoader();
   const auto weaponRig = engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon");
+  // The bubbles' layer: a bubble's own scale (a tenth of its character's) makes one of its units a pixel.
+  RectTransform* bubbles = AddRect("Bubbles", floor->transform(), {0.5f, 1}, {0, -10}, {0, 0});
+  const float bubbleUnit = 10.0f;
+  bubbles->transform().SetLocalScale({bubbleUnit, bubbleUnit, 1});
   std::vector<LobbyShooter*> shooters;
   for (int slot = 1; slot <= 5; ++slot) {
     GameObject* figure = GameObject::Create("Shooter" + std::to_string(slot), &stage->transform());
@@ -153,16 +157,12 @@ std::vector<LobbyShooter*> AddLobbyFloor(engine::Transform& root) {
     grip->SetSkeleton(body);
     grip->SetBone("gun");
 
-    // The bubble is drawn in bubble units of a tenth of a stage unit; its content at a pixel a unit.
-    GameObject* bubble = GameObject::Create("Bubble" + std::to_string(slot), &stage->transform());
-    bubble->AddComponent<RectTransform>()->SetPlacement({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-    RectTransform* content = AddRect("Content", bubble->transform(), {0.5f, 0.5f}, {0, 0}, {280, 90});
-    content->SetPivot({0.5f, 0});
-    const float pixel = 10.0f / kStageUnit;
-    content->transform().SetLocalScale({pixel, pixel, 1});
-    AddImage(*content, "pill", Color(1, 1, 1, 0.95f))->SetRaycastTarget(false);
-    engine::Text* talk = AddText(*AddStretchedRect("Talk", content->transform()), "", 30, kInk, true);
-    bubble->SetActive(false);
+    RectTransform* bubble =
+        AddRect("Bubble" + std::to_string(slot), bubbles->transform(), {0.5f, 0.5f}, {0, 0}, {360, 100});
+    bubble->SetPivot({0.5f, 0});
+    AddImage(*bubble, "pill", Color(1, 1, 1, 0.95f))->SetRaycastTarget(false);
+    engine::Text* talk = AddText(*AddStretchedRect("Talk", bubble->transform()), "", 28, kInk, true);
+    bubble->gameObject().SetActive(false);
 
     auto* shooter = figure->AddComponent<LobbyShooter>();
     LobbyShooter::SceneObjects objects;

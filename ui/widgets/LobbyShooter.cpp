@@ -185,7 +185,8 @@ void LobbyShooter::Update() {
   bubble->SetLocalScale({bubbleScale * dir, bubbleScale, bubbleScale});
   text->transform().SetLocalScale({dir < 0 ? -1.0f : 1.0f, 1, 1});
   const engine::Vector2 at = Position();
-  bubble->SetLocalPosition({at.x, at.y + kBubbleHeight * s, 0});
+  if (const engine::Transform* stage = transform().parent())
+    bubble->SetPosition(stage->TransformPoint({at.x, at.y + kBubbleHeight * s, 0}));
   _talkTimer += dt;
   if (_talkTimer > kTalkTime) {
     bubble->gameObject().SetActive(false);
