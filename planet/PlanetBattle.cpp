@@ -8,6 +8,7 @@
 #include "actors/PlayerFactory.h"
 #include "engine/di/IObjectResolver.h"
 #include "framework/Extensions.h"
+#include "popups/PopoverManager.h"
 #include "tables/TableArtifactData.h"
 #include "tables/TableArtifactGroupData.h"
 #include "tables/TableArtifactStatData.h"
@@ -60,6 +61,17 @@ void PlanetBattle::StartPlanet(engine::IObjectResolver& container) {
   }
 }
 
+void PlanetBattle::EndPlanet(bool /*success*/, bool /*nextPlanet*/) {
+  if (PopoverManager::IsValid()) PopoverManager::Instance()->RemoveAllArtifact();
+}
+
+void PlanetBattle::Dispose() {
+  _records.clear();
+  _artifactPool.clear();
+  _activeArtifactDatas.clear();
+  if (PopoverManager::IsValid()) PopoverManager::Instance()->RemoveAllArtifact();
+}
+
 std::vector<const Tamborel::Table::TableArtifactData*> PlanetBattle::GetArtifactPool() const {
   std::vector<const Tamborel::Table::TableArtifactData*> offer = _artifactPool;
   Tamborel::ListExtensions::Shuffle(offer);
@@ -82,7 +94,9 @@ bool PlanetBattle::AddArtifact(const std::string& key) {
       _activeArtifactDatas.push_back({stat, uses});
     UpdateArtifactStat(stat->artifactStatType());
   }
-  std::erase(_artifactPool, artifact);
+  // An artifact taken again (no longer in the pool) adds its effects, not a second icon.
+  if (std::erase(_artifactPool, artifact) > 0 && PopoverManager::IsValid())
+    PopoverManager::Instance()->AddArtifact(key);
   return true;
 }
 

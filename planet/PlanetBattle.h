@@ -28,9 +28,10 @@ class PlanetBattle : public IPlanet {
   // (the stage row of the scope); the scope's squad receives the UnitStat buffs.
   void StartPlanet(engine::IObjectResolver& container) override;
   void StartGame() override {}
-  void EndPlanet(bool success, bool nextPlanet) override {}
-  // Forgets the battle's records.
-  void Dispose() override { _records.clear(); }
+  // The artifact bar empties.
+  void EndPlanet(bool success, bool nextPlanet) override;
+  // Forgets the battle's records, its pool and its artifacts; the artifact bar empties.
+  void Dispose() override;
 
   // The squad units' and the enemies' buffs from the active artifact stats.
   const StatDataMap<StatType>& UnitBuffDatas() const { return _unitBuffDatas; }
@@ -54,8 +55,8 @@ class PlanetBattle : public IPlanet {
   void SetStopKey(std::string key) { _stopKey = std::move(key); }
   // At most two distinct rows of the pool, drawn at random; the pool is unchanged.
   std::vector<const Tamborel::Table::TableArtifactData*> GetArtifactPool() const;
-  // Takes the artifact of the key: its effects become active and it leaves the pool. False (nothing
-  // changes) for an empty pool or a key without an Artifact row.
+  // Takes the artifact of the key: its effects become active and it leaves the pool, its icon joining
+  // the artifact bar. False (nothing changes) for an empty pool or a key without an Artifact row.
   bool AddArtifact(const std::string& key);
   bool IsAvailableArtifact() const { return !_artifactPool.empty(); }
   // The summed `sub` of the active effects of one kind with a use left (one that does not parse

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "popups/ArtifactSelectPopup.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
@@ -103,7 +104,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"AbilityListPopup", &Plain},
     {"AbilityPopup", &Plain},
     {"AbilityProductionPopup", &Plain},
-    {"ArtifactSelectPopup", &Plain},
+    {"ArtifactSelectPopup", &Panel<ArtifactSelectPopupView>},
     {"ItemListPopup/BaseItemListPopup", &Panel<BaseItemListPopupView>},
     {"CoinRewardPopup", &Panel<CoinRewardPopupView>},
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},

@@ -47,6 +47,7 @@
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/MainUI.h"
 #include "ui/screens/TabUI.h"
+#include "ui/widgets/ArtifactToastUI.h"
 #include "ui/widgets/ContentLockBtn.h"
 #include "ui/widgets/EscapeUI.h"
 #include "ui/widgets/LobbyShooter.h"
@@ -477,6 +478,24 @@ void BuildBattleScene(engine::Scene) {
   auto* escapeUI = escape->gameObject().AddComponent<EscapeUI>();
   escapeUI->SetButton(
       AddButton(*AddStretchedRect("EscapeButton", escape->transform()), "InGame_Escape", 52, kAccent));
+
+  // The artifact toast: the icon on the left, the name and the effect beside it.
+  RectTransform* toast = AddRect("ArtifactToast", root, {0.5f, 1}, {30, -400}, {820, 230});
+  AddImage(*toast, "panel", Color(0.05f, 0.06f, 0.10f, 0.9f))->SetRaycastTarget(false);
+  auto* artifactToast = toast->gameObject().AddComponent<ArtifactToastUI>();
+  artifactToast->_artifactIcon =
+      AddImage(*AddRect("Icon", toast->transform(), {0, 0.5f}, {115, 0}, {160, 160}), "", Color::white());
+  artifactToast->_artifactIcon->SetRaycastTarget(false);
+  artifactToast->_artifactNameText =
+      AddText(*AddRect("Name", toast->transform(), {0, 0.5f}, {520, 50}, {580, 80}), "", 50, kAccent, true);
+  artifactToast->_artifactDescText = AddText(
+      *AddRect("Desc", toast->transform(), {0, 0.5f}, {520, -40}, {580, 100}), "", 38, Color::white());
+  for (engine::Text* text :
+       {artifactToast->_artifactNameText.get(), artifactToast->_artifactDescText.get()}) {
+    text->SetAlignment(engine::TextAnchor::MiddleLeft);
+    text->SetRaycastTarget(false);
+  }
+  screen.artifactToastUI = artifactToast;
 
   RectTransform* stick = AddRect("Joystick", root, {0.5f, 0}, {0, 300}, {340, 340});
   AddImage(*stick, "ring", Color(1, 1, 1, 0.8f));

@@ -17,8 +17,11 @@
 #include "engine/ui/RectTransform.h"
 #include "framework/Util.h"
 #include "popups/PopoverManager.h"
+#include "tables/TableArtifactData.h"
 #include "tables/TableItemData.h"
+#include "tables/generated/TableAccess_TableArtifact.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/ArtifactSelectCell.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/CellTemplates.h"
 #include "ui/cells/DrawItemCell.h"
@@ -274,6 +277,35 @@ TEST_F(CellTest, CellArgumentsOfTheWrongTypeAreRefusedWithTheirPosition) {
   EXPECT_TRUE(Logged(engine::LogType::Error, "DrawItemCellModel: argument 1 is not a"));
   EXPECT_EQ(DrawRateCellModel().Create({std::string("Draw_Unit"), 0.5}), nullptr);  // a double, not a float
   EXPECT_TRUE(Logged(engine::LogType::Error, "DrawRateCellModel: argument 1 is not a float"));
+}
+
+// An artifact card shows its row and reports its key on a tap; anything but a row gives an empty card
+// that reports nothing.
+TEST_F(CellTest, AnArtifactCardReportsItsKeyOnlyWithARow) {
+  const auto* row = Tamborel::Table::TableAccess::GetTableArtifactData("Artifact0002");
+  ASSERT_NE(row, nullptr);
+  struct Case {
+    CellArgs args;
+    std::string name;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {{row}, "Supply Crate", "Artifact0002"}, {{std::string("Artifact0002")}, "", ""}, {{}, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported.empty() ? "no row" : "a row");
+    auto model = std::make_shared<ArtifactSelectCellModel>();
+    ASSERT_EQ(model->Create(c.args), model.get());
+    auto cell = std::make_shared<ArtifactSelectCellViewModel>(model);
+    auto* view = Show<ArtifactSelectCellView>(CellTemplates::kArtifactSelectCell, cell);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_artifactNameText->text(), c.name);
+    EXPECT_EQ(view->_iconImg->gameObject().activeSelf(), !c.name.empty());
+    std::string reported;
+    view->OnClick = [&reported](const std::string& key) { reported = key; };
+    view->OnClickCell();
+    EXPECT_EQ(reported, c.reported);
+    cell->Dispose();
+  }
 }
 
 }  // namespace

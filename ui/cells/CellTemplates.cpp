@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAnimatorBindings.h"
 #include "popups/PopupParts.h"
+#include "ui/cells/ArtifactSelectCell.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/DrawItemCell.h"
 #include "ui/cells/DrawRateCell.h"
@@ -193,6 +194,25 @@ void BuildShopGemCell(engine::GameObject& root) {
   ClickCell(root, view, bg);
 }
 
+// The artifact card: the grade background (which takes the tap), the icon at the top, the name and
+// the description below it.
+void BuildArtifactSelectCell(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta({420, 540});
+  auto* bg = root.AddComponent<engine::Image>();
+  auto* view = root.AddComponent<ArtifactSelectCellView>();
+  view->_bgImg = bg;
+  auto* icon = engine::RectTransform::CreateChild(root.transform(), "Icon", {0.25f, 0.52f}, {0.75f, 0.92f})
+                   ->gameObject()
+                   .AddComponent<engine::Image>();
+  icon->SetRaycastTarget(false);
+  view->_iconImg = icon;
+  view->_artifactNameText =
+      Label(root.transform(), "Name", 44, engine::TextAnchor::MiddleCenter, {0.04f, 0.36f}, {0.96f, 0.5f});
+  view->_artifactDescText =
+      Label(root.transform(), "Desc", 32, engine::TextAnchor::UpperCenter, {0.07f, 0.05f}, {0.93f, 0.34f});
+  ClickCell(root, view, bg);
+}
+
 }  // namespace
 
 namespace CellTemplates {
@@ -210,6 +230,7 @@ void Register() {
   engine::Templates::Register(kUnitCostCell, BuildUnitCostCell);
   engine::Templates::Register(kProductItemCell, [](engine::GameObject& root) { BuildProductItemCell(root); });
   engine::Templates::Register(kShopGemCell, BuildShopGemCell);
+  engine::Templates::Register(kArtifactSelectCell, BuildArtifactSelectCell);
 }
 
 BaseItemCellView* BuildBaseItemCell(engine::GameObject& root) {

@@ -10,10 +10,12 @@
 #include "engine/services/Haptics.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "planet/PlanetBattle.h"
 #include "planet/PlanetManager.h"
 #include "popups/OptionsPopup.h"
 #include "popups/PopupManager.h"
 #include "tables/TablePlanetData.h"
+#include "ui/widgets/ArtifactToastUI.h"
 #include "userdata/UserDataPlanet.h"
 
 void InGameUI::SetSceneObjects(const SceneObjects& objects) {
@@ -21,6 +23,7 @@ void InGameUI::SetSceneObjects(const SceneObjects& objects) {
   _pauseButton = objects.pauseButton;
   _sellFrame = objects.sellFrame;
   _sellText = objects.sellText;
+  _artifactToastUI = objects.artifactToastUI;
   if (engine::GameObject* frame = _sellFrame.get()) frame->SetActive(false);
   if (engine::Button* pause = _pauseButton.get()) {
     const engine::Ref<InGameUI> self(this);
@@ -44,7 +47,15 @@ void InGameUI::Inject(engine::IObjectResolver& resolver) {
 
 void InGameUI::Dispose() {
   _container = nullptr;
+  if (ArtifactToastUI* toast = _artifactToastUI.get()) toast->Dispose();
   if (engine::Text* text = _planetText.get()) text->SetText("");
+}
+
+void InGameUI::AddArtifact(const std::string& artifactKey) {
+  engine::IObjectResolver* const container = _container.get();
+  auto* battle = container != nullptr ? container->TryResolve<PlanetBattle>() : nullptr;
+  if (battle == nullptr || !battle->AddArtifact(artifactKey)) return;
+  if (ArtifactToastUI* toast = _artifactToastUI.get()) toast->PushArtifact(artifactKey);
 }
 
 void InGameUI::ActiveSellFrame(bool active, int cost) {

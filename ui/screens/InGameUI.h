@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
@@ -9,6 +11,7 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
+class ArtifactToastUI;
 
 // The battle screen. Injected when the battle scope is built and again, with the planet's own scope,
 // each time a planet starts.
@@ -20,6 +23,8 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
     // The frame at the bottom that shows a held unit's price; may be absent.
     engine::GameObject* sellFrame = nullptr;
     engine::Text* sellText = nullptr;
+    // Announces each artifact that joins the battle; may be absent.
+    ArtifactToastUI* artifactToastUI = nullptr;
   };
   void SetSceneObjects(const SceneObjects& objects);
 
@@ -29,6 +34,9 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   // Shows the sell frame with the held unit's price ("Common032"), or hides it.
   void ActiveSellFrame(bool active, int cost);
   bool IsSellFrameActive() const { return _sellFrameActive; }
+  // The player's pick of the artifact choice: the battle takes the artifact and, only when it does,
+  // its toast is queued.
+  void AddArtifact(const std::string& artifactKey);
 
   // During play: the game stops (time scale 0) and the options popup opens; its closing gives the
   // battle speed's time scale back.
@@ -39,6 +47,7 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   engine::Ref<engine::Button> _pauseButton;
   engine::Ref<engine::GameObject> _sellFrame;
   engine::Ref<engine::Text> _sellText;
+  engine::Ref<ArtifactToastUI> _artifactToastUI;
   bool _sellFrameActive = false;
   // The scope that injected the screen last (the battle's or a planet's); empty once it is disposed,
   // when the pause button does nothing.
