@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "app/LocalizeManager.h"
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "popups/DrawItemListPopup.h"
 #include "popups/DrawRatePopup.h"
+#include "popups/FocusPopup.h"
 #include "popups/ItemDrawPopup.h"
 #include "popups/PopupManager.h"
+#include "popups/TalkPopup.h"
+#include "popups/UnlockItemPopup.h"
 #include "tables/TableDrawItemData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/cells/DrawItemCell.h"
@@ -229,6 +234,74 @@ TEST_F(DrawPopupsTest, TheRatesListEachEntryOfTheFirstButtonsDropWithItsShare) {
   // Draw_Unit weighs 300, 300, 150, 150, 60 and 10 of 970.
   EXPECT_EQ(rates,
             (std::vector<std::string>{"30.93 %", "30.93 %", "15.46 %", "15.46 %", "6.19 %", "1.03 %"}));
+}
+
+// The recruiting guide of a new player: the talk, the focus on the single draw, the result and the new
+// unit, the second talk, then the focus on the battle tab.
+class DrawGuideTest : public DrawPopupsTest {
+ protected:
+  void SetUp() override {
+    wvtest::SceneFixture::SetUp();
+    WritePlayerSaves(13, Progress::RecruitOpen);
+    Boot();
+    ASSERT_TRUE(RunUntilScene(2));
+  }
+  // The guide's own popups show on the popover canvas.
+  template <class View>
+  static std::vector<View*> Guide() {
+    return PopupManager::Instance()->PopoverCanvas()->gameObject().GetComponentsInChildren<View>();
+  }
+  // Waits for the talk of `key` and closes it.
+  bool CloseTalk(const std::string& key) {
+    TalkPopupView* talk = nullptr;
+    if (!RunUntil([&] {
+          const auto shown = Guide<TalkPopupView>();
+          talk = shown.empty() ? nullptr : shown.front();
+          return talk != nullptr;
+        }))
+      return false;
+    const std::string line = dynamic_cast<TalkPopupViewModel*>(talk->ViewModel())->TalkLocalize();
+    EXPECT_EQ(line, LocalizeManagerExtension::Localize(key));
+    talk->ViewModel()->SetLock(false);
+    talk->ViewModel()->Close(true);
+    RunFrames(2);
+    return true;
+  }
+  bool WaitForFocus() {
+    return RunUntil([] { return !Guide<FocusPopupView>().empty(); });
+  }
+};
+
+TEST_F(DrawGuideTest, TheGuideLeadsThroughOneDrawToTheBattleTab) {
+  ASSERT_TRUE(CloseTalk("TutorialOutgame000"));
+  ASSERT_TRUE(WaitForFocus());
+  SetBalance(ResourceType::DrawCost, 1);
+  ASSERT_TRUE(RunUntil([this] {
+    Click("Tab0");
+    return !Shown<ItemDrawPopupView>().empty();
+  }));
+  ASSERT_TRUE(CloseTalk("TutorialOutgame001"));
+  ASSERT_TRUE(WaitForFocus());
+  ItemDrawPopupView* popup = Shown<ItemDrawPopupView>().front();
+  const int before = Shop().DrawCount();
+  ASSERT_TRUE(RunUntil([&] {
+    Click("DrawButton1");
+    return Shop().DrawCount() > before;
+  }));
+  // Paid in draw points; with none left the button now offers the gem draw.
+  EXPECT_EQ(Balance(ResourceType::DrawCost), 0);
+  EXPECT_EQ(popup->_drawButtons[1]->DrawItemData()->Key(), "Draw00101");
+  CloseResults();
+  for (int frame = 0; frame < 300 && !Shown<UnlockItemPopupView>().empty(); ++frame) {
+    Shown<UnlockItemPopupView>().front()->ViewModel()->Close(true);
+    RunFrames(1);
+  }
+  ASSERT_TRUE(CloseTalk("TutorialOutgame002"));
+  ASSERT_TRUE(WaitForFocus());
+  const auto* focus = dynamic_cast<const FocusPopupViewModel*>(Guide<FocusPopupView>().front()->ViewModel());
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->Target(), Find("Tab2")->GetComponent<engine::Button>());
+  EXPECT_FLOAT_EQ(focus->Delay(), 0.5f);
 }
 
 }  // namespace
