@@ -281,11 +281,7 @@ ItemDrawPopupViewModel* ItemDrawPopupView::DrawViewModel() const {
 
 void ItemDrawPopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) {
   BasePopupView::OnEnter(std::move(popupViewModel));
-  // A tab's page leaves the tab bar uncovered (placed here, once on the popup canvas).
-  if (auto* root = GetComponent<engine::RectTransform>()) {
-    root->SetOffsetMin({0, TabUI::kBarHeight});
-    root->SetOffsetMax({0, 0});
-  }
+  LeaveTabBarUncovered();
   const std::string format = LocalizeManagerExtension::Localize("ItemDrawPopup002");
   const engine::Ref<engine::Text> time = _timeText;
   TimeManager::Instance()

@@ -16,6 +16,7 @@
 #include "popups/FocusPopup.h"
 #include "popups/ItemDrawPopup.h"
 #include "popups/PopupManager.h"
+#include "popups/ShopPopup.h"
 #include "popups/TalkPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "tables/TableDrawItemData.h"
@@ -142,6 +143,17 @@ TEST_F(DrawPopupsTest, TheRecruitTabShowsItsButtonsAndFallsBackToGemsWhenShort) 
   ASSERT_NE(popup, nullptr);
   EXPECT_EQ(ButtonKeys(*popup), (std::vector<std::string>{"Draw00101", "Draw00102"}));
   EXPECT_FALSE(popup->_adRedDotObj->activeSelf());
+}
+
+// The tab pages have no close button: the tab bar below them must stay pressable.
+TEST_F(DrawPopupsTest, TheTabBarStaysPressableUnderTheRecruitAndShopPages) {
+  ASSERT_NE(OpenRecruit(), nullptr);
+  Click("Tab4");
+  RunFrames(2);
+  EXPECT_TRUE(Shown<ItemDrawPopupView>().empty());
+  ASSERT_EQ(Shown<ShopPopupView>().size(), 1u);
+  EXPECT_NE(OpenRecruit(), nullptr);
+  EXPECT_TRUE(Shown<ShopPopupView>().empty());
 }
 
 TEST_F(DrawPopupsTest, ADrawPaysCountsFillsTheMeterAndShowsEveryDrawnCard) {
