@@ -44,9 +44,9 @@
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cells/CellTemplates.h"
+#include "ui/cells/UnitCell.h"
 #include "ui/cells/ProductItemCell.h"
 #include "ui/cells/ShopGemCell.h"
-#include "ui/cells/UnitCell.h"
 #include "ui/widgets/ArtifactUI.h"
 #include "ui/widgets/FlowImage.h"
 #include "ui/widgets/MergeToastUI.h"
@@ -86,16 +86,18 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
       "Popup_ItemList",
       // the shop, the market and the special offers
-      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011",
-      "Privilege012", "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege",
-      "Popup_Energy", "Popup_Max", "Popup_SoldOut",
+      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011", "Privilege012",
+      "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege", "Popup_Energy",
+      "Popup_Max", "Popup_SoldOut",
+      // the battle statistics and their cells
+      "Popup_Statistic", "Statistic_Damage", "Statistic_Heal", "Statistic_Tank",
       // the artifact choice after a boss wave
       "Popup_Artifact", "Popup_Artifact_Desc", "Common029",
       // the lobby screen, its tab bar, its unlock animations and its guides
       "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
-      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002", "UIMain003", "UIMain004",
-      "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000", "TutorialOutgame003",
-      "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
+      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002",
+      "UIMain003", "UIMain004", "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000",
+      "TutorialOutgame003", "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
       // the draw popup, its result and its rates
       "ItemDrawPopup001", "ItemDrawPopup002", "ItemDrawPopup003", "ItemDrawPopup004", "ItemDrawPopup005",
       "DrawItemListPopup001", "DrawRatePopup001", "Common019", "Common027", "TutorialOutgame001",
@@ -207,8 +209,7 @@ TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
   EXPECT_NE(engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Damage"), nullptr);
   // The popups' animators, with the states their views play.
   for (const auto& [path, states] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-           {"Anim/Popup/PlanetStartPopup", {"idle"}},
-           {"Anim/Popup/ResultPopup", {"idle", "action"}},
+           {"Anim/Popup/PlanetStartPopup", {"idle"}}, {"Anim/Popup/ResultPopup", {"idle", "action"}},
            {"Anim/Popup/DrawItemListPopup", {"idle"}}}) {
     auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
     const auto controller = engine::Resources::Load<engine::AnimatorController>(path);
