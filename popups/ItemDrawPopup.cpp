@@ -242,7 +242,7 @@ void ItemDrawPopupView::Bind(ItemDrawPopupView& view, const PopupPanel& panel) {
   engine::Button* reward = popupparts::ButtonWithCaption(body, "RewardButton", "", popupparts::kNeutral,
                                                          {0.5f, 0.66f}, {600, 100});
   view._rewardText = Caption(*reward);
-  view._rewardRedDotObj = popupparts::RedDot(reward->transform(), "RedDot");
+  view._rewardRedDotObj = popupparts::RedDot(reward->transform(), {0.93f, 0.68f}, {0.99f, 0.96f});
   OnClick(reward, self, [](ItemDrawPopupView& v) { v.OnClickReward(); });
 
   for (int i = 0; i < kButtonCount; ++i) {
@@ -261,8 +261,9 @@ void ItemDrawPopupView::Bind(ItemDrawPopupView& view, const PopupPanel& panel) {
     });
     view._drawButtons[static_cast<size_t>(i)] = drawButton;
   }
-  view._adRedDotObj = popupparts::RedDot(view._drawButtons[0]->transform(), "AdRedDot");
-  view._drawRedDotObj = popupparts::RedDot(view._drawButtons[kButtonCount - 1]->transform(), "DrawRedDot");
+  view._adRedDotObj = popupparts::RedDot(view._drawButtons[0]->transform(), {0.94f, 0.7f}, {0.99f, 0.96f});
+  view._drawRedDotObj =
+      popupparts::RedDot(view._drawButtons[kButtonCount - 1]->transform(), {0.94f, 0.7f}, {0.99f, 0.96f});
 
   OnClick(popupparts::Button(body, "MarketButton", "ItemDrawPopup003", popupparts::kNeutral, {0.2f, 0.08f},
                              {260, 100}),

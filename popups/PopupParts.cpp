@@ -1,7 +1,6 @@
 #include "popups/PopupParts.h"
 
 #include "app/LocalizeManager.h"
-#include "app/ResourceManager.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
@@ -68,14 +67,14 @@ engine::GameObject* Mark(engine::Transform& parent, const char* name, engine::Co
   return &rect->gameObject();
 }
 
-engine::GameObject* RedDot(engine::Transform& parent, const char* name) {
-  engine::RectTransform* rect = engine::RectTransform::CreateChild(parent, name, {1, 1}, {1, 1}, {40, 40});
-  rect->SetAnchoredPosition({-14, -14});
-  auto* image = rect->gameObject().AddComponent<engine::Image>();
-  image->SetSprite(ResourceManager::GetSprite("Icon_RedDot"));
-  image->SetRaycastTarget(false);
-  rect->gameObject().SetActive(false);
-  return &rect->gameObject();
+engine::GameObject* RedDot(engine::Transform& parent, engine::Vector2 anchorMin, engine::Vector2 anchorMax) {
+  auto* dot = engine::RectTransform::CreateChild(parent, "RedDot", anchorMin, anchorMax)
+                  ->gameObject()
+                  .AddComponent<engine::Image>();
+  dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
+  dot->SetRaycastTarget(false);
+  dot->gameObject().SetActive(false);
+  return &dot->gameObject();
 }
 
 engine::Animator* Animator(engine::GameObject& root, const std::string& path) {
