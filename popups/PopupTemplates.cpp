@@ -24,7 +24,6 @@
 #include "popups/PackagePopup.h"
 #include "popups/PatrolPopup.h"
 #include "popups/PausePopup.h"
-#include "popups/PlainPopupView.h"
 #include "popups/PlanetRewardPopup.h"
 #include "popups/PlanetStartPopup.h"
 #include "popups/PopupFactory.h"
@@ -89,12 +88,6 @@ void Panel(engine::GameObject& root, const std::string& /*path*/) {
 template <class View>
 void Own(engine::GameObject& root, const std::string& /*path*/) {
   View::BuildTemplate(root);
-}
-
-// The plain frame of a popup whose own view is not built yet.
-void Plain(engine::GameObject& root, const std::string& path) {
-  const PopupPanel panel = BuildPopupPanel(root);
-  PlainPopupView::Bind(*root.AddComponent<PlainPopupView>(), panel, path.substr(path.rfind('/') + 1));
 }
 
 struct PopupTemplate {
