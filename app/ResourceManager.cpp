@@ -79,6 +79,10 @@ void ResourceManager::LoadSceneData(const std::vector<std::string>& atlasPaths) 
   auto grey = std::make_shared<engine::Material>("UI_GreyScale", "UI/GreyScale");
   _materials.push_back(plain);
   _materials.push_back(grey);
+  // The lobby's light on the skeletons it shows (their lit counterpart of the default material).
+  auto lit = std::make_shared<engine::Material>(engine::Material::Default()->name() + "_Lit");
+  lit->SetColor(engine::Color{1.0f, 0.95f, 0.86f, 1.0f});
+  _materials.push_back(lit);
 }
 
 void ResourceManager::InitSprite(const engine::SpriteAtlas& atlas,

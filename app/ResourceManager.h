@@ -32,7 +32,7 @@ class ResourceManager : public Tamborel::MonoSingletonDontDestory<ResourceManage
 
   // Fills the scene data from the content folder: the skeletons the Unit and Building rows name, the
   // clips of the Sound rows (music excepted: it loads on demand), the sprites under "Sprites/" that
-  // `atlasPaths` lists, and the two interface materials.
+  // `atlasPaths` lists, the two interface materials and the lobby's lit skeleton material.
   void LoadSceneData(const std::vector<std::string>& atlasPaths = SceneAtlasPaths());
 
   engine::Task<> Initialize();

@@ -1,5 +1,7 @@
 #include "popups/BasePopupView.h"
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/Object.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/ui/Controls.h"
@@ -25,6 +27,13 @@ void BasePopupView::Inject(engine::IObjectResolver& resolver) {
 
 void BasePopupView::InjectViewModel(engine::IObjectResolver& container) {
   _container = container.Handle();
+}
+
+void BasePopupView::LeaveTabBarUncovered() {
+  if (auto* root = GetComponent<engine::RectTransform>()) {
+    root->SetOffsetMin({0, TabUI::kBarHeight});
+    root->SetOffsetMax({0, 0});
+  }
 }
 
 void BasePopupView::SetTab(bool show, bool forceHide, bool interactive) {

@@ -31,6 +31,9 @@ class BasePopupView : public engine::Behaviour, public IPopupView, public engine
   // Shows or hides the lobby's tab bar, where the scope has one (not in battle): popups that cover the
   // lobby hide it when injected and show it again when they exit.
   void SetTab(bool show, bool forceHide, bool interactive);
+  // For a tab's page: the popup's root (its dimmed back) stops above the tab bar, so the bar stays
+  // pressable. Called on entering, once the root is on the popup canvas.
+  void LeaveTabBarUncovered();
 
   // Set by the template.
   void SetCloseButton(engine::Button* button);

@@ -37,6 +37,7 @@ class FocusPopupViewModel : public BasePopupViewModel {
 
   const engine::ReadOnlyReactiveProperty<int>& Count() const { return _count; }
   float Delay() const { return _typedModel->Delay; }
+  engine::Button* Target() const { return _typedModel->TargetButton.get(); }
   engine::ReactiveCommand<engine::Ref<engine::Button>> OnFocusCommand;
 
  private:

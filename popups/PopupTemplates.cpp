@@ -9,9 +9,11 @@
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
+#include "popups/DrawRatePopup.h"
 #include "popups/EnergyPurchasePopup.h"
 #include "popups/FocusPopup.h"
 #include "popups/InventoryPopup.h"
+#include "popups/ItemDrawPopup.h"
 #include "popups/ItemRewardPopup.h"
 #include "popups/LevelUpPopup.h"
 #include "popups/MarketListPopup.h"
@@ -22,7 +24,6 @@
 #include "popups/PackagePopup.h"
 #include "popups/PatrolPopup.h"
 #include "popups/PausePopup.h"
-#include "popups/PlainPopupView.h"
 #include "popups/PlanetRewardPopup.h"
 #include "popups/PlanetStartPopup.h"
 #include "popups/PopupFactory.h"
@@ -89,12 +90,6 @@ void Own(engine::GameObject& root, const std::string& /*path*/) {
   View::BuildTemplate(root);
 }
 
-// The plain frame of a popup whose own view is not built yet.
-void Plain(engine::GameObject& root, const std::string& path) {
-  const PopupPanel panel = BuildPopupPanel(root);
-  PlainPopupView::Bind(*root.AddComponent<PlainPopupView>(), panel, path.substr(path.rfind('/') + 1));
-}
-
 struct PopupTemplate {
   const char* path;
   PopupBuilder build;
@@ -111,11 +106,11 @@ const PopupTemplate kPopupTemplates[] = {
     {"ItemListPopup/BaseItemListPopup", &Panel<BaseItemListPopupView>},
     {"CoinRewardPopup", &Panel<CoinRewardPopupView>},
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
-    {"DrawRatePopup", &Plain},
+    {"DrawRatePopup", &Panel<DrawRatePopupView>},
     {"EnergyPurchasePopup", &Panel<EnergyPurchasePopupView>},
     {"FocusPopup", nullptr, &FocusPopupView::RegisterTemplate},
     {"InventoryPopup", &Panel<InventoryPopupView>},
-    {"ItemDrawPopup", &Plain},
+    {"ItemDrawPopup", &Panel<ItemDrawPopupView>},
     {"ItemRewardPopup", &Panel<ItemRewardPopupView>},
     {"LevelUpPopup", &Panel<LevelUpPopupView>},
     {"MarketListPopup", &Panel<MarketListPopupView>},

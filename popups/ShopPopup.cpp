@@ -48,6 +48,8 @@ void ShopPopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) {
   ListPopupView::OnEnter(std::move(popupViewModel));
   if (_viewModel) _viewModel->SetLock(false);
   if (engine::GameObject* button = _btnObj.get()) button->SetActive(!IsTab());
+  // As the shop tab's page it has no close button: the tab bar is the way out.
+  if (IsTab()) LeaveTabBarUncovered();
 }
 
 void ShopPopupView::InjectViewModel(engine::IObjectResolver& container) {

@@ -7,9 +7,17 @@
 
 namespace Tamborel::Table {
 
+// One draw button: `drawCnt` rolls of the DropItem row `dropItem`, paid with `drawCost` of
+// `drawResource` (None: a rewarded advert).
 class TableDrawItemData : public BaseTableDrawItemData {
  public:
-  void Initialize() override { BaseTableDrawItemData::Initialize(); }
+  // Refuses (with an error) a row whose drop is missing or cannot roll, or that draws nothing.
+  void Initialize() override;
+  // False for a refused row: its button stays hidden and it never draws.
+  bool IsDrawable() const { return _drawable; }
+
+ private:
+  bool _drawable = false;
 };
 
 }  // namespace Tamborel::Table

@@ -45,6 +45,12 @@ void TableDropItemData::Initialize() {
   }
 }
 
+bool TableDropItemData::CanRoll() const {
+  int64_t sum = 0;
+  for (const int32_t weight : itemWeights()) sum += std::max(0, weight);
+  return !itemKeys().empty() && sum > 0;
+}
+
 bool TableDropItemData::IsValidEntry(int index) const {
   return Util::IsValid(itemKeys(), index) && Util::IsValid(itemCount(), index);
 }

@@ -31,6 +31,8 @@ class TableDropItemData : public BaseTableDropItemData {
   // Every item the row can give, nested rows and draw boxes expanded, merged by item in first-met
   // order: counts added, or 1 each with `clear`.
   std::vector<ItemData> GetAllRawItemDatas(bool clear) const;
+  // Whether a roll can give anything: at least one entry and a weight sum above 0.
+  bool CanRoll() const;
   // Whether GetAllRawItemDatas(false) holds the item `key`.
   bool IsExistItem(const std::string& key) const;
 

@@ -182,7 +182,8 @@ ProductData* UserDataShop::DrawRecord(const std::string& key, int32_t limitCnt) 
 
 bool UserDataShop::IsAvailableDraw(const std::string& key) {
   const TableDrawItemData* row = DrawRow(key);
-  if (row == nullptr) return false;
+  // A row refused at load never draws, so its button never shows.
+  if (row == nullptr || !row->IsDrawable()) return false;
   const ProductData* record = DrawRecord(key, row->limitCnt());
   return !(row->limitCnt() > 0 && record->RemainCount() < 1);
 }
@@ -218,16 +219,18 @@ bool UserDataShop::GetDrawReward() {
   // Claims are made once the game is set up: without the scope nothing could be granted.
   engine::IObjectResolver* const container = _container.get();
   if (container == nullptr || !IsAvailableReward()) return false;
-  // The meter is lowered first, and the meter and the reward reach the disk in one commit.
-  _drawReward.SetValue(_drawReward.Value() - DrawRewardThreshold());
   const TableDefineData* row = TableAccess::GetTableDefineData(TableItemKeys::DRAW_REWARD_DATA);
   const TableDropItemData* drop =
       row != nullptr && !row->strVal().empty() ? TableAccess::GetTableDropItemData(row->StrValue()) : nullptr;
-  if (drop == nullptr) {
-    engine::Debug::LogWarning("UserDataShop: DRAW_REWARD_DATA names no DropItem row; nothing granted");
-    return true;
+  // Without a reward to give the meter keeps its count, so nothing the player filled is lost.
+  if (drop == nullptr || !drop->CanRoll()) {
+    engine::Debug::LogWarning(
+        "UserDataShop: DRAW_REWARD_DATA names no DropItem row that can roll; nothing granted");
+    return false;
   }
   UserDataManager::SaveTogether([&] {
+    // The meter is lowered first, and the meter and the reward reach the disk in one commit.
+    _drawReward.SetValue(_drawReward.Value() - DrawRewardThreshold());
     ItemProcessor processor(*container);
     for (const ItemData& item : drop->GetDropItem(1)) {
       if (item.TableItemData != nullptr) processor.AddItemData(item.TableItemData->Key(), item.Cnt);

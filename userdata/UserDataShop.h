@@ -63,13 +63,15 @@ class UserDataShop : public UserDataBase {
   // Counts a completed purchase (not saved).
   void Purchase() { ++_totalPurchaseCount; }
 
-  // Whether the draw button has draws left; false (with a warning) when its DrawItem row is missing.
+  // Whether the draw button has draws left; false (with a warning) when its DrawItem row is missing,
+  // and false for a row refused at load.
   bool IsAvailableDraw(const std::string& key);
   bool IsAvailableAD() { return IsAvailableDraw(kAdDrawKey); }
   // Records one use of a draw button (not saved); false (with a warning) when its row is missing.
   bool Draw(const std::string& key);
   bool IsAvailableReward() const;
   // Claims the draw reward when the meter is full; the meter is lowered before anything is granted.
+  // Without a reward drop that can roll nothing changes and the answer is false.
   bool GetDrawReward();
   void AddDrawRuleLevel() { ++_drawRuleLevel; }
 

@@ -86,32 +86,57 @@ std::vector<SkeletonPrimitive> SkeletonComponent::BuildPrimitives() const {
 
 FillTint SkeletonComponent::fill() const {
   const MaterialPropertyBlock* block = propertyBlock().isEmpty() ? nullptr : &propertyBlock();
-  const Material& material = *sharedMaterial();
+  const Material& material = drawMaterial();
   return {material.ResolveFloat(kFillPhase, block), material.ResolveColor(kFillColor, block)};
 }
 
+void SkeletonComponent::SetMaterialOverride(const std::string& originalName,
+                                            std::shared_ptr<const Material> replacement) {
+  if (replacement) {
+    materialOverrides_[originalName] = std::move(replacement);
+  } else {
+    materialOverrides_.erase(originalName);
+  }
+}
+
+const Material& SkeletonComponent::drawMaterial() const {
+  const Material& shared = *sharedMaterial();
+  const auto it = materialOverrides_.find(shared.name());
+  return it != materialOverrides_.end() ? *it->second : shared;
+}
+
 void SkeletonComponent::Draw(Graphics2D& g, const Camera& camera) {
+  if (drawnByCanvas_) return;
+  DrawShapes(
+      g, [&camera](Vector2 w) { return camera.WorldToDevicePoint(Vector3(w.x, w.y, 0)); },
+      1.0f / camera.worldUnitsPerPixel(), 1.0f);
+}
+
+void SkeletonComponent::DrawShapes(Graphics2D& g, const std::function<Vector2(Vector2)>& toDevice,
+                                   float pixelsPerUnit, float alpha) {
   if (!skeleton_) return;
   std::vector<SkeletonPrimitive>& shapes = drawScratch_;
   shapes.clear();
   BuildSkeletonPrimitives(*skeleton_, SkeletonToWorld(), fill(), shapes);
-  const float pixelsPerUnit = 1.0f / camera.worldUnitsPerPixel();
+  const Color tint = drawMaterial().color();
   std::vector<Vector2>& points = pointScratch_;
   for (const SkeletonPrimitive& p : shapes) {
     points.clear();
-    for (const Vector2 w : p.points) points.push_back(camera.WorldToDevicePoint(Vector3(w.x, w.y, 0)));
+    for (const Vector2 w : p.points) points.push_back(toDevice(w));
+    Color color = p.color * tint;
+    color.a *= alpha;
     switch (p.shape) {
       case PrimitiveShape::Circle:
-        g.FillCircle(points[0], p.radius * pixelsPerUnit, p.color);
+        g.FillCircle(points[0], p.radius * pixelsPerUnit, color);
         break;
       case PrimitiveShape::Box:
       case PrimitiveShape::Sprite:  // drawn as its tinted box: no image lookup for skeleton sprites yet
       case PrimitiveShape::Polygon:
-        g.FillPolygon(points.data(), static_cast<int>(points.size()), p.color);
+        g.FillPolygon(points.data(), static_cast<int>(points.size()), color);
         break;
       case PrimitiveShape::Line: {
         const float width = p.width * pixelsPerUnit;
-        g.DrawPolyline(points.data(), 2, width, width, p.color, p.color);
+        g.DrawPolyline(points.data(), 2, width, width, color, color);
         break;
       }
     }

@@ -1,6 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -55,6 +58,23 @@ class SkeletonComponent : public Renderer {
   std::vector<SkeletonPrimitive> BuildPrimitives() const;
   FillTint fill() const;
 
+  // Material overrides: while a replacement is set for the material this component draws with (its
+  // shared material, matched by name), the replacement is drawn instead: its colour multiplies the
+  // shapes' colours, and its fill values hold where the property block sets none. Overrides survive
+  // data swaps; clearing them returns to the shared material.
+  void SetMaterialOverride(const std::string& originalName, std::shared_ptr<const Material> replacement);
+  void ClearMaterialOverrides() { materialOverrides_.clear(); }
+  // The material drawn with: the override of the shared material's name, else the shared material.
+  const Material& drawMaterial() const;
+
+  // Set while an interface graphic draws this skeleton inside its canvas: the world draw skips it.
+  void SetDrawnByCanvas(bool drawnByCanvas) { drawnByCanvas_ = drawnByCanvas; }
+  bool drawnByCanvas() const { return drawnByCanvas_; }
+  // Draws the posed shapes; `toDevice` maps world points to device pixels, `pixelsPerUnit` scales
+  // radii and widths, and `alpha` multiplies every colour's alpha.
+  void DrawShapes(Graphics2D& g, const std::function<Vector2(Vector2)>& toDevice, float pixelsPerUnit,
+                  float alpha);
+
   static constexpr const char* kFillPhase = "_FillPhase";
   static constexpr const char* kFillColor = "_FillColor";
 
@@ -74,6 +94,8 @@ class SkeletonComponent : public Renderer {
   std::unique_ptr<AnimationState> state_;  // kept across rebuilds: a handler may rebuild mid-delivery
   float timeScale_ = 1;
   uint64_t generation_ = 0;
+  std::unordered_map<std::string, std::shared_ptr<const Material>> materialOverrides_;
+  bool drawnByCanvas_ = false;
   std::vector<SkeletonPrimitive> drawScratch_;
   std::vector<Vector2> pointScratch_;
 };

@@ -27,7 +27,10 @@
 #include "engine/render/TargetGroup.h"
 #include "engine/render/VirtualCamera.h"
 #include "engine/res/Resources.h"
+#include "engine/skeleton/BoneFollower.h"
+#include "engine/skeleton/SkeletonCanvasGraphic.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
@@ -115,6 +118,64 @@ LoadingUI* AddLoadingScreen() {
   actors->gameObject().AddComponent<AnimationCallback>()->_target = loadingUI;
   loadingUI->SetAnimator(animator);
   return loadingUI;
+}
+
+// The lobby floor: a stage of kStageUnit pixels per unit whose origin is the floor's far edge, the
+// walkable polygon inside the [-5, 5] x [-5, 0] rectangle the characters draw their targets from, the
+// depth curve (far characters small) and one character per squad slot with its weapon and bubble.
+std::vector<LobbyShooter*> AddLobbyFloor(engine::Transform& root) {
+  constexpr float kStageUnit = 86.0f;
+  RectTransform* floor = AddRect("Floor", root, {0.5f, 0.5f}, {0, -40}, {860, 440});
+  AddImage(*floor, "panel", Color(0.20f, 0.23f, 0.38f, 0.6f))->SetRaycastTarget(false);
+  RectTransform* stage = AddRect("Stage", floor->transform(), {0.5f, 1}, {0, -10}, {0, 0});
+  stage->transform().SetLocalScale({kStageUnit, kStageUnit, 1});
+  auto* walkable = stage->gameObject().AddComponent<engine::PolygonCollider2D>();
+  walkable->SetPoints({{-4.8f, -5.0f}, {4.8f, -5.0f}, {4.2f, -0.6f}, {-4.2f, -0.6f}});
+  walkable->SetIsTrigger(true);
+  if (!engine::Resources::HasLoader<engine::SkeletonData>()) engine::SkeletonData::RegisterResourceLoader();
+  const auto weaponRig = engine::Resources::Load<engine::SkeletonData>("Skeleton/weapon");
+  // The bubbles' layer: a bubble's own scale (a tenth of its character's) makes one of its units a pixel.
+  RectTransform* bubbles = AddRect("Bubbles", floor->transform(), {0.5f, 1}, {0, -10}, {0, 0});
+  const float bubbleUnit = 10.0f;
+  bubbles->transform().SetLocalScale({bubbleUnit, bubbleUnit, 1});
+  std::vector<LobbyShooter*> shooters;
+  for (int slot = 1; slot <= 5; ++slot) {
+    GameObject* figure = GameObject::Create("Shooter" + std::to_string(slot), &stage->transform());
+    auto* rect = figure->AddComponent<RectTransform>();
+    rect->SetPlacement({0.5f, 0.5f}, {0.5f, 0.5f}, {1.2f, 1.9f}, {0, 0});
+    rect->SetPivot({0.5f, 0});
+    auto* body = figure->AddComponent<engine::SkeletonGraphic>();
+    body->SetUnscaledTime(false);
+    figure->AddComponent<engine::SkeletonCanvasGraphic>();
+
+    GameObject* weapon = GameObject::Create("Weapon", &figure->transform());
+    weapon->AddComponent<RectTransform>();
+    auto* weaponSkeleton = weapon->AddComponent<engine::SkeletonGraphic>();
+    weaponSkeleton->SetUnscaledTime(false);
+    weaponSkeleton->SetSkeletonData(weaponRig);
+    weapon->AddComponent<engine::SkeletonCanvasGraphic>()->SetRaycastTarget(false);
+    auto* grip = weapon->AddComponent<engine::BoneFollower>();
+    grip->SetSkeleton(body);
+    grip->SetBone("gun");
+
+    RectTransform* bubble =
+        AddRect("Bubble" + std::to_string(slot), bubbles->transform(), {0.5f, 0.5f}, {0, 0}, {360, 100});
+    bubble->SetPivot({0.5f, 0});
+    AddImage(*bubble, "pill", Color(1, 1, 1, 0.95f))->SetRaycastTarget(false);
+    engine::Text* talk = AddText(*AddStretchedRect("Talk", bubble->transform()), "", 28, kInk, true);
+    bubble->gameObject().SetActive(false);
+
+    auto* shooter = figure->AddComponent<LobbyShooter>();
+    LobbyShooter::SceneObjects objects;
+    objects.unitSkeleton = body;
+    objects.weaponSkeleton = weaponSkeleton;
+    objects.scaleCurve = engine::AnimationCurve::Linear(-5.0f, 1.0f, 0.0f, 0.55f);
+    objects.talkText = talk;
+    objects.walkable = walkable;
+    shooter->SetSceneObjects(std::move(objects));
+    shooters.push_back(shooter);
+  }
+  return shooters;
 }
 
 }  // namespace
@@ -279,21 +340,7 @@ void BuildLobbyScene(engine::Scene) {
   screen.inventoryBtn =
       AddSideButton(sideRoot, "InventoryButton", {450, -40}, "Icon_DrawBox0001", "Lobby_Inventory");
 
-  RectTransform* floor = AddRect("Floor", root, {0.5f, 0.5f}, {0, -60}, {700, 560});
-  AddImage(*floor, "panel", Color(0.20f, 0.23f, 0.38f, 0.6f))->SetRaycastTarget(false);
-  std::vector<LobbyShooter*> shooters;
-  for (int slot = 1; slot <= 5; ++slot) {
-    RectTransform* figure =
-        AddRect("Shooter" + std::to_string(slot), floor->transform(), {0.5f, 0.5f}, {0, 0}, {140, 260});
-    engine::Image* body = AddImage(*AddRect("Body", figure->transform(), {0.5f, 0.5f}, {0, -10}, {90, 160}),
-                                   "shooter", Color::white());
-    AddImage(*AddRect("Head", figure->transform(), {0.5f, 0.5f}, {0, 90}, {76, 76}), "head", Color::white());
-    engine::Text* name = AddText(*AddRect("Name", figure->transform(), {0.5f, 0.5f}, {0, -120}, {220, 44}),
-                                 "", 30, Color::white(), true);
-    auto* shooter = figure->gameObject().AddComponent<LobbyShooter>();
-    shooter->SetSceneObjects(body, name);
-    shooters.push_back(shooter);
-  }
+  const std::vector<LobbyShooter*> shooters = AddLobbyFloor(root);
 
   // The master-level mission over the start button, the previous stage beside it.
   RectTransform* mission = AddRect("Mission", root, {0.5f, 0}, {0, 610}, {860, 80});
@@ -315,7 +362,8 @@ void BuildLobbyScene(engine::Scene) {
   prevLockIcon->SetRaycastTarget(false);
   screen.prevChapterLockObj = &prevLock->gameObject();
 
-  RectTransform* tabBar = AddRect("TabBar", root, {0.5f, 0}, {0, 110}, {1080, 220});
+  RectTransform* tabBar =
+      AddRect("TabBar", root, {0.5f, 0}, {0, TabUI::kBarHeight / 2}, {1080, TabUI::kBarHeight});
   TabUI::SceneObjects bar;
   bar.canvasGroup = tabBar->gameObject().AddComponent<engine::CanvasGroup>();
   AddImage(*tabBar, "", Color(0.05f, 0.06f, 0.10f, 0.95f));

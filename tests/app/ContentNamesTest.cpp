@@ -106,7 +106,14 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
       // the quests, the master level, planet rewards, patrol and abilities
       "Common025", "Common026", "PopupPlanetItemList000", "TutorialOutgame008", "TutorialOutgame010",
-      "TutorialOutgame011"};
+      "TutorialOutgame011",
+      // the new unit's popup and the battle's guides
+      "ToastNewUnlock000", "TutorialIngame000", "TutorialIngame001", "TutorialIngame002", "TutorialIngame003",
+      "TutorialIngame004", "TutorialIngame005", "TutorialIngame006",
+      // the draw popup, its result and its rates
+      "ItemDrawPopup001", "ItemDrawPopup002", "ItemDrawPopup003", "ItemDrawPopup004", "ItemDrawPopup005",
+      "DrawItemListPopup001", "DrawRatePopup001", "Common019", "Common027", "TutorialOutgame001",
+      "TutorialOutgame002"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -232,7 +239,8 @@ TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
            {"Anim/Popup/PlanetStartPopup", {"idle"}},
            {"Anim/Popup/ResultPopup", {"idle", "action"}},
            {"Anim/Popup/MasterLevelUp", {"idle"}},
-           {"Anim/Popup/AbilityProductionPopup", {"idle"}}}) {
+           {"Anim/Popup/AbilityProductionPopup", {"idle"}},
+           {"Anim/Popup/DrawItemListPopup", {"idle"}}}) {
     auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
     const auto controller = engine::Resources::Load<engine::AnimatorController>(path);
     ASSERT_NE(controller, nullptr) << path;

@@ -21,7 +21,7 @@ class ItemProcessorTest : public ProgressTest {
   // Closes the popup shown on top once it lets itself be closed.
   template <class View>
   void CloseWhenReady() {
-    for (int frame = 0; frame < 120 && !Shown<View>().empty(); ++frame) {
+    for (int frame = 0; frame < 600 && !Shown<View>().empty(); ++frame) {
       Shown<View>().back()->ViewModel()->Close(true);
       RunFrames(1);
     }

@@ -9,6 +9,8 @@
 #include "engine/ui/Canvas.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "popups/DrawItemListPopup.h"
+#include "popups/ItemDrawPopup.h"
 #include "popups/MarketListPopup.h"
 #include "popups/MasterLevelPopup.h"
 #include "popups/PopupManager.h"
@@ -108,6 +110,31 @@ TEST_F(SceneGoldenTest, MarketWithASoldOutGood) {
   EXPECT_TRUE(FrameMatches("scene_lobby_market"));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
   Clock::SetTimeSource({});
+}
+
+TEST_F(SceneGoldenTest, TenDrawResultWithEveryCardDealt) {
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(3);
+  auto& profile = *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
+  profile.AddResource(ResourceType::DrawCost, 10);
+  Click("Tab0");
+  RunFrames(2);
+  const auto recruit =
+      PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<ItemDrawPopupView>();
+  ASSERT_EQ(recruit.size(), 1u);
+  recruit.front()->_drawButtons[2]->Btn->Click();
+  // The chest opens, then ten cards ten frames apart, and the conversions have flown home.
+  RunFrames(480);
+  ASSERT_EQ(PopupManager::Instance()
+                ->Canvas()
+                ->gameObject()
+                .GetComponentsInChildren<DrawItemListPopupView>()
+                .size(),
+            1u);
+  EXPECT_TRUE(FrameMatches("scene_draw_ten_result"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 TEST_F(SceneGoldenTest, UnitInfoOfAShooter) {

@@ -23,6 +23,7 @@
 #include "popups/ShopPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/DrawItemCell.h"
 #include "ui/widgets/ToastUI.h"
 
 namespace {
@@ -482,7 +483,9 @@ TEST_F(PooledPopupTest, AListClosingAfterItsCellsWereGatheredLeavesThemToTheirNe
   EXPECT_EQ(pool.ActiveCount(), 0u);
 }
 
-TEST_F(PooledPopupTest, DrawResultShowsTheListSetAfterQueuing) {
+// The draw result deals its cards when the opening animation asks for them: the special one first,
+// then the drawn ones set after queuing, ten frames apart; it can be closed a second after the last.
+TEST_F(PooledPopupTest, DrawResultDealsItsCardsOnTheOpeningAndUnlocksASecondAfterTheLast) {
   using Tamborel::Table::ItemData;
   const std::vector<ItemData> special{ItemData(nullptr, 1)};
   auto model = std::make_shared<DrawItemListPopupModel>();
@@ -498,8 +501,54 @@ TEST_F(PooledPopupTest, DrawResultShowsTheListSetAfterQueuing) {
   manager_->AddWaitPopup(popup, false);
   popup->SetDrawResult(std::vector<ItemData>(2, ItemData(nullptr, 3)));
   manager_->TryWaitPopup().Forget();
-  RunFrames(10);
-  EXPECT_EQ(PoolManager::UIPool()->ActiveCount(), 2u);
+  Pool& pool = *PoolManager::UIPool();
+  RunFrames(1);
+  EXPECT_EQ(pool.ActiveCount(), 0u);  // the chest opens first
+  int frames = 1;
+  while (pool.ActiveCount() == 0 && frames < 120) {
+    RunFrames(1);
+    ++frames;
+  }
+  ASSERT_EQ(pool.ActiveCount(), 1u);
+  const auto labels = [] {
+    std::vector<std::string> keys;
+    for (const DrawItemCellView* cell :
+         PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<DrawItemCellView>()) {
+      keys.push_back(dynamic_cast<const DrawItemCellViewModel*>(cell->ViewModel())->RewardKey());
+    }
+    return keys;
+  };
+  EXPECT_EQ(labels(), std::vector<std::string>{"Common027"});
+  RunFrames(DrawItemListPopupViewModel::kCellFrames);
+  EXPECT_EQ(pool.ActiveCount(), 2u);
+  RunFrames(DrawItemListPopupViewModel::kCellFrames);
+  EXPECT_EQ(labels(), (std::vector<std::string>{"Common027", "", ""}));
+  // Nothing converted: a second after the last card, not before.
+  RunFrames(50);
+  popup->Close(true);
+  EXPECT_FALSE(popup->IsClose());
+  RunFrames(20);
+  popup->Close(true);
+  EXPECT_TRUE(popup->IsClose());
+}
+
+// An opening that never sends its events does not leave the player stuck behind a locked popup.
+TEST_F(PooledPopupTest, DrawResultWhoseOpeningSendsNoEventGoesOnAfterTheLimitWithAWarning) {
+  auto model = std::make_shared<DrawItemListPopupModel>();
+  ASSERT_NE(model->Create({ItemDrawResult({Tamborel::Table::ItemData(nullptr, 1)}), GradeType::Rare}),
+            nullptr);
+  auto popup = std::make_shared<DrawItemListPopupViewModel>(model);
+  DrawItemListPopupView* view = manager_->AddPopup<DrawItemListPopupView>(popup);
+  ASSERT_NE(view, nullptr);
+  view->_animator->SetSpeed(0);
+  RunFrames(DrawItemListPopupView::kAnimationLimitMs * 60 / 1000 - 10);
+  EXPECT_EQ(PoolManager::UIPool()->ActiveCount(), 0u);
+  RunFrames(20);
+  EXPECT_EQ(PoolManager::UIPool()->ActiveCount(), 1u);
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "opening animation"));
+  RunFrames(80);
+  popup->Close(true);
+  EXPECT_TRUE(popup->IsClose());
 }
 
 TEST_F(PooledPopupTest, ToastsRunOnRealTimeAndGoBackToThePool) {

@@ -71,6 +71,32 @@ TEST_F(ShopTest, AnOfferWhoseRowIsGoneLeavesAtTheNextDayChange) {
   EXPECT_NE(Shop().GetProductData("Free"), nullptr);
 }
 
+// Draw rows whose drop is missing or weighs nothing are refused when the table loads: their button
+// never shows. A meter whose reward drop is gone keeps what the player filled.
+TEST_F(ShopTest, DrawRowsThatCannotRollAreRefusedAndAMeterWithoutItsRewardKeepsItsCount) {
+  Write<Tamborel::Table::TableDropItem>("DropItem", {"isDuplication", "itemKeys", "itemWeights", "itemCount"},
+                                        {{"DrawPool", "true", "Item_Unit7", "1", "1"},
+                                         {"Weightless", "true", "Item_Unit7,Item_Unit6", "0,0", "1,1"}});
+  Write<Tamborel::Table::TableDrawItem>(
+      "DrawItem",
+      {"category", "index", "dropItem", "drawCnt", "drawResource", "resetType", "limitCnt", "drawCost"},
+      {{"Draw10", "0", "0", "DrawPool", "10", "DrawCost", "None", "0", "10"},
+       {"DrawGone", "0", "1", "NoSuchDrop", "1", "DrawCost", "None", "0", "1"},
+       {"DrawZero", "0", "2", "Weightless", "1", "DrawCost", "None", "0", "1"},
+       {"DrawNone", "0", "3", "DrawPool", "0", "DrawCost", "None", "0", "1"}});
+  Start();
+  EXPECT_TRUE(Shop().IsAvailableDraw("Draw10"));
+  for (const char* key : {"DrawGone", "DrawZero", "DrawNone"}) {
+    EXPECT_FALSE(Shop().IsAvailableDraw(key)) << key;
+    EXPECT_TRUE(Logged(engine::LogType::Error, std::string("DrawItem \"") + key)) << key;
+  }
+  // DRAW_REWARD_DATA names "DrawRewardDrop", which this DropItem table lacks.
+  for (int i = 0; i < 11; ++i) Shop().Draw("Draw10");
+  ASSERT_TRUE(Shop().IsAvailableReward());
+  EXPECT_FALSE(Shop().GetDrawReward());
+  EXPECT_EQ(Shop().DrawReward().Value(), 110);
+}
+
 TEST_F(ShopTest, DrawButtonsAndTheDrawMeter) {
   Start();
   EXPECT_TRUE(Shop().IsAvailableAD());

@@ -12,7 +12,6 @@ namespace {
 
 constexpr const char* kPortrait = "talk_09";
 constexpr int kFocusClicks = 1;
-constexpr float kFocusDelay = 1.0f;
 
 template <class View, class ViewModel, class Model>
 engine::Task<> OpenAndWait(engine::IObjectResolver& container, std::shared_ptr<Model> model) {
@@ -34,10 +33,10 @@ engine::Task<> TalkAsync(engine::IObjectResolver& container, const std::string& 
   co_await OpenAndWait<TalkPopupView, TalkPopupViewModel>(container, std::move(model));
 }
 
-engine::Task<> FocusAsync(engine::IObjectResolver& container, engine::Button* button) {
+engine::Task<> FocusAsync(engine::IObjectResolver& container, engine::Button* button, float delay) {
   if (button == nullptr) co_return;
   auto model = std::make_shared<FocusPopupModel>();
-  if (model->Create({button, kFocusClicks, kFocusDelay}) == nullptr) co_return;
+  if (model->Create({button, kFocusClicks, delay}) == nullptr) co_return;
   co_await OpenAndWait<FocusPopupView, FocusPopupViewModel>(container, std::move(model));
 }
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "popups/AbilityPopup.h"
+#include "popups/ItemDrawPopup.h"
 #include "popups/PlainPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/ShopPopup.h"
@@ -31,6 +32,8 @@ namespace {
 constexpr LockContentType kLockTabs[] = {LockContentType::Recruit, LockContentType::Unit,
                                          LockContentType::Ability, LockContentType::Shop};
 constexpr int kLockTabIndex[] = {0, 1, 3, 4};
+// The draw category the Recruit tab shows.
+constexpr int kRecruitCategory = 0;
 
 }  // namespace
 
@@ -156,8 +159,10 @@ void TabUI::SelectTab(int index) {
 
 void TabUI::OnClickDraw() {
   SelectTab(0);
+  auto model = std::make_shared<ItemDrawPopupModel>();
+  if (model->Create({std::any(kRecruitCategory)}) == nullptr) return;
   PopupManager::From(_container.get())
-      ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("ItemDrawPopup"));
+      ->AddPopup<ItemDrawPopupView>(std::make_shared<ItemDrawPopupViewModel>(std::move(model)));
 }
 
 void TabUI::OnClickUnit() {

@@ -24,6 +24,8 @@ class DynamicGridLayout;
 class TabUI : public engine::Behaviour, public engine::IInjectable {
  public:
   static constexpr int kTabCount = 5;
+  // The bar's height along the bottom of the 1080 x 1920 reference screen.
+  static constexpr float kBarHeight = 220;
   static constexpr int kBattleTab = 2;
   static constexpr const char* kSelectedSprite = "ui_lobby_02_19";
   static constexpr const char* kIdleSprite = "ui_lobby_02_14";
