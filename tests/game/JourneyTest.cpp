@@ -39,8 +39,6 @@ const std::map<std::string, std::string> kPending = {
     {"ArtifactSelectPopup", "pending: a second planet fought to its boss wave by presses"},
     {"ResultPopup", "pending: a planet won by presses (the squad steered to the shuttle)"},
     {"RevivePopup", "pending: a squad wiped out by play"},
-    {"ItemListPopup/DrawItemListPopup", "pending: the first draw (the draw popups' branch)"},
-    {"DrawRatePopup", "pending: the draw popups' branch"},
     {"MarketListPopup", "pending: opened from the draw popup (the draw popups' branch)"},
     {"MarketPurchasePopup", "pending: opened from the market list's cells"},
     {"UnlockItemPopup", "pending: new-unit unlock popups (their own branch)"},
@@ -170,10 +168,17 @@ TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
   ASSERT_TRUE(Press("Claim"));
   for (int popup = 0; popup < 2; ++popup) CloseByPress();
 
-  // The shop tab's list covers the tab bar and has no close button: the journey leaves it by the kill.
-  ASSERT_TRUE(Press("Tab4"));
+  // The draw tab: a draw and its items, then the rates. The draw popup covers the tab bar and has no
+  // close button of its own: the journey leaves it by the kill.
+  ASSERT_TRUE(Press("Tab0"));
   RunFrames(45);
-  EXPECT_TRUE(opened_.contains("ShopPopup"));
+  for (const char* button : {"DrawButton1", "PreviewButton"}) {
+    const std::map<std::string, int> before = opened_;
+    ASSERT_TRUE(Press(button)) << button;
+    RunFrames(120);
+    EXPECT_NE(opened_, before) << button << " opened no popup";
+    CloseByPress();
+  }
 
   // What the lobby shows of the player before the game is killed is what it shows after the restart.
   const auto readOuts = [this] {
@@ -189,6 +194,9 @@ TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
   ASSERT_TRUE(RunUntilScene(kLobby));
   RunFrames(3);
   EXPECT_EQ(readOuts(), beforeTheKill);
+  // The shop, which the journey too leaves only by the end of the game.
+  ASSERT_TRUE(Press("ShopButton"));
+  RunFrames(45);
 
   std::vector<std::string> missing;
   for (const std::string& path : PopupTemplatePaths()) {
