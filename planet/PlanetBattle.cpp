@@ -24,6 +24,7 @@
 #include "tables/generated/TableAccess_TablePlanetDft.h"
 #include "tables/generated/TableAccess_TableStat.h"
 #include "tables/generated/TableAccess_TableStatGroup.h"
+#include "ui/screens/InGameUI.h"
 
 namespace {
 
@@ -45,7 +46,8 @@ void PlanetBattle::StartPlanet(engine::IObjectResolver& container) {
   _unitBuffDatas.clear();
   _enemyBuffDatas.clear();
   _activeArtifactDatas.clear();
-  _records.clear();
+  ClearStatistic();
+  _inGameUI = container.TryResolve<InGameUI>();
   _artifactPool.clear();
   const auto* planet = dynamic_cast<const Tamborel::Table::TablePlanetData*>(
       container.TryResolve<Tamborel::Table::ITableData>());
@@ -66,7 +68,7 @@ void PlanetBattle::EndPlanet(bool /*success*/, bool /*nextPlanet*/) {
 }
 
 void PlanetBattle::Dispose() {
-  _records.clear();
+  ClearStatistic();
   _artifactPool.clear();
   _activeArtifactDatas.clear();
   if (PopoverManager::IsValid()) PopoverManager::Instance()->RemoveAllArtifact();
@@ -147,49 +149,6 @@ int PlanetBattle::ArtifactUses(const std::string& artifactStatKey) const {
     if (active.stat->Key() == artifactStatKey) return active.remain;
   }
   return 0;
-}
-
-PlanetBattle::UnitRecord* PlanetBattle::Record(int unitId, const std::string& unitKey) {
-  if (unitKey.find("Global") != std::string::npos) return nullptr;
-  for (UnitRecord& record : _records) {
-    if (record.id == unitId) return &record;
-  }
-  _records.push_back(UnitRecord{unitId});
-  return &_records.back();
-}
-
-const PlanetBattle::UnitRecord* PlanetBattle::Find(int unitId) const {
-  for (const UnitRecord& record : _records) {
-    if (record.id == unitId) return &record;
-  }
-  return nullptr;
-}
-
-void PlanetBattle::AddDamage(int unitId, const std::string& unitKey, int damage) {
-  if (UnitRecord* record = Record(unitId, unitKey)) record->damage += damage;
-}
-
-void PlanetBattle::AddTank(int unitId, const std::string& unitKey, int damage) {
-  if (UnitRecord* record = Record(unitId, unitKey)) record->tank += damage;
-}
-
-void PlanetBattle::AddHeal(int unitId, const std::string& unitKey, int heal) {
-  if (UnitRecord* record = Record(unitId, unitKey)) record->heal += heal;
-}
-
-int PlanetBattle::DamageOf(int unitId) const {
-  const UnitRecord* record = Find(unitId);
-  return record ? record->damage : 0;
-}
-
-int PlanetBattle::TankOf(int unitId) const {
-  const UnitRecord* record = Find(unitId);
-  return record ? record->tank : 0;
-}
-
-int PlanetBattle::HealOf(int unitId) const {
-  const UnitRecord* record = Find(unitId);
-  return record ? record->heal : 0;
 }
 
 float PlanetBattle::SellRate() const {

@@ -26,6 +26,8 @@
 #include "framework/Extensions.h"
 #include "framework/Util.h"
 #include "planet/ActiveTrigger.h"
+#include "planet/BaseSpawner.h"
+#include "planet/EventTriggers.h"
 #include "planet/MonsterSpawner.h"
 #include "planet/ObjViewModelFactory.h"
 #include "planet/PlanetBattle.h"
@@ -78,6 +80,18 @@ void PlanetMap::SetActiveTrigger(ActiveTrigger* activeTrigger) {
   _activeTrigger = activeTrigger;
 }
 
+void PlanetMap::AddEventTrigger(BaseEventTrigger* trigger) {
+  _eventTriggers.emplace_back(trigger);
+}
+
+void PlanetMap::AddTargetTrigger(PlanetTargetTrigger* trigger) {
+  _targetTriggers.emplace_back(trigger);
+}
+
+void PlanetMap::AddPlacedSpawner(BaseSpawner* spawner, std::string spawnGroupKey) {
+  _placedSpawners.push_back({engine::Ref<BaseSpawner>(spawner), std::move(spawnGroupKey)});
+}
+
 void PlanetMap::ShowRange(bool show) {
   engine::Tilemap* range = _rangeTileMap.get();
   if (!range) return;
@@ -115,6 +129,18 @@ void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
                    : _playerSpawnPos.size() == 1 ? _playerSpawnPos.front()
                                                  : Tamborel::ListExtensions::Random(_playerSpawnPos);
   if (auto* camera = container.TryResolve<CameraManager>()) camera->SetCameraPos(_playerSpawner);
+  for (const auto& trigger : _eventTriggers) {
+    if (BaseEventTrigger* live = trigger.get()) container.Inject(*live);
+  }
+  for (const auto& trigger : _targetTriggers) {
+    if (PlanetTargetTrigger* live = trigger.get()) container.Inject(*live);
+  }
+  for (const PlacedSpawner& placed : _placedSpawners) {
+    if (BaseSpawner* live = placed.spawner.get()) {
+      live->Initialize(_container);
+      live->SetSpawnGroup(placed.spawnGroupKey, live->Radius());
+    }
+  }
   _onBattleState->Execute({::PlanetState::Create, false});
 }
 
@@ -125,6 +151,9 @@ void PlanetMap::StartGame() {
   if (MaxWave() == 0) return EndUnplayable("the stage has no waves");
   if (auto* unitManager = container->TryResolve<UnitManager>())
     unitManager->StartPlanet({_playerSpawner.x, _playerSpawner.y}).Forget();
+  for (const PlacedSpawner& placed : _placedSpawners) {
+    if (BaseSpawner* live = placed.spawner.get()) live->StartSpawn().Forget();
+  }
   WaveAsync(_waveCts->Token()).Forget();
 }
 
@@ -413,6 +442,9 @@ void PlanetMap::StopBt() {
   for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) {
     if (MonsterSpawner* live = it->get()) live->Stop();
   }
+  for (auto it = _placedSpawners.rbegin(); it != _placedSpawners.rend(); ++it) {
+    if (BaseSpawner* live = it->spawner.get()) live->Stop();
+  }
 }
 
 void PlanetMap::Dispose() {
@@ -429,6 +461,20 @@ void PlanetMap::Dispose() {
     if (MonsterSpawner* live = it->get()) ReleaseSpawner(*live);
   }
   _monsterSpawner.clear();
+  // What stands on the map goes with it: its objects are destroyed with the map's, so the lists are
+  // let go and a second Dispose finds nothing.
+  for (auto it = _placedSpawners.rbegin(); it != _placedSpawners.rend(); ++it) {
+    if (BaseSpawner* live = it->spawner.get()) live->Dispose();
+  }
+  _placedSpawners.clear();
+  for (auto it = _targetTriggers.rbegin(); it != _targetTriggers.rend(); ++it) {
+    if (PlanetTargetTrigger* live = it->get()) live->Dispose();
+  }
+  _targetTriggers.clear();
+  for (auto it = _eventTriggers.rbegin(); it != _eventTriggers.rend(); ++it) {
+    if (BaseEventTrigger* live = it->get()) live->Dispose();
+  }
+  _eventTriggers.clear();
   _onBattleState->Dispose();
   _container = nullptr;
 }

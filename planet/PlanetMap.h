@@ -19,7 +19,10 @@
 #include "planet/PlanetState.h"
 
 class ActiveTrigger;
+class BaseEventTrigger;
+class BaseSpawner;
 class MonsterSpawner;
+class PlanetTargetTrigger;
 class PlanetBattle;
 class PlanetItem;
 namespace engine {
@@ -49,6 +52,12 @@ class TablePlanetWaveData;
 // objects), a boss wave opens the artifact choice (none once the pool has run out; the next wave waits
 // while it keeps the units paused), and one wave of the active artifacts is used up. The last wave
 // cleared ends the planet with success, with neither pay nor choice.
+//
+// The map's triggers and placed spawners stand on the map from its template. StartPlanet has the
+// planet's scope inject the triggers (event triggers, then target triggers, each in map order) and
+// initialises the placed spawners with their groups; StartGame starts the placed spawners; StopBt
+// stops them; Dispose disposes the placed spawners and the triggers, last first. They are held by
+// handle: a trigger that has fired may have removed itself, and is then passed over.
 class PlanetMap : public engine::Behaviour, public IPlanet {
  public:
   PlanetMap();
@@ -68,6 +77,18 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   void SetTileMaps(engine::Tilemap* mainTileMap, engine::Tilemap* rangeTileMap,
                    engine::TilemapCollider2D* rangeTileMapCollider);
   void SetActiveTrigger(ActiveTrigger* activeTrigger);
+  // Triggers and placed spawners of the template, in map order; they belong to the map's objects.
+  void AddEventTrigger(BaseEventTrigger* trigger);
+  void AddTargetTrigger(PlanetTargetTrigger* trigger);
+  // The spawner is given the group of `spawnGroupKey` (a CapsuleGroup key for an object spawner).
+  void AddPlacedSpawner(BaseSpawner* spawner, std::string spawnGroupKey);
+  const std::vector<engine::Ref<BaseEventTrigger>>& EventTriggers() const { return _eventTriggers; }
+  const std::vector<engine::Ref<PlanetTargetTrigger>>& TargetTriggers() const { return _targetTriggers; }
+  struct PlacedSpawner {
+    engine::Ref<BaseSpawner> spawner;
+    std::string spawnGroupKey;
+  };
+  const std::vector<PlacedSpawner>& PlacedSpawners() const { return _placedSpawners; }
   engine::Tilemap* RangeTileMap() const { return _rangeTileMap.get(); }
   const std::vector<engine::Vector3>& PlayerSpawnPos() const { return _playerSpawnPos; }
   const std::vector<engine::Vector3>& WaveSpawnPos() const { return _waveSpawnPos; }
@@ -138,6 +159,9 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   engine::Ref<ActiveTrigger> _activeTrigger;
   std::vector<engine::Vector3> _playerSpawnPos;
   std::vector<engine::Vector3> _waveSpawnPos;
+  std::vector<engine::Ref<BaseEventTrigger>> _eventTriggers;
+  std::vector<engine::Ref<PlanetTargetTrigger>> _targetTriggers;
+  std::vector<PlacedSpawner> _placedSpawners;
   engine::Vector3 _playerSpawner;
   // The planet scope's resolver: it lives as long as the planet, which outlives this map's routines
   // (they stop with the map's wave source and its destroy token).

@@ -27,6 +27,7 @@
 #include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
 #include "popups/SoftMaskPopup.h"
+#include "popups/StatisticListPopup.h"
 #include "popups/TalkPopup.h"
 #include "popups/TextItemListPopup.h"
 #include "popups/UnitInfoPopup.h"
@@ -131,7 +132,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"SkillInfoPopup", &Panel<SkillInfoPopupView>},
     {"SoftMaskPopup", nullptr, &SoftMaskPopupView::RegisterTemplate},
     {"SquadPopup", &Panel<SquadPopupView>},
-    {"StatisticListPopup", &Plain},
+    {"StatisticListPopup", &Panel<StatisticListPopupView>},
     {"TalkPopup", nullptr, &TalkPopupView::RegisterTemplate},
     {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
     {"UnitInfoPopup", &Panel<UnitInfoPopupView>},

@@ -1,7 +1,8 @@
 // Frames of a whole battle in contact: 50 squad shooters in the middle of the field, monsters of three
 // factories all round them (the front ones biting, the rest pressing in), and bullets fired from the
 // squad at the monsters so that they hit, with damage numbers, deaths, corpses fading out and fresh
-// monsters taking the dead ones' places. Everything a frame of such a battle does is inside the
+// monsters taking the dead ones' places. Every hit goes into the battle statistics, from which the
+// battle screen draws its damage ranking once a frame. Everything a frame of such a battle does is inside the
 // timing: the harness's work (the squad healed when low, the field refilled with monsters and bullets
 // from the pools) is counted as a phase of its own. Arguments: monsters and projectiles; the squad is
 // always 50.
@@ -33,11 +34,13 @@
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "app/ResourceManager.h"
 #include "bench/support/BuiltContent.h"
 #include "bench/support/RawBroadPhase.h"
 #include "bench/support/RawCrowd.h"
 #include "bench/support/SquareField.h"
 #include "combat/projectiles/BaseProjectile.h"
+#include "combat/skills/SkillFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -57,6 +60,9 @@
 #include "tables/TableProjectileData.h"
 #include "tables/generated/TableAccess_TableProjectile.h"
 #include "tests/actors/BattleField.h"
+#include "ui/cells/CellTemplates.h"
+#include "ui/cells/StatisticCell.h"
+#include "ui/screens/InGameUI.h"
 
 namespace {
 
@@ -65,6 +71,8 @@ constexpr int kFactories = 3;
 constexpr float kFieldHalf = 30.0f;
 constexpr int kWarmUpFrames = 120;
 constexpr int kFrames = 600;
+// The rows of the battle screen's damage ranking.
+constexpr int kRankingRows = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -171,6 +179,23 @@ class Battle {
     _squad->InjectContainer(_container->Handle());
     _battleField.unitManager->Initialize(*_container);
     _battleField.unitManager->ActiveUnit();
+    // The battle screen follows the statistics as in a planet: the planet's start hands it to the
+    // battle, and every hit recorded marks its damage ranking, drawn once a frame.
+    CellTemplates::Register();
+    // The ranking's pictures come from the game's sprites, as in a battle.
+    auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+    resources->LoadSceneData();
+    resources->Initialize().Forget();
+    InGameUI::SceneObjects screen;
+    for (int i = 0; i < kRankingRows; ++i) {
+      engine::GameObject* row = engine::Templates::InstantiateByName(CellTemplates::kStatisticCell);
+      screen.statisticCellViews.push_back(row ? row->GetComponent<StatisticCellView>() : nullptr);
+    }
+    _battleField.inGameUI->SetSceneObjects(screen);
+    _container->Inject(*_battleField.inGameUI);
+    _battleField.battle.StartPlanet(*_container);
+    // Skill actions reach the battle through the scope, as the planet's scope hands it to them.
+    SkillFactory::Inject(_container->Handle());
 
     static const char* const kShooters[] = {"Unit0201", "Unit0202", "Unit0203",
                                             "Unit0204", "Unit0205", "Unit0206"};
@@ -182,6 +207,8 @@ class Battle {
     Refill();
     return _bullet != nullptr;
   }
+
+  int StatisticRows() const { return _battleField.battle.StatisticDic().Count(); }
 
   ~Battle() {
     for (auto& factory : _factories) {
@@ -343,6 +370,7 @@ void BM_BattleInContact(benchmark::State& state) {
     state.counters["monsters"] = monstersSeen / n;
     state.counters["world_ui_shown"] = numbers / n;
     state.counters["squad_alive"] = battle.SquadAlive();
+    state.counters["statistic_rows"] = battle.StatisticRows();
     state.counters["deaths_per_s"] = static_cast<double>(battle.Spawned() - spawnedBefore) / n * 60.0;
     state.counters["fired_per_s"] = static_cast<double>(battle.Fired() - firedBefore) / n * 60.0;
   }

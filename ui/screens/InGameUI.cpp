@@ -15,6 +15,7 @@
 #include "popups/OptionsPopup.h"
 #include "popups/PopupManager.h"
 #include "tables/TablePlanetData.h"
+#include "ui/cells/StatisticCell.h"
 #include "ui/widgets/ArtifactToastUI.h"
 #include "userdata/UserDataPlanet.h"
 
@@ -23,6 +24,7 @@ void InGameUI::SetSceneObjects(const SceneObjects& objects) {
   _pauseButton = objects.pauseButton;
   _sellFrame = objects.sellFrame;
   _sellText = objects.sellText;
+  _statisticCellViews.assign(objects.statisticCellViews.begin(), objects.statisticCellViews.end());
   _artifactToastUI = objects.artifactToastUI;
   if (engine::GameObject* frame = _sellFrame.get()) frame->SetActive(false);
   if (engine::Button* pause = _pauseButton.get()) {
@@ -49,6 +51,15 @@ void InGameUI::Dispose() {
   _container = nullptr;
   if (ArtifactToastUI* toast = _artifactToastUI.get()) toast->Dispose();
   if (engine::Text* text = _planetText.get()) text->SetText("");
+}
+
+void InGameUI::LateUpdate() {
+  if (!_statisticDirty) return;
+  _statisticDirty = false;
+  engine::IObjectResolver* const container = _container.get();
+  const PlanetBattle* battle = container ? container->TryResolve<PlanetBattle>() : nullptr;
+  if (battle != nullptr)
+    StatisticCellView::ShowRanking(_statisticCellViews, battle->StatisticDic(), battle->MaxStatisticData());
 }
 
 void InGameUI::AddArtifact(const std::string& artifactKey) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/di/IInjectable.h"
 #include "engine/di/ResolverRef.h"
 
+class StatisticCellView;
 namespace engine {
 class Button;
 class GameObject;
@@ -23,6 +25,8 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
     // The frame at the bottom that shows a held unit's price; may be absent.
     engine::GameObject* sellFrame = nullptr;
     engine::Text* sellText = nullptr;
+    // The fixed rows of the damage ranking, best first; may be none.
+    std::vector<StatisticCellView*> statisticCellViews = {};
     // Announces each artifact that joins the battle; may be absent.
     ArtifactToastUI* artifactToastUI = nullptr;
   };
@@ -38,6 +42,11 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   // its toast is queued.
   void AddArtifact(const std::string& artifactKey);
 
+  // The battle's statistics changed: the damage ranking is drawn again at the end of the frame, once
+  // however many hits landed in it.
+  void UpdateStatistic() { _statisticDirty = true; }
+  void LateUpdate() override;
+
   // During play: the game stops (time scale 0) and the options popup opens; its closing gives the
   // battle speed's time scale back.
   void OnClickPause();
@@ -49,6 +58,8 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   engine::Ref<engine::Text> _sellText;
   engine::Ref<ArtifactToastUI> _artifactToastUI;
   bool _sellFrameActive = false;
+  std::vector<engine::Ref<StatisticCellView>> _statisticCellViews;
+  bool _statisticDirty = false;
   // The scope that injected the screen last (the battle's or a planet's); empty once it is disposed,
   // when the pause button does nothing.
   engine::ResolverRef _container;
