@@ -3,14 +3,16 @@
 #   make test   build everything of the sanitizer preset and run every test (the fuzz programs over their inputs too)
 #   make bench  build everything of the release preset and run every benchmark
 #   make fuzz   build the fuzz programs with coverage and fuzz each for FUZZ_SECONDS (default 60)
+#   make soak   build the release preset and let an automated player play battles for MINUTES (default 10)
 SHELL := /bin/bash
 JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 60
+MINUTES ?= 10
 export CCACHE_BASEDIR := $(CURDIR)
 export CCACHE_NOHASHDIR := 1
 
-.PHONY: play test deps build-game build-release build-asan bench fuzz clean
+.PHONY: play test deps build-game build-release build-asan bench soak fuzz clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -37,6 +39,9 @@ test: build-asan
 
 bench: build-release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} WV_CONTENT_DIR=$${WV_CONTENT_DIR:-$(CURDIR)/build/release/game/content} "$$b"; done
+
+soak: build-release
+	SDL_VIDEODRIVER=$${SDL_VIDEODRIVER:-dummy} SDL_AUDIODRIVER=$${SDL_AUDIODRIVER:-dummy} WV_CONTENT_DIR=$${WV_CONTENT_DIR:-$(CURDIR)/build/release/game/content} ./build/release/bench/wv-soak --minutes $(MINUTES)
 
 fuzz: deps
 	cmake --preset fuzz

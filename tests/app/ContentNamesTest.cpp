@@ -106,7 +106,10 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
       // the quests, the master level, planet rewards, patrol and abilities
       "Common025", "Common026", "PopupPlanetItemList000", "TutorialOutgame008", "TutorialOutgame010",
-      "TutorialOutgame011"};
+      "TutorialOutgame011",
+      // the new unit's popup and the battle's guides
+      "ToastNewUnlock000", "TutorialIngame000", "TutorialIngame001", "TutorialIngame002", "TutorialIngame003",
+      "TutorialIngame004", "TutorialIngame005", "TutorialIngame006"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)

@@ -7,14 +7,20 @@
 #include <vector>
 
 #include "app/ItemDrawResult.h"
+#include "app/ItemProcessor.h"
+#include "app/LocalizeManager.h"
+#include "app/MainLifetimeScope.h"
+#include "app/ResourceManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
+#include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/InventoryPopup.h"
 #include "popups/ItemRewardPopup.h"
 #include "popups/LevelUpPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/TextItemListPopup.h"
+#include "popups/UnlockItemPopup.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/screens/TabUI.h"
@@ -157,6 +163,59 @@ TEST_F(LobbyPopupsTest, AnItemListWithATitleHidesTheTabBarAndAcceptsAClose4Frame
     RunFrames(1);
     EXPECT_EQ(Tab().HideCount(), 0);
   }
+}
+
+// Three units new to the player, granted at once: the received list first, then one new-unit popup
+// after another (the close button closes with false, so the wait list goes on), each refusing to close for
+// its first second and hiding the tab bar while it is open.
+TEST_F(LobbyPopupsTest, EveryNewUnitGetsItsOwnPopupInTurnLockedForASecond) {
+  const char* units[] = {"Item_Unit0004", "Item_Unit0005", "Item_Unit0006"};
+  DrawOffscreen();
+  for (const char* unit : units) ASSERT_EQ(Items().GetShooterData(unit + 5), nullptr) << unit;
+  {
+    ItemProcessor processor(*Find("MainLifetimeScope")->GetComponent<MainLifetimeScope>()->Resolver());
+    for (const char* unit : units) ASSERT_TRUE(processor.AddItemData(unit, 1).has_value());
+    processor.PopupEnd(false);
+  }
+  ASSERT_EQ(Shown<BaseItemListPopupView>().size(), 1u);
+  EXPECT_TRUE(Shown<UnlockItemPopupView>().empty());
+  ASSERT_TRUE(RunUntil([] {
+    if (!Shown<BaseItemListPopupView>().empty()) Shown<BaseItemListPopupView>()[0]->ViewModel()->Close(false);
+    return !Shown<UnlockItemPopupView>().empty();
+  }));
+
+  for (const char* unit : units) {
+    SCOPED_TRACE(unit);
+    ASSERT_EQ(Shown<UnlockItemPopupView>().size(), 1u);
+    UnlockItemPopupView* view = Shown<UnlockItemPopupView>()[0];
+    const auto* row = dynamic_cast<UnlockItemPopupViewModel*>(view->ViewModel())->ItemData().TableItemData;
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->Key(), unit);
+    EXPECT_EQ(view->_titleText->text(), "New Unit unlocked!");
+    EXPECT_EQ(view->_itemNameText->text(), LocalizeManagerExtension::Localize(row->name()));
+    EXPECT_EQ(view->_itemDescText->text(), LocalizeManagerExtension::Localize(row->desc()));
+    const engine::Color grade = ResourceManager::GetTextColor(row->grade());
+    EXPECT_EQ(view->_itemNameText->color(), grade);
+    EXPECT_EQ(view->_backImg->color(), grade);
+    const auto* card = dynamic_cast<const BaseItemCellViewModel*>(view->_itemCellView->ViewModel());
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->ItemData().Value().TableItemData, row);
+    EXPECT_EQ(Tab().HideCount(), 1);
+    if (unit == units[0]) EXPECT_TRUE(FrameMatches("popup_new_unit"));
+
+    // A tap during the first second does nothing; after it the popup closes with false.
+    RunFrames(50);
+    view->CloseButton()->Click();
+    RunFrames(1);
+    ASSERT_EQ(Shown<UnlockItemPopupView>().size(), 1u);
+    RunFrames(15);
+    view->CloseButton()->Click();
+    RunFrames(1);
+    EXPECT_EQ(Tab().HideCount(), 0);
+    RunFrames(1);
+  }
+  EXPECT_TRUE(Shown<UnlockItemPopupView>().empty());
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 }  // namespace

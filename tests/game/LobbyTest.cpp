@@ -12,15 +12,19 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
-#include "popups/FocusPopup.h"
+#include "framework/Util.h"
 #include "popups/EnergyPurchasePopup.h"
+#include "popups/FocusPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/TalkPopup.h"
 #include "popups/UnlockContentPopup.h"
+#include "tables/TableUnitStatData.h"
+#include "tables/generated/TableAccess_TableUnitStat.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/MainUI.h"
 #include "ui/screens/TabUI.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UserDataPlanet.h"
 #include "userdata/UserDataShop.h"
@@ -78,19 +82,56 @@ TEST_F(LobbyTest, TheTabBarShowsOnlyWhileEveryHideHasItsShow) {
   }
 }
 
-TEST_F(LobbyTest, RecruitDotFromTenDrawCost) {
+TEST_F(LobbyTest, RecruitDotFromTenDrawCostOnlyOnceRecruitIsOpen) {
   EnterLobby(Progress::Recruited);
   auto profile = Data<UserDataDefault>(UserDataType::Default);
   auto shop = Data<UserDataShop>(UserDataType::Shop);
   ASSERT_FALSE(shop->IsAvailableReward());
-  for (const auto& [drawCost, shown] : {std::pair{9, false}, std::pair{10, true}}) {
-    SCOPED_TRACE(drawCost);
-    profile->AddResource(ResourceType::DrawCost,
-                         drawCost - profile->GetResource(ResourceType::DrawCost)->Value());
-    Tabs().DrawRedDot();
-    // The advert draw, while it has draws left, shows the dot on its own.
-    EXPECT_EQ(Shown("Tab0", "RedDot"), shown || shop->IsAvailableAD());
+  for (const bool locked : {false, true}) {
+    // A save that still lists Recruit among the locked contents .
+    if (locked) profile->PopulateFromJsonText(R"({"LCL":[1,2]})");
+    for (const auto& [drawCost, shown] : {std::pair{9, false}, std::pair{10, true}}) {
+      SCOPED_TRACE(std::to_string(drawCost) + (locked ? " locked" : " open"));
+      profile->AddResource(ResourceType::DrawCost,
+                           drawCost - profile->GetResource(ResourceType::DrawCost)->Value());
+      Tabs().UpdateButton();
+      Tabs().DrawRedDot();
+      // The advert draw, while it has draws left, shows the dot on its own; a locked tab never has one.
+      EXPECT_EQ(Shown("Tab0", "RedDot"), !locked && (shown || shop->IsAvailableAD()));
+      EXPECT_EQ(Shown("Tab0", "Lock"), locked);
+    }
   }
+}
+
+// The squad's power: round(atk x 5 + hp + 300) per unit, halves rounding to even, shown short from
+// ten thousand on.
+TEST_F(LobbyTest, PowerSumsEachUnitRoundedAndShowsShort) {
+  const auto stat = [](const char* key, const char* hp, const char* atk) {
+    Tamborel::Table::TableUnitStatData row;
+    row.SetData(Tamborel::Table::TableRowCells::FromTexts({key, "1", hp, atk}));
+    return row;
+  };
+  const auto first = stat("UnitA", "100", "10");
+  const auto second = stat("UnitB", "200", "20.5");
+  EXPECT_EQ(MainUI::UnitPower(&first, nullptr, 0, 0), 450);
+  EXPECT_EQ(MainUI::UnitPower(&second, nullptr, 0, 0), 602);
+  const int64_t squad = MainUI::UnitPower(&first, nullptr, 0, 0) + MainUI::UnitPower(&second, nullptr, 0, 0);
+  EXPECT_EQ(LocalizeManagerExtension::FormatNumber(squad), "1052");
+  EXPECT_EQ(LocalizeManagerExtension::FormatNumber(123456), "123K");
+
+  // The lobby shows its squad's figure: the new members, level 0, from their UnitStat rows alone.
+  EnterLobby(Progress::Recruited);
+  const auto items = Data<UserDataItem>(UserDataType::Item);
+  int64_t expected = 0;
+  for (const std::string& key : items->GetPickShooterKeys()) {
+    const auto* row = Tamborel::Table::TableAccess::GetTableUnitStatData(key);
+    ASSERT_NE(row, nullptr) << key;
+    expected += Tamborel::Util::ToIntRound(row->atk() * 5.0f + static_cast<float>(row->hp()) + 300.0f);
+  }
+  EXPECT_GT(expected, 0);
+  EXPECT_EQ(MainUI::SquadPower(*items), expected);
+  EXPECT_EQ(Find("Power")->transform().Find("Value")->gameObject().GetComponent<engine::Text>()->text(),
+            LocalizeManagerExtension::FormatNumber(static_cast<uint64_t>(expected)));
 }
 
 // The previous stage can be replayed from stage code 1004: the first stage's player cannot, the

@@ -208,8 +208,8 @@ TEST_F(MapContentTest, TheShippedWavesOfferAnArtifactChoice) {
 
 // What the shipped maps place besides their battle: every trigger and placed spawner is built, names
 // rows that exist and texts in both languages; the tutorial map and one other carry a trigger of each
-// kind a designer places, some map has placed buildings, and no map has a conquest zone (nothing arms
-// one yet).
+// kind a designer places, the tutorial map alone its tutorial steps, some map has placed buildings,
+// and no map has a conquest zone (nothing arms one yet).
 TEST_F(MapContentTest, TheShippedMapsTriggersAndSpawnersNameWhatExists) {
   using namespace Tamborel::Table;
   const std::set<std::string> triggerKinds = {
@@ -265,8 +265,8 @@ TEST_F(MapContentTest, TheShippedMapsTriggersAndSpawnersNameWhatExists) {
     EXPECT_EQ(map->PlacedSpawners().size(), spawners);
     engine::Object::DestroyImmediate(&map->gameObject());
   }
-  // The tutorial's own steps are placed by the tutorial's battle; every other kind stands on the
-  // tutorial map and the first easy map.
+  // The tutorial's own steps stand on the tutorial map only; every other kind stands on the tutorial
+  // map and the first easy map.
   std::set<std::string> placed = triggerKinds;
   placed.erase("TutorialStepEventTrigger");
   placed.erase("ConquestEventTrigger");
@@ -275,6 +275,7 @@ TEST_F(MapContentTest, TheShippedMapsTriggersAndSpawnersNameWhatExists) {
   }
   bool buildings = false;
   for (const auto& [map, kinds] : kindsOf) {
+    EXPECT_EQ(kinds.count("TutorialStepEventTrigger"), map == "Map000" ? 1u : 0u) << map;
     EXPECT_EQ(kinds.count("ConquestEventTrigger"), 0u) << map;
     buildings = buildings || kinds.count("BuildingSpawner") > 0;
   }

@@ -97,28 +97,6 @@ float Modified(const StatDataMap<StatType>& map, StatType type, float value) {
                                   : value;
 }
 
-int64_t UnitPower(const std::string& key, const ShooterData* owned) {
-  const TableUnitStatData* row = TableAccess::GetTableUnitStatData(key);
-  const int level = owned ? owned->Level() : 0;
-  const int upgradeLevel = owned ? owned->UpgradeLevel() : 0;
-  StatDataMap<StatType> modifiers;
-  if (const TableGrowthData* growth = TableAccess::GetTableGrowthData(key)) {
-    const auto& stats = growth->stats();
-    for (size_t i = 0; i < stats.size() && static_cast<int>(i) < level; ++i) {
-      AddStatGroup(modifiers, TableAccess::GetTableStatGroupData(stats[i]));
-    }
-    const auto& starUps = growth->starUps();
-    for (size_t i = 0; i < starUps.size() && static_cast<int>(i) < upgradeLevel; ++i) {
-      if (const TableStarUpData* starUp = TableAccess::GetTableStarUpData(starUps[i])) {
-        AddStatGroup(modifiers, TableAccess::GetTableStatGroupData(starUp->stat()));
-      }
-    }
-  }
-  const float hp = Modified(modifiers, StatType::Hp, row ? static_cast<float>(row->hp()) : 0.0f);
-  const float atk = Modified(modifiers, StatType::Atk, row ? static_cast<float>(row->atk()) : 0.0f);
-  return Tamborel::Util::ToIntRound(atk * 5.0f + hp + 300.0f);
-}
-
 const TablePlanetGroupData* FindGroup(int category) {
   if (const auto* rows = TableAccess::GetTablePlanetGroupDictionary()) {
     for (const auto& [key, row] : *rows) {
@@ -276,10 +254,32 @@ engine::Task<> MainUI::StartTutorialAfterFrames(engine::Ref<MainUI> self) {
   if (MainUI* ui = self.get()) ui->AddStartTutorial();
 }
 
+int64_t MainUI::UnitPower(const TableUnitStatData* statRow, const TableGrowthData* growthRow, int level,
+                          int upgradeLevel) {
+  StatDataMap<StatType> modifiers;
+  if (growthRow != nullptr) {
+    const auto& stats = growthRow->stats();
+    for (size_t i = 0; i < stats.size() && static_cast<int>(i) < level; ++i) {
+      AddStatGroup(modifiers, TableAccess::GetTableStatGroupData(stats[i]));
+    }
+    const auto& starUps = growthRow->starUps();
+    for (size_t i = 0; i < starUps.size() && static_cast<int>(i) < upgradeLevel; ++i) {
+      if (const TableStarUpData* starUp = TableAccess::GetTableStarUpData(starUps[i])) {
+        AddStatGroup(modifiers, TableAccess::GetTableStatGroupData(starUp->stat()));
+      }
+    }
+  }
+  const float hp = Modified(modifiers, StatType::Hp, statRow ? static_cast<float>(statRow->hp()) : 0.0f);
+  const float atk = Modified(modifiers, StatType::Atk, statRow ? static_cast<float>(statRow->atk()) : 0.0f);
+  return Tamborel::Util::ToIntRound(atk * 5.0f + hp + 300.0f);
+}
+
 int64_t MainUI::SquadPower(const UserDataItem& userDataItem) {
   int64_t sum = 0;
   for (const std::string& key : userDataItem.GetPickShooterKeys()) {
-    sum += UnitPower(key, userDataItem.GetShooterData(key));
+    const ShooterData* owned = userDataItem.GetShooterData(key);
+    sum += UnitPower(TableAccess::GetTableUnitStatData(key), TableAccess::GetTableGrowthData(key),
+                     owned ? owned->Level() : 0, owned ? owned->UpgradeLevel() : 0);
   }
   return sum;
 }

@@ -21,6 +21,10 @@ class Text;
 }  // namespace engine
 class MainScene;
 class UserDataItem;
+namespace Tamborel::Table {
+class TableGrowthData;
+class TableUnitStatData;
+}  // namespace Tamborel::Table
 
 // The lobby screen: the current planet and stage, the player's level and experience, the squad's
 // power, the balances, the master-level mission, and the buttons that open the lobby's popups and start
@@ -92,7 +96,11 @@ class MainUI : public engine::Behaviour, public engine::IInjectable {
   void OnClickPrivilege();
   void Dispose() { _disposables.Dispose(); }
 
-  // The squad's power: per unit round(atk x 5 + hp + 300) after its growth and star-up modifiers.
+  // One unit's power: round(atk x 5 + hp + 300) of its UnitStat row after the modifiers of the first
+  // `level` growth stats and the first `upgradeLevel` star-ups of its Growth row (none without one).
+  static int64_t UnitPower(const Tamborel::Table::TableUnitStatData* statRow,
+                           const Tamborel::Table::TableGrowthData* growthRow, int level, int upgradeLevel);
+  // The squad's power: the sum of its picked units' powers.
   static int64_t SquadPower(const UserDataItem& userDataItem);
   // The energy maximum: "ENERGY_DATA" val[1], 20 more while a monthly card runs.
   static int32_t MaxEnergy(bool monthlyCard);
