@@ -227,14 +227,23 @@ int Util::ActiveAreaLayer() {
 }
 
 bool Util::IsAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float radius) {
-  // The active area covers the field: standing inside it is not standing on someone. Its layer is left
-  // out of the query itself, so the area takes no result slot and no shape test per probe.
-  static const engine::ContactFilter2D filter = [] {
-    engine::ContactFilter2D f = CircleCastFilter;
+  // The active area covers the field: standing inside it is not standing on someone. A bullet in flight
+  // holds no ground either, and in a battle the bullets outnumber everything else near a fight. Both
+  // layers are left out of the query itself, so they take no result slot and no shape test per probe.
+  // The bullets' layer is named when their templates register; until then there is none to leave out.
+  static engine::ContactFilter2D filter;
+  static int projectileLayer = -1;
+  static bool built = false;
+  if (!built || projectileLayer < 0) {
+    uint32_t mask = ~0u;
     const int areaLayer = ActiveAreaLayer();
-    if (areaLayer >= 0) f.SetLayerMask(engine::LayerMask(~(1u << static_cast<uint32_t>(areaLayer))));
-    return f;
-  }();
+    if (areaLayer >= 0) mask &= ~(1u << static_cast<uint32_t>(areaLayer));
+    projectileLayer = engine::LayerMask::NameToLayer("Projectile");
+    if (projectileLayer >= 0) mask &= ~(1u << static_cast<uint32_t>(projectileLayer));
+    filter = CircleCastFilter;
+    filter.SetLayerMask(engine::LayerMask(mask));
+    built = true;
+  }
   const int n = engine::Physics2D::OverlapCircle(targetPos, radius, filter, _positionResult);
   for (int i = 0; i < n; ++i) {
     const engine::Collider2D* hit = _positionResult[static_cast<size_t>(i)].get();

@@ -75,6 +75,12 @@ class NavSystem final : public EngineService {
   int nextId_ = 1;
   LoopSystemId system_ = 0;
   std::function<std::optional<Rect>()> detailSource_;
+  unsigned frame_ = 0;  // navigation updates so far: whose turn a far agent's whole update is
+  struct Coasting {
+    Instance* in;
+    int index;
+  };
+  std::vector<Coasting> coasting_;  // far agents left out of this frame's crowd update
 };
 
 }  // namespace engine

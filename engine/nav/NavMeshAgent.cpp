@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -50,6 +51,19 @@ dtCrowdAgentParams ParamsOf(const NavMeshObstacle& o) {
   p.pathOptimizationRange = 0.0f;
   p.updateFlags = 0;
   return p;
+}
+
+// The length of an agent's corner list when it reaches the end of the path (the remaining distance),
+// counted up to `cap`; `cap` when the list stops short of the end.
+float RemainingAlongCorners(const dtCrowdAgent& ag, float cap) {
+  if (ag.ncorners <= 0 || !(ag.cornerFlags[ag.ncorners - 1] & DT_STRAIGHTPATH_END)) return cap;
+  float left = 0.0f;
+  const float* prev = ag.npos;
+  for (int k = 0; k < ag.ncorners && left < cap; ++k) {
+    left += dtVdist2D(prev, &ag.cornerVerts[k * 3]);
+    prev = &ag.cornerVerts[k * 3];
+  }
+  return std::min(left, cap);
 }
 
 Vector3 Position2D(const Transform& t) {
@@ -221,7 +235,53 @@ void NavSystem::Update(float dt) {
       PushParams(*a);
     }
   }
+  // Far agents take the crowd's whole update on one frame in kFarUpdateStride, all on the same frame so
+  // that they see each other there; on the others they coast: they keep heading for the velocity their last
+  // update wanted and slide along their corridor, which stays on the mesh, so they walk in as fast as before
+  // without the neighbour search, steering and collision work. Only a plain walk with room round it coasts: a
+  // new or pending target, a stop, an arrival, the last metre of a path and a neighbour close by all take the
+  // whole update.
+  ++frame_;
+  coasting_.clear();
+  if (detail && frame_ % NavMesh::kFarUpdateStride != 0) {
+    for (NavMeshAgent* a : agents_) {
+      if (a->seen_ || !a->hasTarget_ || a->arrived_ || a->isStopped_) continue;
+      Instance* in = Get(a->slot_.instance);
+      if (!in) continue;
+      const int index = a->slot_.index;
+      dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
+      if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
+      if (RemainingAlongCorners(*ag, 2.0f) < 1.0f) continue;
+      // Coasting agents do not see each other: only one whose neighbours all stay clear of it until its
+      // next whole update (both walking at each other at full speed) coasts.
+      bool crowded = false;
+      for (int j = 0; j < ag->nneis && !crowded; ++j) {
+        const dtCrowdAgent* near = in->crowd->getAgent(ag->neis[j].idx);
+        const float reach = ag->params.radius + near->params.radius +
+                            (ag->params.maxSpeed + near->params.maxSpeed) * dt * NavMesh::kFarUpdateStride;
+        crowded = dtVdist2DSqr(ag->npos, near->npos) <= reach * reach;
+      }
+      if (crowded) continue;
+      ag->active = false;  // left out of this update only
+      coasting_.push_back({in, index});
+    }
+  }
   for (auto& in : instances_) in->crowd->update(dt, nullptr);
+  for (const auto& [in, index] : coasting_) {
+    dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
+    ag->active = true;
+    // Speed up or turn towards the velocity its last update wanted, within its acceleration.
+    float dv[3];
+    dtVsub(dv, ag->dvel, ag->vel);
+    const float change = dtVlen(dv);
+    const float most = ag->params.maxAcceleration * dt;
+    if (change > most) dtVscale(dv, dv, most / change);
+    dtVadd(ag->vel, ag->vel, dv);
+    float next[3];
+    dtVmad(next, ag->npos, ag->vel, dt);
+    if (ag->corridor.movePosition(next, in->query, in->crowd->getFilter(0)))
+      dtVcopy(ag->npos, ag->corridor.getPos());
+  }
   // Obstacles do not get pushed.
   for (NavMeshObstacle* o : obstacles_) {
     float pos[3];
@@ -245,13 +305,7 @@ void NavSystem::Update(float dt) {
     a->transform().SetPosition(a->lastWritten_);
     if (a->hasTarget_ && !a->arrived_ && ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->ncorners > 0 &&
         (ag->cornerFlags[ag->ncorners - 1] & DT_STRAIGHTPATH_END)) {
-      // The crowd's corner list reaches the end: its length is the remaining distance.
-      float left = 0.0f;
-      const float* prev = ag->npos;
-      for (int k = 0; k < ag->ncorners; ++k) {
-        left += dtVdist2D(prev, &ag->cornerVerts[k * 3]);
-        prev = &ag->cornerVerts[k * 3];
-      }
+      const float left = RemainingAlongCorners(*ag, std::numeric_limits<float>::max());
       if (left <= std::max(a->stoppingDistance_, 0.05f)) {
         a->arrived_ = true;
         PushParams(*a);

@@ -227,6 +227,39 @@ TEST_F(Navigation, AgentsDodgeOnlyInsideTheDetailArea) {
   }
 }
 
+TEST_F(Navigation, FarAgentsWalkRoundTheHoleAsFastAsSeenOnes) {
+  // Far from the area an agent is updated less often and coasts in between: it must still keep to the
+  // mesh round the corners, arrive, and take about as long as one in view.
+  int framesSeen = 0;
+  for (const std::optional<Rect> area : {std::optional<Rect>{}, std::optional<Rect>{Rect(200, 200, 5, 5)}}) {
+    SCOPED_TRACE(area ? "far" : "seen");
+    TearDown();
+    SetUp();
+    NavMesh::AddNavMeshData(floor);
+    NavMesh::SetDetailAreaSource([area] { return area; });
+    NavMeshAgent* a = Agent("a", {5, 15, 0});
+    a->SetSpeed(6.0f);
+    a->SetStoppingDistance(0.5f);
+    ASSERT_TRUE(a->SetDestination({25, 15, 0}));
+    RunFrames(1);  // the path is found
+    int frames = 0;
+    bool everInHole = false;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          ++frames;
+          everInHole = everInHole || InHole(a->transform().position());
+          return !a->hasPath();
+        },
+        900));
+    EXPECT_FALSE(everInHole);
+    EXPECT_LT(Vector3::Distance(a->transform().position(), {25, 15, 0}), 0.6f);
+    if (!area)
+      framesSeen = frames;
+    else
+      EXPECT_NEAR(frames, framesSeen, framesSeen / 20 + 2);
+  }
+}
+
 TEST_F(Navigation, WarpAndMoveStayOnTheSurface) {
   NavMesh::AddNavMeshData(floor);
   NavMeshAgent* a = Agent("a", {5, 5, 0});
