@@ -93,7 +93,10 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
       "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002",
       "UIMain003", "UIMain004", "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000",
-      "TutorialOutgame003", "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009"};
+      "TutorialOutgame003", "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
+      // the battle screen, its buttons and its toasts
+      "InGameScene000", "Common030", "Common032", "Common000", "ToastInGame005", "ToastInGame006",
+      "ToastInGame007", "InGame_Call", "InGame_Capacity", "InGame_Start", "InGame_Boss"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)

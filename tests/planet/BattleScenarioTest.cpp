@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "planet/BattleTemplates.h"
 #include "planet/BuildingSpawner.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
@@ -57,6 +59,7 @@ struct Outcome {
   int squadAlive = 0;
   int cost = 0;
   std::vector<int> squadHp;
+  std::vector<std::string> squadKeys;
   std::vector<std::string> monsterKeys;
   bool operator==(const Outcome&) const = default;
 };
@@ -87,8 +90,11 @@ class BattleScenarioTest : public actorstest::ActorTest {
   }
 
   // With strike > 0 the test hits every live monster for that much twice a second, in place of the
-  // squad's fire. With holdStick the player holds the stick to the right for the whole battle.
-  Outcome Play(uint32_t seed, int strike, bool holdStick = false) {
+  // squad's fire. With holdStick the player holds the stick to the right for the whole battle. With
+  // `calledSquad` the field starts empty and the player calls units with the battle screen's button
+  // in every build phase while the purse allows, with only `calledSquad` picked; otherwise the six
+  // shooters stand on the field from the start.
+  Outcome Play(uint32_t seed, int strike, bool holdStick = false, const std::string& calledSquad = {}) {
     engine::Random::InitState(seed);
     const auto* planet = Tamborel::Table::TableAccess::GetTablePlanetData("Planet0000");
     EXPECT_NE(planet, nullptr);
@@ -110,6 +116,14 @@ class BattleScenarioTest : public actorstest::ActorTest {
         .AsSelf();
     field.Register(builder);
     builder.RegisterInstance(*PopupManager::Instance());
+    const bool calls = !calledSquad.empty();
+    if (calls) {
+      // The screen's object, which the planet's scope injects as the battle scene's main canvas.
+      builder.RegisterInstance(field.inGameUI->gameObject());
+      field.items.InitData();
+      for (const std::string& key : field.items.GetPickShooterKeys()) field.items.SetShooterSlot(key, 0);
+      field.items.SetShooterSlot(calledSquad, 1);
+    }
     // A new player's profile: the battle plays the tutorial's planet, and its win is granted there.
     auto profile = std::make_shared<UserDataDefault>();
     profile->InitData();
@@ -117,12 +131,8 @@ class BattleScenarioTest : public actorstest::ActorTest {
     planets->InitData();
     builder.RegisterInstance(profile);
     builder.RegisterInstance(planets);
-    auto squad = std::make_shared<PlayerFactory>(nullptr);
-    builder.RegisterInstance(squad);
-    std::unique_ptr<engine::Container> container = builder.Build();
-    squad->InjectContainer(container->Handle());
-    field.unitManager->Initialize(*container);
-    planetManager->Initialize(*container);
+    std::shared_ptr<PlayerFactory> squad;
+    const std::unique_ptr<engine::Container> container = field.Build(builder, squad);
     planetManager->SetPlanetMap(map);
 
     Outcome outcome;
@@ -132,7 +142,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
           clearSeen = true;
           outcome.success = result.first;
         });
-    for (size_t i = 0; i < std::size(kSquad); ++i)
+    for (size_t i = 0; i < std::size(kSquad) && !calls; ++i)
       squad->Create(kSquad[i], engine::Vector2{-2.5f + static_cast<float>(i), -6.0f});
     // An enemy tower beside the monsters' way in.
     BuildingSpawner towers({3.0f, 2.0f, 0.0f});
@@ -151,7 +161,16 @@ class BattleScenarioTest : public actorstest::ActorTest {
     int wave = -1;
     bool helpersCalled = false;
     for (int frame = 0; frame < 60 * 240 && !clearSeen; ++frame) {
-      if (map->BattleState() == PlanetState::Create && map->WaveTimer().Value() > 0.0f) {
+      bool calling = false;
+      if (calls && map->BattleState() == PlanetState::Create) {
+        const PlanetBattle* battle = planetManager->GetPlanetBattle();
+        const PlanetItem* item = planetManager->GetPlanetItem();
+        const bool affordable = battle && item && battle->IsAvailableCapacity() &&
+                                item->Cost().Value() >= battle->UnitCost().Value();
+        if (affordable && !field.inGameUI->IsLock()) field.inGameUI->OnClickRandomUnit();
+        calling = affordable || field.inGameUI->IsLock();
+      }
+      if (!calling && map->BattleState() == PlanetState::Create && map->WaveTimer().Value() > 0.0f) {
         if (map->BattleWave().Value() != wave) {
           wave = map->BattleWave().Value();
           for (const auto& spawner : map->Spawners()) {
@@ -196,6 +215,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
     for (const auto& view : squad->ActorViews()) {
       const auto* hp = view->ActorViewModel()->CurHpProperty();
       outcome.squadHp.push_back(hp ? hp->Value() : -1);
+      outcome.squadKeys.push_back(view->ActorViewModel()->Key());
     }
 
     squad->StopFactory();
@@ -262,6 +282,20 @@ TEST_F(BattleScenarioTest, AHeldStickLeavesTheSquadFighting) {
   EXPECT_TRUE(outcome.success);
   EXPECT_EQ(outcome.battleWave, 3);
   EXPECT_EQ(outcome.squadAlive, 6);
+  EXPECT_TRUE(unobserved.empty());
+}
+
+// A squad called in from an empty field, one shooter picked: the draw rule's first unit lands first,
+// the calls of the first two build phases bring a third unit of the line, which fuse into one of the
+// next form, and the called squad, with the test's strikes, wins the planet.
+TEST_F(BattleScenarioTest, ASquadCalledInAndMergedWinsThePlanet) {
+  const Outcome outcome = Play(2026, 20, false, "Unit0001");
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_TRUE(outcome.success);
+  EXPECT_EQ(outcome.battleWave, 3);
+  EXPECT_NE(std::find(outcome.squadKeys.begin(), outcome.squadKeys.end(), "Unit0101"),
+            outcome.squadKeys.end())
+      << "three called units merged";
   EXPECT_TRUE(unobserved.empty());
 }
 
