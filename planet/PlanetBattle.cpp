@@ -117,7 +117,7 @@ void PlanetBattle::Dispose() {
   _artifactPool.clear();
   _activeArtifactDatas.clear();
   _mergeTasks.clear();
-  _stopKey.clear();
+  _stopKeys.clear();
 }
 
 int PlanetBattle::BaseCapacity() {
@@ -359,7 +359,12 @@ engine::Task<bool> PlanetBattle::AddUnit() {
     Toast("ToastResource000");
     co_return false;
   }
-  _stopKey = pick;
+  _stopKeys.push_back(pick);
+  // The call's hold on its key ends with it, however it ends (a cancelled call's planet is gone).
+  const auto release = [this, &pick] {
+    if (const auto held = std::find(_stopKeys.begin(), _stopKeys.end(), pick); held != _stopKeys.end())
+      _stopKeys.erase(held);
+  };
   AddCapacity(1);
   AddUnitCostLevel();
   SpendArtifact({ArtifactStatType::UnitCost});
@@ -379,7 +384,11 @@ engine::Task<bool> PlanetBattle::AddUnit() {
     } else {
       co_await unitManager->CreateCapsuleUnit(pick, origin, 0, kLandingJitter);
     }
-    if (token.IsCancellationRequested() || !manager) co_return false;
+    if (token.IsCancellationRequested()) co_return false;
+    if (!manager) {
+      release();
+      co_return false;
+    }
   }
   container = _container.get();
   auto* squad = container ? container->TryResolve<PlayerFactory>() : nullptr;
@@ -400,8 +409,17 @@ engine::Task<bool> PlanetBattle::AddUnit() {
     if (token.IsCancellationRequested()) co_return false;
     std::erase(_mergeTasks, pick);
   }
-  _stopKey.clear();
+  release();
   co_return true;
+}
+
+const std::string& PlanetBattle::StopKey() const {
+  static const std::string kNone;
+  return _stopKeys.empty() ? kNone : _stopKeys.back();
+}
+
+bool PlanetBattle::IsStopKey(const std::string& key) const {
+  return !key.empty() && std::find(_stopKeys.begin(), _stopKeys.end(), key) != _stopKeys.end();
 }
 
 engine::Task<> PlanetBattle::MergeUnitAsync(std::string key) {

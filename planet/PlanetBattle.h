@@ -88,9 +88,11 @@ class PlanetBattle : public IPlanet {
 
   // The refund rate of a sold unit: the tuning value "SELL_RATE" with the SellCost artifacts.
   float SellRate() const;
-  // The base-form key of the unit being drawn and merged; empty when none.
-  const std::string& StopKey() const { return _stopKey; }
-  void SetStopKey(std::string key) { _stopKey = std::move(key); }
+  // The base-form key of the most recent unit call still being delivered and merged; empty when none.
+  const std::string& StopKey() const;
+  // Whether a call of that key is still being delivered and merged: its units may not be picked up.
+  // Each call holds its key until it ends, so one call's end does not free another's.
+  bool IsStopKey(const std::string& key) const;
   // Whether the merge chain of the line of `key` runs.
   bool IsMerging(const std::string& key) const;
   // At most two distinct rows of the pool, drawn at random; the pool is unchanged.
@@ -154,7 +156,8 @@ class PlanetBattle : public IPlanet {
   const Tamborel::Table::TablePlanetRuleData* _planetRuleData = nullptr;
   // Unit calls delivered in this planet: the draw rule's index. A new battle per planet starts it at 0.
   int _unitDrawCount = 0;
-  std::string _stopKey;
+  // The picks of the calls in flight, oldest first.
+  std::vector<std::string> _stopKeys;
   std::vector<std::string> _mergeTasks;
   // The calls and chains of this planet end when it is disposed.
   engine::CancellationTokenSource _cts;

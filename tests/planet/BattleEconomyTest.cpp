@@ -17,6 +17,7 @@
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
@@ -74,6 +75,8 @@ class BattleEconomyTest : public actorstest::ActorTest {
     frame = engine::GameObject::Create("BattleInfoFrame")->AddComponent<DynamicGridLayout>();
     InGameUI::SceneObjects objects;
     objects.battleInfoFrame = frame;
+    startButton = engine::GameObject::Create("StartBtn")->AddComponent<engine::Button>();
+    objects.startBtn = startButton;
     field.inGameUI->SetSceneObjects(objects);
 
     engine::ContainerBuilder builder;
@@ -125,6 +128,7 @@ class BattleEconomyTest : public actorstest::ActorTest {
   PlanetBattle* battle = nullptr;
   PlanetItem* item = nullptr;
   DynamicGridLayout* frame = nullptr;
+  engine::Button* startButton = nullptr;
 };
 
 // Prices come from the Cost rows level by level (a level past the rows keeps the last price), and an
@@ -199,6 +203,42 @@ TEST_F(BattleEconomyTest, ThreeEqualUnitsMergeAndTheFusedUnitChainsOn) {
       std::dynamic_pointer_cast<ShooterViewModel>(squad->GetPlayer("Unit0201")->ActorViewModel());
   ASSERT_NE(viewModel, nullptr);
   EXPECT_EQ(viewModel->GetSellCost(), 45);
+}
+
+// Two calls pressed in quick succession both hold the screen's lock and their keys until each has
+// landed: the skipped countdown's wave waits for both, and the first call's end frees only its own key.
+TEST_F(BattleEconomyTest, CallsInFlightHoldTheWaveAndEachKeepsItsKey) {
+  Start();
+  field.inGameUI->OnClickRandomUnit();
+  field.inGameUI->OnClickRandomUnit();
+  EXPECT_TRUE(field.inGameUI->IsLock());
+  EXPECT_EQ(battle->StopKey(), "Unit0002") << "the most recent call's";
+  EXPECT_TRUE(battle->IsStopKey("Unit0001"));
+  field.map->Skip();
+  while (field.inGameUI->IsLock()) {
+    EXPECT_EQ(field.map->BattleState(), PlanetState::Create) << "no fight while a call is landing";
+    ASSERT_LT(engine::Time::frameCount(), 60 * 60);
+    RunFrames(1);
+  }
+  EXPECT_FALSE(battle->IsStopKey("Unit0001"));
+  EXPECT_FALSE(battle->IsStopKey("Unit0002"));
+  EXPECT_EQ(squad->AliveActorCount(), 2);
+  EXPECT_TRUE(RunUntil([this] { return field.map->BattleState() == PlanetState::Play; }, 10));
+}
+
+// The start button becomes usable, and the squad goes back to its formation, 3 s into a build phase;
+// a fight started sooner ends that wait, so nothing of it happens mid-fight.
+TEST_F(BattleEconomyTest, TheBuildPhasesDelayedWarpEndsWithThePhase) {
+  Start();
+  CallUnit();
+  ASSERT_EQ(field.map->BattleState(), PlanetState::Create);
+  ASSERT_LT(engine::Time::time(), 3.0f);
+  field.inGameUI->OnClickSkip();
+  ASSERT_TRUE(RunUntil([this] { return field.map->BattleState() == PlanetState::Play; }, 10));
+  EXPECT_FALSE(startButton->interactable());
+  RunFrames(60 * 4);
+  EXPECT_EQ(field.map->BattleState(), PlanetState::Play);
+  EXPECT_FALSE(startButton->interactable()) << "the build phase's wait ended with it";
 }
 
 // A full field turns calls away with nothing paid.
