@@ -12,7 +12,9 @@
 // (Box2D's broad phase, DetourCrowd) run in the same process.
 //
 // The battle scene's camera looks at the squad (navigation gives less work to what it does not show);
-// nothing is drawn, as in a headless run, so the figures are the game's own work. Run with
+// the battle screen is live on its canvas, bound to the battle with one squad cell per picked shooter,
+// its read-outs following the currency, the capacity and both sides' power; nothing is drawn, as in a
+// headless run, so the figures are the game's own work. Run with
 // WV_CONTENT_DIR set to the built content. Under callgrind, --toggle-collect=*MeasuredFrame* counts
 // the instructions of the measured frames only.
 #include <benchmark/benchmark.h>
@@ -52,11 +54,16 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneUI.h"
 #include "planet/BattleTemplates.h"
 #include "planet/PlanetItem.h"
 #include "tables/TableProjectileData.h"
 #include "tables/generated/TableAccess_TableProjectile.h"
 #include "tests/actors/BattleField.h"
+#include "ui/cells/CellTemplates.h"
+#include "ui/screens/InGameUI.h"
 
 namespace {
 
@@ -162,6 +169,12 @@ class Battle {
     engine::RenderSystem::Get().SetDrawing(false);
     _battleField.Create({2.0f * kFieldHalf, 2.0f * kFieldHalf});
     _battleField.map->SetBattleState(PlanetState::Play);
+    // The battle screen, as the battle scene builds it, in place of the field's bare one.
+    CellTemplates::Register();
+    actorstest::CreateRegisteredPools({PoolManager::Kind::UI});
+    engine::Object::Destroy(&_battleField.inGameUI->gameObject());
+    _battleField.inGameUI = wv::scenes::AddBattleScreen(*wv::scenes::AddOverlayCanvas("MainCanvas", 0));
+    _battleField.items.InitData();
     engine::ContainerBuilder builder;
     _battleField.Register(builder);
     builder.RegisterInstance(std::make_shared<PlanetItem>());
@@ -170,6 +183,8 @@ class Battle {
     _container = builder.Build();
     _squad->InjectContainer(_container->Handle());
     _battleField.unitManager->Initialize(*_container);
+    _battleField.battle.StartPlanet(*_container);
+    _container->Inject(*_battleField.inGameUI);
     _battleField.unitManager->ActiveUnit();
 
     static const char* const kShooters[] = {"Unit0201", "Unit0202", "Unit0203",
@@ -184,6 +199,8 @@ class Battle {
   }
 
   ~Battle() {
+    // The screen lets go of the battle first: its cells go back to their pool.
+    if (InGameUI* screen = _battleField.inGameUI) screen->Dispose();
     for (auto& factory : _factories) {
       factory->StopFactory();
       factory->Dispose();
@@ -255,6 +272,7 @@ class Battle {
     return alive;
   }
   int SquadAlive() const { return _squad->AliveActorCount(); }
+  int SquadCells() const { return static_cast<int>(_battleField.inGameUI->BattleInfoCells().size()); }
   long Spawned() const { return _spawned; }
   long Fired() const { return _fired; }
 
@@ -343,6 +361,7 @@ void BM_BattleInContact(benchmark::State& state) {
     state.counters["monsters"] = monstersSeen / n;
     state.counters["world_ui_shown"] = numbers / n;
     state.counters["squad_alive"] = battle.SquadAlive();
+    state.counters["squad_cells"] = battle.SquadCells();
     state.counters["deaths_per_s"] = static_cast<double>(battle.Spawned() - spawnedBefore) / n * 60.0;
     state.counters["fired_per_s"] = static_cast<double>(battle.Fired() - firedBefore) / n * 60.0;
   }

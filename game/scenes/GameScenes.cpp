@@ -522,6 +522,24 @@ void AddBattleCameras(CameraManager& manager, engine::Camera& camera, engine::Ta
 }
 }  // namespace
 
+InGameUI* AddBattleScreen(engine::Canvas& mainCanvas) {
+  engine::Transform& root = mainCanvas.transform();
+  InGameUI::SceneObjects screen;
+  RectTransform* planet = AddRect("Planet", root, {0.5f, 1}, {0, -110}, {400, 110});
+  AddImage(*planet, "panel", Color(0.05f, 0.06f, 0.10f, 0.8f));
+  screen.planetText = AddText(*AddStretchedRect("Label", planet->transform()), "", 48, Color::white(), true);
+  RectTransform* pause = AddRect("PauseButton", root, {1, 1}, {-110, -110}, {150, 150});
+  screen.pauseButton = AddButton(*pause, "", 0, Color(0.30f, 0.36f, 0.50f), "disc");
+  // Two bars: the pause sign.
+  for (const float x : {-22.0f, 22.0f})
+    AddImage(*AddRect("Bar", pause->transform(), {0.5f, 0.5f}, {x, 0}, {22, 70}), "", Color::white())
+        ->SetRaycastTarget(false);
+  AddBattleHud(root, screen);
+  auto* inGameUI = mainCanvas.gameObject().AddComponent<InGameUI>();
+  inGameUI->SetSceneObjects(screen);
+  return inGameUI;
+}
+
 void BuildBattleScene(engine::Scene) {
   engine::Camera* camera = AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
   // Monsters the camera does not show walk without dodging each other.
@@ -544,24 +562,12 @@ void BuildBattleScene(engine::Scene) {
   AddImage(*knob, "disc", Color(1, 1, 1, 0.9f))->SetRaycastTarget(false);
   objects.joystick = stick->gameObject().AddComponent<VirtualJoystick>();
   objects.joystick->SetKnob(knob);
-  InGameUI::SceneObjects screen;
-  RectTransform* planet = AddRect("Planet", root, {0.5f, 1}, {0, -110}, {400, 110});
-  AddImage(*planet, "panel", Color(0.05f, 0.06f, 0.10f, 0.8f));
-  screen.planetText = AddText(*AddStretchedRect("Label", planet->transform()), "", 48, Color::white(), true);
-  RectTransform* pause = AddRect("PauseButton", root, {1, 1}, {-110, -110}, {150, 150});
-  screen.pauseButton = AddButton(*pause, "", 0, Color(0.30f, 0.36f, 0.50f), "disc");
-  // Two bars: the pause sign.
-  for (const float x : {-22.0f, 22.0f})
-    AddImage(*AddRect("Bar", pause->transform(), {0.5f, 0.5f}, {x, 0}, {22, 70}), "", Color::white())
-        ->SetRaycastTarget(false);
-  AddBattleHud(root, screen);
+  objects.inGameUI = AddBattleScreen(*mainCanvas);
   RectTransform* escape = AddRect("EscapeUI", root, {1, 0}, {-200, 720}, {320, 140});
   auto* escapeUI = escape->gameObject().AddComponent<EscapeUI>();
   escapeUI->SetButton(
       AddButton(*AddStretchedRect("EscapeButton", escape->transform()), "InGame_Escape", 52, kAccent));
 
-  objects.inGameUI = mainCanvas->gameObject().AddComponent<InGameUI>();
-  objects.inGameUI->SetSceneObjects(screen);
   objects.mainCanvasObj = &mainCanvas->gameObject();
   objects.loadingUI = AddLoadingScreen();
 
