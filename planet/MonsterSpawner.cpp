@@ -206,21 +206,24 @@ int MonsterSpawner::Power() const {
   return _monsterFactory ? _monsterFactory->Power().Value() : 0;
 }
 
-engine::Task<> TriggerSpawner::MoveMonster(ActorViewRef view) {
+engine::Task<> MonsterSpawner::MoveToSquad(ActorViewRef view, int orders) {
   // The spawner may go back to its pool while the monster walks; it is tested after every wait.
-  const engine::Ref<TriggerSpawner> self(this);
-  for (int order = 0; order < 2; ++order) {
-    // Two frames first: the released view binds its agent to the navigation mesh.
+  const engine::Ref<MonsterSpawner> self(this);
+  for (int order = 0; order < orders; ++order) {
     if (!co_await engine::DelayFrame(2).SuppressCancellationThrow() || !self) co_return;
     IActorView* released = view.get();
     if (released == nullptr || Resolver() == nullptr) co_return;
     auto* unitManager = Resolver()->TryResolve<UnitManager>();
     const auto unit = std::dynamic_pointer_cast<IUnitViewModel>(released->ActorViewModel());
     if (unitManager == nullptr || !unitManager->PlayerFactory || !unit) co_return;
-    // The squad's centre, taken anew for the second order.
     const engine::Vector2 centre = unitManager->PlayerFactory->GetCenterPos();
     unit->MoveTarget({centre.x, centre.y, 0.0f}, false);
   }
+}
+
+engine::Task<> TriggerSpawner::MoveMonster(ActorViewRef view) {
+  // A second order once the squad has moved on from where the first one found it.
+  co_await MoveToSquad(std::move(view), 2);
 }
 
 void RegisterSpawnerTemplates() {

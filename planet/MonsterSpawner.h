@@ -53,12 +53,17 @@ class MonsterSpawner : public BaseSpawner {
   // Summed power of the factory's monsters (0 without a factory).
   int Power() const;
   const std::vector<std::string>& SpawnList() const { return _spawnList; }
-  engine::Vector3 GetSpawnPosition() const;
+  // Where the next monster appears: the spawner's own position.
+  virtual engine::Vector3 GetSpawnPosition() const;
   MonsterFactory* Factory() const { return _monsterFactory.get(); }
 
  protected:
   // What a released monster does first: nothing for a plain spawner.
   virtual engine::Task<> MoveMonster(ActorViewRef view);
+  // Orders the monster `orders` times to walk to the squad's centre, two frames apart (the first two
+  // frames after the release, when its agent has bound to the navigation mesh); the centre is taken
+  // anew for each order. Ends early when the spawner, the monster or the squad is gone.
+  engine::Task<> MoveToSquad(ActorViewRef view, int orders);
 
  private:
   engine::Task<> SpawnWaitViewModel(engine::CancellationToken token);

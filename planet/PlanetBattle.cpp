@@ -48,6 +48,7 @@
 #include "tables/generated/TableAccess_TableStatGroup.h"
 #include "tables/generated/TableAccess_TableUnit.h"
 #include "tables/generated/TableAccess_TableUpgradeGroup.h"
+#include "ui/screens/InGameUI.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataPlanet.h"
 
@@ -110,16 +111,6 @@ engine::CancellationToken PlanetBattle::Token() {
   return _cts.Token();
 }
 
-void PlanetBattle::Dispose() {
-  _cts.Cancel();
-  _cts = engine::CancellationTokenSource();
-  _records.clear();
-  _artifactPool.clear();
-  _activeArtifactDatas.clear();
-  _mergeTasks.clear();
-  _stopKeys.clear();
-}
-
 int PlanetBattle::BaseCapacity() {
   return DefineInt("CAPACIT_DATA", 0);
 }
@@ -150,7 +141,8 @@ void PlanetBattle::StartPlanet(engine::IObjectResolver& container) {
   _unitBuffDatas.clear();
   _enemyBuffDatas.clear();
   _activeArtifactDatas.clear();
-  _records.clear();
+  ClearStatistic();
+  _inGameUI = container.TryResolve<InGameUI>();
   _unitCost.SetValue(GetCost(0, 0));
   _capacityCost.SetValue(GetCost(1, 0));
   _artifactPool.clear();
@@ -167,6 +159,21 @@ void PlanetBattle::StartPlanet(engine::IObjectResolver& container) {
     if (const auto* artifact = Tamborel::Table::TableAccess::GetTableArtifactData(key))
       _artifactPool.push_back(artifact);
   }
+}
+
+void PlanetBattle::EndPlanet(bool /*success*/, bool /*nextPlanet*/) {
+  if (PopoverManager::IsValid()) PopoverManager::Instance()->RemoveAllArtifact();
+}
+
+void PlanetBattle::Dispose() {
+  _cts.Cancel();
+  _cts = engine::CancellationTokenSource();
+  ClearStatistic();
+  _artifactPool.clear();
+  _activeArtifactDatas.clear();
+  _mergeTasks.clear();
+  _stopKeys.clear();
+  if (PopoverManager::IsValid()) PopoverManager::Instance()->RemoveAllArtifact();
 }
 
 std::vector<const Tamborel::Table::TableArtifactData*> PlanetBattle::GetArtifactPool() const {
@@ -191,7 +198,9 @@ bool PlanetBattle::AddArtifact(const std::string& key) {
       _activeArtifactDatas.push_back({stat, uses});
     UpdateArtifactStat(stat->artifactStatType());
   }
-  std::erase(_artifactPool, artifact);
+  // An artifact taken again (no longer in the pool) adds its effects, not a second icon.
+  if (std::erase(_artifactPool, artifact) > 0 && PopoverManager::IsValid())
+    PopoverManager::Instance()->AddArtifact(key);
   return true;
 }
 
@@ -250,49 +259,6 @@ int PlanetBattle::ArtifactUses(const std::string& artifactStatKey) const {
     if (active.stat->Key() == artifactStatKey) return active.remain;
   }
   return 0;
-}
-
-PlanetBattle::UnitRecord* PlanetBattle::Record(int unitId, const std::string& unitKey) {
-  if (unitKey.find("Global") != std::string::npos) return nullptr;
-  for (UnitRecord& record : _records) {
-    if (record.id == unitId) return &record;
-  }
-  _records.push_back(UnitRecord{unitId});
-  return &_records.back();
-}
-
-const PlanetBattle::UnitRecord* PlanetBattle::Find(int unitId) const {
-  for (const UnitRecord& record : _records) {
-    if (record.id == unitId) return &record;
-  }
-  return nullptr;
-}
-
-void PlanetBattle::AddDamage(int unitId, const std::string& unitKey, int damage) {
-  if (UnitRecord* record = Record(unitId, unitKey)) record->damage += damage;
-}
-
-void PlanetBattle::AddTank(int unitId, const std::string& unitKey, int damage) {
-  if (UnitRecord* record = Record(unitId, unitKey)) record->tank += damage;
-}
-
-void PlanetBattle::AddHeal(int unitId, const std::string& unitKey, int heal) {
-  if (UnitRecord* record = Record(unitId, unitKey)) record->heal += heal;
-}
-
-int PlanetBattle::DamageOf(int unitId) const {
-  const UnitRecord* record = Find(unitId);
-  return record ? record->damage : 0;
-}
-
-int PlanetBattle::TankOf(int unitId) const {
-  const UnitRecord* record = Find(unitId);
-  return record ? record->tank : 0;
-}
-
-int PlanetBattle::HealOf(int unitId) const {
-  const UnitRecord* record = Find(unitId);
-  return record ? record->heal : 0;
 }
 
 float PlanetBattle::SellRate() const {

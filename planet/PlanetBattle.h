@@ -5,12 +5,16 @@
 
 #include "combat/StatData.h"
 #include "engine/core/Cancellation.h"
+#include "engine/core/Object.h"
 #include "engine/di/ResolverRef.h"
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/task/Task.h"
 #include "framework/Enums.h"
+#include "framework/OrderedDictionary.h"
 #include "planet/IPlanet.h"
+#include "planet/StatisticData.h"
 
+class InGameUI;
 namespace engine {
 class IObjectResolver;
 }  // namespace engine
@@ -45,8 +49,10 @@ class PlanetBattle : public IPlanet {
   void StartPlanet(engine::IObjectResolver& container) override;
   // The battle runs at the saved speed step's time scale.
   void StartGame() override;
-  void EndPlanet(bool success, bool nextPlanet) override {}
-  // Forgets the battle's records and artifacts; the running calls and chains end.
+  // The artifact bar empties.
+  void EndPlanet(bool success, bool nextPlanet) override;
+  // Forgets the battle's statistics, its pool and its artifacts; the artifact bar empties; the running
+  // calls and chains end.
   void Dispose() override;
 
   // --- capacity and prices ---
@@ -78,13 +84,18 @@ class PlanetBattle : public IPlanet {
   const StatDataMap<StatType>& UnitBuffDatas() const { return _unitBuffDatas; }
   const StatDataMap<StatType>& EnemyBuffDatas() const { return _enemyBuffDatas; }
 
-  // Damage dealt, damage taken and healing done per unit; keys containing "Global" are not counted.
-  void AddDamage(int unitId, const std::string& unitKey, int damage);
-  void AddTank(int unitId, const std::string& unitKey, int damage);
-  void AddHeal(int unitId, const std::string& unitKey, int heal);
-  int DamageOf(int unitId) const;
-  int TankOf(int unitId) const;
-  int HealOf(int unitId) const;
+  // Damage dealt, damage taken and healing done per unit id, in the order units were first recorded.
+  // Keys containing "Global" (the owner of event and support skills) are not counted. A negative
+  // amount lowers the column, never below 0. Each change raises the column's maximum when passed and
+  // tells the battle screen.
+  void AddDamage(int id, const std::string& shooterKey, int amount);
+  void AddTank(int id, const std::string& shooterKey, int amount);
+  void AddHeal(int id, const std::string& shooterKey, int amount);
+  const Tamborel::OrderedDictionary<int, StatisticData>& StatisticDic() const { return _statisticDic; }
+  // The largest value of each column, at least 1, so that a screen can divide by it.
+  const StatisticData& MaxStatisticData() const { return _maxStatisticData; }
+  // Removes every row and sets each maximum back to 1.
+  void ClearStatistic();
 
   // The refund rate of a sold unit: the tuning value "SELL_RATE" with the SellCost artifacts.
   float SellRate() const;
@@ -97,8 +108,8 @@ class PlanetBattle : public IPlanet {
   bool IsMerging(const std::string& key) const;
   // At most two distinct rows of the pool, drawn at random; the pool is unchanged.
   std::vector<const Tamborel::Table::TableArtifactData*> GetArtifactPool() const;
-  // Takes the artifact of the key: its effects become active and it leaves the pool. False (nothing
-  // changes) for an empty pool or a key without an Artifact row.
+  // Takes the artifact of the key: its effects become active and it leaves the pool, its icon joining
+  // the artifact bar. False (nothing changes) for an empty pool or a key without an Artifact row.
   bool AddArtifact(const std::string& key);
   bool IsAvailableArtifact() const { return !_artifactPool.empty(); }
   // The summed `sub` of the active effects of one kind with a use left (one that does not parse
@@ -112,8 +123,6 @@ class PlanetBattle : public IPlanet {
   void AddArtifactStat(const Tamborel::Table::TableArtifactStatData& artifactStat);
   // Uses left of one effect row (0 when it is not active).
   int ArtifactUses(const std::string& artifactStatKey) const;
-  // Forgets the statistics rows of the wave just played.
-  void ClearStatistic() { _records.clear(); }
 
  private:
   // "CAPACIT_DATA": the base capacity and the limit of base plus bought slots.
@@ -125,14 +134,10 @@ class PlanetBattle : public IPlanet {
                                     const std::string& calledKey, engine::CancellationToken token);
   engine::CancellationToken Token();
 
-  struct UnitRecord {
-    int id = 0;
-    int damage = 0;
-    int tank = 0;
-    int heal = 0;
-  };
-  UnitRecord* Record(int unitId, const std::string& unitKey);
-  const UnitRecord* Find(int unitId) const;
+  // The row of the id (made when new), or null for a key that is not counted.
+  StatisticData* StatisticRow(int id, const std::string& shooterKey);
+  // Adds to one column of a row and keeps that column's maximum; then tells the battle screen.
+  void AddStatistic(int id, const std::string& shooterKey, int amount, uint64_t StatisticData::*column);
 
   // An active effect and its uses left, in the order effects were first taken.
   struct ActiveArtifact {
@@ -145,7 +150,10 @@ class PlanetBattle : public IPlanet {
   engine::ResolverRef _container;
   StatDataMap<StatType> _unitBuffDatas;
   StatDataMap<StatType> _enemyBuffDatas;
-  std::vector<UnitRecord> _records;
+  Tamborel::OrderedDictionary<int, StatisticData> _statisticDic;
+  StatisticData _maxStatisticData = StatisticData::FirstMaxima();
+  // The battle screen of the scope that started the planet; told of every statistics change.
+  engine::Ref<InGameUI> _inGameUI;
   engine::ReactiveProperty<int> _maxCapacity{0};
   engine::ReactiveProperty<int> _curCapacity{0};
   engine::ReactiveProperty<int> _unitCost{0};

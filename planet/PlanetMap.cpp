@@ -1,5 +1,7 @@
 #include "planet/PlanetMap.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 
 #include "actors/IActorView.h"
@@ -24,10 +26,16 @@
 #include "framework/Extensions.h"
 #include "framework/Util.h"
 #include "planet/ActiveTrigger.h"
+#include "planet/BaseSpawner.h"
+#include "planet/EventTriggers.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/ObjViewModelFactory.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
+#include "popups/ArtifactSelectPopup.h"
+#include "popups/PopoverManager.h"
+#include "popups/PopupManager.h"
 #include "tables/TablePlanetData.h"
 #include "tables/TablePlanetDftData.h"
 #include "tables/TablePlanetWaveData.h"
@@ -44,6 +52,9 @@ constexpr float kSkillSpawnRadius = 5.0f;
 // The tutorial's own wave, played as the tenth wave of the first stage of planet 1.
 constexpr int kTutorialWaveIndex = 9;
 constexpr const char* kTutorialWave = "WaveTuto1005";
+// The in-battle currency's item: a wave's pay flies to the counter as that many of it, up to the cap.
+constexpr const char* kCostItem = "InGameCost000";
+constexpr int kMaxFlyingCost = 50;
 
 bool IsNoSpawner(const std::string& key) {
   return key.empty() || key == "None";
@@ -68,6 +79,18 @@ void PlanetMap::SetTileMaps(engine::Tilemap* mainTileMap, engine::Tilemap* range
 
 void PlanetMap::SetActiveTrigger(ActiveTrigger* activeTrigger) {
   _activeTrigger = activeTrigger;
+}
+
+void PlanetMap::AddEventTrigger(BaseEventTrigger* trigger) {
+  _eventTriggers.emplace_back(trigger);
+}
+
+void PlanetMap::AddTargetTrigger(PlanetTargetTrigger* trigger) {
+  _targetTriggers.emplace_back(trigger);
+}
+
+void PlanetMap::AddPlacedSpawner(BaseSpawner* spawner, std::string spawnGroupKey) {
+  _placedSpawners.push_back({engine::Ref<BaseSpawner>(spawner), std::move(spawnGroupKey)});
 }
 
 void PlanetMap::ShowRange(bool show) {
@@ -107,6 +130,18 @@ void PlanetMap::StartPlanet(engine::IObjectResolver& container) {
                    : _playerSpawnPos.size() == 1 ? _playerSpawnPos.front()
                                                  : Tamborel::ListExtensions::Random(_playerSpawnPos);
   if (auto* camera = container.TryResolve<CameraManager>()) camera->SetCameraPos(_playerSpawner);
+  for (const auto& trigger : _eventTriggers) {
+    if (BaseEventTrigger* live = trigger.get()) container.Inject(*live);
+  }
+  for (const auto& trigger : _targetTriggers) {
+    if (PlanetTargetTrigger* live = trigger.get()) container.Inject(*live);
+  }
+  for (const PlacedSpawner& placed : _placedSpawners) {
+    if (BaseSpawner* live = placed.spawner.get()) {
+      live->Initialize(_container);
+      live->SetSpawnGroup(placed.spawnGroupKey, live->Radius());
+    }
+  }
   _onBattleState->Execute({::PlanetState::Create, false});
 }
 
@@ -117,6 +152,9 @@ void PlanetMap::StartGame() {
   if (MaxWave() == 0) return EndUnplayable("the stage has no waves");
   if (auto* unitManager = container->TryResolve<UnitManager>())
     unitManager->StartPlanet({_playerSpawner.x, _playerSpawner.y}).Forget();
+  for (const PlacedSpawner& placed : _placedSpawners) {
+    if (BaseSpawner* live = placed.spawner.get()) live->StartSpawn().Forget();
+  }
   WaveAsync(_waveCts->Token()).Forget();
 }
 
@@ -328,9 +366,12 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
     const bool interest =
         userDataDefault != nullptr && userDataDefault->IsCompleteNewGuide(NewGuideType::Intrs);
     const int cost = WaveReward(*wave, planetBattle, planetItem, interest);
+    FlyCost(cost);
     if (!co_await engine::Delay(kReviveDelayMs, token).SuppressCancellationThrow() || !scope) co_return;
     if (playerFactory) playerFactory->ReviveAll();
     if (planetItem) planetItem->AddCost(cost);
+    // The loop goes on at once; the next wave waits while the choice keeps the units paused.
+    if (wave->isBoss()) OpenArtifactSelect(planetBattle);
     if (planetBattle) {
       planetBattle->SpendArtifact({ArtifactStatType::WaveIncome, ArtifactStatType::CostIncome,
                                    ArtifactStatType::BossIncome, ArtifactStatType::UnitStat,
@@ -364,6 +405,33 @@ int PlanetMap::WaveReward(const Tamborel::Table::TablePlanetWaveData& wave, cons
   return cost;
 }
 
+void PlanetMap::FlyCost(int cost) {
+  engine::IObjectResolver* const container = _container.get();
+  auto* factory = container != nullptr ? container->TryResolve<ObjViewModelFactory>() : nullptr;
+  if (factory == nullptr || cost <= 0) return;
+  // From where the last monster fell; before any fell, from the squad's landing place.
+  const engine::Vector3 origin =
+      PopoverManager::IsValid() ? PopoverManager::Instance()->FlowOrigin : _playerSpawner;
+  for (int i = 0, count = std::min(cost, kMaxFlyingCost); i < count; ++i)
+    factory->Create(kCostItem, origin, ItemType::Item, GradeType::Normal, ::Team::Player, nullptr);
+}
+
+void PlanetMap::OpenArtifactSelect(const PlanetBattle* planetBattle) {
+  // An offer of nothing could never be closed, and the units would stay paused: a planet whose pool has
+  // run out plays on without it.
+  if (planetBattle == nullptr || !planetBattle->IsAvailableArtifact()) {
+    engine::Debug::LogWarning(
+        "@@ PlanetMap : the artifact pool is empty; no artifact is offered after wave " +
+        std::to_string(_battleWave.Value() + 1));
+    return;
+  }
+  engine::IObjectResolver* const container = _container.get();
+  PopupManager* popupManager = PopupManager::From(container);
+  auto model = std::make_shared<ArtifactSelectPopupModel>();
+  if (popupManager == nullptr || model->Create({}) == nullptr) return;
+  popupManager->AddPopup<ArtifactSelectPopupView>(std::make_shared<ArtifactSelectPopupViewModel>(model));
+}
+
 engine::Task<> PlanetMap::RemoveSpawnerAsync(engine::Ref<MonsterSpawner> spawner,
                                              engine::CancellationToken token) {
   const bool emptied = co_await engine::WaitWhile(
@@ -384,6 +452,9 @@ void PlanetMap::StopBt() {
   for (auto it = _monsterSpawner.rbegin(); it != _monsterSpawner.rend(); ++it) {
     if (MonsterSpawner* live = it->get()) live->Stop();
   }
+  for (auto it = _placedSpawners.rbegin(); it != _placedSpawners.rend(); ++it) {
+    if (BaseSpawner* live = it->spawner.get()) live->Stop();
+  }
 }
 
 void PlanetMap::Dispose() {
@@ -400,6 +471,20 @@ void PlanetMap::Dispose() {
     if (MonsterSpawner* live = it->get()) ReleaseSpawner(*live);
   }
   _monsterSpawner.clear();
+  // What stands on the map goes with it: its objects are destroyed with the map's, so the lists are
+  // let go and a second Dispose finds nothing.
+  for (auto it = _placedSpawners.rbegin(); it != _placedSpawners.rend(); ++it) {
+    if (BaseSpawner* live = it->spawner.get()) live->Dispose();
+  }
+  _placedSpawners.clear();
+  for (auto it = _targetTriggers.rbegin(); it != _targetTriggers.rend(); ++it) {
+    if (PlanetTargetTrigger* live = it->get()) live->Dispose();
+  }
+  _targetTriggers.clear();
+  for (auto it = _eventTriggers.rbegin(); it != _eventTriggers.rend(); ++it) {
+    if (BaseEventTrigger* live = it->get()) live->Dispose();
+  }
+  _eventTriggers.clear();
   _onBattleState->Dispose();
   _container = nullptr;
 }

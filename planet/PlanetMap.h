@@ -19,7 +19,10 @@
 #include "planet/PlanetState.h"
 
 class ActiveTrigger;
+class BaseEventTrigger;
+class BaseSpawner;
 class MonsterSpawner;
+class PlanetTargetTrigger;
 class PlanetBattle;
 class PlanetItem;
 namespace engine {
@@ -45,8 +48,16 @@ class TablePlanetWaveData;
 // are not paused and the squad has a unit), the range hides, the squad takes its place as its origin,
 // the spawners release their monsters, and the wave is over once every monster is gone (units find
 // targets again whenever something enters the active area); 1500 ms of game time later the squad is
-// revived and paid (with the interest once its guide is done), and one wave of the active artifacts
-// is used up. The last wave cleared ends the planet with success.
+// revived and paid (with the interest once its guide is done; the pay flies in as at most 50 currency
+// objects), a boss wave opens the artifact choice (none once the pool has run out; the next wave waits
+// while it keeps the units paused), and one wave of the active artifacts is used up. The last wave
+// cleared ends the planet with success, with neither pay nor choice.
+//
+// The map's triggers and placed spawners stand on the map from its template. StartPlanet has the
+// planet's scope inject the triggers (event triggers, then target triggers, each in map order) and
+// initialises the placed spawners with their groups; StartGame starts the placed spawners; StopBt
+// stops them; Dispose disposes the placed spawners and the triggers, last first. They are held by
+// handle: a trigger that has fired may have removed itself, and is then passed over.
 class PlanetMap : public engine::Behaviour, public IPlanet {
  public:
   PlanetMap();
@@ -66,6 +77,18 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   void SetTileMaps(engine::Tilemap* mainTileMap, engine::Tilemap* rangeTileMap,
                    engine::TilemapCollider2D* rangeTileMapCollider);
   void SetActiveTrigger(ActiveTrigger* activeTrigger);
+  // Triggers and placed spawners of the template, in map order; they belong to the map's objects.
+  void AddEventTrigger(BaseEventTrigger* trigger);
+  void AddTargetTrigger(PlanetTargetTrigger* trigger);
+  // The spawner is given the group of `spawnGroupKey` (a CapsuleGroup key for an object spawner).
+  void AddPlacedSpawner(BaseSpawner* spawner, std::string spawnGroupKey);
+  const std::vector<engine::Ref<BaseEventTrigger>>& EventTriggers() const { return _eventTriggers; }
+  const std::vector<engine::Ref<PlanetTargetTrigger>>& TargetTriggers() const { return _targetTriggers; }
+  struct PlacedSpawner {
+    engine::Ref<BaseSpawner> spawner;
+    std::string spawnGroupKey;
+  };
+  const std::vector<PlacedSpawner>& PlacedSpawners() const { return _placedSpawners; }
   engine::Tilemap* RangeTileMap() const { return _rangeTileMap.get(); }
   const std::vector<engine::Vector3>& PlayerSpawnPos() const { return _playerSpawnPos; }
   const std::vector<engine::Vector3>& WaveSpawnPos() const { return _waveSpawnPos; }
@@ -119,6 +142,10 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   // `interest`.
   static int WaveReward(const Tamborel::Table::TablePlanetWaveData& wave, const PlanetBattle* planetBattle,
                         const PlanetItem* planetItem, bool interest);
+  // A wave's pay as flying currency from where the last monster fell: one object per unit, at most 50.
+  void FlyCost(int cost);
+  // The artifact choice after a boss wave; none once the battle's artifact pool has run out.
+  void OpenArtifactSelect(const PlanetBattle* planetBattle);
   // A planet that cannot be played ends at once, with the reason in the log.
   void EndUnplayable(const std::string& reason);
 
@@ -132,6 +159,9 @@ class PlanetMap : public engine::Behaviour, public IPlanet {
   engine::Ref<ActiveTrigger> _activeTrigger;
   std::vector<engine::Vector3> _playerSpawnPos;
   std::vector<engine::Vector3> _waveSpawnPos;
+  std::vector<engine::Ref<BaseEventTrigger>> _eventTriggers;
+  std::vector<engine::Ref<PlanetTargetTrigger>> _targetTriggers;
+  std::vector<PlacedSpawner> _placedSpawners;
   engine::Vector3 _playerSpawner;
   // The planet scope's resolver: it lives as long as the planet, which outlives this map's routines
   // (they stop with the map's wave source and its destroy token).

@@ -18,6 +18,7 @@
 #include "engine/res/Resources.h"
 #include "planet/ActiveTrigger.h"
 #include "planet/PlanetMap.h"
+#include "planet/PlanetMapObjects.h"
 #include "tables/TablePlanetData.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 
@@ -57,9 +58,11 @@ void AddActiveTrigger(engine::GameObject& root, const engine::TiledMap& map, con
 }
 
 // What the map's file holds, as scene objects: its tile layers ("Ground" drawn, "Range" the
-// placement range with its collider), the squad's and the waves' spawn points and the active area.
-void BuildMap(engine::GameObject& root, const engine::TiledMap& map) {
+// placement range with its collider), the squad's and the waves' spawn points, the active area, and
+// the map's triggers and placed spawners.
+void BuildMap(engine::GameObject& root, const engine::TiledMap& map, const std::string& file) {
   auto* planetMap = root.AddComponent<PlanetMap>();
+  PlanetMapObjects mapObjects(root, map, file, *planetMap);
   engine::Tilemap* ground = nullptr;
   engine::Tilemap* range = nullptr;
   engine::TilemapCollider2D* rangeCollider = nullptr;
@@ -88,6 +91,8 @@ void BuildMap(engine::GameObject& root, const engine::TiledMap& map) {
             {object.properties.GetInt("index", static_cast<int>(waveSpawns.size())), position});
       } else if (object.type == "ActiveTrigger") {
         AddActiveTrigger(root, map, object, *planetMap);
+      } else {
+        mapObjects.Add(object);
       }
     }
   }
@@ -110,7 +115,7 @@ void RegisterPlanetMapTemplates() {
     engine::Templates::Register(path, [path](engine::GameObject& root) {
       // A map that cannot be read leaves the template without its PlanetMap, which the planet's
       // creation reports (after the loader's own message naming the file and the place).
-      if (const auto map = engine::Resources::Load<engine::TiledMap>(path)) BuildMap(root, *map);
+      if (const auto map = engine::Resources::Load<engine::TiledMap>(path)) BuildMap(root, *map, path);
     });
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "popups/ArtifactSelectPopup.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
 #include "popups/DrawItemListPopup.h"
@@ -26,6 +27,7 @@
 #include "popups/RevivePopup.h"
 #include "popups/ShopPopup.h"
 #include "popups/SoftMaskPopup.h"
+#include "popups/StatisticListPopup.h"
 #include "popups/TalkPopup.h"
 #include "popups/TextItemListPopup.h"
 #include "popups/UnitInfoPopup.h"
@@ -101,7 +103,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"AbilityListPopup", &Plain},
     {"AbilityPopup", &Plain},
     {"AbilityProductionPopup", &Plain},
-    {"ArtifactSelectPopup", &Plain},
+    {"ArtifactSelectPopup", &Panel<ArtifactSelectPopupView>},
     {"ItemListPopup/BaseItemListPopup", &Panel<BaseItemListPopupView>},
     {"CoinRewardPopup", &Panel<CoinRewardPopupView>},
     {"ItemListPopup/DrawItemListPopup", &Panel<DrawItemListPopupView>},
@@ -130,7 +132,7 @@ const PopupTemplate kPopupTemplates[] = {
     {"SkillInfoPopup", &Panel<SkillInfoPopupView>},
     {"SoftMaskPopup", nullptr, &SoftMaskPopupView::RegisterTemplate},
     {"SquadPopup", &Panel<SquadPopupView>},
-    {"StatisticListPopup", &Plain},
+    {"StatisticListPopup", &Panel<StatisticListPopupView>},
     {"TalkPopup", nullptr, &TalkPopupView::RegisterTemplate},
     {"ItemListPopup/TextItemListPopup", &Panel<TextItemListPopupView>},
     {"UnitInfoPopup", &Panel<UnitInfoPopupView>},

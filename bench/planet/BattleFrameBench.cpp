@@ -1,7 +1,8 @@
 // Frames of a whole battle in contact: 50 squad shooters in the middle of the field, monsters of three
 // factories all round them (the front ones biting, the rest pressing in), and bullets fired from the
 // squad at the monsters so that they hit, with damage numbers, deaths, corpses fading out and fresh
-// monsters taking the dead ones' places. Everything a frame of such a battle does is inside the
+// monsters taking the dead ones' places. Every hit goes into the battle statistics, from which the
+// battle screen draws its damage ranking once a frame. Everything a frame of such a battle does is inside the
 // timing: the harness's work (the squad healed when low, the field refilled with monsters and bullets
 // from the pools) is counted as a phase of its own. Arguments: monsters and projectiles; the squad is
 // always 50.
@@ -35,11 +36,13 @@
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "app/ResourceManager.h"
 #include "bench/support/BuiltContent.h"
 #include "bench/support/RawBroadPhase.h"
 #include "bench/support/RawCrowd.h"
 #include "bench/support/SquareField.h"
 #include "combat/projectiles/BaseProjectile.h"
+#include "combat/skills/SkillFactory.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/HeadlessDriver.h"
@@ -63,6 +66,7 @@
 #include "tables/generated/TableAccess_TableProjectile.h"
 #include "tests/actors/BattleField.h"
 #include "ui/cells/CellTemplates.h"
+#include "ui/cells/StatisticCell.h"
 #include "ui/screens/InGameUI.h"
 
 namespace {
@@ -169,7 +173,11 @@ class Battle {
     engine::RenderSystem::Get().SetDrawing(false);
     _battleField.Create({2.0f * kFieldHalf, 2.0f * kFieldHalf});
     _battleField.map->SetBattleState(PlanetState::Play);
-    // The battle screen, as the battle scene builds it, in place of the field's bare one.
+    // The battle screen, as the battle scene builds it (its damage ranking included), in place of the
+    // field's bare one; the ranking's pictures come from the game's sprites, as in a battle.
+    auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+    resources->LoadSceneData();
+    resources->Initialize().Forget();
     CellTemplates::Register();
     actorstest::CreateRegisteredPools({PoolManager::Kind::UI});
     engine::Object::Destroy(&_battleField.inGameUI->gameObject());
@@ -183,9 +191,13 @@ class Battle {
     _container = builder.Build();
     _squad->InjectContainer(_container->Handle());
     _battleField.unitManager->Initialize(*_container);
+    // The planet's start hands the screen to the battle, and every hit recorded marks its damage
+    // ranking, drawn once a frame.
     _battleField.battle.StartPlanet(*_container);
     _container->Inject(*_battleField.inGameUI);
     _battleField.unitManager->ActiveUnit();
+    // Skill actions reach the battle through the scope, as the planet's scope hands it to them.
+    SkillFactory::Inject(_container->Handle());
 
     static const char* const kShooters[] = {"Unit0201", "Unit0202", "Unit0203",
                                             "Unit0204", "Unit0205", "Unit0206"};
@@ -197,6 +209,8 @@ class Battle {
     Refill();
     return _bullet != nullptr;
   }
+
+  int StatisticRows() const { return _battleField.battle.StatisticDic().Count(); }
 
   ~Battle() {
     // The screen lets go of the battle first: its cells go back to their pool.
@@ -362,6 +376,7 @@ void BM_BattleInContact(benchmark::State& state) {
     state.counters["world_ui_shown"] = numbers / n;
     state.counters["squad_alive"] = battle.SquadAlive();
     state.counters["squad_cells"] = battle.SquadCells();
+    state.counters["statistic_rows"] = battle.StatisticRows();
     state.counters["deaths_per_s"] = static_cast<double>(battle.Spawned() - spawnedBefore) / n * 60.0;
     state.counters["fired_per_s"] = static_cast<double>(battle.Fired() - firedBefore) / n * 60.0;
   }

@@ -18,6 +18,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider2D.h"
@@ -40,11 +41,14 @@
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMapTemplates.h"
 #include "popups/PopupTemplates.h"
+#include "ui/cells/CellTemplates.h"
 #include "ui/cells/DynamicGridLayout.h"
+#include "ui/cells/StatisticCell.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/MainUI.h"
 #include "ui/screens/TabUI.h"
+#include "ui/widgets/ArtifactToastUI.h"
 #include "ui/widgets/ContentLockBtn.h"
 #include "ui/widgets/EscapeUI.h"
 #include "ui/widgets/LobbyShooter.h"
@@ -167,8 +171,22 @@ void AddBattleHud(engine::Transform& root, InGameUI::SceneObjects& screen) {
   AddPowerBar("PlayerPower", root, -265, kCall, screen.playerPowerText, screen.playerPowerImg);
   AddPowerBar("EnemyPower", root, 265, kAlarm, screen.enemyPowerText, screen.enemyPowerImg);
 
-  // The damage ranking's place during a fight.
-  screen.statisticFrame = &AddRect("StatisticFrame", root, {1, 0.5f}, {-190, 200}, {340, 600})->gameObject();
+  // The damage ranking during a fight: its fixed rows, best first.
+  RectTransform* ranking = AddRect("StatisticFrame", root, {1, 0.5f}, {-190, 200}, {340, 600});
+  screen.statisticFrame = &ranking->gameObject();
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject* row =
+        engine::Templates::InstantiateByName(CellTemplates::kStatisticCell, &ranking->transform());
+    auto* rect = row != nullptr ? row->GetComponent<RectTransform>() : nullptr;
+    auto* cell = row != nullptr ? row->GetComponent<StatisticCellView>() : nullptr;
+    if (rect == nullptr || cell == nullptr) continue;
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    // The list's row, shrunk to the ranking's column.
+    rect->transform().SetLocalScale({0.38f, 0.38f, 1.0f});
+    rect->SetAnchoredPosition({0, -40.0f - 72.0f * static_cast<float>(i)});
+    screen.statisticCellViews.push_back(cell);
+  }
 
   RectTransform* bottom = AddRect("BottomPanel", root, {0.5f, 0}, {0, 310}, {1080, 620});
   // Presses between the panel's controls reach the stick below.
@@ -535,6 +553,23 @@ InGameUI* AddBattleScreen(engine::Canvas& mainCanvas) {
     AddImage(*AddRect("Bar", pause->transform(), {0.5f, 0.5f}, {x, 0}, {22, 70}), "", Color::white())
         ->SetRaycastTarget(false);
   AddBattleHud(root, screen);
+  // The artifact toast: the icon on the left, the name and the effect beside it.
+  RectTransform* toast = AddRect("ArtifactToast", root, {0.5f, 1}, {30, -400}, {820, 230});
+  AddImage(*toast, "panel", Color(0.05f, 0.06f, 0.10f, 0.9f))->SetRaycastTarget(false);
+  auto* artifactToast = toast->gameObject().AddComponent<ArtifactToastUI>();
+  artifactToast->_artifactIcon =
+      AddImage(*AddRect("Icon", toast->transform(), {0, 0.5f}, {115, 0}, {160, 160}), "", Color::white());
+  artifactToast->_artifactIcon->SetRaycastTarget(false);
+  artifactToast->_artifactNameText =
+      AddText(*AddRect("Name", toast->transform(), {0, 0.5f}, {520, 50}, {580, 80}), "", 50, kAccent, true);
+  artifactToast->_artifactDescText = AddText(
+      *AddRect("Desc", toast->transform(), {0, 0.5f}, {520, -40}, {580, 100}), "", 38, Color::white());
+  for (engine::Text* text :
+       {artifactToast->_artifactNameText.get(), artifactToast->_artifactDescText.get()}) {
+    text->SetAlignment(engine::TextAnchor::MiddleLeft);
+    text->SetRaycastTarget(false);
+  }
+  screen.artifactToastUI = artifactToast;
   auto* inGameUI = mainCanvas.gameObject().AddComponent<InGameUI>();
   inGameUI->SetSceneObjects(screen);
   return inGameUI;

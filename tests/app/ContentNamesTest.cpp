@@ -89,6 +89,10 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011", "Privilege012",
       "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege", "Popup_Energy",
       "Popup_Max", "Popup_SoldOut",
+      // the battle statistics and their cells
+      "Popup_Statistic", "Statistic_Damage", "Statistic_Heal", "Statistic_Tank",
+      // the artifact choice after a boss wave
+      "Popup_Artifact", "Popup_Artifact_Desc", "Common029",
       // the lobby screen, its tab bar, its unlock animations and its guides
       "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
       "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002",

@@ -5,15 +5,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/ResourceManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/res/Resources.h"
 #include "tables/TableAbilityData.h"
 #include "tables/TableArtifactData.h"
 #include "tables/TableCharacterData.h"
@@ -74,6 +79,21 @@ std::vector<std::string> LookedUpNames() {
   addIcons(TableAccess::GetTableAbilityDictionary());
   addIcons(TableAccess::GetTableArtifactDictionary());
   addIcons(TableAccess::GetTablePlanetGroupDictionary());
+  // The icons of the maps' talk and toast triggers, as the map files name them.
+  std::vector<std::filesystem::path> maps;
+  for (const auto& entry : std::filesystem::directory_iterator(engine::Resources::Root() / "Map" / "Planet"))
+    if (entry.path().extension() == ".tmj") maps.push_back(entry.path());
+  std::sort(maps.begin(), maps.end());
+  for (const auto& file : maps) {
+    std::ifstream in(file);
+    const nlohmann::json map = nlohmann::json::parse(in);
+    for (const auto& layer : map["layers"]) {
+      for (const auto& object : layer.value("objects", nlohmann::json::array())) {
+        for (const auto& property : object.value("properties", nlohmann::json::array()))
+          if (property["name"] == "iconName") add(property["value"].get<std::string>());
+      }
+    }
+  }
   return names;
 }
 

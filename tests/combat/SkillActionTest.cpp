@@ -147,22 +147,26 @@ TEST_F(SkillActionTest, EachKindActsOnItsTargets) {
 }
 
 TEST_F(SkillActionTest, TheBattleRecordsDamageBySide) {
+  const auto record = [this](int id) {
+    const StatisticData* row = battle.StatisticDic().TryGet(id);
+    return row != nullptr ? *row : StatisticData();
+  };
   const auto enemy = Spawn(Team::Enemy, {1.0f, 0.0f});
   owner->SetID(7);
   Run(Make("A_Hit"), enemy, 30.0f);
-  EXPECT_EQ(battle.DamageOf(7), 30);  // dealt by a squad unit
+  EXPECT_EQ(record(7).Damage, 30u);  // dealt by a squad unit
 
   const auto monster = Spawn(Team::Enemy, {2.0f, 0.0f});
   owner->SetID(3);
   Run(SkillFactory::CreateSkillAction("A_Hit", monster, nullptr), owner, 12.0f);
-  EXPECT_EQ(battle.TankOf(3), 12);  // taken by the squad unit
+  EXPECT_EQ(record(3).Tank, 12u);  // taken by the squad unit
 
   const auto neutral = Spawn(Team::Neutral, {3.0f, 0.0f});
   neutral->SetID(9);
   enemy->SetID(8);
   Run(SkillFactory::CreateSkillAction("A_Hit", neutral, nullptr), enemy, 5.0f);
-  EXPECT_EQ(battle.DamageOf(9), 0);
-  EXPECT_EQ(battle.TankOf(8), 0);
+  EXPECT_FALSE(battle.StatisticDic().ContainsKey(9));
+  EXPECT_FALSE(battle.StatisticDic().ContainsKey(8));
 }
 
 // Two executions that overlap in the attack wait keep their own target and value, and the wait

@@ -82,13 +82,15 @@ TEST_F(GameWiringTest, TheSquadsDamageIsRecordedAndTheSquadGoesWithTheMap) {
   EXPECT_GE(UnitManager::EnemyUnitLayer, 0);
   const auto dealt = [&squad] {
     const PlanetBattle* battle = Planet()->GetPlanetBattle();
-    int total = 0;
+    uint64_t total = 0;
     for (const ActorViewRef& view : squad->ActorViews()) {
-      if (view && battle) total += battle->DamageOf(view->ActorViewModel()->ID());
+      const StatisticData* row =
+          view && battle ? battle->StatisticDic().TryGet(view->ActorViewModel()->ID()) : nullptr;
+      if (row != nullptr) total += row->Damage;
     }
     return total;
   };
-  EXPECT_TRUE(RunUntil([&] { return dealt() > 0; }, 60 * 90)) << "the squad's hits were never recorded";
+  EXPECT_TRUE(RunUntil([&] { return dealt() > 0u; }, 60 * 90)) << "the squad's hits were never recorded";
 
   Planet()->GetPlanetMap()->Dispose();
   EXPECT_EQ(squad->ActorViews().Count(), 0);

@@ -79,8 +79,12 @@ engine::GameObject* SceneFixture::Find(const std::string& name) {
 void SceneFixture::Click(const std::string& name) {
   engine::GameObject* object = Find(name);
   ASSERT_NE(object, nullptr) << "no object named " << name;
-  auto* rect = object->GetComponent<engine::RectTransform>();
-  ASSERT_NE(rect, nullptr) << name << " is not an interface object";
+  ClickObject(*object);
+}
+
+void SceneFixture::ClickObject(engine::GameObject& object) {
+  auto* rect = object.GetComponent<engine::RectTransform>();
+  ASSERT_NE(rect, nullptr) << object.name() << " is not an interface object";
   const auto corners = rect->GetWorldCorners();
   // Overlay canvases lay their world out in screen pixels.
   const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};

@@ -22,6 +22,7 @@ class SceneFixture : public EngineTest {
   engine::GameObject* Find(const std::string& name);
   // A press and release of the mouse over the centre of the named interface object.
   void Click(const std::string& name);
+  void ClickObject(engine::GameObject& object);
   // Waits until the named object is shown, then clicks it; false when it never showed.
   bool ClickWhenShown(const std::string& name, int maxFrames = 900);
   // A player who finished the tutorial presses play in the lobby; true once the battle scene is active.

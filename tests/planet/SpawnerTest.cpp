@@ -1,5 +1,6 @@
 // The pooled spawner of the wave loop and of spawn skills, in a planet scope on the tutorial's shipped
-// map: where a direct spawn puts its monsters, and a group whose spawnCnt is 0.
+// map: where a direct spawn puts its monsters, and a group whose spawnCnt is 0. The spawners that stand
+// on a map: buildings placed on the walkable mesh, clear of each other, and an object left by chance.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,19 +10,25 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "actors/BaseBuildingView.h"
 #include "actors/IActorView.h"
 #include "actors/IActorViewModel.h"
 #include "actors/MonsterFactory.h"
 #include "app/Pool.h"
 #include "app/PoolManager.h"
+#include "engine/core/GameObject.h"
 #include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/render/RenderResources.h"
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
+#include "planet/BaseObjView.h"
 #include "planet/BattleTemplates.h"
+#include "planet/BuildingSpawner.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/ObjViewModelFactory.h"
+#include "planet/PlacedSpawners.h"
 #include "planet/PlanetMapTemplates.h"
 #include "tables/TableSpawnGroupData.h"
 #include "tables/generated/TableAccess_TableSpawnGroup.h"
@@ -148,6 +155,95 @@ TEST_F(SpawnerTest, AGroupWithoutABatchSizeComesOutWhole) {
   spawner->StartSpawn().Forget();
   RunFrames(1);
   EXPECT_EQ(static_cast<int>(LivePositions().size()), count) << "a direct spawn creates them all";
+}
+
+// A building pack finds its places over frames, never more than the frame's share of candidates at a
+// time: a pack that fits stands at once, one whose radius leaves room for fewer stands with those
+// (reported), and a spawner off the mesh raises nothing (reported).
+TEST_F(SpawnerTest, ABuildingPackStandsWhereItFitsAndSearchesOverFrames) {
+  const struct {
+    engine::Vector3 at;
+    float radius;
+    size_t raised;
+    int minFrames;
+    engine::LogType report;
+    const char* message;
+  } cases[] = {
+      {{0.0f, 4.0f, 0.0f}, 7.0f, 3, 0, engine::LogType::Log, ""},
+      // Within 1 unit of the centre no two buildings are 4 apart: every search for 3 or 2 fails.
+      {{0.0f, 4.0f, 0.0f}, 3.0f, 1, 100, engine::LogType::Warning, "room for 1 of 3 buildings only"},
+      {{40.0f, 40.0f, 0.0f},
+       3.0f,
+       0,
+       100,
+       engine::LogType::Error,
+       "no place for its buildings within radius 3 "},
+  };
+  Start({0.0f, 0.0f, 0.0f});
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    ClearLog();
+    auto* hives = engine::GameObject::Create("HiveNest")->AddComponent<BuildingSpawner>();
+    hives->transform().SetPosition(c.at);
+    hives->SetRadius(c.radius);
+    hives->Initialize(container->Handle());
+    hives->SetSpawnGroup("SpawnGroupHive0001", hives->Radius());
+    bool done = false;
+    [](BuildingSpawner& spawner, bool& finished) -> engine::Task<> {
+      co_await spawner.StartSpawn();
+      finished = true;
+    }(*hives, done)
+                                                        .Forget();
+    int frames = 0;
+    while (!done && frames < 2000) {
+      RunFrames(1);
+      ++frames;
+    }
+    ASSERT_TRUE(done);
+    EXPECT_GE(frames, c.minFrames) << "the search is spread over frames";
+    ASSERT_EQ(hives->Buildings().size(), c.raised);
+    for (size_t i = 0; i < hives->BuildPos().size(); ++i) {
+      EXPECT_LE((hives->BuildPos()[i] - engine::Vector2{c.at.x, c.at.y}).magnitude(), c.radius);
+      for (size_t j = 0; j < i; ++j)
+        EXPECT_GE((hives->BuildPos()[i] - hives->BuildPos()[j]).magnitude(),
+                  2.0f * BuildingSpawner::kBuildingRadius);
+    }
+    if (c.report != engine::LogType::Log) EXPECT_TRUE(Logged(c.report, c.message));
+    ClearLog();
+    // The dead count counts dead buildings only.
+    if (!hives->Buildings().empty()) {
+      EXPECT_EQ(hives->DeadCnt(), 0);
+      hives->Buildings().front()->ActorViewModel()->Damage(1000000);
+      RunFrames(2);
+      EXPECT_EQ(hives->DeadCnt(), 1);
+      EXPECT_EQ(hives->SpawnCnt().Value(), 0);
+    }
+    hives->Dispose();
+    EXPECT_EQ(PoolManager::BuildingPool()->ActiveCount(), 0u) << "the buildings went back to the pool";
+    engine::Object::Destroy(&hives->gameObject());
+  }
+}
+
+// An object spawner's level is its chance in percent: 0 never leaves an object, 100 always does.
+TEST_F(SpawnerTest, AnObjectSpawnersChanceIsItsLevel) {
+  Start({0.0f, 0.0f, 0.0f});
+  auto* factory = container->TryResolve<ObjViewModelFactory>();
+  ASSERT_NE(factory, nullptr);
+  constexpr int kStarts = 40;
+  for (const auto& [lv, drops] : {std::pair{0, 0}, std::pair{100, kStarts}}) {
+    auto* cache = engine::GameObject::Create("SupplyCache")->AddComponent<TriggerObjSpawner>();
+    cache->transform().SetPosition({1.0f, 2.0f, 0.0f});
+    cache->SetLv(lv);
+    cache->Initialize(container->Handle());
+    EXPECT_EQ(cache->SetSpawnGroup("CapsuleGroup0003", 0.0f), 1);
+    const size_t before = factory->ObjViews().size();
+    for (int i = 0; i < kStarts; ++i) cache->StartSpawn().Forget();
+    EXPECT_EQ(factory->ObjViews().size() - before, static_cast<size_t>(drops)) << "lv " << lv;
+    if (drops > 0)
+      EXPECT_EQ(factory->ObjViews().back()->transform().position(), engine::Vector3(1.0f, 2.0f, 0.0f));
+    engine::Object::Destroy(&cache->gameObject());
+  }
+  factory->Dispose();
 }
 
 }  // namespace

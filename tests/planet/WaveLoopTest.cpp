@@ -2,8 +2,10 @@
 // phases and their waits, and the planets it cannot play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -22,8 +24,10 @@
 #include "engine/render/Tilemap.h"
 #include "engine/res/Resources.h"
 #include "engine/res/TextAsset.h"
+#include "planet/BaseObjView.h"
 #include "planet/BattleTemplates.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/ObjViewModelFactory.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
@@ -91,6 +95,33 @@ class WaveLoopTest : public actorstest::ActorTest {
     phases = field.map->OnBattleState().Subscribe(
         [this](const std::pair<PlanetState, bool>& phase) { seen.push_back(phase); });
     field.map->StartGame();
+  }
+
+  // The shipped content with `edit` made to each row of one table file, as the content build wrote it.
+  void UseContentWith(const std::string& tableFile,
+                      const std::function<void(nlohmann::ordered_json&)>& edit) {
+    const std::filesystem::path copy = tempDir() / "content";
+    std::filesystem::copy(engine::Resources::Root(), copy, std::filesystem::copy_options::recursive);
+    {
+      std::ifstream in(copy / tableFile);
+      nlohmann::ordered_json table = nlohmann::ordered_json::parse(in);
+      for (auto& row : table["_tableDatas"]["values"]) edit(row);
+      std::ofstream(copy / tableFile) << table.dump();
+    }
+    engine::Resources::SetRoot(copy);
+    Tamborel::Table::TableCache::ResetAll();
+    engine::Resources::UnloadUnusedAssets();
+  }
+
+  // The wave pay's currency objects on the field.
+  int FlyingCost() const {
+    int count = 0;
+    for (const auto& view : container->TryResolve<ObjViewModelFactory>()->ObjViews()) {
+      const IObjViewModel* viewModel = view ? view->ObjViewModel() : nullptr;
+      const auto* row = viewModel ? viewModel->TableData() : nullptr;
+      if (row && row->Key() == "InGameCost000") ++count;
+    }
+    return count;
   }
 
   // Every live monster of the wave dies.
@@ -230,6 +261,33 @@ TEST_F(WaveLoopTest, TheInterestIsPaidOnceItsGuideIsDone) {
   }
 }
 
+// A wave's pay flies in from where the last monster fell as that many currency objects, at most 50;
+// the whole pay is counted either way.
+TEST_F(WaveLoopTest, AWavesPayFliesInAsAtMostFiftyObjects) {
+  for (const int maxExp : {10, 120}) {
+    SCOPED_TRACE(maxExp);
+    TearDown();
+    SetUp();
+    item = std::make_shared<PlanetItem>();
+    UseContentWith("TablePlanetWave.json", [maxExp](nlohmann::ordered_json& row) {
+      if (row["_key"] == "Wave0001") row["_maxExp"] = maxExp;
+    });
+    Start(Tutorial());
+    int most = 0;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+          if (field.map->BattleState() == PlanetState::Create) field.map->Skip();
+          KillMonsters();
+          most = std::max(most, FlyingCost());
+          return item->Cost().Value() > 0;
+        },
+        60 * 60));
+    EXPECT_EQ(most, std::min(maxExp, 50));
+    EXPECT_EQ(item->Cost().Value(), maxExp);
+    ASSERT_TRUE(RunUntil([&] { return FlyingCost() == 0; }, 60 * 3)) << "each goes back to its pool";
+  }
+}
+
 // The tutorial's own wave replaces the tenth wave of the first stage of planet 1, only there and only
 // until the ability guide is done; the countdown keeps the regular wave's time.
 TEST_F(WaveLoopTest, TheTutorialWaveReplacesOnlyTheTenthWave) {
@@ -237,20 +295,10 @@ TEST_F(WaveLoopTest, TheTutorialWaveReplacesOnlyTheTenthWave) {
     SCOPED_TRACE(guideDone ? "ability guide done" : "ability guide to do");
     TearDown();
     SetUp();
-    // The shipped content with the easy difficulty (the first stage's) playing the first wave ten times.
-    const std::filesystem::path copy = tempDir() / "content";
-    std::filesystem::copy(engine::Resources::Root(), copy, std::filesystem::copy_options::recursive);
-    {
-      std::ifstream in(copy / "TablePlanetDft.json");
-      nlohmann::ordered_json table = nlohmann::ordered_json::parse(in);
-      for (auto& row : table["_tableDatas"]["values"]) {
-        if (row["_key"] == "Dft_Easy") row["_waveGroups"] = std::vector<std::string>(11, "Wave0001");
-      }
-      std::ofstream(copy / "TablePlanetDft.json") << table.dump();
-    }
-    engine::Resources::SetRoot(copy);
-    Tamborel::Table::TableCache::ResetAll();
-    engine::Resources::UnloadUnusedAssets();
+    // The easy difficulty (the first stage's) plays the first wave ten times.
+    UseContentWith("TablePlanetDft.json", [](nlohmann::ordered_json& row) {
+      if (row["_key"] == "Dft_Easy") row["_waveGroups"] = std::vector<std::string>(11, "Wave0001");
+    });
     if (guideDone) profile->CompleteNewGuide(NewGuideType::Ability);
     Start(Tamborel::Table::TableAccess::GetTablePlanetData("Planet1000"));
     PlanetMap* map = field.map;

@@ -20,7 +20,9 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Text.h"
+#include "planet/PlanetBattle.h"
 #include "planet/PlanetManager.h"
+#include "popups/ArtifactSelectPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/OptionsPopup.h"
 #include "popups/PausePopup.h"
@@ -28,9 +30,11 @@
 #include "popups/PopupTemplates.h"
 #include "popups/ResultPopup.h"
 #include "popups/RevivePopup.h"
+#include "tables/TableArtifactData.h"
 #include "tables/TablePlanetData.h"
 #include "tables/generated/TableAccess_TablePlanet.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/ArtifactSelectCell.h"
 #include "ui/screens/TabUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataOption.h"
@@ -68,6 +72,13 @@ class PlanetPopupsTest : public wvtest::EngineTest {
       builder.RegisterInstance(*planetManager_);
       builder.RegisterInstance(*unitManager_);
       builder.RegisterInstance(*camera_);
+      // The first stage of planet 2, whose artifact pool holds three.
+      builder
+          .RegisterInstance(std::make_shared<Tamborel::Table::TablePlanetData>(
+              *Tamborel::Table::TableAccess::GetTablePlanetData("Planet2000")))
+          .As<Tamborel::Table::ITableData>()
+          .AsSelf();
+      builder.RegisterInstance(battle_);
     } else {
       tabUI_ = engine::GameObject::Create("TabUI")->AddComponent<TabUI>();
       builder.RegisterInstance(*tabUI_);
@@ -101,6 +112,7 @@ class PlanetPopupsTest : public wvtest::EngineTest {
   PlanetManager* planetManager_ = nullptr;
   UnitManager* unitManager_ = nullptr;
   CameraManager* camera_ = nullptr;
+  std::shared_ptr<PlanetBattle> battle_ = std::make_shared<PlanetBattle>();
   TabUI* tabUI_ = nullptr;
   std::unique_ptr<engine::Container> container_;
   std::vector<bool> results_;
@@ -139,6 +151,37 @@ TEST_F(PlanetPopupsTest, OptionsPopupInTheLobbyAndInBattle) {
     }
     RunFrames(1);
   }
+}
+
+// The artifact choice of a player still in the tutorial: two cards and no reroll button, though a reroll
+// is left; it cannot be closed, and holds the units and the camera until the pick, which the battle takes.
+TEST_F(PlanetPopupsTest, ArtifactChoiceOffersNoRerollBeforeTheTutorialIsDone) {
+  PoolManager::Instance()->Initialize().Forget();
+  RunFrames(10);
+  Scope(true);
+  battle_->StartPlanet(*container_);
+  ASSERT_FALSE(profile_->TutorialComplete());
+  auto* view = Open<ArtifactSelectPopupView, ArtifactSelectPopupViewModel, ArtifactSelectPopupModel>();
+  ASSERT_NE(view, nullptr);
+  auto* viewModel = dynamic_cast<ArtifactSelectPopupViewModel*>(view->ViewModel());
+  ASSERT_EQ(viewModel->Offer().size(), 2u);
+  EXPECT_EQ(view->gameObject().GetComponentsInChildren<ArtifactSelectCellView>().size(), 2u);
+  EXPECT_EQ(viewModel->RerollCnt(), 1);
+  EXPECT_FALSE(view->_rerollBtn->gameObject().activeSelf());
+  EXPECT_EQ(view->_rerollText->text(), "Reroll(1)");
+  EXPECT_TRUE(unitManager_->IsPause());
+  EXPECT_TRUE(camera_->IsStop);
+  EXPECT_FALSE(manager_->ClosePopup());
+  EXPECT_FALSE(ButtonNamed(*view, "CloseButton")->gameObject().activeSelf()) << "only a pick closes it";
+
+  const std::string picked = viewModel->Offer().front()->Key();
+  viewModel->OnClickCell(picked);
+  EXPECT_EQ(results_, std::vector<bool>{true});
+  EXPECT_FALSE(unitManager_->IsPause());
+  EXPECT_FALSE(camera_->IsStop);
+  EXPECT_EQ(battle_->GetArtifactPool().size(), 2u) << picked << " left the pool";
+  RunFrames(1);
+  EXPECT_TRUE(Shown<ArtifactSelectPopupView>().empty());
 }
 
 // The music button flips music and sound effects together, and its marks follow.

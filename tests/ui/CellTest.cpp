@@ -15,16 +15,23 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "framework/Util.h"
+#include "planet/PlanetBattle.h"
 #include "popups/PopoverManager.h"
+#include "tables/TableArtifactData.h"
 #include "tables/TableItemData.h"
+#include "tables/generated/TableAccess_TableArtifact.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/ArtifactSelectCell.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/CellTemplates.h"
 #include "ui/cells/DrawItemCell.h"
 #include "ui/cells/DrawRateCell.h"
 #include "ui/cells/DynamicGridLayout.h"
 #include "ui/cells/PlanetItemCell.h"
+#include "ui/cells/StatisticCell.h"
+#include "ui/screens/InGameUI.h"
 #include "ui/widgets/ToolTipUI.h"
 
 namespace {
@@ -274,6 +281,130 @@ TEST_F(CellTest, CellArgumentsOfTheWrongTypeAreRefusedWithTheirPosition) {
   EXPECT_TRUE(Logged(engine::LogType::Error, "DrawItemCellModel: argument 1 is not a"));
   EXPECT_EQ(DrawRateCellModel().Create({std::string("Draw_Unit"), 0.5}), nullptr);  // a double, not a float
   EXPECT_TRUE(Logged(engine::LogType::Error, "DrawRateCellModel: argument 1 is not a float"));
+}
+
+StatisticData Record(const char* key, uint64_t damage, uint64_t heal, uint64_t tank) {
+  StatisticData record(key);
+  record.Damage = damage;
+  record.Heal = heal;
+  record.Tank = tank;
+  return record;
+}
+
+// What a statistics cell shows of one unit: the figures in the short format and each bar as the share
+// of the best unit's figure; a cell without record or maxima draws zeros against 1.
+TEST_F(CellTest, AStatisticCellShowsEachFigureAgainstTheBest) {
+  struct Case {
+    CellArgs args;
+    const char* damage;
+    const char* heal;
+    const char* tank;
+    float damageFill, healFill, tankFill;
+    const char* icon;
+  };
+  const Case cases[] = {
+      {{std::string("Unit0001"), Record("Unit0001", 15000, 0, 250), Record("", 30000, 1, 1000)},
+       "15K",
+       "0",
+       "250",
+       0.5f,
+       0.0f,
+       0.25f,
+       "Icon_Unit0001"},
+      // A merged form shows its first form's picture.
+      {{std::string("Unit0201"), Record("Unit0201", 7, 7, 7), Record("", 7, 14, 28)},
+       "7",
+       "7",
+       "7",
+       1.0f,
+       0.5f,
+       0.25f,
+       "Icon_Unit0001"},
+      {{std::string("Unit0002")}, "0", "0", "0", 0.0f, 0.0f, 0.0f, "Icon_Unit0002"},
+      {{nullptr, nullptr, nullptr}, "0", "0", "0", 0.0f, 0.0f, 0.0f, nullptr},
+  };
+  for (const Case& c : cases) {
+    auto model = std::make_shared<StatisticCellModel>();
+    ASSERT_NE(model->Create(c.args), nullptr) << c.damage;
+    auto* view = Show<StatisticCellView>(CellTemplates::kStatisticCell,
+                                         std::make_shared<StatisticCellViewModel>(model));
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_dmgText->text(), c.damage);
+    EXPECT_EQ(view->_healText->text(), c.heal);
+    EXPECT_EQ(view->_tankText->text(), c.tank);
+    EXPECT_FLOAT_EQ(view->_dmgFillImg->fillAmount(), c.damageFill);
+    EXPECT_FLOAT_EQ(view->_healFillImg->fillAmount(), c.healFill);
+    EXPECT_FLOAT_EQ(view->_tankFillImg->fillAmount(), c.tankFill);
+    EXPECT_EQ(view->_unitImg->sprite(), c.icon ? ResourceManager::GetSprite(c.icon) : nullptr);
+  }
+  EXPECT_EQ(StatisticCellModel().Create({1}), nullptr) << "a key that is not a text is refused";
+}
+
+// The battle screen's ranking follows the battle's records: the most damage first (a tie keeps the
+// order units were first recorded in), drawn once at the end of the frame, spare rows hidden.
+TEST_F(CellTest, TheBattleScreensRankingPutsTheMostDamageFirst) {
+  auto* screen = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
+  InGameUI::SceneObjects objects;
+  for (int i = 0; i < 3; ++i)
+    objects.statisticCellViews.push_back(
+        TakeCellView<StatisticCellView>(CellTemplates::kStatisticCell, *parent_));
+  screen->SetSceneObjects(objects);
+  PlanetBattle battle;
+  engine::ContainerBuilder builder;
+  builder.RegisterInstance(*screen);
+  builder.RegisterInstance(battle);
+  const auto scope = builder.Build();
+  battle.StartPlanet(*scope);
+  scope->Inject(*screen);
+
+  battle.AddDamage(4, "Unit0001", 10);
+  battle.AddDamage(2, "Unit0201", 30);
+  RunFrames(1);
+  const auto shown = [&objects] {
+    std::vector<std::string> figures;
+    for (StatisticCellView* row : objects.statisticCellViews)
+      figures.push_back(row->gameObject().activeSelf() ? row->_dmgText->text() : "(hidden)");
+    return figures;
+  };
+  EXPECT_EQ(shown(), (std::vector<std::string>{"30", "10", "(hidden)"}));
+  EXPECT_EQ(objects.statisticCellViews[0]->_unitImg->sprite(), ResourceManager::GetSprite("Icon_Unit0001"));
+  EXPECT_FLOAT_EQ(objects.statisticCellViews[1]->_dmgFillImg->fillAmount(), 10.0f / 30.0f);
+
+  battle.AddDamage(9, "Unit0002", 10);
+  battle.AddHeal(4, "Unit0001", 5);
+  RunFrames(1);
+  EXPECT_EQ(shown(), (std::vector<std::string>{"30", "10", "10"}));
+  EXPECT_EQ(objects.statisticCellViews[1]->_healText->text(), "5")
+      << "the tie keeps the first recorded first";
+}
+
+// An artifact card shows its row and reports its key on a tap; anything but a row gives an empty card
+// that reports nothing.
+TEST_F(CellTest, AnArtifactCardReportsItsKeyOnlyWithARow) {
+  const auto* row = Tamborel::Table::TableAccess::GetTableArtifactData("Artifact0002");
+  ASSERT_NE(row, nullptr);
+  struct Case {
+    CellArgs args;
+    std::string name;
+    std::string reported;
+  };
+  const Case cases[] = {
+      {{row}, "Supply Crate", "Artifact0002"}, {{std::string("Artifact0002")}, "", ""}, {{}, "", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.reported.empty() ? "no row" : "a row");
+    auto model = std::make_shared<ArtifactSelectCellModel>();
+    ASSERT_EQ(model->Create(c.args), model.get());
+    auto cell = std::make_shared<ArtifactSelectCellViewModel>(model);
+    auto* view = Show<ArtifactSelectCellView>(CellTemplates::kArtifactSelectCell, cell);
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->_artifactNameText->text(), c.name);
+    EXPECT_EQ(view->_iconImg->gameObject().activeSelf(), !c.name.empty());
+    std::string reported;
+    view->OnClick = [&reported](const std::string& key) { reported = key; };
+    view->OnClickCell();
+    EXPECT_EQ(reported, c.reported);
+    cell->Dispose();
+  }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAnimatorBindings.h"
 #include "popups/PopupParts.h"
+#include "ui/cells/ArtifactSelectCell.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/BattleInfoCell.h"
 #include "ui/cells/DrawItemCell.h"
@@ -21,6 +22,7 @@
 #include "ui/cells/ProductItemCell.h"
 #include "ui/cells/RewardItemCell.h"
 #include "ui/cells/ShopGemCell.h"
+#include "ui/cells/StatisticCell.h"
 #include "ui/cells/UnitCell.h"
 
 namespace {
@@ -164,6 +166,66 @@ void BuildUnitCostCell(engine::GameObject& root) {
   });
 }
 
+// One unit's line of figures: its picture on the left, then a row per figure (damage dealt, healing
+// done, damage taken), each with its caption, a bar filled by the unit's share of the best figure, and
+// the figure itself.
+void BuildStatisticCell(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta({900, 170});
+  auto* back = root.AddComponent<engine::Image>();
+  back->SetColor({0.09f, 0.1f, 0.14f, 0.9f});
+  back->SetRaycastTarget(false);
+  auto* view = root.AddComponent<StatisticCellView>();
+  auto* frame = engine::RectTransform::CreateChild(root.transform(), "Frame", {0.01f, 0.06f}, {0.16f, 0.94f})
+                    ->gameObject()
+                    .AddComponent<engine::Image>();
+  frame->SetColor({0.22f, 0.25f, 0.33f, 1.0f});
+  frame->SetRaycastTarget(false);
+  auto* picture =
+      engine::RectTransform::CreateChild(frame->transform(), "Unit", {0.06f, 0.06f}, {0.94f, 0.94f})
+          ->gameObject()
+          .AddComponent<engine::Image>();
+  picture->SetRaycastTarget(false);
+  view->_unitImg = picture;
+  struct Figure {
+    const char* name;
+    const char* caption;
+    engine::Color color;
+    engine::Ref<engine::Text>* text;
+    engine::Ref<engine::Image>* fill;
+  };
+  const Figure figures[] = {
+      {"Damage", "Statistic_Damage", {0.93f, 0.38f, 0.26f, 1.0f}, &view->_dmgText, &view->_dmgFillImg},
+      {"Heal", "Statistic_Heal", {0.36f, 0.8f, 0.42f, 1.0f}, &view->_healText, &view->_healFillImg},
+      {"Tank", "Statistic_Tank", {0.32f, 0.56f, 0.95f, 1.0f}, &view->_tankText, &view->_tankFillImg},
+  };
+  for (int i = 0; i < 3; ++i) {
+    const Figure& figure = figures[i];
+    const float top = 1.0f - static_cast<float>(i) / 3.0f;
+    const float bottom = top - 1.0f / 3.0f;
+    engine::RectTransform* line =
+        engine::RectTransform::CreateChild(root.transform(), figure.name, {0.18f, bottom}, {0.99f, top});
+    popupparts::Localized(
+        *Label(line->transform(), "Caption", 28, engine::TextAnchor::MiddleLeft, {0, 0}, {0.2f, 1}),
+        figure.caption);
+    auto* track = engine::RectTransform::CreateChild(line->transform(), "Bar", {0.21f, 0.22f}, {0.8f, 0.78f})
+                      ->gameObject()
+                      .AddComponent<engine::Image>();
+    track->SetColor({0.2f, 0.22f, 0.28f, 1.0f});
+    track->SetRaycastTarget(false);
+    auto* fill = engine::RectTransform::CreateChild(track->transform(), "Fill", {0, 0}, {1, 1})
+                     ->gameObject()
+                     .AddComponent<engine::Image>();
+    fill->SetColor(figure.color);
+    fill->SetType(engine::Image::Type::Filled);
+    fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+    fill->SetFillAmount(0.0f);
+    fill->SetRaycastTarget(false);
+    *figure.fill = fill;
+    *figure.text =
+        Label(line->transform(), "Figure", 30, engine::TextAnchor::MiddleRight, {0.81f, 0}, {1, 1});
+  }
+}
+
 // A button over the whole of `root` that runs the view's OnClickCell.
 template <class View>
 void ClickCell(engine::GameObject& root, View* view, engine::Graphic* target) {
@@ -193,6 +255,25 @@ void BuildShopGemCell(engine::GameObject& root) {
   priceBg->SetColor({0.25f, 0.6f, 0.35f, 1});
   priceBg->SetRaycastTarget(false);
   view->_costText = Label(price->transform(), "Text", 38, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
+  ClickCell(root, view, bg);
+}
+
+// The artifact card: the grade background (which takes the tap), the icon at the top, the name and
+// the description below it.
+void BuildArtifactSelectCell(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta({420, 540});
+  auto* bg = root.AddComponent<engine::Image>();
+  auto* view = root.AddComponent<ArtifactSelectCellView>();
+  view->_bgImg = bg;
+  auto* icon = engine::RectTransform::CreateChild(root.transform(), "Icon", {0.25f, 0.52f}, {0.75f, 0.92f})
+                   ->gameObject()
+                   .AddComponent<engine::Image>();
+  icon->SetRaycastTarget(false);
+  view->_iconImg = icon;
+  view->_artifactNameText =
+      Label(root.transform(), "Name", 44, engine::TextAnchor::MiddleCenter, {0.04f, 0.36f}, {0.96f, 0.5f});
+  view->_artifactDescText =
+      Label(root.transform(), "Desc", 32, engine::TextAnchor::UpperCenter, {0.07f, 0.05f}, {0.93f, 0.34f});
   ClickCell(root, view, bg);
 }
 
@@ -265,6 +346,8 @@ void Register() {
   engine::Templates::Register(kUnitCostCell, BuildUnitCostCell);
   engine::Templates::Register(kProductItemCell, [](engine::GameObject& root) { BuildProductItemCell(root); });
   engine::Templates::Register(kShopGemCell, BuildShopGemCell);
+  engine::Templates::Register(kStatisticCell, BuildStatisticCell);
+  engine::Templates::Register(kArtifactSelectCell, BuildArtifactSelectCell);
   engine::Templates::Register(kBattleInfoCell, BuildBattleInfoCell);
 }
 

@@ -22,6 +22,8 @@ inline constexpr const char* kDrawRateCell = "DrawRateCell";
 inline constexpr const char* kUnitCostCell = "UnitCostCell";
 inline constexpr const char* kProductItemCell = "ProductItemCell";
 inline constexpr const char* kShopGemCell = "ShopGemCell";
+inline constexpr const char* kStatisticCell = "StatisticCell";
+inline constexpr const char* kArtifactSelectCell = "ArtifactSelectCell";
 inline constexpr const char* kBattleInfoCell = "BattleInfoCell";
 // The draw card's animator controller: "idle" and "action" on its first layer, one state per grade
 // name on the second.

@@ -31,6 +31,8 @@
 #include "ui/cells/BattleInfoCell.h"
 #include "ui/cells/CellTemplates.h"
 #include "ui/cells/DynamicGridLayout.h"
+#include "ui/cells/StatisticCell.h"
+#include "ui/widgets/ArtifactToastUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataPlanet.h"
@@ -115,6 +117,8 @@ void InGameUI::SetSceneObjects(const SceneObjects& objects) {
   _battleInfoFrame = objects.battleInfoFrame;
   _statisticFrame = objects.statisticFrame;
   _bossFrame = objects.bossFrame;
+  _statisticCellViews.assign(objects.statisticCellViews.begin(), objects.statisticCellViews.end());
+  _artifactToastUI = objects.artifactToastUI;
   SetActive(_sellFrame.get(), false);
   const engine::Ref<InGameUI> self(this);
   const auto bind = [self](engine::Button* button, void (InGameUI::*handler)()) {
@@ -260,6 +264,7 @@ void InGameUI::Dispose() {
   _lockCnt = 0;
   ++_planetGeneration;
   _initialized = false;
+  if (ArtifactToastUI* toast = _artifactToastUI.get()) toast->Dispose();
   _container = nullptr;
   SetText(_planetText, "");
 }
@@ -374,8 +379,20 @@ engine::Task<> InGameUI::WarpAfterBuildStart(engine::CancellationToken token) {
   SetInteractable(_startBtn, true);
 }
 
-void InGameUI::UpdateStatistic() {
-  // The ranking's rows come with the battle's statistics; until then the frame stays empty.
+void InGameUI::LateUpdate() {
+  if (!_statisticDirty) return;
+  _statisticDirty = false;
+  engine::IObjectResolver* const container = _container.get();
+  const PlanetBattle* battle = container ? container->TryResolve<PlanetBattle>() : nullptr;
+  if (battle != nullptr)
+    StatisticCellView::ShowRanking(_statisticCellViews, battle->StatisticDic(), battle->MaxStatisticData());
+}
+
+void InGameUI::AddArtifact(const std::string& artifactKey) {
+  engine::IObjectResolver* const container = _container.get();
+  auto* battle = container != nullptr ? container->TryResolve<PlanetBattle>() : nullptr;
+  if (battle == nullptr || !battle->AddArtifact(artifactKey)) return;
+  if (ArtifactToastUI* toast = _artifactToastUI.get()) toast->PushArtifact(artifactKey);
 }
 
 void InGameUI::ActiveSellFrame(bool active, int cost) {

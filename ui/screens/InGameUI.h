@@ -15,9 +15,11 @@
 #include "engine/tween/Tween.h"
 #include "planet/PlanetState.h"
 
+class ArtifactToastUI;
 class BattleInfoCellViewModel;
 class DynamicGridLayout;
 class PlanetBattle;
+class StatisticCellView;
 namespace engine {
 class Button;
 class GameObject;
@@ -70,8 +72,11 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
     engine::Button* intrsBtn = nullptr;
     // The parent of the squad cells.
     DynamicGridLayout* battleInfoFrame = nullptr;
-    // The damage ranking, shown during the fight.
+    // The damage ranking, shown during the fight, and its fixed rows, best first; may be none.
     engine::GameObject* statisticFrame = nullptr;
+    std::vector<StatisticCellView*> statisticCellViews = {};
+    // Announces each artifact that joins the battle; may be absent.
+    ArtifactToastUI* artifactToastUI = nullptr;
     engine::GameObject* bossFrame = nullptr;
   };
   InGameUI();
@@ -89,8 +94,13 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   void SetBattleState(std::pair<PlanetState, bool> battleInfo);
   // Takes the current squad and monster power as the full marks of the two bars.
   void SetPower();
-  // Redraws the damage ranking from the battle's statistics.
-  void UpdateStatistic();
+  // The battle's statistics changed: the damage ranking is drawn again at the end of the frame, once
+  // however many hits landed in it.
+  void UpdateStatistic() { _statisticDirty = true; }
+  void LateUpdate() override;
+  // The player's pick of the artifact choice: the battle takes the artifact and, only when it does,
+  // its toast is queued.
+  void AddArtifact(const std::string& artifactKey);
   // Shows the sell frame with the held unit's price ("Common032"), or hides it.
   void ActiveSellFrame(bool active, int cost);
   bool IsSellFrameActive() const { return _sellFrameActive; }
@@ -162,6 +172,9 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   engine::Ref<DynamicGridLayout> _battleInfoFrame;
   engine::Ref<engine::GameObject> _statisticFrame;
   engine::Ref<engine::GameObject> _bossFrame;
+  engine::Ref<ArtifactToastUI> _artifactToastUI;
+  std::vector<engine::Ref<StatisticCellView>> _statisticCellViews;
+  bool _statisticDirty = false;
   bool _sellFrameActive = false;
 
   std::vector<std::shared_ptr<BattleInfoCellViewModel>> _battleInfoCellViewModels;
