@@ -208,6 +208,19 @@ std::string Util::FormatPercent(double share) {
   return text;
 }
 
+std::string Util::FormatP0(double share) {
+  if (std::isnan(share)) return "NaN";
+  if (std::isinf(share)) return share > 0 ? "Infinity" : "-Infinity";
+  std::string text = GroupThousands(RoundedDigits(std::fabs(share) * 100.0, 0).first) + "%";
+  if (share < 0 && text != "0%") text.insert(text.begin(), '-');
+  return text;
+}
+
+std::string Util::FormatP0(float share) {
+  if (!std::isfinite(share)) return FormatP0(static_cast<double>(share));
+  return FormatP0(std::stod(fmt::format("{}", share)));
+}
+
 int32_t Util::ParseEnumValue(const EnumTable& table, std::string_view text) {
   if (text.empty()) return 0;
   if (const std::optional<int32_t> parsed = table.Parse(text)) return *parsed;

@@ -142,6 +142,11 @@ class Util {
   // The percent format "P": the share times 100 with two decimals, a space and the percent sign
   // (0.125 is "12.50 %"), culture-invariant, rounded half away from zero.
   static std::string FormatPercent(double share);
+  // The percent format "P0": the share times 100 rounded half away from zero to a whole number,
+  // thousands grouped, with the percent sign straight after it (0.15 is "15%").
+  static std::string FormatP0(double share);
+  // The same for a float, read as the shortest decimal that gives it back (0.005f is 0.005, "1%").
+  static std::string FormatP0(float share);
 
   // The member of E named by the text, ignoring case (digits give that value; a comma-separated union
   // gives the OR of its members). Empty text gives value 0; an unknown name logs

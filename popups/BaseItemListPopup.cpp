@@ -70,11 +70,15 @@ void BaseItemListPopupView::InjectViewModel(engine::IObjectResolver& container) 
 void BaseItemListPopupView::CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) {
   DynamicGridLayout* grid = _dynamicGridLayout.get();
   if (grid == nullptr) return;
-  BaseItemCellView* cell = TakeCellView<BaseItemCellView>(CellTemplates::kBaseItemCell, grid->transform());
+  BaseItemCellView* cell = TakeCellView<BaseItemCellView>(CellTemplate(), grid->transform());
   if (cell == nullptr) return;
   // Item cells use nothing of the view model when injected, so they may be injected first.
   if (engine::IObjectResolver* container = _container.get()) container->Inject(*cell);
   cell->Initialize(cellViewModel);
+}
+
+const char* BaseItemListPopupView::CellTemplate() const {
+  return CellTemplates::kBaseItemCell;
 }
 
 void BaseItemListPopupView::OnExit() {

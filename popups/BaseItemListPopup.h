@@ -52,6 +52,8 @@ class BaseItemListPopupView : public ListPopupView {
   engine::Ref<DynamicGridLayout> _dynamicGridLayout;
 
  protected:
-  // An item cell from the UI pool in the grid, injected, then bound.
+  // An item cell of CellTemplate() from the UI pool in the grid, injected, then bound.
   void CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) override;
+  // The item cell template the list shows its entries in.
+  virtual const char* CellTemplate() const;
 };

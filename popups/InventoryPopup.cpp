@@ -87,12 +87,7 @@ void InventoryPopupView::InjectViewModel(engine::IObjectResolver& container) {
 }
 
 void InventoryPopupView::CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) {
-  DynamicGridLayout* grid = _dynamicGridLayout.get();
-  if (grid == nullptr) return;
-  BaseItemCellView* cell = TakeCellView<BaseItemCellView>(CellTemplates::kBaseItemCell, grid->transform());
-  if (cell == nullptr) return;
-  cell->Initialize(cellViewModel);
-  if (engine::IObjectResolver* container = _container.get()) container->Inject(*cell);
+  ShowPooledCell(CellTemplates::kBaseItemCell, _dynamicGridLayout.get(), cellViewModel);
 }
 
 void InventoryPopupView::OnExit() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string_view>
 
 #include "engine/rx/ReactiveCollection.h"
 #include "engine/rx/ReactiveCommand.h"
@@ -8,6 +9,7 @@
 #include "popups/BasePopupModel.h"
 #include "popups/BasePopupView.h"
 #include "popups/BasePopupViewModel.h"
+#include "ui/cells/BaseCellView.h"
 #include "ui/cells/ICell.h"
 
 // A popup whose view model produces list cells that its view shows. The view model creates each
@@ -37,6 +39,8 @@ class ListPopupViewModel : public BasePopupViewModel {
   engine::ReactiveCommand<std::shared_ptr<ICellViewModel>> _onCreateCellCommand;
 };
 
+class DynamicGridLayout;
+
 class ListPopupView : public BasePopupView {
  public:
   // Enters as every popup, then shows each announced cell through CreateCell.
@@ -44,6 +48,10 @@ class ListPopupView : public BasePopupView {
 
  protected:
   virtual void CreateCell(const std::shared_ptr<ICellViewModel>& /*cellViewModel*/) {}
+  // The usual CreateCell: a cell view of the template `name` from the UI pool under `grid`, bound to
+  // `cellViewModel`, then injected by the popup's scope. Null without a grid or such a template.
+  BaseCellView* ShowPooledCell(std::string_view name, DynamicGridLayout* grid,
+                               const std::shared_ptr<ICellViewModel>& cellViewModel);
 
  private:
   engine::Subscription _cellSubscription;

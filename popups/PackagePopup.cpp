@@ -69,12 +69,7 @@ void PackagePopupView::InjectViewModel(engine::IObjectResolver& container) {
 }
 
 void PackagePopupView::CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) {
-  DynamicGridLayout* grid = _dynamicGridLayout.get();
-  if (grid == nullptr) return;
-  auto* cell = TakeCellView<BaseItemCellView>(CellTemplates::kBaseItemCell, grid->transform());
-  if (cell == nullptr) return;
-  cell->Initialize(cellViewModel);
-  if (engine::IObjectResolver* container = _container.get()) container->Inject(*cell);
+  ShowPooledCell(CellTemplates::kBaseItemCell, _dynamicGridLayout.get(), cellViewModel);
 }
 
 void PackagePopupView::OnClickPurchase() {

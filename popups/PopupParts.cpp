@@ -67,6 +67,16 @@ engine::GameObject* Mark(engine::Transform& parent, const char* name, engine::Co
   return &rect->gameObject();
 }
 
+engine::GameObject* RedDot(engine::Transform& parent, engine::Vector2 anchorMin, engine::Vector2 anchorMax) {
+  auto* dot = engine::RectTransform::CreateChild(parent, "RedDot", anchorMin, anchorMax)
+                  ->gameObject()
+                  .AddComponent<engine::Image>();
+  dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
+  dot->SetRaycastTarget(false);
+  dot->gameObject().SetActive(false);
+  return &dot->gameObject();
+}
+
 engine::Animator* Animator(engine::GameObject& root, const std::string& path) {
   auto* animator = root.AddComponent<engine::Animator>();
   if (const auto controller = engine::Resources::Load<engine::AnimatorController>(path)) {

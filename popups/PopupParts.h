@@ -31,6 +31,8 @@ engine::Text* Text(engine::Transform& parent, const char* name, int fontSize, en
                    engine::Vector2 anchorMax);
 // A small round mark on `parent`'s right edge in `color`, for a switch's on or off state.
 engine::GameObject* Mark(engine::Transform& parent, const char* name, engine::Color color);
+// A red dot between the anchors of `parent`, hidden until its owner shows it.
+engine::GameObject* RedDot(engine::Transform& parent, engine::Vector2 anchorMin, engine::Vector2 anchorMax);
 // An animator on `root` playing the controller at `path` ("Anim/Popup/...").
 engine::Animator* Animator(engine::GameObject& root, const std::string& path);
 

@@ -4,6 +4,7 @@
 #include "engine/core/Templates.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "popups/AbilityPopup.h"
 #include "popups/ArtifactSelectPopup.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/CoinRewardPopup.h"
@@ -15,11 +16,14 @@
 #include "popups/LevelUpPopup.h"
 #include "popups/MarketListPopup.h"
 #include "popups/MarketPurchasePopup.h"
+#include "popups/MasterLevelPopup.h"
 #include "popups/OkCancelPopup.h"
 #include "popups/OptionsPopup.h"
 #include "popups/PackagePopup.h"
+#include "popups/PatrolPopup.h"
 #include "popups/PausePopup.h"
 #include "popups/PlainPopupView.h"
+#include "popups/PlanetRewardPopup.h"
 #include "popups/PlanetStartPopup.h"
 #include "popups/PopupFactory.h"
 #include "popups/PrivilegePopup.h"
@@ -100,9 +104,9 @@ struct PopupTemplate {
 
 // Every popup the factory makes, one line each: its path below "Prefabs/Popup/" and its template.
 const PopupTemplate kPopupTemplates[] = {
-    {"AbilityListPopup", &Plain},
-    {"AbilityPopup", &Plain},
-    {"AbilityProductionPopup", &Plain},
+    {"AbilityListPopup", &Panel<AbilityListPopupView>},
+    {"AbilityPopup", &Panel<AbilityPopupView>},
+    {"AbilityProductionPopup", &Panel<AbilityProductionPopupView>},
     {"ArtifactSelectPopup", &Panel<ArtifactSelectPopupView>},
     {"ItemListPopup/BaseItemListPopup", &Panel<BaseItemListPopupView>},
     {"CoinRewardPopup", &Panel<CoinRewardPopupView>},
@@ -116,14 +120,14 @@ const PopupTemplate kPopupTemplates[] = {
     {"LevelUpPopup", &Panel<LevelUpPopupView>},
     {"MarketListPopup", &Panel<MarketListPopupView>},
     {"MarketPurchasePopup", &Panel<MarketPurchasePopupView>},
-    {"MasterLevelPopup", &Plain},
+    {"MasterLevelPopup", &Panel<MasterLevelPopupView>},
     {"OkCancelPopup", &Panel<OkCancelPopupView>},
     {"OptionsPopup", &Panel<OptionsPopupView>},
     {"PackagePopup", &Panel<PackagePopupView>},
-    {"PatrolPopup", &Plain},
+    {"PatrolPopup", &Panel<PatrolPopupView>},
     {"PausePopup", &Panel<PausePopupView>},
-    {"ItemListPopup/PlanetItemListPopup", &Plain},
-    {"PlanetRewardPopup", &Plain},
+    {"ItemListPopup/PlanetItemListPopup", &Panel<PlanetItemListPopupView>},
+    {"PlanetRewardPopup", &Panel<PlanetRewardPopupView>},
     {"PlanetStartPopup", &Panel<PlanetStartPopupView>},
     {"PrivilegePopup", &Panel<PrivilegePopupView>},
     {"ResultPopup", &Panel<ResultPopupView>},

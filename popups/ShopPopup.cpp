@@ -57,12 +57,7 @@ void ShopPopupView::InjectViewModel(engine::IObjectResolver& container) {
 }
 
 void ShopPopupView::CreateCell(const std::shared_ptr<ICellViewModel>& cellViewModel) {
-  DynamicGridLayout* grid = _dynamicGridLayout.get();
-  if (grid == nullptr) return;
-  auto* cell = TakeCellView<ShopGemCellView>(CellTemplates::kShopGemCell, grid->transform());
-  if (cell == nullptr) return;
-  cell->Initialize(cellViewModel);
-  if (engine::IObjectResolver* container = _container.get()) container->Inject(*cell);
+  ShowPooledCell(CellTemplates::kShopGemCell, _dynamicGridLayout.get(), cellViewModel);
 }
 
 void ShopPopupView::OnExit() {

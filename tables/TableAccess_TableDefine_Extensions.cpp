@@ -59,6 +59,11 @@ std::vector<std::string> TableAccess::CheckDefineTable() {
   return problems;
 }
 
+int DefineRules::WholeValue(const char* key, size_t index) {
+  const TableDefineData* row = TableAccess::GetTableDefineData(key);
+  return row != nullptr ? Util::ToIntRound(ValueAt(*row, index)) : 0;
+}
+
 int DefineRules::Interest(const TableDefineData& intrs, int currency) {
   const int step = Util::ToIntRound(ValueAt(intrs, 0));
   if (step == 0) return 0;

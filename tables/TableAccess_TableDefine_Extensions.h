@@ -21,6 +21,8 @@ class TableDefineData;
 // The rules that read Define rows by index, written once for every caller.
 namespace DefineRules {
 
+// The entry `index` of the Define row `key` made whole (halves to even); 0 without the row or the entry.
+int WholeValue(const char* key, size_t index);
 // "INTRS_DATA": min((currency / [0]) * [1], [2]) with whole-number division; 0 when [0] is 0.
 int Interest(const TableDefineData& intrs, int currency);
 // "CONVERT_RATE": draw points for a duplicate unit of `grade`; 0 for grades above Unique (they raise

@@ -14,7 +14,20 @@ std::optional<int> Hex(char c) {
   return std::nullopt;
 }
 
+// The colour names a text may use instead of a hex value.
+struct NamedColor {
+  std::string_view name;
+  Color32 color;
+};
+constexpr NamedColor kNamedColors[] = {
+    {"black", {0, 0, 0, 255}},      {"white", {255, 255, 255, 255}}, {"red", {255, 0, 0, 255}},
+    {"green", {0, 200, 70, 255}},   {"blue", {40, 110, 255, 255}},   {"yellow", {255, 230, 0, 255}},
+    {"orange", {255, 160, 0, 255}}, {"grey", {128, 128, 128, 255}},
+};
+
 std::optional<Color> ParseColor(std::string_view v) {
+  for (const NamedColor& named : kNamedColors)
+    if (v == named.name) return Color(named.color);
   if (v.size() != 7 && v.size() != 9) return std::nullopt;
   if (v[0] != '#') return std::nullopt;
   uint8_t bytes[4] = {0, 0, 0, 255};

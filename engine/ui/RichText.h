@@ -17,7 +17,8 @@ struct RichTextRun {
   bool operator==(const RichTextRun&) const = default;
 };
 
-// Splits rich text into runs. Tags: <color=#RRGGBB> and <color=#RRGGBBAA> ... </color>, <size=N%> ...
+// Splits rich text into runs. Tags: <color=#RRGGBB>, <color=#RRGGBBAA> and <color=name> (black, white, red,
+// green, blue, yellow, orange, grey) ... </color>, <size=N%> ...
 // </size>, <b> ... </b>, and <sprite=N>. Tags nest (nested sizes multiply, up to 100 times the base
 // size, the most one tag may say: 10000%); an opening tag without its closing one lasts to the
 // end. Anything that is not a well-formed tag (an unknown name, a bad value, a closing tag with nothing

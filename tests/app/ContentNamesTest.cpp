@@ -26,27 +26,33 @@
 #include "planet/SupportCapsule.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
+#include "tables/TableAbilityData.h"
 #include "tables/TableCapsuleGroupData.h"
 #include "tables/TableDefineData.h"
 #include "tables/TableEffectData.h"
 #include "tables/TableItemData.h"
 #include "tables/TableLocalizeData.h"
+#include "tables/TableMasterLevelData.h"
 #include "tables/TableQuestData.h"
 #include "tables/TableSkillData.h"
 #include "tables/TableSoundData.h"
+#include "tables/generated/TableAccess_TableAbility.h"
 #include "tables/generated/TableAccess_TableCapsuleGroup.h"
 #include "tables/generated/TableAccess_TableDefine.h"
 #include "tables/generated/TableAccess_TableEffect.h"
 #include "tables/generated/TableAccess_TableItem.h"
 #include "tables/generated/TableAccess_TableLocalize.h"
+#include "tables/generated/TableAccess_TableMasterLevel.h"
 #include "tables/generated/TableAccess_TableQuest.h"
 #include "tables/generated/TableAccess_TableSkill.h"
 #include "tables/generated/TableAccess_TableSound.h"
 #include "tests/support/EngineTest.h"
+#include "ui/cells/AbilityCell.h"
 #include "ui/cells/CellTemplates.h"
-#include "ui/cells/UnitCell.h"
 #include "ui/cells/ProductItemCell.h"
+#include "ui/cells/QuestCell.h"
 #include "ui/cells/ShopGemCell.h"
+#include "ui/cells/UnitCell.h"
 #include "ui/widgets/ArtifactUI.h"
 #include "ui/widgets/FlowImage.h"
 #include "ui/widgets/MergeToastUI.h"
@@ -86,18 +92,21 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
       "Popup_ItemList",
       // the shop, the market and the special offers
-      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011", "Privilege012",
-      "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege", "Popup_Energy",
-      "Popup_Max", "Popup_SoldOut",
+      "Popup_Buy", "Common038", "Common039", "Common040", "Privilege001", "Privilege002", "Privilege011",
+      "Privilege012", "PopupEnergy001", "Popup_Shop", "Popup_Market", "Popup_Package", "Popup_Privilege",
+      "Popup_Energy", "Popup_Max", "Popup_SoldOut",
       // the battle statistics and their cells
       "Popup_Statistic", "Statistic_Damage", "Statistic_Heal", "Statistic_Tank",
       // the artifact choice after a boss wave
       "Popup_Artifact", "Popup_Artifact_Desc", "Common029",
       // the lobby screen, its tab bar, its unlock animations and its guides
       "MainScene000", "Lobby_Play", "Lobby_Power", "Lobby_MasterLevel", "Lobby_Option", "Lobby_PrevChapter",
-      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002",
-      "UIMain003", "UIMain004", "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000",
-      "TutorialOutgame003", "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
+      "Lobby_Package", "Lobby_Privilege", "UIMain000", "UIMain001", "UIMain002", "UIMain003", "UIMain004",
+      "PlanetRewardPopup000", "PatrolPopup000", "TutorialOutgame000", "TutorialOutgame003",
+      "TutorialOutgame004", "TutorialOutgame007", "TutorialOutgame009",
+      // the quests, the master level, planet rewards, patrol and abilities
+      "Common025", "Common026", "PopupPlanetItemList000", "TutorialOutgame008", "TutorialOutgame010",
+      "TutorialOutgame011",
       // the battle screen, its buttons and its toasts
       "InGameScene000", "Common030", "Common032", "Common000", "ToastInGame005", "ToastInGame006",
       "ToastInGame007", "InGame_Call", "InGame_Capacity", "InGame_Start", "InGame_Boss"};
@@ -110,6 +119,19 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
   family("StatUnit", 8);
   family("StatWeapon", 6);
   family("StatSkill", 4);
+  family("PatrolPopup", 7);
+  family("PlanetRewardPopup", 4);
+  family("MasterLevelPopup", 3);
+  family("AbilityPopup", 4);
+  if (const auto* levels = TableAccess::GetTableMasterLevelDictionary()) {
+    for (const auto& [key, row] : *levels) keys.push_back(row.name());
+  }
+  if (const auto* abilities = TableAccess::GetTableAbilityDictionary()) {
+    for (const auto& [key, row] : *abilities) {
+      keys.push_back(row.title());
+      keys.push_back(row.desc());
+    }
+  }
   if (const auto* quests = TableAccess::GetTableQuestDictionary()) {
     for (const auto& [key, row] : *quests) keys.push_back(row.desc());
   }
@@ -190,6 +212,8 @@ TEST_F(ContentNamesTest, EveryPooledWidgetTemplateCarriesItsView) {
       {"WorldUI_TextAnim", [&](engine::GameObject& o) { return has(o.GetComponent<WorldUITextAnim>()); }},
       {"ProductItemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ProductItemCellView>()); }},
       {"ShopGemCell", [&](engine::GameObject& o) { return has(o.GetComponent<ShopGemCellView>()); }},
+      {"QuestCell", [&](engine::GameObject& o) { return has(o.GetComponent<QuestCellView>()); }},
+      {"AbilityCell", [&](engine::GameObject& o) { return has(o.GetComponent<AbilityCellView>()); }},
   };
   for (const auto& [name, isView] : views) {
     engine::GameObject* made = engine::Templates::InstantiateByName(name);
@@ -208,12 +232,30 @@ TEST_F(ContentNamesTest, EverySoundRowAndNamedAssetLoads) {
   EXPECT_NE(engine::Resources::Load<engine::AnimationClip>("Anim/WorldUI_Damage"), nullptr);
   // The popups' animators, with the states their views play.
   for (const auto& [path, states] : std::vector<std::pair<std::string, std::vector<std::string>>>{
-           {"Anim/Popup/PlanetStartPopup", {"idle"}}, {"Anim/Popup/ResultPopup", {"idle", "action"}}}) {
+           {"Anim/Popup/PlanetStartPopup", {"idle"}},
+           {"Anim/Popup/ResultPopup", {"idle", "action"}},
+           {"Anim/Popup/MasterLevelUp", {"idle"}},
+           {"Anim/Popup/AbilityProductionPopup", {"idle"}}}) {
     auto* animator = engine::GameObject::Create("Animator")->AddComponent<engine::Animator>();
     const auto controller = engine::Resources::Load<engine::AnimatorController>(path);
     ASSERT_NE(controller, nullptr) << path;
     animator->SetController(controller);
     for (const std::string& state : states) EXPECT_TRUE(animator->HasState(0, state)) << path << " " << state;
+  }
+  // The ability reveal's second layer: one state per grade, each ending with the reveal's end event.
+  {
+    auto* reveal = engine::GameObject::Create("Reveal")->AddComponent<engine::Animator>();
+    reveal->SetController(
+        engine::Resources::Load<engine::AnimatorController>("Anim/Popup/AbilityProductionPopup"));
+    for (const char* grade : {"None", "Normal", "Rare", "Unique", "Legend", "Epic", "Plus"}) {
+      EXPECT_TRUE(reveal->HasState(1, grade)) << grade;
+      const auto clip = engine::Resources::Load<engine::AnimationClip>(
+          std::string("Anim/Popup/AbilityProductionGrade") + grade);
+      ASSERT_NE(clip, nullptr) << grade;
+      EXPECT_TRUE(std::any_of(clip->events().begin(), clip->events().end(), [](const auto& e) {
+        return e.function == "OnEndAnimation";
+      })) << grade;
+    }
   }
   ConstValue::RegisterLoader();
   EXPECT_NE(engine::Resources::Load<ConstValue>("Data/ConstValue"), nullptr);

@@ -10,6 +10,7 @@
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "popups/MarketListPopup.h"
+#include "popups/MasterLevelPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/ResultPopup.h"
 #include "popups/UnitInfoPopup.h"
@@ -20,6 +21,8 @@
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
+#include "userdata/UserDataPlanet.h"
+#include "userdata/UserDataQuest.h"
 #include "userdata/UserDataShop.h"
 
 namespace {
@@ -146,6 +149,52 @@ TEST_F(SceneGoldenTest, SquadPopupWithABenchCardSelected) {
   squad->ShakeAnim(true, false);
   RunFrames(1);
   EXPECT_TRUE(FrameMatches("scene_squad"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// Two hours and five minutes on patrol of stage 1-3 with the monthly card, at a fixed clock.
+TEST_F(SceneGoldenTest, PatrolAfterTwoHours) {
+  int64_t now = 1'767'686'400;
+  Clock::SetTimeSource([&now] { return now; });
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  UserDataManager::Instance()->GetUserData<UserDataPlanet>(UserDataType::Planet)->SetPlanetLv(1, 2);
+  UserDataManager::Instance()->GetUserData<UserDataShop>(UserDataType::Shop)->AddMonthlyCard();
+  // The card's first reward is shown at once; the player has taken it.
+  RunFrames(10);
+  PopupManager::Instance()->CloseAll();
+  RunFrames(2);
+  now += 2 * 3600 + 5 * 60 + 7;
+  // The patrol loop and the game clock each look once a second.
+  RunFrames(140);
+  ASSERT_FALSE(UserDataManager::Instance()
+                   ->GetUserData<UserDataPlanet>(UserDataType::Planet)
+                   ->PatrolRewards()
+                   .empty());
+  Click("PatrolButton");
+  // The grid takes its size two frames after it starts.
+  RunFrames(3);
+  EXPECT_TRUE(FrameMatches("scene_patrol"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+  Clock::SetTimeSource({});
+}
+
+// The first master level with one quest at its goal and one under way.
+TEST_F(SceneGoldenTest, MasterLevelWithAQuestToClaim) {
+  WritePlayerSaves(13, Progress::MidGame);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(2));
+  RunFrames(3);
+  auto& quests = *UserDataManager::Instance()->GetUserData<UserDataQuest>(UserDataType::Quest);
+  ASSERT_EQ(quests.GetLevelQuestList().size(), 2u);
+  quests.GetLevelQuestList()[0]->SetValue(quests.GetLevelQuestList()[0]->MaxValue());
+  quests.GetLevelQuestList()[1]->SetValue(1);
+  ASSERT_NE(PopupManager::Instance()->AddPopup<MasterLevelPopupView>(
+                std::make_shared<MasterLevelPopupViewModel>(std::make_shared<MasterLevelPopupModel>())),
+            nullptr);
+  RunFrames(3);
+  EXPECT_TRUE(FrameMatches("scene_master_level"));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

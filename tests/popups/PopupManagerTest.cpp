@@ -424,7 +424,7 @@ TEST_F(PopupManagerTest, EveryPopupPathOpensItsViewOrAFrameWithACloseButton) {
     RunFrames(1);
     EXPECT_TRUE(Shown<BasePopupView>().empty()) << path;
   }
-  const auto plain = std::make_shared<PathPopup>("PatrolPopup");
+  const auto plain = std::make_shared<PathPopup>("StatisticListPopup");
   manager_->AddPopup<BasePopupView>(plain)->CloseButton()->Click();
   EXPECT_TRUE(plain->IsClose());
 }

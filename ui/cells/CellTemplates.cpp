@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UIAnimatorBindings.h"
 #include "popups/PopupParts.h"
+#include "ui/cells/AbilityCell.h"
 #include "ui/cells/ArtifactSelectCell.h"
 #include "ui/cells/BaseItemCell.h"
 #include "ui/cells/BattleInfoCell.h"
@@ -20,6 +21,7 @@
 #include "ui/cells/MonthlyCardCell.h"
 #include "ui/cells/PlanetItemCell.h"
 #include "ui/cells/ProductItemCell.h"
+#include "ui/cells/QuestCell.h"
 #include "ui/cells/RewardItemCell.h"
 #include "ui/cells/ShopGemCell.h"
 #include "ui/cells/StatisticCell.h"
@@ -42,7 +44,9 @@ engine::Text* Label(engine::Transform& parent, const char* name, int fontSize, e
 // and the count in the lower right corner.
 template <class View>
 View* BuildItemCell(engine::GameObject& root, engine::Vector2 size = {200, 200}) {
-  root.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
+  // A cell built into a template keeps the place its host gave it; a second rect would replace it.
+  if (root.GetComponent<engine::RectTransform>() == nullptr)
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta(size);
   auto* bg = root.AddComponent<engine::Image>();
   auto* button = root.AddComponent<engine::Button>();
   button->SetTargetGraphic(bg);
@@ -149,14 +153,7 @@ void BuildUnitCostCell(engine::GameObject& root) {
     star->SetRaycastTarget(false);
     portrait->_starImgs.emplace_back(&star->gameObject());
   }
-  auto* dot =
-      engine::RectTransform::CreateChild(portraitRect->transform(), "RedDot", {0.84f, 0.86f}, {0.98f, 0.98f})
-          ->gameObject()
-          .AddComponent<engine::Image>();
-  dot->SetColor({0.9f, 0.15f, 0.15f, 1.0f});
-  dot->SetRaycastTarget(false);
-  dot->gameObject().SetActive(false);
-  portrait->_redDotObj = &dot->gameObject();
+  portrait->_redDotObj = popupparts::RedDot(portraitRect->transform(), {0.84f, 0.86f}, {0.98f, 0.98f});
   card->_unitCellView = portrait;
   card->_costText =
       Label(root.transform(), "Power", 28, engine::TextAnchor::MiddleCenter, {-0.1f, 0}, {1.1f, 0.16f});
@@ -258,6 +255,47 @@ void BuildShopGemCell(engine::GameObject& root) {
   ClickCell(root, view, bg);
 }
 
+// One quest as a row: the reward on the left, the goal and its progress bar, the claim button on the
+// right.
+void BuildQuestCell(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta({880, 190});
+  root.AddComponent<engine::Image>()->SetColor({0.17f, 0.2f, 0.28f, 1});
+  auto* view = root.AddComponent<QuestCellView>();
+  engine::RectTransform* reward =
+      engine::RectTransform::CreateChild(root.transform(), "Reward", {0.1f, 0.5f}, {0.1f, 0.5f}, {160, 160});
+  view->_itemCellView = BuildItemCell<BaseItemCellView>(reward->gameObject());
+  view->_titleText =
+      Label(root.transform(), "Title", 36, engine::TextAnchor::MiddleLeft, {0.21f, 0.52f}, {0.7f, 0.92f});
+  engine::RectTransform* bar =
+      engine::RectTransform::CreateChild(root.transform(), "Progress", {0.21f, 0.14f}, {0.7f, 0.42f});
+  auto* barBg = bar->gameObject().AddComponent<engine::Image>();
+  barBg->SetColor({0.07f, 0.08f, 0.12f, 1});
+  barBg->SetRaycastTarget(false);
+  auto* fill = engine::RectTransform::CreateChild(bar->transform(), "Fill", {0, 0}, {1, 1})
+                   ->gameObject()
+                   .AddComponent<engine::Image>();
+  fill->SetColor({0.35f, 0.75f, 0.4f, 1});
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetFillMethod(engine::Image::FillMethod::Horizontal);
+  fill->SetRaycastTarget(false);
+  view->_progressImg = fill;
+  view->_progressText = Label(bar->transform(), "Text", 30, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
+  engine::RectTransform* claim =
+      engine::RectTransform::CreateChild(root.transform(), "Claim", {0.73f, 0.22f}, {0.97f, 0.78f});
+  auto* claimImg = claim->gameObject().AddComponent<engine::Image>();
+  claimImg->SetColor({0.25f, 0.6f, 0.35f, 1});
+  auto* button = claim->gameObject().AddComponent<engine::Button>();
+  button->SetTargetGraphic(claimImg);
+  view->_btn = button;
+  view->_btnImg = claimImg;
+  view->_btnText = Label(claim->transform(), "Text", 36, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
+  view->_redDotObj = popupparts::RedDot(claim->transform(), {0.86f, 0.76f}, {1.0f, 1.02f});
+  const engine::Ref<QuestCellView> self(view);
+  button->onClick().AddListener([self] {
+    if (QuestCellView* cell = self.get()) cell->OnClickClaim();
+  });
+}
+
 // The artifact card: the grade background (which takes the tap), the icon at the top, the name and
 // the description below it.
 void BuildArtifactSelectCell(engine::GameObject& root) {
@@ -346,6 +384,8 @@ void Register() {
   engine::Templates::Register(kUnitCostCell, BuildUnitCostCell);
   engine::Templates::Register(kProductItemCell, [](engine::GameObject& root) { BuildProductItemCell(root); });
   engine::Templates::Register(kShopGemCell, BuildShopGemCell);
+  engine::Templates::Register(kQuestCell, BuildQuestCell);
+  engine::Templates::Register(kAbilityCell, [](engine::GameObject& root) { BuildAbilityCell(root); });
   engine::Templates::Register(kStatisticCell, BuildStatisticCell);
   engine::Templates::Register(kArtifactSelectCell, BuildArtifactSelectCell);
   engine::Templates::Register(kBattleInfoCell, BuildBattleInfoCell);
@@ -392,6 +432,29 @@ ProductItemCellView* BuildProductItemCell(engine::GameObject& root) {
       *Label(cover->transform(), "Text", 34, engine::TextAnchor::MiddleCenter, {0, 0.3f}, {1, 0.7f}),
       "Popup_SoldOut");
   view->_disableObj = &cover->gameObject();
+  return view;
+}
+
+AbilityCellView* BuildAbilityCell(engine::GameObject& root) {
+  if (root.GetComponent<engine::RectTransform>() == nullptr)
+    root.AddComponent<engine::RectTransform>()->SetSizeDelta({220, 275});
+  auto* bg = root.AddComponent<engine::Image>();
+  auto* view = root.AddComponent<AbilityCellView>();
+  view->_bgImg = bg;
+  // What a learnt ability shows; an ability not learnt yet is its empty grade background.
+  engine::RectTransform* inner =
+      engine::RectTransform::CreateChild(root.transform(), "Inner", {0, 0}, {1, 1});
+  view->_innerObj = &inner->gameObject();
+  auto* icon = engine::RectTransform::CreateChild(inner->transform(), "Icon", {0.15f, 0.3f}, {0.85f, 0.86f})
+                   ->gameObject()
+                   .AddComponent<engine::Image>();
+  icon->SetRaycastTarget(false);
+  view->_iconImg = icon;
+  view->_lvText =
+      Label(inner->transform(), "Level", 30, engine::TextAnchor::UpperLeft, {0.06f, 0.86f}, {0.94f, 0.98f});
+  view->_nameText =
+      Label(inner->transform(), "Name", 30, engine::TextAnchor::MiddleCenter, {0, 0.04f}, {1, 0.28f});
+  ClickCell(root, view, bg);
   return view;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 
+class AbilityCellView;
 class BaseItemCellView;
 class MonthlyCardCellView;
 class ProductItemCellView;
@@ -22,6 +23,8 @@ inline constexpr const char* kDrawRateCell = "DrawRateCell";
 inline constexpr const char* kUnitCostCell = "UnitCostCell";
 inline constexpr const char* kProductItemCell = "ProductItemCell";
 inline constexpr const char* kShopGemCell = "ShopGemCell";
+inline constexpr const char* kQuestCell = "QuestCell";
+inline constexpr const char* kAbilityCell = "AbilityCell";
 inline constexpr const char* kStatisticCell = "StatisticCell";
 inline constexpr const char* kArtifactSelectCell = "ArtifactSelectCell";
 inline constexpr const char* kBattleInfoCell = "BattleInfoCell";
@@ -38,6 +41,8 @@ BaseItemCellView* BuildBaseItemCell(engine::GameObject& root);
 RewardItemCellView* BuildRewardItemCell(engine::GameObject& root);
 // Builds the market product cell into `root` (the market purchase popup places one in its template).
 ProductItemCellView* BuildProductItemCell(engine::GameObject& root);
+// Builds the ability cell into `root` (the ability popups place one in their templates).
+AbilityCellView* BuildAbilityCell(engine::GameObject& root);
 // Builds a monthly card into `root` (the privilege popup places two in its template).
 MonthlyCardCellView* BuildMonthlyCardCell(engine::GameObject& root);
 

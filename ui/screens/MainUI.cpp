@@ -19,9 +19,11 @@
 #include "framework/Util.h"
 #include "popups/EnergyPurchasePopup.h"
 #include "popups/InventoryPopup.h"
+#include "popups/MasterLevelPopup.h"
 #include "popups/OptionsPopup.h"
 #include "popups/PackagePopup.h"
-#include "popups/PlainPopup.h"
+#include "popups/PatrolPopup.h"
+#include "popups/PlanetRewardPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
 #include "popups/PrivilegePopup.h"
@@ -421,8 +423,8 @@ void MainUI::OnClickMasterLevel() {
   if (UserDataQuest* quests = container->TryResolve<UserDataQuest>())
     quests->UpdateLevelQuest(QuestType::None);
   const engine::Ref<MainUI> self(this);
-  PopupManager::From(container)->AddPopup<PlainPopupView>(
-      std::make_shared<PlainPopupViewModel>("MasterLevelPopup", [self](bool) {
+  PopupManager::From(container)->AddPopup<MasterLevelPopupView>(
+      std::make_shared<MasterLevelPopupViewModel>(std::make_shared<MasterLevelPopupModel>(), [self](bool) {
         if (MainUI* ui = self.get()) {
           ui->UpdateMasterLevelRedDot();
           ui->SetMasterLevelMission();
@@ -445,14 +447,16 @@ void MainUI::OnClickShop() {
 void MainUI::OnClickPlanetReward() {
   const engine::Ref<MainUI> self(this);
   PopupManager::From(_container.get())
-      ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("PlanetRewardPopup", [self](bool) {
-        if (MainUI* ui = self.get()) ui->UpdatePlanetRewardRedDot();
-      }));
+      ->AddPopup<PlanetRewardPopupView>(std::make_shared<PlanetRewardPopupViewModel>(
+          std::make_shared<PlanetRewardPopupModel>(), [self](bool) {
+            if (MainUI* ui = self.get()) ui->UpdatePlanetRewardRedDot();
+          }));
 }
 
 void MainUI::OnClickPatrol() {
   PopupManager::From(_container.get())
-      ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("PatrolPopup"));
+      ->AddPopup<PatrolPopupView>(
+          std::make_shared<PatrolPopupViewModel>(std::make_shared<PatrolPopupModel>()));
 }
 
 void MainUI::OnClickInventory() {

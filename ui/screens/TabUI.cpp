@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "popups/AbilityPopup.h"
 #include "popups/PlainPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/ShopPopup.h"
@@ -198,7 +199,8 @@ engine::Task<> TabUI::ContinueGuideAfterFrames(engine::Ref<TabUI> self) {
 void TabUI::OnClickAbility() {
   SelectTab(3);
   PopupManager::From(_container.get())
-      ->AddPopup<PlainPopupView>(std::make_shared<PlainPopupViewModel>("AbilityListPopup"));
+      ->AddPopup<AbilityListPopupView>(
+          std::make_shared<AbilityListPopupViewModel>(std::make_shared<AbilityListPopupModel>()));
 }
 
 void TabUI::OnClickShop() {

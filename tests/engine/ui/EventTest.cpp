@@ -252,10 +252,11 @@ TEST(RichTextTest, TagsMakeRunsAndMalformedTagsStayText) {
     EXPECT_EQ(runs[5].text, "!");
   }
   EXPECT_EQ(ParseRichText("<color=#00FF0080>a</color>")[0].color, halfGreen);
+  EXPECT_EQ(ParseRichText("<color=red>a</color>")[0].color, red);
   // Malformed: each comes back as the literal text, in one plain run.
   for (const char* bad :
        {"<color=#GG0000>a", "<colour=#FF0000>a", "a</color>", "<size=big>a", "<b a", "<sprite=-1>",
-        "<sprite=x>", "a < b > c", "<color=#FF00>x", "<<b>", "<>", "<", "</b>"}) {
+        "<sprite=x>", "a < b > c", "<color=#FF00>x", "<color=Red>x", "<<b>", "<>", "<", "</b>"}) {
     SCOPED_TRACE(bad);
     const auto runs = ParseRichText(bad);
     std::string all;
