@@ -107,7 +107,7 @@ int ShooterViewModel::GetSellCost() {
 
 bool ShooterViewModel::IsStopped() const {
   const PlanetBattle* battle = _container ? _container.get()->TryResolve<PlanetBattle>() : nullptr;
-  return battle != nullptr && !battle->StopKey().empty() && battle->StopKey() == OriginKey;
+  return battle != nullptr && battle->IsStopKey(OriginKey);
 }
 
 void ShooterViewModel::ActiveSellFrame(bool active) {

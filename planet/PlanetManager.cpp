@@ -364,7 +364,6 @@ void PlanetManager::EndCreate() {
   if (auto* logManager = container->TryResolve<LogManager>())
     logManager->AddUserProperty("TOTAL_COUNT_PLAY", 1, false);
   PlanetState = ::PlanetState::Play;
-  CreateSquad();
   OpenStartPopup();
 }
 
@@ -386,22 +385,6 @@ void PlanetManager::StartGame() {
   // Starting the planet may have disposed the battle scope.
   if (engine::IObjectResolver* const current = _container.get()) {
     if (auto* unitManager = current->TryResolve<UnitManager>()) unitManager->SetIsPause(false);
-  }
-}
-
-void PlanetManager::CreateSquad() {
-  engine::IObjectResolver* const container = _container.get();
-  if (!container) return;
-  auto* playerFactory = container->TryResolve<PlayerFactory>();
-  const auto* items = container->TryResolve<UserDataItem>();
-  const PlanetMap* map = GetPlanetMap();
-  if (!playerFactory || !items || !map || playerFactory->ActorViews().Count() > 0) return;
-  const engine::Vector3 origin = map->CreatePos();
-  const std::vector<std::string> keys = items->GetPickShooterKeys();
-  // A row across the landing, one unit apart, so nobody starts inside another.
-  for (size_t i = 0; i < keys.size(); ++i) {
-    const float offset = static_cast<float>(i) - static_cast<float>(keys.size() - 1) * 0.5f;
-    playerFactory->Create(keys[i], engine::Vector2{origin.x + offset, origin.y});
   }
 }
 

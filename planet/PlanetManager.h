@@ -145,9 +145,6 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   const std::vector<std::unique_ptr<PlanetEvent>>& PlanetEvents() const { return _planetEvents; }
 
  private:
-  // The player's squad (the units of the squad slots) at the map's landing, while the battle has no
-  // purchases of its own to bring units in; nothing when the squad already has units.
-  void CreateSquad();
   // The planet events of the stage's event group, in its order.
   void CreatePlanetEvents();
   // A kill's drop: a random number of items of the drop table, from minDrop to maxDrop inclusive,

@@ -41,6 +41,7 @@
 #include "tables/TablePlanetWaveData.h"
 #include "tables/generated/TableAccess_TablePlanetDft.h"
 #include "tables/generated/TableAccess_TablePlanetWave.h"
+#include "ui/screens/InGameUI.h"
 #include "userdata/UserDataDefault.h"
 
 namespace {
@@ -300,6 +301,8 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
 
     if (!co_await engine::DelayFrame(2, token).SuppressCancellationThrow() || !scope) co_return;
     UpdateMonsterPower();
+    // The screen takes the squad's and the wave's power as the full marks of its bars.
+    if (auto* inGameUI = scope.get()->TryResolve<InGameUI>()) inGameUI->SetPower();
 
     // The countdown runs in real time, and only while the player can act on the squad.
     while (_waveTimer.Value() > 0.0f) {
@@ -307,6 +310,13 @@ engine::Task<> PlanetMap::WaveAsync(engine::CancellationToken token) {
       if (!paused() && playerFactory && playerFactory->ActorViews().Count() > 0)
         _waveTimer.SetValue(_waveTimer.Value() - engine::Time::unscaledDeltaTime());
     }
+
+    // Units called from the screen land before the fight starts.
+    const auto calling = [scope] {
+      const InGameUI* inGameUI = scope ? scope.get()->TryResolve<InGameUI>() : nullptr;
+      return inGameUI != nullptr && inGameUI->IsLock();
+    };
+    if (!co_await engine::WaitWhile(calling, token).SuppressCancellationThrow() || !scope) co_return;
 
     ShowRange(false);
     _waveTimer.SetValue(0.0f);

@@ -1,5 +1,6 @@
 #include "popups/PopupManager.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/GameObject.h"
@@ -103,6 +104,11 @@ bool PopupManager::CanOpen(const IPopupViewModel* popup) const {
     return false;
   }
   return true;
+}
+
+bool PopupManager::IsAlreadyPopupPath(const std::string& popupPath) const {
+  return std::any_of(_popupStack.begin(), _popupStack.end(),
+                     [&popupPath](const auto& popup) { return popup->PopupPath() == popupPath; });
 }
 
 IPopupView* PopupManager::CreateView(const IPopupViewModel& popup) {

@@ -82,6 +82,8 @@ class PopupManager : public Tamborel::MonoSingletonWithCreateDontDestory<PopupMa
     }
     return false;
   }
+  // Whether a popup of the template path is open (a popup the caller knows only by its path).
+  bool IsAlreadyPopupPath(const std::string& popupPath) const;
   // Closes the popup unless it is null or locked (its view takes it off the stack when it exits).
   void ClosePopup(IPopupViewModel* popup);
   // Closes the top popup: false when the stack is empty or the top is locked (it stays).

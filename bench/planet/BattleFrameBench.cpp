@@ -13,7 +13,9 @@
 // (Box2D's broad phase, DetourCrowd) run in the same process.
 //
 // The battle scene's camera looks at the squad (navigation gives less work to what it does not show);
-// nothing is drawn, as in a headless run, so the figures are the game's own work. Run with
+// the battle screen is live on its canvas, bound to the battle with one squad cell per picked shooter,
+// its read-outs following the currency, the capacity and both sides' power; nothing is drawn, as in a
+// headless run, so the figures are the game's own work. Run with
 // WV_CONTENT_DIR set to the built content. Under callgrind, --toggle-collect=*MeasuredFrame* counts
 // the instructions of the measured frames only.
 #include <benchmark/benchmark.h>
@@ -55,6 +57,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderResources.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/ui/Canvas.h"
+#include "game/scenes/GameScenes.h"
+#include "game/scenes/SceneUI.h"
 #include "planet/BattleTemplates.h"
 #include "planet/PlanetItem.h"
 #include "tables/TableProjectileData.h"
@@ -71,8 +76,6 @@ constexpr int kFactories = 3;
 constexpr float kFieldHalf = 30.0f;
 constexpr int kWarmUpFrames = 120;
 constexpr int kFrames = 600;
-// The rows of the battle screen's damage ranking.
-constexpr int kRankingRows = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -170,6 +173,16 @@ class Battle {
     engine::RenderSystem::Get().SetDrawing(false);
     _battleField.Create({2.0f * kFieldHalf, 2.0f * kFieldHalf});
     _battleField.map->SetBattleState(PlanetState::Play);
+    // The battle screen, as the battle scene builds it (its damage ranking included), in place of the
+    // field's bare one; the ranking's pictures come from the game's sprites, as in a battle.
+    auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+    resources->LoadSceneData();
+    resources->Initialize().Forget();
+    CellTemplates::Register();
+    actorstest::CreateRegisteredPools({PoolManager::Kind::UI});
+    engine::Object::Destroy(&_battleField.inGameUI->gameObject());
+    _battleField.inGameUI = wv::scenes::AddBattleScreen(*wv::scenes::AddOverlayCanvas("MainCanvas", 0));
+    _battleField.items.InitData();
     engine::ContainerBuilder builder;
     _battleField.Register(builder);
     builder.RegisterInstance(std::make_shared<PlanetItem>());
@@ -178,22 +191,11 @@ class Battle {
     _container = builder.Build();
     _squad->InjectContainer(_container->Handle());
     _battleField.unitManager->Initialize(*_container);
-    _battleField.unitManager->ActiveUnit();
-    // The battle screen follows the statistics as in a planet: the planet's start hands it to the
-    // battle, and every hit recorded marks its damage ranking, drawn once a frame.
-    CellTemplates::Register();
-    // The ranking's pictures come from the game's sprites, as in a battle.
-    auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
-    resources->LoadSceneData();
-    resources->Initialize().Forget();
-    InGameUI::SceneObjects screen;
-    for (int i = 0; i < kRankingRows; ++i) {
-      engine::GameObject* row = engine::Templates::InstantiateByName(CellTemplates::kStatisticCell);
-      screen.statisticCellViews.push_back(row ? row->GetComponent<StatisticCellView>() : nullptr);
-    }
-    _battleField.inGameUI->SetSceneObjects(screen);
-    _container->Inject(*_battleField.inGameUI);
+    // The planet's start hands the screen to the battle, and every hit recorded marks its damage
+    // ranking, drawn once a frame.
     _battleField.battle.StartPlanet(*_container);
+    _container->Inject(*_battleField.inGameUI);
+    _battleField.unitManager->ActiveUnit();
     // Skill actions reach the battle through the scope, as the planet's scope hands it to them.
     SkillFactory::Inject(_container->Handle());
 
@@ -211,6 +213,8 @@ class Battle {
   int StatisticRows() const { return _battleField.battle.StatisticDic().Count(); }
 
   ~Battle() {
+    // The screen lets go of the battle first: its cells go back to their pool.
+    if (InGameUI* screen = _battleField.inGameUI) screen->Dispose();
     for (auto& factory : _factories) {
       factory->StopFactory();
       factory->Dispose();
@@ -282,6 +286,7 @@ class Battle {
     return alive;
   }
   int SquadAlive() const { return _squad->AliveActorCount(); }
+  int SquadCells() const { return static_cast<int>(_battleField.inGameUI->BattleInfoCells().size()); }
   long Spawned() const { return _spawned; }
   long Fired() const { return _fired; }
 
@@ -370,6 +375,7 @@ void BM_BattleInContact(benchmark::State& state) {
     state.counters["monsters"] = monstersSeen / n;
     state.counters["world_ui_shown"] = numbers / n;
     state.counters["squad_alive"] = battle.SquadAlive();
+    state.counters["squad_cells"] = battle.SquadCells();
     state.counters["statistic_rows"] = battle.StatisticRows();
     state.counters["deaths_per_s"] = static_cast<double>(battle.Spawned() - spawnedBefore) / n * 60.0;
     state.counters["fired_per_s"] = static_cast<double>(battle.Fired() - firedBefore) / n * 60.0;

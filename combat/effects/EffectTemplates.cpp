@@ -38,6 +38,10 @@ constexpr EffectLook kLooks[] = {
     {"Spawn", {0.7f, 0.4f, 1.0f, 1.0f}, 0.6f, 0.6f, 1.8f, 0.25f, 50.0f, 0.5f, -0.5f, false},
     // A pickup taken: a quick burst, tinted by the pickup's grade.
     {"Fx_ObjGet", {1.0f, 1.0f, 1.0f, 1.0f}, 0.3f, 0.35f, 2.5f, 0.16f, 120.0f, 0.15f, 0.0f, true},
+    // A unit flying into a merge: a spark trail in the colour of the step it completes.
+    {"Fx_Merge_01", {0.35f, 0.75f, 1.0f, 1.0f}, 0.3f, 0.3f, 0.6f, 0.22f, 160.0f, 0.08f, 0.0f, false},
+    {"Fx_Merge_02", {0.8f, 0.4f, 1.0f, 1.0f}, 0.3f, 0.3f, 0.6f, 0.24f, 180.0f, 0.1f, 0.0f, false},
+    {"Fx_Merge_03", {1.0f, 0.8f, 0.25f, 1.0f}, 0.3f, 0.3f, 0.6f, 0.26f, 200.0f, 0.12f, 0.0f, false},
     // The escape shuttle's thrusters on the way down: a pale blue wash of exhaust over the landing spot.
     {"Fx_ShuttleThrust", {0.55f, 0.9f, 1.0f, 1.0f}, 0.6f, 0.7f, 5.0f, 0.32f, 180.0f, 0.8f, 2.0f, false},
     // A capsule's landing, in its content's grade colour: dust and sparks thrown up around the pod.

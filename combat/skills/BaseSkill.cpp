@@ -135,7 +135,7 @@ void BaseSkill::SetExecute(CastContext& cast, float value) {
 
 engine::Task<bool> BaseSkill::ExecuteSkill(ActorViewModelPtr target, float value,
                                            ConditionType conditionType) {
-  if (_skillData == nullptr) co_return false;
+  if (_skillData == nullptr || _disposed) co_return false;
   const auto self = shared_from_this();
   const ActorViewModelPtr owner = Owner();
   if (_skillData->castType() == CastType::Aoe) {
@@ -168,7 +168,8 @@ engine::Task<bool> BaseSkill::ExecuteSkill(ActorViewModelPtr target, float value
 }
 
 engine::Task<bool> BaseSkill::ExecuteSkill(engine::Vector2 pos, float value, ConditionType conditionType) {
-  if (_skillData == nullptr) co_return false;
+  // A disposed skill has lost its conditions, so it would pass every check: it casts no more.
+  if (_skillData == nullptr || _disposed) co_return false;
   const auto self = shared_from_this();
   if (!IsAvailable(conditionType)) co_return false;
   const ActorViewModelPtr owner = Owner();
@@ -371,4 +372,7 @@ void BaseSkill::Dispose() {
   for (const SkillActionPtr& action : _skillActions) action->Dispose();
   _skillActions.clear();
   if (_extensionSkill) _extensionSkill->Dispose();
+  // The last cast holds its target; two units whose skills last hit each other would otherwise keep
+  // each other alive through their models' weapons.
+  _lastCast.reset();
 }

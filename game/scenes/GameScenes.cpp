@@ -18,6 +18,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshSurface.h"
 #include "engine/physics/Collider2D.h"
@@ -43,6 +44,9 @@
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMapTemplates.h"
 #include "popups/PopupTemplates.h"
+#include "ui/cells/CellTemplates.h"
+#include "ui/cells/DynamicGridLayout.h"
+#include "ui/cells/StatisticCell.h"
 #include "ui/screens/InGameUI.h"
 #include "ui/screens/LoadingUI.h"
 #include "ui/screens/MainUI.h"
@@ -94,6 +98,141 @@ RectTransform* AddBalance(engine::Transform& bar, float x, const std::string& ic
   text = AddText(*AddRect("Value", chip->transform(), {0.5f, 0.5f}, {30, 0}, {200, 80}), "0", 48,
                  Color::white(), true);
   return chip;
+}
+
+const Color kCall{0.30f, 0.62f, 0.95f};
+const Color kAlarm{0.92f, 0.26f, 0.24f};
+
+// A chip of the battle screen: a dark pill with a text over it.
+engine::Text* AddChip(const std::string& name, engine::Transform& parent, Vector2 anchor, Vector2 position,
+                      Vector2 size, int fontSize) {
+  RectTransform* chip = AddRect(name, parent, anchor, position, size);
+  AddImage(*chip, "pill", Color(0.05f, 0.06f, 0.10f, 0.85f))->SetRaycastTarget(false);
+  return AddText(*AddStretchedRect("Value", chip->transform()), "", fontSize, Color::white(), true);
+}
+
+// A power bar: its track, the fill and the figure over it.
+void AddPowerBar(const std::string& name, engine::Transform& parent, float x, Color color,
+                 engine::Text*& text, engine::Image*& fill) {
+  RectTransform* track = AddRect(name, parent, {0.5f, 1}, {x, -420}, {470, 56});
+  AddImage(*track, "pill", Color(0.05f, 0.06f, 0.10f, 0.85f))->SetRaycastTarget(false);
+  fill = AddImage(*AddStretchedRect("Fill", track->transform()), "pill", color);
+  fill->SetType(engine::Image::Type::Filled);
+  fill->SetRaycastTarget(false);
+  text = AddText(*AddStretchedRect("Value", track->transform()), "0", 36, Color::white(), true);
+}
+
+// A purchase button with its label and its price below.
+engine::Button* AddPurchaseButton(const std::string& name, engine::Transform& parent, float x, Vector2 size,
+                                  const std::string& label, Color color, engine::Text*& price) {
+  RectTransform* rect = AddRect(name, parent, {0.5f, 0}, {x, 210}, size);
+  engine::Button* button = AddButton(*rect, "", 0, color, "disc");
+  AddLocalizedText(*AddRect("Label", rect->transform(), {0.5f, 0.5f}, {0, 30}, {size.x, 70}), label, 44,
+                   Color::white(), true)
+      ->SetRaycastTarget(false);
+  RectTransform* cost = AddRect("Price", rect->transform(), {0.5f, 0.5f}, {0, -40}, {size.x * 0.8f, 60});
+  AddImage(*AddRect("Coin", cost->transform(), {0, 0.5f}, {20, 0}, {44, 44}), "coin", Color::white())
+      ->SetRaycastTarget(false);
+  price = AddText(*AddRect("Value", cost->transform(), {0.5f, 0.5f}, {20, 0}, {size.x * 0.6f, 60}), "", 40,
+                  Color::white(), true);
+  price->SetRaycastTarget(false);
+  return button;
+}
+
+// The battle screen's heads-up display: the wave, the speed steps, the countdown or the monsters
+// left, the boss notice and the two power bars along the top; the squad cells, the currency with its
+// interest pips, the capacity and the purchase and start buttons in the bottom panel; and the sell
+// frame over the bottom fifth while a unit is held.
+void AddBattleHud(engine::Transform& root, InGameUI::SceneObjects& screen) {
+  RectTransform* wave = AddRect("WaveBtn", root, {0, 1}, {170, -110}, {280, 100});
+  screen.waveBtn = AddButton(*wave, "", 0, Color(0.05f, 0.06f, 0.10f, 0.85f));
+  screen.stageText = AddText(*AddStretchedRect("Value", wave->transform()), "", 44, Color::white(), true);
+  screen.stageText->SetRaycastTarget(false);
+
+  RectTransform* speed = AddRect("SpeedBtn", root, {0, 1}, {170, -225}, {280, 90});
+  screen.speedBtn = AddButton(*speed, "", 0, Color(0.05f, 0.06f, 0.10f, 0.85f));
+  for (int i = 0; i < 3; ++i) {
+    // A dim socket under each step, so the steps not taken still show.
+    RectTransform* socket = AddRect("Socket" + std::to_string(i), speed->transform(), {0.5f, 0.5f},
+                                    {-70.0f + 70.0f * static_cast<float>(i), 0}, {56, 56});
+    AddImage(*socket, "disc", Color(1, 1, 1, 0.18f))->SetRaycastTarget(false);
+    engine::Image* step =
+        AddImage(*AddStretchedRect("Speed" + std::to_string(i), socket->transform()), "disc", kAccent);
+    step->SetRaycastTarget(false);
+    screen.speedImg.push_back(step);
+  }
+
+  // The countdown's text sits in its own frame (the frame shows and hides with the phase).
+  screen.timeText = AddChip("Countdown", root, {0.5f, 1}, {0, -235}, {300, 90}, 52);
+  screen.monsterText =
+      AddText(*AddRect("MonstersLeft", root, {0.5f, 1}, {0, -235}, {360, 90}), "", 48, Color::white(), true);
+  RectTransform* boss = AddRect("BossFrame", root, {0.5f, 1}, {0, -325}, {360, 70});
+  AddImage(*boss, "pill", kAlarm)->SetRaycastTarget(false);
+  AddLocalizedText(*AddStretchedRect("Label", boss->transform()), "InGame_Boss", 38, Color::white(), true);
+  screen.bossFrame = &boss->gameObject();
+
+  AddPowerBar("PlayerPower", root, -265, kCall, screen.playerPowerText, screen.playerPowerImg);
+  AddPowerBar("EnemyPower", root, 265, kAlarm, screen.enemyPowerText, screen.enemyPowerImg);
+
+  // The damage ranking during a fight: its fixed rows, best first.
+  RectTransform* ranking = AddRect("StatisticFrame", root, {1, 0.5f}, {-190, 200}, {340, 600});
+  screen.statisticFrame = &ranking->gameObject();
+  for (int i = 0; i < 5; ++i) {
+    engine::GameObject* row =
+        engine::Templates::InstantiateByName(CellTemplates::kStatisticCell, &ranking->transform());
+    auto* rect = row != nullptr ? row->GetComponent<RectTransform>() : nullptr;
+    auto* cell = row != nullptr ? row->GetComponent<StatisticCellView>() : nullptr;
+    if (rect == nullptr || cell == nullptr) continue;
+    rect->SetAnchorMin({0.5f, 1});
+    rect->SetAnchorMax({0.5f, 1});
+    // The list's row, shrunk to the ranking's column.
+    rect->transform().SetLocalScale({0.38f, 0.38f, 1.0f});
+    rect->SetAnchoredPosition({0, -40.0f - 72.0f * static_cast<float>(i)});
+    screen.statisticCellViews.push_back(cell);
+  }
+
+  RectTransform* bottom = AddRect("BottomPanel", root, {0.5f, 0}, {0, 310}, {1080, 620});
+  // Presses between the panel's controls reach the stick below.
+  AddImage(*bottom, "panel", Color(0.06f, 0.07f, 0.12f, 0.92f))->SetRaycastTarget(false);
+  screen.bottomObj = &bottom->gameObject();
+  engine::Transform& panel = bottom->transform();
+  auto* cells = AddRect("BattleInfoFrame", panel, {0.5f, 0}, {0, 485}, {1040, 240})
+                    ->gameObject()
+                    .AddComponent<DynamicGridLayout>();
+  cells->_cnt = 6;
+  cells->SetChildAlignment(engine::TextAnchor::MiddleCenter);
+  screen.battleInfoFrame = cells;
+
+  screen.capacityText = AddChip("Capacity", panel, {0.5f, 0}, {-400, 300}, {220, 70}, 40);
+  RectTransform* currency = AddRect("Currency", panel, {0.5f, 0}, {-400, 205}, {220, 84});
+  AddImage(*currency, "pill", Color(0.05f, 0.06f, 0.10f, 0.85f))->SetRaycastTarget(false);
+  AddImage(*AddRect("Coin", currency->transform(), {0, 0.5f}, {40, 0}, {60, 60}), "coin", Color::white())
+      ->SetRaycastTarget(false);
+  screen.costText = AddText(*AddRect("Value", currency->transform(), {0.5f, 0.5f}, {25, 0}, {150, 70}), "0",
+                            44, Color::white(), true);
+  // The interest pips: the button is the frame the pips' row sits in.
+  RectTransform* interest = AddRect("IntrsBtn", panel, {0.5f, 0}, {-400, 125}, {220, 50});
+  screen.intrsBtn = AddButton(*interest, "", 0, Color(0.05f, 0.06f, 0.10f, 0.85f));
+  RectTransform* pips = AddStretchedRect("Pips", interest->transform());
+  for (int i = 0; i < 5; ++i) {
+    engine::Image* pip = AddImage(*AddRect("Pip" + std::to_string(i), pips->transform(), {0.5f, 0.5f},
+                                           {-80.0f + 40.0f * static_cast<float>(i), 0}, {30, 30}),
+                                  "disc", Color(1.0f, 0.82f, 0.25f));
+    pip->SetRaycastTarget(false);
+    screen.intrsImg.push_back(pip);
+  }
+
+  screen.capacityBtn = AddPurchaseButton("CapacityBtn", panel, -130, {210, 210}, "InGame_Capacity",
+                                         Color(0.36f, 0.42f, 0.58f), screen.capacityCostText);
+  screen.unitBtn =
+      AddPurchaseButton("UnitBtn", panel, 135, {250, 250}, "InGame_Call", kCall, screen.unitCostText);
+  screen.startBtn =
+      AddButton(*AddRect("StartBtn", panel, {0.5f, 0}, {400, 210}, {220, 140}), "InGame_Start", 46, kAccent);
+
+  RectTransform* sell = AddRect("SellFrame", root, {0.5f, 0}, {0, 192}, {1080, 384});
+  AddImage(*sell, "panel", Color(kAlarm.r, kAlarm.g, kAlarm.b, 0.85f))->SetRaycastTarget(false);
+  screen.sellText = AddText(*AddStretchedRect("Value", sell->transform()), "", 60, Color::white(), true);
+  screen.sellFrame = &sell->gameObject();
 }
 
 LoadingUI* AddLoadingScreen() {
@@ -449,36 +588,19 @@ void AddBattleCameras(CameraManager& manager, engine::Camera& camera, engine::Ta
 }
 }  // namespace
 
-void BuildBattleScene(engine::Scene) {
-  engine::Camera* camera = AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
-  // Monsters the camera does not show walk without dodging each other.
-  engine::NavMesh::SetDetailAreaSource(&engine::Camera::MainWorldView);
-  InGameLifetimeScope::SceneObjects objects;
-  GameObject* navMesh = GameObject::Create("NavMesh");
-  objects.navMeshSurface =
-      GameObject::Create("Surface", &navMesh->transform())->AddComponent<engine::NavMeshSurface>();
-  objects.targetGroup = GameObject::Create("TargetGroup")->AddComponent<engine::TargetGroup>();
-  GameObject* worldCanvas = GameObject::Create("WorldUICanvas");
-  objects.worldUICanvas = worldCanvas->AddComponent<engine::Canvas>();
-  objects.worldUICanvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
-
-  engine::Canvas* mainCanvas = AddOverlayCanvas("MainCanvas", 0);
-  engine::Transform& root = mainCanvas->transform();
+InGameUI* AddBattleScreen(engine::Canvas& mainCanvas) {
+  engine::Transform& root = mainCanvas.transform();
   InGameUI::SceneObjects screen;
-  RectTransform* planet = AddRect("Planet", root, {0.5f, 1}, {0, -110}, {620, 120});
+  RectTransform* planet = AddRect("Planet", root, {0.5f, 1}, {0, -110}, {400, 110});
   AddImage(*planet, "panel", Color(0.05f, 0.06f, 0.10f, 0.8f));
-  screen.planetText = AddText(*AddStretchedRect("Label", planet->transform()), "", 54, Color::white(), true);
+  screen.planetText = AddText(*AddStretchedRect("Label", planet->transform()), "", 48, Color::white(), true);
   RectTransform* pause = AddRect("PauseButton", root, {1, 1}, {-110, -110}, {150, 150});
   screen.pauseButton = AddButton(*pause, "", 0, Color(0.30f, 0.36f, 0.50f), "disc");
   // Two bars: the pause sign.
   for (const float x : {-22.0f, 22.0f})
     AddImage(*AddRect("Bar", pause->transform(), {0.5f, 0.5f}, {x, 0}, {22, 70}), "", Color::white())
         ->SetRaycastTarget(false);
-  RectTransform* escape = AddRect("EscapeUI", root, {1, 0}, {-200, 520}, {320, 140});
-  auto* escapeUI = escape->gameObject().AddComponent<EscapeUI>();
-  escapeUI->SetButton(
-      AddButton(*AddStretchedRect("EscapeButton", escape->transform()), "InGame_Escape", 52, kAccent));
-
+  AddBattleHud(root, screen);
   // The artifact toast: the icon on the left, the name and the effect beside it.
   RectTransform* toast = AddRect("ArtifactToast", root, {0.5f, 1}, {30, -400}, {820, 230});
   AddImage(*toast, "panel", Color(0.05f, 0.06f, 0.10f, 0.9f))->SetRaycastTarget(false);
@@ -496,16 +618,39 @@ void BuildBattleScene(engine::Scene) {
     text->SetRaycastTarget(false);
   }
   screen.artifactToastUI = artifactToast;
+  auto* inGameUI = mainCanvas.gameObject().AddComponent<InGameUI>();
+  inGameUI->SetSceneObjects(screen);
+  return inGameUI;
+}
 
+void BuildBattleScene(engine::Scene) {
+  engine::Camera* camera = AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
+  // Monsters the camera does not show walk without dodging each other.
+  engine::NavMesh::SetDetailAreaSource(&engine::Camera::MainWorldView);
+  InGameLifetimeScope::SceneObjects objects;
+  GameObject* navMesh = GameObject::Create("NavMesh");
+  objects.navMeshSurface =
+      GameObject::Create("Surface", &navMesh->transform())->AddComponent<engine::NavMeshSurface>();
+  objects.targetGroup = GameObject::Create("TargetGroup")->AddComponent<engine::TargetGroup>();
+  GameObject* worldCanvas = GameObject::Create("WorldUICanvas");
+  objects.worldUICanvas = worldCanvas->AddComponent<engine::Canvas>();
+  objects.worldUICanvas->SetRenderMode(engine::Canvas::RenderMode::WorldSpace);
+
+  engine::Canvas* mainCanvas = AddOverlayCanvas("MainCanvas", 0);
+  engine::Transform& root = mainCanvas->transform();
+  // Under the battle screen: the bottom panel covers it while a wave is prepared.
   RectTransform* stick = AddRect("Joystick", root, {0.5f, 0}, {0, 300}, {340, 340});
   AddImage(*stick, "ring", Color(1, 1, 1, 0.8f));
   RectTransform* knob = AddRect("Knob", stick->transform(), {0.5f, 0.5f}, {0, 0}, {150, 150});
   AddImage(*knob, "disc", Color(1, 1, 1, 0.9f))->SetRaycastTarget(false);
   objects.joystick = stick->gameObject().AddComponent<VirtualJoystick>();
   objects.joystick->SetKnob(knob);
+  objects.inGameUI = AddBattleScreen(*mainCanvas);
+  RectTransform* escape = AddRect("EscapeUI", root, {1, 0}, {-200, 720}, {320, 140});
+  auto* escapeUI = escape->gameObject().AddComponent<EscapeUI>();
+  escapeUI->SetButton(
+      AddButton(*AddStretchedRect("EscapeButton", escape->transform()), "InGame_Escape", 52, kAccent));
 
-  objects.inGameUI = mainCanvas->gameObject().AddComponent<InGameUI>();
-  objects.inGameUI->SetSceneObjects(screen);
   objects.mainCanvasObj = &mainCanvas->gameObject();
   objects.loadingUI = AddLoadingScreen();
 

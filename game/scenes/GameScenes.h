@@ -2,7 +2,9 @@
 #include <filesystem>
 #include <string>
 
+class InGameUI;
 namespace engine {
+class Canvas;
 class Scene;
 class SceneManager;
 }  // namespace engine
@@ -27,5 +29,8 @@ void BuildBootScene(engine::Scene scene);
 void BuildTitleScene(engine::Scene scene);
 void BuildLobbyScene(engine::Scene scene);
 void BuildBattleScene(engine::Scene scene);
+// The battle screen on the battle scene's main canvas, with the canvas's InGameUI bound to it (also
+// for benchmarks that run a battle with its screen).
+InGameUI* AddBattleScreen(engine::Canvas& mainCanvas);
 
 }  // namespace wv::scenes

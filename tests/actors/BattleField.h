@@ -6,12 +6,14 @@
 #include <memory>
 #include <string>
 
+#include "actors/PlayerFactory.h"
 #include "actors/UnitManager.h"
 #include "app/Pool.h"
 #include "app/PoolData.h"
 #include "app/PoolManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
+#include "engine/di/Container.h"
 #include "engine/di/ContainerBuilder.h"
 #include "planet/ObjViewModelFactory.h"
 #include "planet/PlanetBattle.h"
@@ -65,6 +67,19 @@ struct BattleField {
     builder.RegisterInstance(*inGameUI);
     builder.RegisterInstance(battle);
     builder.RegisterInstance(items);
+  }
+
+  // Makes the squad factory, registers it, builds the battle's scope and initialises the unit and
+  // planet managers from it, as the battle scene does; the squad is given the scope.
+  std::unique_ptr<engine::Container> Build(engine::ContainerBuilder& builder,
+                                           std::shared_ptr<PlayerFactory>& squad) {
+    squad = std::make_shared<PlayerFactory>(nullptr);
+    builder.RegisterInstance(squad);
+    std::unique_ptr<engine::Container> container = builder.Build();
+    squad->InjectContainer(container->Handle());
+    unitManager->Initialize(*container);
+    planetManager->Initialize(*container);
+    return container;
   }
 
   PlanetManager* planetManager = nullptr;

@@ -190,7 +190,7 @@ TEST_F(SquadTest, DragDropAndSell) {
   EXPECT_EQ(factory->AliveActorCount(), 1);
   EXPECT_EQ(IdleShooters(), idle + 1);
   EXPECT_EQ(item.Cost().Value(), 15);
-  EXPECT_EQ(field.battle.Capacity().Value(), -1);
+  EXPECT_EQ(field.battle.CurCapacity().Value(), -1);
 
   // The last unit cannot be sold.
   second->OnPress();

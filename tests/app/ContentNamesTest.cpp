@@ -113,7 +113,10 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       // the draw popup, its result and its rates
       "ItemDrawPopup001", "ItemDrawPopup002", "ItemDrawPopup003", "ItemDrawPopup004", "ItemDrawPopup005",
       "DrawItemListPopup001", "DrawRatePopup001", "Common019", "Common027", "TutorialOutgame001",
-      "TutorialOutgame002"};
+      "TutorialOutgame002",
+      // the battle screen, its buttons and its toasts
+      "InGameScene000", "Common030", "Common032", "Common000", "ToastInGame005", "ToastInGame006",
+      "ToastInGame007", "InGame_Call", "InGame_Capacity", "InGame_Start", "InGame_Boss"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)

@@ -205,3 +205,26 @@ TEST_F(SkillTest, AutoDisposeWaitsForTheCast) {
   // Disposed once its timer reached the duration: the firing that would come after it does not.
   EXPECT_EQ(CountingEffect::starts, 3);
 }
+
+TEST_F(SkillTest, DisposedSkillLetsItsLastTargetGoAndCastsNoMore) {
+  const SkillPtr skill = Make("Instant");
+  SetMana(10.0f);
+  auto target = std::make_shared<ActorViewModel>(std::make_shared<Caster>(), std::weak_ptr<IActorFactory>());
+  const std::weak_ptr<ActorViewModel> watched = target;
+  skill->ExecuteSkill(target, 1.0f, ConditionType::None).Forget();
+  RunFrames(2);
+  ASSERT_EQ(CountingEffect::starts, 1);
+
+  // Two units whose skills last hit each other hold each other only through these casts.
+  skill->Dispose();
+  target->Dispose();
+  target.reset();
+  EXPECT_TRUE(watched.expired());
+
+  auto again = std::make_shared<ActorViewModel>(std::make_shared<Caster>(), std::weak_ptr<IActorFactory>());
+  skill->ExecuteSkill(again, 1.0f, ConditionType::None).Forget();
+  RunFrames(2);
+  EXPECT_EQ(CountingEffect::starts, 1);
+  EXPECT_EQ(dynamic_cast<BaseSkill*>(skill.get())->LastCast(), nullptr);
+  again->Dispose();
+}

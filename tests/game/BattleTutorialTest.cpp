@@ -291,8 +291,10 @@ TEST_F(BattleTutorialTest, TheTutorialMapsStepsAdvanceTheTutorialOnceEach) {
     if (dynamic_cast<TutorialStepEventTrigger*>(trigger.get()) != nullptr) steps.push_back(trigger);
   }
   ASSERT_EQ(steps.size(), 3u);
+  // The squad comes by calls: one called unit is enough to walk the steps.
   const auto& squad = UnitManager::Instance()->PlayerFactory->ActorViews();
-  ASSERT_GT(squad.Count(), 0);
+  ASSERT_TRUE(ClickWhenShown("UnitBtn"));
+  ASSERT_TRUE(RunUntil([&] { return squad.Count() > 0; }, 120));
   auto* unit = dynamic_cast<engine::Component*>(squad[0].get());
   ASSERT_NE(unit, nullptr);
   for (size_t i = 0; i < steps.size(); ++i) {

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <functional>
 
+#include "actors/IActorFactory.h"
+#include "actors/UnitManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/InputSystem.h"
@@ -12,9 +14,12 @@
 #include "engine/store/Storage.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/GameScenes.h"
+#include "planet/PlanetBattle.h"
+#include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "tests/support/golden/GoldenImage.h"
+#include "ui/screens/InGameUI.h"
 #include "userdata/UserDataBase.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataManager.h"
@@ -122,8 +127,24 @@ bool SceneFixture::EnterBattleFromTheLobby() {
 }
 
 bool SceneFixture::SkipToTheFight() {
-  PlanetMap* map = PlanetManager::Instance() ? PlanetManager::Instance()->GetPlanetMap() : nullptr;
-  if (map && map->BattleState() == PlanetState::Create) map->Skip();
+  PlanetManager* manager = PlanetManager::Instance();
+  PlanetMap* map = manager ? manager->GetPlanetMap() : nullptr;
+  if (map && map->BattleState() == PlanetState::Create) {
+    // An empty field is filled first, as the player's calls would fill it: the countdown waits for a
+    // squad and the fight for the calls to land.
+    InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+    const PlanetBattle* battle = manager->GetPlanetBattle();
+    const PlanetItem* item = manager->GetPlanetItem();
+    const UnitManager* units = UnitManager::Instance();
+    const IActorFactory* squad = units ? units->PlayerFactory.get() : nullptr;
+    const bool empty = squad == nullptr || squad->AliveActorCount() == 0;
+    if (screen && battle && item && empty && !screen->IsLock()) {
+      // Each call pays at once, so the purse ends the presses.
+      while (battle->IsAvailableCapacity() && item->Cost().Value() >= battle->UnitCost().Value())
+        screen->OnClickRandomUnit();
+    }
+    if (!empty && (!screen || !screen->IsLock())) map->Skip();
+  }
   return map && map->BattleState() == PlanetState::Play;
 }
 

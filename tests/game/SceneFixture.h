@@ -29,7 +29,8 @@ class SceneFixture : public EngineTest {
   bool ClickWhenShown(const std::string& name, int maxFrames = 900);
   // A player who finished the tutorial presses play in the lobby; true once the battle scene is active.
   bool EnterBattleFromTheLobby();
-  // Skips a wave's countdown as the skip button would; true once a wave is being fought.
+  // Skips a wave's countdown as the skip button would, after calling units with the random-unit
+  // button while the field is empty; true once a wave is being fought.
   static bool SkipToTheFight();
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);

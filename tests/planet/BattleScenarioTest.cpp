@@ -30,6 +30,7 @@
 #include "planet/BuildingSpawner.h"
 #include "planet/EventTriggers.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
@@ -63,6 +64,7 @@ struct Outcome {
   int squadAlive = 0;
   int cost = 0;
   std::vector<int> squadHp;
+  std::vector<std::string> squadKeys;
   std::vector<std::string> monsterKeys;
   // The map's triggers that fired (in map order), how often the looping ones fired, and what of the
   // map's triggers and placed buildings was still live once the map was gone.
@@ -110,7 +112,10 @@ class BattleScenarioTest : public actorstest::ActorTest {
     const char* planet = "Planet0000";
     std::vector<std::string> drops;
   };
-  Outcome Play(uint32_t seed, const Run& run) {
+  // With `calledSquad` the field starts empty and the player calls units with the battle screen's
+  // button in every build phase while the purse allows, with only `calledSquad` picked; otherwise the
+  // six shooters stand on the field from the start.
+  Outcome Play(uint32_t seed, const Run& run, const std::string& calledSquad = {}) {
     engine::Random::InitState(seed);
     const int strike = run.strike;
     const char* const planetKey = run.planet;
@@ -134,6 +139,14 @@ class BattleScenarioTest : public actorstest::ActorTest {
         .AsSelf();
     field.Register(builder);
     builder.RegisterInstance(*PopupManager::Instance());
+    const bool calls = !calledSquad.empty();
+    if (calls) {
+      // The screen's object, which the planet's scope injects as the battle scene's main canvas.
+      builder.RegisterInstance(field.inGameUI->gameObject());
+      field.items.InitData();
+      for (const std::string& key : field.items.GetPickShooterKeys()) field.items.SetShooterSlot(key, 0);
+      field.items.SetShooterSlot(calledSquad, 1);
+    }
     // A new player's profile: the battle plays the tutorial's planet, and its win is granted there.
     auto profile = std::make_shared<UserDataDefault>();
     profile->InitData();
@@ -160,7 +173,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
           clearSeen = true;
           outcome.success = result.first;
         });
-    for (size_t i = 0; i < std::size(kSquad); ++i)
+    for (size_t i = 0; i < std::size(kSquad) && !calls; ++i)
       squad->Create(kSquad[i], engine::Vector2{-2.5f + static_cast<float>(i), -6.0f});
     // An enemy tower beside the monsters' way in.
     auto* towers = engine::GameObject::Create("Towers")->AddComponent<BuildingSpawner>();
@@ -193,10 +206,19 @@ class BattleScenarioTest : public actorstest::ActorTest {
     size_t dropped = 0;
     bool wasTalking = false;
     for (int frame = 0; frame < 60 * 240 && !clearSeen; ++frame) {
+      bool calling = false;
+      if (calls && map->BattleState() == PlanetState::Create) {
+        const PlanetBattle* battle = planetManager->GetPlanetBattle();
+        const PlanetItem* item = planetManager->GetPlanetItem();
+        const bool affordable = battle && item && battle->IsAvailableCapacity() &&
+                                item->Cost().Value() >= battle->UnitCost().Value();
+        if (affordable && !field.inGameUI->IsLock()) field.inGameUI->OnClickRandomUnit();
+        calling = affordable || field.inGameUI->IsLock();
+      }
       if (map->BattleState() == PlanetState::Create && map->BattleWave().Value() == 0 &&
           dropped < run.drops.size()) {
         DropOn(*squad, triggers, triggerNames, run.drops[dropped++]);
-      } else if (map->BattleState() == PlanetState::Create && map->WaveTimer().Value() > 0.0f) {
+      } else if (!calling && map->BattleState() == PlanetState::Create && map->WaveTimer().Value() > 0.0f) {
         if (map->BattleWave().Value() != wave) {
           wave = map->BattleWave().Value();
           for (const auto& spawner : map->Spawners()) {
@@ -266,6 +288,7 @@ class BattleScenarioTest : public actorstest::ActorTest {
     for (const auto& view : squad->ActorViews()) {
       const auto* hp = view->ActorViewModel()->CurHpProperty();
       outcome.squadHp.push_back(hp ? hp->Value() : -1);
+      outcome.squadKeys.push_back(view->ActorViewModel()->Key());
     }
 
     squad->StopFactory();
@@ -377,6 +400,20 @@ TEST_F(BattleScenarioTest, AMapsPlacedBuildingsStandUntilTheMapGoes) {
   EXPECT_TRUE(outcome.ended);
   EXPECT_EQ(outcome.placedBuildings, 3) << "two hives and a tower";
   EXPECT_EQ(outcome.buildingsLive, 0u);
+  EXPECT_TRUE(unobserved.empty());
+}
+
+// A squad called in from an empty field, one shooter picked: the draw rule's first unit lands first,
+// the calls of the first two build phases bring a third unit of the line, which fuse into one of the
+// next form, and the called squad, with the test's strikes, wins the planet.
+TEST_F(BattleScenarioTest, ASquadCalledInAndMergedWinsThePlanet) {
+  const Outcome outcome = Play(2026, {.strike = 20, .drops = {}}, "Unit0001");
+  EXPECT_TRUE(outcome.ended);
+  EXPECT_TRUE(outcome.success);
+  EXPECT_EQ(outcome.battleWave, 3);
+  EXPECT_NE(std::find(outcome.squadKeys.begin(), outcome.squadKeys.end(), "Unit0101"),
+            outcome.squadKeys.end())
+      << "three called units merged";
   EXPECT_TRUE(unobserved.empty());
 }
 

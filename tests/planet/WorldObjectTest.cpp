@@ -139,12 +139,7 @@ class WorldObjectTest : public actorstest::ActorTest {
     planets->InitData();
     builder.RegisterInstance(profile);
     builder.RegisterInstance(planets);
-    squad = std::make_shared<PlayerFactory>(nullptr);
-    builder.RegisterInstance(squad);
-    container = builder.Build();
-    squad->InjectContainer(container->Handle());
-    field.unitManager->Initialize(*container);
-    field.planetManager->Initialize(*container);
+    container = field.Build(builder, squad);
     field.planetManager->SetPlanetMap(field.map);
     field.planetManager->EndCreate();
     RunFrames(2);

@@ -21,7 +21,9 @@ TEST_F(BattleButtonsTest, APressAfterThePlanetScopeIsGoneDoesNothing) {
   escapeUI->SetButton(escapeButton);
   auto* pauseButton = engine::GameObject::Create("PauseButton")->AddComponent<engine::Button>();
   auto* inGameUI = engine::GameObject::Create("InGameUI")->AddComponent<InGameUI>();
-  inGameUI->SetSceneObjects({.pauseButton = pauseButton});
+  InGameUI::SceneObjects objects;
+  objects.pauseButton = pauseButton;
+  inGameUI->SetSceneObjects(objects);
 
   {
     engine::ContainerBuilder builder;

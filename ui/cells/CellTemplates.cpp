@@ -1,5 +1,7 @@
 #include "ui/cells/CellTemplates.h"
 
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/Templates.h"
@@ -13,6 +15,7 @@
 #include "ui/cells/AbilityCell.h"
 #include "ui/cells/ArtifactSelectCell.h"
 #include "ui/cells/BaseItemCell.h"
+#include "ui/cells/BattleInfoCell.h"
 #include "ui/cells/DrawItemCell.h"
 #include "ui/cells/DrawRateCell.h"
 #include "ui/cells/MonthlyCardCell.h"
@@ -316,6 +319,58 @@ void BuildArtifactSelectCell(engine::GameObject& root) {
 
 namespace CellTemplates {
 
+// The battle's squad cell: the shooter on its grade background with its name and price, a counter
+// badge per form of its line along the top, and the step marks along the bottom.
+void BuildBattleInfoCell(engine::GameObject& root) {
+  root.AddComponent<engine::RectTransform>()->SetSizeDelta({170, 230});
+  auto* bg = root.AddComponent<engine::Image>();
+  auto* button = root.AddComponent<engine::Button>();
+  button->SetTargetGraphic(bg);
+  auto* view = root.AddComponent<BattleInfoCellView>();
+  view->_bgImg = bg;
+  const auto image = [](engine::Transform& parent, const char* name, engine::Vector2 min,
+                        engine::Vector2 max) {
+    auto* made = engine::RectTransform::CreateChild(parent, name, min, max)
+                     ->gameObject()
+                     .AddComponent<engine::Image>();
+    made->SetRaycastTarget(false);
+    return made;
+  };
+  view->_unitImg = image(root.transform(), "Unit", {0.14f, 0.3f}, {0.86f, 0.86f});
+  view->_skillImg = image(root.transform(), "Skill", {0.04f, 0.3f}, {0.3f, 0.48f});
+  view->_nameText =
+      Label(root.transform(), "Name", 24, engine::TextAnchor::MiddleCenter, {0.0f, 0.16f}, {1.0f, 0.3f});
+  engine::RectTransform* price =
+      engine::RectTransform::CreateChild(root.transform(), "Price", {0.1f, 0.01f}, {0.9f, 0.15f});
+  price->gameObject().AddComponent<engine::Image>()->SetColor({0.05f, 0.06f, 0.1f, 0.85f});
+  view->_costText = Label(price->transform(), "Cost", 28, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
+  constexpr int kForms = 3;
+  for (int j = 0; j < kForms; ++j) {
+    const float left = 0.02f + 0.33f * static_cast<float>(j);
+    engine::RectTransform* badge = engine::RectTransform::CreateChild(
+        root.transform(), ("Count" + std::to_string(j)).c_str(), {left, 0.86f}, {left + 0.3f, 1.0f});
+    badge->gameObject().AddComponent<engine::Image>()->SetColor(
+        j == 0   ? engine::Color{0.35f, 0.65f, 1.0f, 1.0f}
+        : j == 1 ? engine::Color{0.75f, 0.35f, 1.0f, 1.0f}
+                 : engine::Color{1.0f, 0.8f, 0.25f, 1.0f});
+    view->_countText.push_back(
+        Label(badge->transform(), "Text", 24, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1}));
+    badge->gameObject().SetActive(false);
+  }
+  for (int i = 0; i < kForms; ++i) {
+    const float left = 0.62f + 0.12f * static_cast<float>(i);
+    engine::Image* mark =
+        image(root.transform(), ("Step" + std::to_string(i)).c_str(), {left, 0.33f}, {left + 0.1f, 0.41f});
+    mark->SetColor({1.0f, 0.85f, 0.3f, 1.0f});
+    view->_upgradeObjs.push_back(&mark->gameObject());
+    mark->gameObject().SetActive(false);
+  }
+  const engine::Ref<BattleInfoCellView> self(view);
+  button->onClick().AddListener([self] {
+    if (BattleInfoCellView* cell = self.get()) cell->OnClickCell();
+  });
+}
+
 void Register() {
   // The draw card's controller and its colour curves.
   engine::RegisterAnimationLoaders();
@@ -333,6 +388,7 @@ void Register() {
   engine::Templates::Register(kAbilityCell, [](engine::GameObject& root) { BuildAbilityCell(root); });
   engine::Templates::Register(kStatisticCell, BuildStatisticCell);
   engine::Templates::Register(kArtifactSelectCell, BuildArtifactSelectCell);
+  engine::Templates::Register(kBattleInfoCell, BuildBattleInfoCell);
 }
 
 BaseItemCellView* BuildBaseItemCell(engine::GameObject& root) {

@@ -27,6 +27,7 @@ inline constexpr const char* kQuestCell = "QuestCell";
 inline constexpr const char* kAbilityCell = "AbilityCell";
 inline constexpr const char* kStatisticCell = "StatisticCell";
 inline constexpr const char* kArtifactSelectCell = "ArtifactSelectCell";
+inline constexpr const char* kBattleInfoCell = "BattleInfoCell";
 // The draw card's animator controller: "idle" and "action" on its first layer, one state per grade
 // name on the second.
 inline constexpr const char* kDrawItemCellController = "Anim/DrawItemCell";
