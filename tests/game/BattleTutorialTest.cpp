@@ -23,16 +23,20 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
 #include "planet/MonsterSpawner.h"
+#include "planet/PlanetBattle.h"
+#include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "planet/TutorialStepEventTrigger.h"
 #include "popups/FocusPopup.h"
 #include "popups/PopoverManager.h"
 #include "popups/PopupManager.h"
+#include "popups/ResultPopup.h"
 #include "popups/TalkPopup.h"
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/screens/InGameTutorial.h"
+#include "ui/screens/InGameUI.h"
 #include "ui/widgets/TutorialFinger.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataManager.h"
@@ -47,138 +51,47 @@ class BattleTutorialTest : public wvtest::SceneFixture {
   static UserDataDefault& Profile() {
     return *UserDataManager::Instance()->GetUserData<UserDataDefault>(UserDataType::Default);
   }
-  engine::IObjectResolver& Scope() {
-    return *Find("InGameLifetimeScope")->GetComponent<InGameLifetimeScope>()->Resolver();
-  }
   static bool Blocked() { return PopupManager::Instance()->BottomPosition()->gameObject().activeSelf(); }
-  template <class View>
-  static View* Open() {
-    const auto shown = PopupManager::Instance()->gameObject().GetComponentsInChildren<View>();
-    return shown.empty() ? nullptr : shown.front();
-  }
-
-  // Buttons standing where the battle screen's are, one per guided control.
-  InGameTutorial::Buttons ScreenButtons() {
-    engine::Transform& canvas = PopupManager::Instance()->Canvas()->transform();
-    const auto make = [this, &canvas](const char* name, engine::Vector2 anchor) {
-      engine::RectTransform* rect =
-          engine::RectTransform::CreateChild(canvas, name, anchor, anchor, {220, 140});
-      rect->transform().SetAsFirstSibling();
-      rect->gameObject().AddComponent<engine::Image>();
-      auto* button = rect->gameObject().AddComponent<engine::Button>();
-      button->onClick().AddListener([this, name] { presses_.push_back(name); });
-      return engine::Ref<engine::Button>(button);
-    };
-    return {make("GuideUnitBtn", {0.5f, 0.1f}), make("GuideStartBtn", {0.85f, 0.1f}),
-            make("GuideWaveBtn", {0.2f, 0.9f}), make("GuideIntrsBtn", {0.5f, 0.9f}),
-            make("GuideCapacityBtn", {0.15f, 0.1f})};
-  }
-
-  void Press(engine::Vector2 at) {
-    engine::InputSystem& input = engine::InputSystem::Get();
-    input.Schedule(0, engine::InputEvent::MouseMove(at));
-    input.Schedule(1, engine::InputEvent::MouseDown(at));
-    input.Schedule(2, engine::InputEvent::MouseUp(at));
-    RunFrames(3);
-  }
-  // The talk of `key` shows; a press shows its whole line, the next closes it.
-  void AnswerTalk(const std::string& key) {
-    ASSERT_TRUE(RunUntil([] { return Open<TalkPopupView>() != nullptr; }, 600)) << key;
-    const auto* talk = dynamic_cast<const TalkPopupViewModel*>(Open<TalkPopupView>()->ViewModel());
-    EXPECT_EQ(talk->TalkLocalize(), LocalizeManagerExtension::Localize(key));
-    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the game stands still under a talk";
-    ASSERT_TRUE(RunUntil(
-        [this] {
-          if (Open<TalkPopupView>() == nullptr) return true;
-          Press({540, 960});
-          return Open<TalkPopupView>() == nullptr;
-        },
-        600))
-        << key;
-  }
-  // The focus on `button` shows; the press on the button goes through it.
-  void PressFocused(const engine::Ref<engine::Button>& button) {
-    ASSERT_TRUE(RunUntil([] { return Open<FocusPopupView>() != nullptr; }, 600))
-        << button->gameObject().name();
-    ASSERT_TRUE(RunUntil([] { return !Open<FocusPopupView>()->ViewModel()->IsLock(); }, 120));
-    Click(button->gameObject().name());
-    RunFrames(1);
-    EXPECT_EQ(Open<FocusPopupView>(), nullptr);
-  }
-  // Fights the wave being prepared to its end, as if every monster fell at once.
-  void FightTheWave() {
-    const int wave = Planet().GetPlanetMap()->BattleWave().Value();
-    ASSERT_TRUE(RunUntil([] { return SkipToTheFight(); }, 600));
-    ASSERT_TRUE(RunUntil(
-        [wave] {
-          PlanetMap* map = Planet().GetPlanetMap();
-          for (const auto& spawner : map->Spawners()) {
-            if (!spawner || !spawner->Factory()) continue;
-            const std::vector<ActorViewRef> live(spawner->Factory()->ActorViews().begin(),
-                                                 spawner->Factory()->ActorViews().end());
-            for (const auto& view : live) {
-              if (view) view->ActorViewModel()->Damage(1'000'000);
-            }
-          }
-          return map->BattleWave().Value() > wave;
-        },
-        60 * 90));
-  }
-
-  std::vector<std::string> presses_;
 };
 
+// A new player's first battle, from the boot to the result: the screen starts the guide itself, and
+// every step is answered by presses on the real screen.
 TEST_F(BattleTutorialTest, TheFirstBattleWalksThroughCallsStartAndTheDraggedUnitOnce) {
   Boot();
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(ClickWhenShown("StartButton"));
-  const InGameTutorial::Buttons buttons = ScreenButtons();
-  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::CreateUnit, Scope(), buttons, Planet().PlanetToken()));
+  InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+  ASSERT_NE(screen, nullptr);
   EXPECT_EQ(Profile().CurGuideType(), NewGuideType::CreateUnit);
+  const auto& squad = UnitManager::Instance()->PlayerFactory->ActorViews();
 
   AnswerTalk("TutorialIngame000");
-  PressFocused(buttons.unitBtn);
+  PressFocused(*screen->UnitBtn());
+  ASSERT_TRUE(RunUntil([&squad] { return squad.Count() > 0; }, 600)) << "the press called a unit";
   AnswerTalk("TutorialIngame001");
-  PressFocused(buttons.startBtn);
-  EXPECT_EQ(presses_, (std::vector<std::string>{"GuideUnitBtn", "GuideStartBtn"}));
+  PressFocused(*screen->StartBtn());
   RunFrames(3);
+  EXPECT_EQ(Planet().GetPlanetMap()->BattleState(), PlanetState::Play) << "the press started the wave";
   EXPECT_FALSE(Blocked()) << "the first wave is the player's to fight";
 
   FightTheWave();
   RunFrames(1);
   EXPECT_TRUE(Blocked());
   AnswerTalk("TutorialIngame002");
-  PressFocused(buttons.unitBtn);
+  const int called = squad.Count();
+  PressFocused(*screen->UnitBtn());
+  ASSERT_TRUE(RunUntil([&squad, called] { return squad.Count() > called; }, 600));
   AnswerTalk("TutorialIngame003");
-  ASSERT_TRUE(RunUntil([] { return Open<TalkPopupView>() != nullptr; }, 120));
   AnswerTalk("TutorialIngame004");
 
   // The finger: the camera held, the units paused, until the player has dragged the unit.
-  TutorialFinger* finger = nullptr;
-  ASSERT_TRUE(RunUntil(
-      [&finger] {
-        const auto shown = PopoverManager::Instance()->gameObject().GetComponentsInChildren<TutorialFinger>();
-        finger = shown.empty() ? nullptr : shown.front();
-        return finger != nullptr;
-      },
-      10));
-  EXPECT_TRUE(CameraManager::Instance()->IsStop);
+  ASSERT_TRUE(RunUntil([] { return CameraManager::Instance()->IsStop; }, 10));
   EXPECT_TRUE(UnitManager::Instance()->IsPause());
-  const auto corners = finger->GetComponent<engine::RectTransform>()->GetWorldCorners();
-  const engine::Vector2 from{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
   EXPECT_TRUE(Planet().GetPlanetMap()->IsRange({InGameTutorial::kDropPoint.x, InGameTutorial::kDropPoint.y}))
       << "the drop point lies inside the tutorial map's placement range";
-  engine::Camera* camera = CameraManager::Instance()->MainCamera();
-  const engine::Vector3 drop = camera->WorldToScreenPoint(InGameTutorial::kDropPoint);
-  engine::InputSystem& input = engine::InputSystem::Get();
-  input.Schedule(0, engine::InputEvent::MouseMove(from));
-  input.Schedule(1, engine::InputEvent::MouseDown(from));
-  input.Schedule(2, engine::InputEvent::MouseMove({drop.x, drop.y}));
-  input.Schedule(3, engine::InputEvent::MouseUp({drop.x, drop.y}));
-  RunFrames(7);
-  // The player's drag moved the first unit there.
-  const auto& squad = UnitManager::Instance()->PlayerFactory->ActorViews();
-  ASSERT_GT(squad.Count(), 0);
+  const engine::Vector3 drop =
+      CameraManager::Instance()->MainCamera()->WorldToScreenPoint(InGameTutorial::kDropPoint);
+  DragTheFinger({drop.x, drop.y});
   const engine::Vector2 placed = squad[0]->ActorViewModel()->PositionProperty().Value();
   EXPECT_NEAR(placed.x, InGameTutorial::kDropPoint.x, 0.3f);
   EXPECT_NEAR(placed.y, InGameTutorial::kDropPoint.y, 0.3f);
@@ -188,10 +101,16 @@ TEST_F(BattleTutorialTest, TheFirstBattleWalksThroughCallsStartAndTheDraggedUnit
   EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::CreateUnit));
   EXPECT_EQ(Profile().CurGuideType(), NewGuideType::None);
 
-  // Done once: a later battle opens no guide.
-  EXPECT_FALSE(InGameTutorial::TryStart(NewGuideType::CreateUnit, Scope(), buttons, Planet().PlanetToken()));
-  RunFrames(10);
-  EXPECT_EQ(Open<TalkPopupView>(), nullptr);
+  // The rest of the planet is fought without a guide, to its result.
+  while (Planet().PlanetState == PlanetState::Play && !HasFatalFailure()) {
+    FightTheWave();
+    EXPECT_EQ(OpenPopup<TalkPopupView>(), nullptr);
+  }
+  ASSERT_TRUE(RunUntil([] {
+    const auto shown =
+        PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<ResultPopupView>();
+    return !shown.empty();
+  }));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
@@ -201,21 +120,19 @@ TEST_F(BattleTutorialTest, AGuideCutShortByThePlanetsEndFreesTheInputAndRunsAgai
   Boot();
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(ClickWhenShown("StartButton"));
-  const InGameTutorial::Buttons buttons = ScreenButtons();
-  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::CreateUnit, Scope(), buttons, Planet().PlanetToken()));
   AnswerTalk("TutorialIngame000");
-  PressFocused(buttons.unitBtn);
+  PressFocused(*engine::FindObjectOfType<InGameUI>()->UnitBtn());
   EXPECT_TRUE(Blocked());
   Planet().ExitPlanet();
   // A blocker left on would keep this press from the replayed planet's start popup.
   ASSERT_TRUE(ClickWhenShown("StartButton"));
-  EXPECT_FALSE(Blocked());
-  RunFrames(120);
-  EXPECT_EQ(Open<TalkPopupView>(), nullptr) << "the cut guide does not go on by itself";
   EXPECT_EQ(Profile().CurGuideType(), NewGuideType::CreateUnit);
   EXPECT_FALSE(Profile().IsCompleteNewGuide(NewGuideType::CreateUnit));
-  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::CreateUnit, Scope(), buttons, Planet().PlanetToken()));
+  // The replayed planet's screen starts the guide again from its first talk, once.
   AnswerTalk("TutorialIngame000");
+  RunFrames(30);
+  EXPECT_EQ(OpenPopup<TalkPopupView>(), nullptr);
+  ASSERT_NE(OpenPopup<FocusPopupView>(), nullptr);
 }
 
 class BattleTutorialOnStageTwoTest : public BattleTutorialTest {
@@ -240,41 +157,63 @@ TEST_F(BattleTutorialOnStageTwoTest, TheInterestGuideWaitsForTheStartPopupThenPo
   ASSERT_TRUE(EnterStageTwo());
   ASSERT_EQ(Planet().PlanetData()->category(), 1);
   ASSERT_EQ(Planet().PlanetData()->level(), 1);
-  const InGameTutorial::Buttons buttons = ScreenButtons();
-  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::Intrs, Scope(), buttons, Planet().PlanetToken()));
+  InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::Intrs);
   RunFrames(120);
-  EXPECT_EQ(Open<TalkPopupView>(), nullptr) << "not while the start popup is open";
+  EXPECT_EQ(OpenPopup<TalkPopupView>(), nullptr) << "not while the start popup is open";
   Click("StartButton");
   AnswerTalk("TutorialIngame005");
-  PressFocused(buttons.waveBtn);
+  PressFocused(*screen->WaveBtn());
   AnswerTalk("TutorialIngame006");
-  PressFocused(buttons.intrsBtn);
+  PressFocused(*screen->IntrsBtn());
   RunFrames(3);
   EXPECT_FALSE(UnitManager::Instance()->IsPause());
   EXPECT_FALSE(Blocked());
   EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::Intrs));
-  EXPECT_EQ(presses_, (std::vector<std::string>{"GuideWaveBtn", "GuideIntrsBtn"}));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The first call that fills the field brings the capacity guide: the units held until the capacity
+// button is pressed through its focus, once for good.
 TEST_F(BattleTutorialOnStageTwoTest, TheCapacityGuideHoldsTheUnitsForOnePressAndRunsOnce) {
   ASSERT_TRUE(EnterStageTwo());
   Click("StartButton");
+  InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+  AnswerTalk("TutorialIngame005");
+  PressFocused(*screen->WaveBtn());
+  AnswerTalk("TutorialIngame006");
+  PressFocused(*screen->IntrsBtn());
   RunFrames(3);
-  const InGameTutorial::Buttons buttons = ScreenButtons();
-  ASSERT_TRUE(InGameTutorial::TryStart(NewGuideType::MaxUnit, Scope(), buttons, Planet().PlanetToken()));
-  ASSERT_TRUE(RunUntil([] { return Open<FocusPopupView>() != nullptr; }, 60));
+  PlanetBattle* battle = Planet().GetPlanetBattle();
+  PlanetItem* item = Planet().GetPlanetItem();
+  item->AddCost(1'000'000);
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (OpenPopup<FocusPopupView>() != nullptr) return true;
+        if (battle->IsAvailableCapacity() && !screen->IsLock()) ClickObject(screen->UnitBtn()->gameObject());
+        return false;
+      },
+      60 * 30));
+  EXPECT_FALSE(battle->IsAvailableCapacity());
+  EXPECT_EQ(Profile().CurGuideType(), NewGuideType::MaxUnit);
   EXPECT_TRUE(UnitManager::Instance()->IsPause());
-  EXPECT_TRUE(Blocked() || Open<FocusPopupView>() != nullptr);
-  PressFocused(buttons.capacityBtn);
+  const int maxCapacity = battle->MaxCapacity().Value();
+  PressFocused(*screen->CapacityBtn());
   RunFrames(1);
+  EXPECT_EQ(battle->MaxCapacity().Value(), maxCapacity + 1) << "the press bought a slot";
   EXPECT_FALSE(UnitManager::Instance()->IsPause());
   EXPECT_FALSE(Blocked());
-  EXPECT_EQ(presses_, std::vector<std::string>{"GuideCapacityBtn"});
   EXPECT_TRUE(Profile().IsCompleteNewGuide(NewGuideType::MaxUnit));
-  EXPECT_FALSE(InGameTutorial::TryStart(NewGuideType::MaxUnit, Scope(), buttons, Planet().PlanetToken()));
+  // Filled again: no second guide.
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        if (battle->IsAvailableCapacity() && !screen->IsLock()) ClickObject(screen->UnitBtn()->gameObject());
+        return !battle->IsAvailableCapacity() && !screen->IsLock();
+      },
+      60 * 30));
   RunFrames(30);
-  EXPECT_EQ(Open<FocusPopupView>(), nullptr);
+  EXPECT_EQ(OpenPopup<FocusPopupView>(), nullptr);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
 // The tutorial map's step triggers: each advances the battle's tutorial counter once when a squad
@@ -291,9 +230,10 @@ TEST_F(BattleTutorialTest, TheTutorialMapsStepsAdvanceTheTutorialOnceEach) {
     if (dynamic_cast<TutorialStepEventTrigger*>(trigger.get()) != nullptr) steps.push_back(trigger);
   }
   ASSERT_EQ(steps.size(), 3u);
-  // The squad comes by calls: one called unit is enough to walk the steps.
+  // The squad comes by calls, the guide's first: one called unit is enough to walk the steps.
   const auto& squad = UnitManager::Instance()->PlayerFactory->ActorViews();
-  ASSERT_TRUE(ClickWhenShown("UnitBtn"));
+  AnswerTalk("TutorialIngame000");
+  PressFocused(*engine::FindObjectOfType<InGameUI>()->UnitBtn());
   ASSERT_TRUE(RunUntil([&] { return squad.Count() > 0; }, 120));
   auto* unit = dynamic_cast<engine::Component*>(squad[0].get());
   ASSERT_NE(unit, nullptr);

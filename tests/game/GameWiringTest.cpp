@@ -74,6 +74,8 @@ TEST_F(GameWiringTest, TheSquadsDamageIsRecordedAndTheSquadGoesWithTheMap) {
   ASSERT_TRUE(RunUntilPlanetPlays());
   const std::shared_ptr<IActorFactory> squad = UnitManager::Instance()->PlayerFactory;
   ASSERT_TRUE(squad);
+  // The new player's first battle: its guide is played through before the squad is called freely.
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstBattleGuide());
   // The squad is called onto the field with the random-unit button, then the fight starts.
   ASSERT_TRUE(RunUntil([] { return SkipToTheFight(); }, 60 * 30));
   ASSERT_GT(squad->ActorViews().Count(), 0);

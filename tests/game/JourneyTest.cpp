@@ -119,6 +119,8 @@ TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
   ASSERT_TRUE(RunUntilScene(kTitle));
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(ClickWhenShown("StartButton"));
+  // The first battle's guide holds every other press until its steps are answered.
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstBattleGuide());
   Click("PauseButton");
   RunFrames(2);
   Click("QuitButton");

@@ -5,21 +5,35 @@
 #include <functional>
 
 #include "actors/IActorFactory.h"
+#include "actors/IActorView.h"
+#include "actors/IActorViewModel.h"
+#include "actors/MonsterFactory.h"
 #include "actors/UnitManager.h"
+#include "app/CameraManager.h"
+#include "app/LocalizeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/store/Storage.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/RectTransform.h"
 #include "game/scenes/GameScenes.h"
+#include "planet/MonsterSpawner.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
+#include "popups/FocusPopup.h"
+#include "popups/PopoverManager.h"
+#include "popups/TalkPopup.h"
 #include "tests/support/golden/GoldenImage.h"
+#include "ui/screens/InGameTutorial.h"
 #include "ui/screens/InGameUI.h"
+#include "ui/widgets/TutorialFinger.h"
 #include "userdata/UserDataBase.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataManager.h"
@@ -148,6 +162,100 @@ bool SceneFixture::SkipToTheFight() {
   return map && map->BattleState() == PlanetState::Play;
 }
 
+void SceneFixture::PressAt(engine::Vector2 at) {
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(at));
+  input.Schedule(1, engine::InputEvent::MouseDown(at));
+  input.Schedule(2, engine::InputEvent::MouseUp(at));
+  RunFrames(3);
+}
+
+void SceneFixture::AnswerTalk(const std::string& key) {
+  ASSERT_TRUE(RunUntil([] { return OpenPopup<TalkPopupView>() != nullptr; }, 600)) << key;
+  const auto* talk = dynamic_cast<const TalkPopupViewModel*>(OpenPopup<TalkPopupView>()->ViewModel());
+  ASSERT_NE(talk, nullptr) << key;
+  EXPECT_EQ(talk->TalkLocalize(), LocalizeManagerExtension::Localize(key));
+  EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "the game stands still under a talk";
+  ASSERT_TRUE(RunUntil(
+      [this] {
+        if (OpenPopup<TalkPopupView>() == nullptr) return true;
+        PressAt({540, 960});
+        return OpenPopup<TalkPopupView>() == nullptr;
+      },
+      600))
+      << key;
+}
+
+void SceneFixture::PressFocused(engine::Button& button) {
+  ASSERT_TRUE(RunUntil([] { return OpenPopup<FocusPopupView>() != nullptr; }, 600))
+      << button.gameObject().name();
+  ASSERT_TRUE(RunUntil([] { return !OpenPopup<FocusPopupView>()->ViewModel()->IsLock(); }, 120));
+  ClickObject(button.gameObject());
+  RunFrames(1);
+  EXPECT_EQ(OpenPopup<FocusPopupView>(), nullptr) << button.gameObject().name();
+}
+
+void SceneFixture::DragTheFinger(engine::Vector2 to) {
+  TutorialFinger* finger = nullptr;
+  ASSERT_TRUE(RunUntil(
+      [&finger] {
+        const auto shown = PopoverManager::Instance()->gameObject().GetComponentsInChildren<TutorialFinger>();
+        finger = shown.empty() ? nullptr : shown.front();
+        return finger != nullptr;
+      },
+      10));
+  const auto corners = finger->GetComponent<engine::RectTransform>()->GetWorldCorners();
+  const engine::Vector2 from{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  engine::InputSystem& input = engine::InputSystem::Get();
+  input.Schedule(0, engine::InputEvent::MouseMove(from));
+  input.Schedule(1, engine::InputEvent::MouseDown(from));
+  input.Schedule(2, engine::InputEvent::MouseMove(to));
+  input.Schedule(3, engine::InputEvent::MouseUp(to));
+  RunFrames(7);
+}
+
+void SceneFixture::FightTheWave() {
+  PlanetMap* const planetMap = PlanetManager::Instance()->GetPlanetMap();
+  ASSERT_NE(planetMap, nullptr);
+  const int wave = planetMap->BattleWave().Value();
+  ASSERT_TRUE(RunUntil([] { return SkipToTheFight(); }, 600));
+  ASSERT_TRUE(RunUntil(
+      [wave] {
+        PlanetMap* map = PlanetManager::Instance()->GetPlanetMap();
+        if (map == nullptr) return true;
+        for (const auto& spawner : map->Spawners()) {
+          if (!spawner || !spawner->Factory()) continue;
+          const std::vector<ActorViewRef> live(spawner->Factory()->ActorViews().begin(),
+                                               spawner->Factory()->ActorViews().end());
+          for (const auto& view : live) {
+            if (view) view->ActorViewModel()->Damage(1'000'000);
+          }
+        }
+        return map->BattleWave().Value() > wave;
+      },
+      60 * 90));
+}
+
+void SceneFixture::PlayTheFirstBattleGuide() {
+  InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+  ASSERT_NE(screen, nullptr);
+  ASSERT_NE(screen->UnitBtn(), nullptr);
+  ASSERT_NE(screen->StartBtn(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame000"));
+  ASSERT_NO_FATAL_FAILURE(PressFocused(*screen->UnitBtn()));
+  ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame001"));
+  ASSERT_NO_FATAL_FAILURE(PressFocused(*screen->StartBtn()));
+  // The first wave is the player's own to fight.
+  ASSERT_NO_FATAL_FAILURE(FightTheWave());
+  ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame002"));
+  ASSERT_NO_FATAL_FAILURE(PressFocused(*screen->UnitBtn()));
+  ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame003"));
+  ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame004"));
+  const engine::Vector3 drop =
+      CameraManager::Instance()->MainCamera()->WorldToScreenPoint(InGameTutorial::kDropPoint);
+  ASSERT_NO_FATAL_FAILURE(DragTheFinger({drop.x, drop.y}));
+}
+
 int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   std::ifstream in(std::filesystem::path(engine::Storage::PersistentDataPath()) / "analytics.jsonl");
   int count = 0;
@@ -160,15 +268,17 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
 void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
                                     std::optional<engine::SystemLanguage> language, int planetNum,
                                     int planetLv) {
-  // Guide values: UnitDraw 1, UnitLevelUp 2, PlanetReward 5, Ability 6, Patrol 7.
+  // Guide values: UnitDraw 1, UnitLevelUp 2, CreateUnit 3, MaxUnit 4, PlanetReward 5, Ability 6,
+  // Patrol 7, Intrs 8. The tutorial planet's battle guide is done by everyone past it.
   std::string defaults = R"({"DV":)" + std::to_string(dataVersion) + R"(,"TC":true)";
   const int code = planetNum * 1000 + planetLv;
   std::string planet = R"({"PL":)" + std::to_string(code) + R"(,"CPNM":)" + std::to_string(planetNum) +
                        R"(,"CPLV":)" + std::to_string(planetLv) + "}";
-  if (progress == Progress::Recruited) defaults += R"(,"NG":[1])";
+  if (progress == Progress::NewPlayer || progress == Progress::RecruitOpen) defaults += R"(,"NG":[3])";
+  if (progress == Progress::Recruited) defaults += R"(,"NG":[1,3])";
   const bool midGame = progress == Progress::MidGame || progress == Progress::AllOpen;
   if (midGame) {
-    defaults += R"(,"UL":6,"EP":40,"NG":[1,2,5,6,7])";
+    defaults += R"(,"UL":6,"EP":40,"NG":[1,2,3,4,5,6,7,8])";
     planet = R"({"PL":1004,"CPNM":1,"CPLV":4,"CPW":7})";
   }
   defaults += "}";

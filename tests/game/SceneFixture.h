@@ -4,8 +4,14 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Vector2.h"
 #include "engine/store/SystemLanguage.h"
+#include "popups/PopupManager.h"
 #include "tests/support/EngineTest.h"
+
+namespace engine {
+class Button;
+}  // namespace engine
 
 namespace wvtest {
 
@@ -32,6 +38,22 @@ class SceneFixture : public EngineTest {
   // Skips a wave's countdown as the skip button would, after calling units with the random-unit
   // button while the field is empty; true once a wave is being fought.
   static bool SkipToTheFight();
+  // A press and release of the mouse at a screen point, three frames.
+  void PressAt(engine::Vector2 at);
+  // The first open popup view of that type, or null.
+  template <class View>
+  static View* OpenPopup();
+  // The talk of `key` shows; a press shows its whole line, the next closes it.
+  void AnswerTalk(const std::string& key);
+  // The focus on `button` shows; the press on the button goes through it.
+  void PressFocused(engine::Button& button);
+  // The finger's drag shows; the player drags the unit from the finger to the screen point `to`.
+  void DragTheFinger(engine::Vector2 to);
+  // Fights the wave being prepared to its end, as if every monster fell at once.
+  void FightTheWave();
+  // A new player's first battle, from its start popup closed: every step of the battle screen's guide
+  // answered by presses, the first wave fought, the first unit dragged where the finger shows.
+  void PlayTheFirstBattleGuide();
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
   // Draws every frame with the software renderer at a third of the reference size, for golden images.
@@ -40,10 +62,12 @@ class SceneFixture : public EngineTest {
   ::testing::AssertionResult FrameMatches(const std::string& golden);
   // How far the player of WritePlayerSaves has come.
   enum class Progress {
-    NewPlayer,    // has just won the tutorial planet: every lobby feature locked, no lobby guide done
+    NewPlayer,    // has just won the tutorial planet (its battle guide done): every lobby feature
+                  // locked, no lobby guide done
     RecruitOpen,  // the Recruit tab open, its guide not done (back in the lobby mid-guide)
     Recruited,    // has also recruited: the Recruit tab open and its guide done
-    MidGame,      // stage 1-4 reached, level 7, every lobby feature but the master level open
+    MidGame,      // stage 1-4 reached, level 7, every lobby feature but the master level open, every
+                  // battle guide done
     AllOpen,      // the mid-game player with the master level open too
   };
   // Writes the six saves of such a player (through the game's own classes), with stage `planetLv` of
@@ -57,5 +81,13 @@ class SceneFixture : public EngineTest {
  private:
   void RegisterTheGame();
 };
+
+template <class View>
+View* SceneFixture::OpenPopup() {
+  const PopupManager* popups = PopupManager::Instance();
+  if (popups == nullptr) return nullptr;
+  const auto shown = popups->gameObject().GetComponentsInChildren<View>();
+  return shown.empty() ? nullptr : shown.front();
+}
 
 }  // namespace wvtest

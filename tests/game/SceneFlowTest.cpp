@@ -121,6 +121,8 @@ TEST_F(SceneFlowTest, NewPlayerPlaysTheTutorialPlanetThenReachesTheLobby) {
   ASSERT_TRUE(RunUntilPlanetPlays());
   ASSERT_NE(Tutorial(), nullptr);
   EXPECT_EQ(Planet()->PlanetData()->Key(), "Planet0000");
+  // The battle screen's guide takes the input until it has been played through.
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstBattleGuide());
   Tutorial()->NextStep();
   Tutorial()->NextStep();
 
@@ -153,6 +155,7 @@ TEST_F(SceneFlowTest, TutorialBattleEscapeButtonAndJoystick) {
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(RunUntilPlanetPlays());
   ASSERT_NE(Tutorial(), nullptr);
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstBattleGuide());
 
   // Dragging the stick gives a direction; letting go returns it to rest.
   auto* stick = Find("Joystick")->GetComponent<VirtualJoystick>();

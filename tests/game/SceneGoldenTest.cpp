@@ -259,7 +259,8 @@ TEST_F(SceneGoldenTest, ResultOfAWonPlanet) {
 }
 
 // Each map as a player first sees it: the first wave previewed at its spawn points while the
-// countdown runs and the placement range shows. The tutorial map is a new player's first battle.
+// countdown runs and the placement range shows. The tutorial map is a new player's first battle, whose
+// guide opens with its first talk; stage 1-2 opens the interest guide's.
 struct MapCase {
   const char* map;
   int planet;

@@ -150,6 +150,8 @@ class BattleScenarioTest : public actorstest::ActorTest {
     // A new player's profile: the battle plays the tutorial's planet, and its win is granted there.
     auto profile = std::make_shared<UserDataDefault>();
     profile->InitData();
+    // The battle is fought here by the scenario's own calls, not through the first battle's guide.
+    profile->CompleteNewGuide(NewGuideType::CreateUnit);
     auto planets = std::make_shared<UserDataPlanet>();
     planets->InitData();
     if (std::string(planetKey) != "Planet0000") {

@@ -32,6 +32,7 @@
 #include "ui/cells/CellTemplates.h"
 #include "ui/cells/DynamicGridLayout.h"
 #include "ui/cells/StatisticCell.h"
+#include "ui/screens/InGameTutorial.h"
 #include "ui/widgets/ArtifactToastUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
@@ -250,6 +251,22 @@ void InGameUI::Initialize(engine::IObjectResolver& container) {
   const bool teachesInterest = planet != nullptr && planet->category() == 1 && planet->level() == 1;
   SetActive(IntrsFrame(), teachesInterest || (userDataDefault != nullptr &&
                                               userDataDefault->IsCompleteNewGuide(NewGuideType::Intrs)));
+
+  // The first battle's guide, then the interest's on the planet that teaches it; each runs only while
+  // its guide is the current one, and ends with the planet.
+  InGameTutorial::TryStart(NewGuideType::CreateUnit, container, GuideButtons(), PlanetToken());
+  if (teachesInterest)
+    InGameTutorial::TryStart(NewGuideType::Intrs, container, GuideButtons(), PlanetToken());
+}
+
+InGameTutorial::Buttons InGameUI::GuideButtons() const {
+  return {_unitBtn, _startBtn, _waveBtn, _intrsBtn, _capacityBtn};
+}
+
+engine::CancellationToken InGameUI::PlanetToken() {
+  engine::IObjectResolver* const container = _container.get();
+  auto* planetManager = container != nullptr ? container->TryResolve<PlanetManager>() : nullptr;
+  return planetManager != nullptr ? planetManager->PlanetToken() : destroyCancellationToken();
 }
 
 void InGameUI::Dispose() {
@@ -522,6 +539,9 @@ engine::Task<> InGameUI::RandomUnitAsync() {
   if (_lockCapacity && !battle->IsAvailableCapacity()) {
     SetCapacityBtn(true);
     _lockCapacity = false;
+    // The field is full for the first time: the capacity guide, once per player.
+    if (engine::IObjectResolver* const container = _container.get())
+      InGameTutorial::TryStart(NewGuideType::MaxUnit, *container, GuideButtons(), PlanetToken());
   }
   _lockCnt = std::max(0, _lockCnt - 1);
   if (battle->IsAvailableCapacity()) StopCapacityWobble();

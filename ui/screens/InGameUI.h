@@ -14,6 +14,7 @@
 #include "engine/task/Task.h"
 #include "engine/tween/Tween.h"
 #include "planet/PlanetState.h"
+#include "ui/screens/InGameTutorial.h"
 
 class ArtifactToastUI;
 class BattleInfoCellViewModel;
@@ -133,6 +134,9 @@ class InGameUI : public engine::Behaviour, public engine::IInjectable {
   // Pauses unless a popup that already holds the game is open.
   void PauseIfUnattended();
   engine::Task<> RandomUnitAsync();
+  // What the guides point at, and the running planet's token that ends them.
+  InGameTutorial::Buttons GuideButtons() const;
+  engine::CancellationToken PlanetToken();
   engine::Task<> WarpAfterBuildStart(engine::CancellationToken token);
   void UpdateCost(int cost);
   void UpdateCapacity();
