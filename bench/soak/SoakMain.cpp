@@ -58,7 +58,7 @@ void WritePlayerSaves(const fs::path& folder, const fs::path& content) {
     if (!base) continue;
     base->InitData();
     if (type == UserDataType::Default) {
-      base->PopulateFromJsonText(R"({"DV":13,"TC":true,"ML":12,"UL":18,"EP":240,"NG":[1,2,5,6,7]})");
+      base->PopulateFromJsonText(R"({"DV":13,"TC":true,"ML":12,"UL":18,"EP":240,"NG":[1,2,3,4,5,6,7,8]})");
       auto* profile = dynamic_cast<UserDataDefault*>(base);
       for (const LockContentType open :
            {LockContentType::Recruit, LockContentType::Unit, LockContentType::Shop,

@@ -26,6 +26,9 @@ namespace soak {
 namespace {
 
 constexpr int kLobby = 2, kBattle = 3;
+// The frames between two presses of the call button: a player taps it about once a second, so a
+// purse too small for the next unit is not tapped every frame.
+constexpr int64_t kCallEveryFrames = 60;
 // A player gives a battle up when one wave has been fought this long (pause, then quit): a wave that
 // neither side wins would otherwise hold the soak on one battle. A boss wave releases its last monster
 // after 50 s, so only a wave that cannot end reaches it often.
@@ -252,7 +255,24 @@ void Player::BattleStep() {
       }
     }
   }
+  if (CallAndStart()) return;
   PlayTheField();
+}
+
+bool Player::CallAndStart() {
+  const PlanetManager* planet = PlanetManager::Instance();
+  const PlanetMap* map = planet ? planet->GetPlanetMap() : nullptr;
+  if (!map) return false;
+  // The squad comes by calls: the player calls a unit whenever the purse allows (a full field or an
+  // empty purse leaves the button unpressable or answers with a toast).
+  if (frame_ - lastCall_ >= kCallEveryFrames && PressIfShown("UnitBtn")) {
+    lastCall_ = frame_;
+    return true;
+  }
+  // With someone on the field the player starts the wave rather than wait for its countdown.
+  const UnitManager* units = UnitManager::Instance();
+  const bool squadOnField = units && units->PlayerFactory && units->PlayerFactory->AliveActorCount() > 0;
+  return map->BattleState() == PlanetState::Create && squadOnField && PressIfShown("StartBtn");
 }
 
 bool Player::AnswerBattlePopups() {

@@ -47,6 +47,8 @@ class Player {
   // The artifact offer after a boss wave: a card is pressed (the first offer rerolled once); true
   // while it is shown.
   bool ChooseAnArtifact();
+  // Calls the squad's units and starts the wave: true when it pressed something.
+  bool CallAndStart();
   void PlayTheField();
   void EndBattle(bool retry);
 
@@ -69,6 +71,7 @@ class Player {
   int64_t playFrames_ = 0;  // of the wave being fought
   int wave_ = -1;
   int drags_ = 0;
+  int64_t lastCall_ = -1000;  // the frame of the last press of the call button
   // Set when a battle ended through the lobby button: the lobby takes a sample once it has settled.
   bool sampleDue_ = false;
 };
