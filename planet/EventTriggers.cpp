@@ -43,15 +43,15 @@ engine::Task<> BaseEventTrigger::RearmAsync() {
 void CapsuleEventTrigger::EventAction() {
   engine::IObjectResolver* const container = Container();
   auto* planetManager = container ? container->TryResolve<PlanetManager>() : nullptr;
-  const auto* group = Tamborel::Table::TableAccess::GetTableCapsuleGroupData(_capsuleKey);
-  if (planetManager && group) planetManager->UseCapsule(group, _pos, 0);
+  const auto* group = Tamborel::Table::TableAccess::GetTableCapsuleGroupData(Key());
+  if (planetManager && group) planetManager->UseCapsule(group, Pos(), 0);
   EndAction();
 }
 
 void SpawnEventTrigger::EventAction() {
   engine::IObjectResolver* const container = Container();
   if (auto* planetManager = container ? container->TryResolve<PlanetManager>() : nullptr)
-    planetManager->SpawnGroup(_spawnGroupKey, _pos);
+    planetManager->SpawnGroup(Key(), Pos());
   EndAction();
 }
 
@@ -98,12 +98,12 @@ void TalkEventTrigger::EventAction() {
   engine::IObjectResolver* const container = Container();
   auto model = std::make_shared<TalkPopupModel>();
   PopupManager* popupManager = PopupManager::From(container);
-  if (popupManager && model->Create({_messageKey, _iconName}))
+  if (popupManager && model->Create({MessageKey(), IconName()}))
     popupManager->AddPopup<TalkPopupView>(std::make_shared<TalkPopupViewModel>(model));
   EndAction();
 }
 
 void ToastMessageEventTrigger::EventAction() {
-  PopoverManager::Instance()->ShowToast(LocalizeManagerExtension::Localize(_messageKey), _iconName);
+  PopoverManager::Instance()->ShowToast(LocalizeManagerExtension::Localize(MessageKey()), IconName());
   EndAction();
 }

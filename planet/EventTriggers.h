@@ -44,32 +44,33 @@ class BaseEventTrigger : public engine::Behaviour,
   bool _eventTriggered = false;
 };
 
-// Drops a support capsule of its CapsuleGroup at its point.
-class CapsuleEventTrigger : public BaseEventTrigger {
+// A trigger that acts with one row key at one point of the map.
+class KeyAtPointEventTrigger : public BaseEventTrigger {
  public:
-  void Set(std::string capsuleKey, engine::Vector3 pos) {
-    _capsuleKey = std::move(capsuleKey);
+  void Set(std::string key, engine::Vector3 pos) {
+    _key = std::move(key);
     _pos = pos;
   }
-  void EventAction() override;
+
+ protected:
+  const std::string& Key() const { return _key; }
+  engine::Vector3 Pos() const { return _pos; }
 
  private:
-  std::string _capsuleKey;
+  std::string _key;
   engine::Vector3 _pos;
 };
 
-// Spawns a monster group at its point.
-class SpawnEventTrigger : public BaseEventTrigger {
+// Drops a support capsule of its CapsuleGroup at its point.
+class CapsuleEventTrigger : public KeyAtPointEventTrigger {
  public:
-  void Set(std::string spawnGroupKey, engine::Vector3 pos) {
-    _spawnGroupKey = std::move(spawnGroupKey);
-    _pos = pos;
-  }
   void EventAction() override;
+};
 
- private:
-  std::string _spawnGroupKey;
-  engine::Vector3 _pos;
+// Spawns a monster group at its point.
+class SpawnEventTrigger : public KeyAtPointEventTrigger {
+ public:
+  void EventAction() override;
 };
 
 // Runs one action of a planet event at the trigger's place and waits for its run to end.
@@ -101,32 +102,33 @@ class PlanetTargetTrigger : public BaseEventTrigger {
   int _index = 0;
 };
 
-// Opens the talk popup with its line and portrait.
-class TalkEventTrigger : public BaseEventTrigger {
+// A trigger that shows one text line with an icon.
+class MessageEventTrigger : public BaseEventTrigger {
  public:
   void Set(std::string messageKey, std::string iconName) {
     _messageKey = std::move(messageKey);
     _iconName = std::move(iconName);
   }
-  void EventAction() override;
+
+ protected:
+  const std::string& MessageKey() const { return _messageKey; }
+  const std::string& IconName() const { return _iconName; }
 
  private:
   std::string _messageKey;
   std::string _iconName;
 };
 
-// Shows a toast of its localised line with its icon.
-class ToastMessageEventTrigger : public BaseEventTrigger {
+// Opens the talk popup with its line and portrait.
+class TalkEventTrigger : public MessageEventTrigger {
  public:
-  void Set(std::string messageKey, std::string iconName) {
-    _messageKey = std::move(messageKey);
-    _iconName = std::move(iconName);
-  }
   void EventAction() override;
+};
 
- private:
-  std::string _messageKey;
-  std::string _iconName;
+// Shows a toast of its localised line with its icon.
+class ToastMessageEventTrigger : public MessageEventTrigger {
+ public:
+  void EventAction() override;
 };
 
 // A camera move that moves nothing: its firing only ends.
