@@ -246,6 +246,18 @@ TEST_F(DrawPopupsTest, TheRatesListEachEntryOfTheFirstButtonsDropWithItsShare) {
   // Draw_Unit weighs 300, 300, 150, 150, 60 and 10 of 970.
   EXPECT_EQ(rates,
             (std::vector<std::string>{"30.93 %", "30.93 %", "15.46 %", "15.46 %", "6.19 %", "1.03 %"}));
+  // No row reaches down over the close button, which a press still reaches.
+  const auto span = [](const engine::Component& part) {
+    const auto corners = part.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return std::pair{std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y)};
+  };
+  const auto close = span(*Shown<DrawRatePopupView>()[0]->CloseButton());
+  for (const DrawRateCellView* cell : Shown<DrawRateCellView>()) {
+    const auto row = span(*cell);
+    EXPECT_TRUE(row.second < close.first || close.second < row.first) << cell->_rateText->text();
+  }
+  ClickObject(Shown<DrawRatePopupView>()[0]->CloseButton()->gameObject());
+  EXPECT_TRUE(RunUntil([] { return Shown<DrawRatePopupView>().empty(); }, 60));
 }
 
 // The recruiting guide of a new player: the talk, the focus on the single draw, the result and the new
