@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "popups/AbilityPopup.h"
 #include "popups/DrawItemListPopup.h"
 #include "popups/DrawRatePopup.h"
 #include "popups/FocusPopup.h"
@@ -18,6 +19,7 @@
 #include "popups/PopupManager.h"
 #include "popups/ShopPopup.h"
 #include "popups/TalkPopup.h"
+#include "popups/UnitListPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "tables/TableDrawItemData.h"
 #include "tests/game/SceneFixture.h"
@@ -145,8 +147,9 @@ TEST_F(DrawPopupsTest, TheRecruitTabShowsItsButtonsAndFallsBackToGemsWhenShort) 
   EXPECT_FALSE(popup->_adRedDotObj->activeSelf());
 }
 
-// The tab pages have no close button: the tab bar below them must stay pressable.
-TEST_F(DrawPopupsTest, TheTabBarStaysPressableUnderTheRecruitAndShopPages) {
+// The tab pages leave the tab bar below them pressable: the recruit and shop pages have no close
+// button, and every page shows the bar, whose press the player expects to work.
+TEST_F(DrawPopupsTest, TheTabBarStaysPressableUnderEveryTabPage) {
   ASSERT_NE(OpenRecruit(), nullptr);
   Click("Tab4");
   RunFrames(2);
@@ -154,6 +157,16 @@ TEST_F(DrawPopupsTest, TheTabBarStaysPressableUnderTheRecruitAndShopPages) {
   ASSERT_EQ(Shown<ShopPopupView>().size(), 1u);
   EXPECT_NE(OpenRecruit(), nullptr);
   EXPECT_TRUE(Shown<ShopPopupView>().empty());
+  Click("Tab1");
+  RunFrames(2);
+  ASSERT_EQ(Shown<UnitListPopupView>().size(), 1u);
+  Click("Tab3");
+  RunFrames(2);
+  EXPECT_TRUE(Shown<UnitListPopupView>().empty());
+  ASSERT_EQ(Shown<AbilityListPopupView>().size(), 1u);
+  Click("Tab2");
+  RunFrames(2);
+  EXPECT_TRUE(Shown<AbilityListPopupView>().empty());
 }
 
 TEST_F(DrawPopupsTest, ADrawPaysCountsFillsTheMeterAndShowsEveryDrawnCard) {
