@@ -297,6 +297,36 @@ TEST_F(RosterPopupsTest, TheUnitInfoLevelsUpAndStarsUpOnlyWhenPaidInFull) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// A card's portrait is part of the card: redrawn after a level-up, and again when the pooled card is
+// taken for the next list, it shows the unit's level, never the one it first drew.
+TEST_F(RosterPopupsTest, TheUnitCardsShowTheLevelReachedInTheUnitInfo) {
+  const auto firstCardLevel = [](UnitListPopupView& list) {
+    const auto cards = list._squadRect->gameObject().GetComponentsInChildren<UnitCostCellView>();
+    return cards.empty() ? std::string() : cards.front()->_unitCellView->_lvText->text();
+  };
+  UnitListPopupView* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  RunFrames(1);
+  EXPECT_EQ(firstCardLevel(*list), "Lv.1");
+  list->_squadRect->gameObject().GetComponentsInChildren<UnitCostCellView>().front()->OnClickCell();
+  RunFrames(1);
+  UnitInfoPopupView* info = Shown<UnitInfoPopupView>();
+  ASSERT_NE(info, nullptr);
+  Profile().AddResource(ResourceType::Coin, 1000);
+  Profile().AddResource(ResourceType::PromoteCost, 10);
+  info->OnClickUpgrade();
+  ASSERT_TRUE(Popups().ClosePopup());
+  RunFrames(2);
+  EXPECT_EQ(firstCardLevel(*list), "Lv.2");
+  ASSERT_TRUE(Popups().ClosePopup());
+  RunFrames(2);
+  list = OpenList();
+  ASSERT_NE(list, nullptr);
+  RunFrames(1);
+  EXPECT_EQ(firstCardLevel(*list), "Lv.2");
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 // A unit's skill is the one its UnitStat row names: the skill's Item row is keyed by the skill, so the
 // icon and the skill button find it through the unit's stats.
 TEST_F(RosterPopupsTest, TheUnitInfoShowsTheSkillItsStatsNameAndItsButtonOpensIt) {
