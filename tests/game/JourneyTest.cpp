@@ -4,6 +4,7 @@
 // no press of this journey opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -32,6 +33,11 @@ const std::map<std::string, std::string> kNoFlowOpens = {
     {"ItemListPopup/PlanetItemListPopup", "no caller of the game opens it"},
     {"PausePopup",
      "no caller of the game opens it: the battle's pause opens the options popup, which holds the quit"},
+    // Complete for a caller, but none of the game's flows has one: what a flow gives is listed in the
+    // item list popups instead.
+    {"CoinRewardPopup", "no caller of the game opens it"},
+    {"ItemRewardPopup", "no caller of the game opens it"},
+    {"ItemListPopup/TextItemListPopup", "no caller of the game opens it"},
 };
 // Popups whose flows this journey does not drive yet: their flows are landing on other branches, or
 // the journey's presses do not reach them yet. The list is to shrink to nothing.
@@ -39,21 +45,8 @@ const std::map<std::string, std::string> kPending = {
     {"ArtifactSelectPopup", "pending: a second planet fought to its boss wave by presses"},
     {"ResultPopup", "pending: a planet won by presses (the squad steered to the shuttle)"},
     {"RevivePopup", "pending: a squad wiped out by play"},
-    {"MarketListPopup", "pending: opened from the draw popup (the draw popups' branch)"},
-    {"MarketPurchasePopup", "pending: opened from the market list's cells"},
-    {"UnlockItemPopup", "pending: new-unit unlock popups (their own branch)"},
     {"SoftMaskPopup", "pending: the battle tutorials (their own branch)"},
-    {"SquadPopup", "pending: the squad cells' drags (the battle screen's branch)"},
-    {"AbilityProductionPopup",
-     "pending: the journey's press on the ability list's draw button draws nothing yet"},
-    {"AbilityPopup", "pending: a learnt ability's cell pressed"},
-    {"SkillInfoPopup", "pending: the unit details' skill button pressed"},
-    {"ItemListPopup/BaseItemListPopup", "pending: a patrol claimed after time has passed"},
-    {"ItemListPopup/TextItemListPopup", "pending: a purchase that lists its goods"},
-    {"CoinRewardPopup", "pending: a reward granted by play"},
-    {"ItemRewardPopup", "pending: a reward granted by play"},
     {"LevelUpPopup", "pending: the player's level raised by a planet won"},
-    {"OkCancelPopup", "pending: a confirmation asked by play"},
 };
 
 class JourneyTest : public wvtest::SceneFixture {
@@ -79,26 +72,71 @@ class JourneyTest : public wvtest::SceneFixture {
     Restart();
     RecordPopupOpens();
   }
+  // The name of a popup's root object: its template's path.
+  static std::string Popup(const std::string& path) { return PopupFactory::kTemplateFolder + path; }
+  // The shown objects of that name below `root`, in drawing order.
+  static std::vector<engine::GameObject*> ShownBelow(engine::GameObject& root, const std::string& name) {
+    std::vector<engine::GameObject*> shown;
+    std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& object) {
+      if (!object.activeInHierarchy()) return;
+      if (object.name() == name) shown.push_back(&object);
+      for (const auto& child : object.childObjects()) visit(*child);
+    };
+    visit(root);
+    return shown;
+  }
   // The last shown object of that name: the one drawn above the others of its name.
   engine::GameObject* FindShown(const std::string& name) {
     engine::GameObject* shown = nullptr;
+    engine().Scenes().ForEachRoot([&](engine::GameObject& root) {
+      const auto below = ShownBelow(root, name);
+      if (!below.empty()) shown = below.back();
+    });
+    return shown;
+  }
+  // The first or the last shown object of that name inside the topmost shown `area`.
+  engine::GameObject* FindShownIn(const std::string& area, const std::string& name, bool last) {
+    engine::GameObject* root = FindShown(area);
+    const auto below = root != nullptr ? ShownBelow(*root, name) : std::vector<engine::GameObject*>();
+    if (below.empty()) return nullptr;
+    return last ? below.back() : below.front();
+  }
+  // What a shown part of the screen shows: each shown object's name, with its text where it has one;
+  // only the objects of the given names when there are any.
+  static std::vector<std::string> Shows(engine::GameObject& root,
+                                        const std::vector<std::string>& names = {}) {
+    std::vector<std::string> shows;
     std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& object) {
       if (!object.activeInHierarchy()) return;
-      if (object.name() == name) shown = &object;
+      if (names.empty() || std::find(names.begin(), names.end(), object.name()) != names.end()) {
+        const auto* text = object.GetComponent<engine::Text>();
+        shows.push_back(object.name() + (text != nullptr ? ": " + text->text() : ""));
+      }
       for (const auto& child : object.childObjects()) visit(*child);
     };
-    engine().Scenes().ForEachRoot(visit);
-    return shown;
+    visit(root);
+    return shows;
+  }
+  // Presses what `find` finds once it has shown; false when it never did.
+  bool PressFound(const std::function<engine::GameObject*()>& find, int maxFrames) {
+    if (!RunUntil([&] { return find() != nullptr; }, maxFrames)) return false;
+    engine::GameObject* target = find();
+    ClickObject(*target);
+    // A player looks at what the press opened before the next one.
+    RunFrames(30);
+    return true;
   }
   // Presses the topmost shown object of that name once it has shown; false when it never did.
   bool Press(const std::string& name, int maxFrames = 600) {
-    if (!RunUntil([&] { return FindShown(name) != nullptr; }, maxFrames)) return false;
-    ClickObject(*FindShown(name));
-    return true;
+    return PressFound([&] { return FindShown(name); }, maxFrames);
+  }
+  // Presses the first or the last shown object of that name inside the topmost shown `area`.
+  bool PressIn(const std::string& area, const std::string& name, bool last, int maxFrames = 600) {
+    return PressFound([&] { return FindShownIn(area, name, last); }, maxFrames);
   }
   // A press anywhere shows the whole line at once, the next one answers the speaker.
   bool AnswerTheTalk() {
-    const std::string talk = std::string(PopupFactory::kTemplateFolder) + "TalkPopup";
+    const std::string talk = Popup("TalkPopup");
     if (!Press(talk, 900)) return false;
     RunFrames(10);
     if (!Press(talk)) return false;
@@ -150,55 +188,142 @@ TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
     EXPECT_NE(opened_, before) << button << " opened no popup";
     CloseByPress();
   }
-  // A unit's card opens its details, whose buttons level it up and show its skill.
+  // The last card of the squad, its legendary unit, opens its details, whose buttons level it up, star
+  // it up with its spare copy, and show its skill.
   ASSERT_TRUE(Press("Tab1"));
-  ASSERT_TRUE(Press("UnitCostCell"));
+  RunFrames(45);
+  ASSERT_TRUE(PressIn(Popup("UnitListPopup"), "UnitCostCell", /*last=*/true));
   RunFrames(45);
   ASSERT_TRUE(Press("UpgradeBtn"));
   RunFrames(10);
+  ASSERT_TRUE(Press("StarUpTab"));
+  RunFrames(10);
+  ASSERT_TRUE(Press("StarUpBtn"));
+  RunFrames(10);
   ASSERT_TRUE(Press("SkillButton"));
-  for (int popup = 0; popup < 3; ++popup) CloseByPress();
-  // The ability list draws one, revealed in its own popup.
-  ASSERT_TRUE(Press("Tab3"));
-  RunFrames(45);
-  ASSERT_TRUE(Press("Draw"));
-  RunFrames(120);
+  RunFrames(30);
   for (int popup = 0; popup < 2; ++popup) CloseByPress();
-  // The patrol's claim.
-  ASSERT_TRUE(Press("PatrolButton"));
+  // The squad: the unit list's squad button, then two of the squad's cards change places.
+  ASSERT_TRUE(Press("OkButton"));
   RunFrames(45);
-  ASSERT_TRUE(Press("Claim"));
+  ASSERT_TRUE(PressIn(Popup("SquadPopup"), "UnitCostCell", /*last=*/false));
+  RunFrames(10);
+  ASSERT_TRUE(PressIn(Popup("SquadPopup"), "UnitCostCell", /*last=*/true));
+  RunFrames(10);
   for (int popup = 0; popup < 2; ++popup) CloseByPress();
 
-  // The draw tab: a draw and its items, then the rates. The draw popup covers the tab bar and has no
-  // close button of its own: the journey leaves it by the kill.
+  // The draw tab: a draw and its items, then the rates. A draw popup is a tab's page: it leaves the tab
+  // bar uncovered, and the home tab leaves it.
   ASSERT_TRUE(Press("Tab0"));
   RunFrames(45);
+  // The draw's new unit is shown in its own popup after the drawn cards.
   for (const char* button : {"DrawButton1", "PreviewButton"}) {
     const std::map<std::string, int> before = opened_;
     ASSERT_TRUE(Press(button)) << button;
     RunFrames(120);
     EXPECT_NE(opened_, before) << button << " opened no popup";
-    CloseByPress();
+    for (int popup = 0; popup < 3 && FindShown("CloseButton"); ++popup) CloseByPress();
   }
+  // Ten draws cost more draw points than the player holds, so they are offered for gems, and the
+  // player, short of gems too, is asked whether to visit the shop; declined.
+  ASSERT_TRUE(Press("DrawButton2"));
+  RunFrames(45);
+  ASSERT_TRUE(opened_.contains("OkCancelPopup"));
+  CloseByPress();
+  // The market: a good bought, its price paid, what it gave listed.
+  ASSERT_TRUE(Press("MarketButton"));
+  RunFrames(45);
+  ASSERT_TRUE(Press("ProductItemCell"));
+  RunFrames(45);
+  ASSERT_TRUE(Press("OkButton"));
+  RunFrames(120);
+  for (int popup = 0; popup < 4 && FindShown("CloseButton"); ++popup) CloseByPress();
+  ASSERT_TRUE(Press("Tab2"));
+  RunFrames(30);
 
-  // What the lobby shows of the player before the game is killed is what it shows after the restart.
-  const auto readOuts = [this] {
-    std::vector<std::string> texts;
+  // The ability list draws one, revealed in its own popup; the learnt one's cell shows its details.
+  ASSERT_TRUE(Press("Tab3"));
+  RunFrames(45);
+  ASSERT_TRUE(Press("Draw"));
+  RunFrames(120);
+  CloseByPress();
+  ASSERT_TRUE(PressIn(Popup("AbilityListPopup"), "Inner", /*last=*/false));
+  RunFrames(45);
+  CloseByPress();
+  ASSERT_TRUE(Press("Tab2"));
+  RunFrames(30);
+
+  // The patrol, out for three hours, brings its finds home.
+  ASSERT_TRUE(Press("PatrolButton"));
+  RunFrames(45);
+  ASSERT_TRUE(Press("Claim"));
+  RunFrames(60);
+  for (int popup = 0; popup < 3 && FindShown("CloseButton"); ++popup) CloseByPress();
+
+  // The master level: each finished quest claimed, then the level rises with its reward listed.
+  ASSERT_TRUE(Press("MasterLevelButton"));
+  RunFrames(45);
+  const std::string itemList = Popup("ItemListPopup/BaseItemListPopup");
+  for (int quest = 0; quest < 4 && FindShownIn(Popup("MasterLevelPopup"), "Claim", false); ++quest) {
+    ASSERT_TRUE(PressIn(Popup("MasterLevelPopup"), "Claim", /*last=*/false));
+    // Each claim lists what it gave; the last one also raises the level, whose reward is listed after
+    // its animation.
+    ASSERT_TRUE(RunUntil([&] { return FindShown(itemList) != nullptr; }, 300));
+    CloseByPress();
+    RunFrames(150);
+    if (FindShown(itemList) != nullptr) CloseByPress();
+  }
+  CloseByPress();
+
+  // The options: the music switched off.
+  ASSERT_TRUE(Press("OptionButton"));
+  RunFrames(45);
+  ASSERT_TRUE(Press("BgmButton"));
+  RunFrames(10);
+  CloseByPress();
+
+  // What the lobby shows of the player before the game is killed is what it shows after the restart:
+  // the balances, the squad and the bench with their levels and stars, the master level, the options.
+  const auto whatTheLobbyShows = [this] {
+    std::vector<std::string> shows;
     for (const char* balance : {"Balance_coin", "Balance_gem", "Balance_energy"})
-      texts.push_back(
+      shows.push_back(
           Find(balance)->transform().Find("Value")->gameObject().GetComponent<engine::Text>()->text());
-    return texts;
+    const auto look = [&](const char* button, const std::string& popup, std::vector<std::string> names) {
+      EXPECT_TRUE(Press(button)) << button;
+      RunFrames(45);
+      engine::GameObject* shown = FindShown(popup);
+      EXPECT_NE(shown, nullptr) << popup;
+      if (shown == nullptr) return;
+      for (std::string& line : Shows(*shown, names)) shows.push_back(std::move(line));
+      CloseByPress();
+    };
+    look("Tab1", Popup("UnitListPopup"), {"UnitCostCell", "Level", "Star", "Power"});
+    look("MasterLevelButton", Popup("MasterLevelPopup"), {"Level", "NextLevel"});
+    look("OptionButton", "BgmButton", {"On", "Off"});
+    return shows;
   };
-  const std::vector<std::string> beforeTheKill = readOuts();
+  const std::vector<std::string> beforeTheKill = whatTheLobbyShows();
+  // The changes are among what shows: the legendary unit, now first in the squad, at level 2 with two
+  // stars; the master level 2; the music off.
+  ASSERT_TRUE(Press("Tab1"));
+  RunFrames(45);
+  engine::GameObject* first = FindShownIn(Popup("UnitListPopup"), "UnitCostCell", /*last=*/false);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(Shows(*first, {"Level"}), std::vector<std::string>{"Level: Lv.2"});
+  EXPECT_EQ(Shows(*first, {"Star"}).size(), 2u);
+  CloseByPress();
+  EXPECT_NE(std::find(beforeTheKill.begin(), beforeTheKill.end(), "Level: 2"), beforeTheKill.end());
+  EXPECT_NE(std::find(beforeTheKill.begin(), beforeTheKill.end(), "Off"), beforeTheKill.end());
   RestartAndRecord();
   Boot();
   ASSERT_TRUE(RunUntilScene(kLobby));
   RunFrames(3);
-  EXPECT_EQ(readOuts(), beforeTheKill);
-  // The shop, which the journey too leaves only by the end of the game.
+  EXPECT_EQ(whatTheLobbyShows(), beforeTheKill);
+  // The shop tab's page, left by the home tab.
   ASSERT_TRUE(Press("ShopButton"));
   RunFrames(45);
+  CloseByPress();
 
   std::vector<std::string> missing;
   for (const std::string& path : PopupTemplatePaths()) {

@@ -68,7 +68,9 @@ class SceneFixture : public EngineTest {
     Recruited,    // has also recruited: the Recruit tab open and its guide done
     MidGame,      // stage 1-4 reached, level 7, every lobby feature but the master level open, every
                   // battle guide done
-    AllOpen,      // the mid-game player with the master level open too
+    AllOpen,      // the mid-game player with the master level open too, on stage 1-3, with 5000
+                  // coins and 10 promotion points, Unit0006 fourth in the squad with a spare copy,
+                  // and a patrol out since three hours before the boot
   };
   // Writes the six saves of such a player (through the game's own classes), with stage `planetLv` of
   // planet `planetNum` open and chosen (the mid-game player: 1-5); `dataVersion` above the program's

@@ -41,6 +41,9 @@ void EngineTest::RestartEngine() {
   driver_.reset();
   engine_.reset();
   StartEngine();
+  // The folder is a setting of the engine that has gone: the new instance must find the same saves,
+  // and never the real player's.
+  engine::Storage::SetPersistentDataPath(tempDir_ / "persistent");
 }
 
 void EngineTest::TearDown() {
