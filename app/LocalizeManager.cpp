@@ -4,6 +4,7 @@
 
 #include "app/ResolveUserData.h"
 #include "app/Util.h"
+#include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
 #include "fmt/format.h"
 #include "framework/Extensions.h"
@@ -27,7 +28,11 @@ engine::SystemLanguage LocalizeManager::Language() const {
 std::string LocalizeManager::Localize(std::string_view key) const {
   if (key.empty()) return {};
   const auto* row = GetTableLocalizeData(std::string(key));
-  if (!row) return std::string(key);  // a missing text shows its key
+  if (!row) {
+    if (_missingKeys.emplace(key).second)
+      engine::Debug::LogWarning("no text for the key \"" + std::string(key) + "\"");
+    return std::string(key);
+  }
   return Language() == engine::SystemLanguage::Korean ? row->ko() : row->en();
 }
 
