@@ -232,6 +232,24 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
+// The first stage won after the tutorial starts the unit level-up guide, which points at the way back
+// to the lobby; the pointed press leaves the planet.
+TEST_F(SceneFlowTest, TheFirstStageWonPointsAtTheWayBackToTheLobby) {
+  WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(3);
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  Planet()->EndPlanet(PlanetResultType::Success, 0.5f);
+  ASSERT_TRUE(RunUntil([] { return OpenPopup<ResultPopupView>() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(PressFocused(*Find("LobbyButton")->GetComponent<engine::Button>()));
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_EQ(Profile()->CurGuideType(), NewGuideType::UnitLevelUp);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
 // A squad wiped out in a fought wave is offered a revive: the whole squad stands again and the wave
 // goes on. With no revive left the next wipe-out ends the planet, and the result popup shows it.
 TEST_F(SceneFlowTest, AWipedOutSquadIsRevivedOnceThenThePlanetIsLost) {
