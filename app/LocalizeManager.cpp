@@ -1,5 +1,7 @@
 #include "app/LocalizeManager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/ResolveUserData.h"
@@ -217,25 +219,22 @@ std::string LocalizeManagerExtension::Localize(SkillStatType statType) {
   }
 }
 
+namespace {
+// The resources of the inline icon tags, by their index N in "<sprite=N>".
+constexpr std::array kInlineIconResources = {
+    ResourceType::Coin,        ResourceType::Gem,         ResourceType::Energy,    ResourceType::DrawCost,
+    ResourceType::DrawConvert, ResourceType::PromoteCost, ResourceType::InGameCost};
+}  // namespace
+
 std::string LocalizeManagerExtension::Localize(ResourceType resourceType) {
-  switch (resourceType) {
-    case ResourceType::Coin:
-      return "<sprite=0>";
-    case ResourceType::Gem:
-      return "<sprite=1>";
-    case ResourceType::Energy:
-      return "<sprite=2>";
-    case ResourceType::PromoteCost:
-      return "<sprite=5>";
-    case ResourceType::DrawCost:
-      return "<sprite=3>";
-    case ResourceType::DrawConvert:
-      return "<sprite=4>";
-    case ResourceType::InGameCost:
-      return "<sprite=6>";
-    default:
-      return {};
-  }
+  const auto* const found = std::ranges::find(kInlineIconResources, resourceType);
+  if (found == kInlineIconResources.end()) return {};
+  return "<sprite=" + std::to_string(found - kInlineIconResources.begin()) + ">";
+}
+
+ResourceType LocalizeManagerExtension::InlineIconResource(int index) {
+  return index >= 0 && index < static_cast<int>(kInlineIconResources.size()) ? kInlineIconResources[index]
+                                                                             : ResourceType::None;
 }
 
 std::string LocalizeManagerExtension::Localize(ResourceType resourceType, int32_t count) {

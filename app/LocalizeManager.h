@@ -68,6 +68,8 @@ class LocalizeManagerExtension {
   static std::string Localize(SkillStatType statType);
   // The inline icon tag of a resource ("<sprite=0>" for coins); empty for None and Exp.
   static std::string Localize(ResourceType resourceType);
+  // The resource whose icon the inline tag <sprite=N> shows; None for an index of no resource.
+  static ResourceType InlineIconResource(int index);
   static std::string Localize(ResourceType resourceType, int32_t count);
   static std::string CostLocalize(const Tamborel::Table::TableShopData& shopData);
   static engine::Color GetColor(MissionType missionType);
