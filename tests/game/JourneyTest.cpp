@@ -4,8 +4,10 @@
 // no press of this journey opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -83,6 +85,12 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
   }
   void TearDown() override {
     goldens_.Finish();
+    // A popup that closed before it was ever on top has no golden to show.
+    std::vector<std::string> unseen;
+    for (const auto& [path, count] : opened_) {
+      if (std::ranges::find(goldens_.Taken(), path) == goldens_.Taken().end()) unseen.push_back(path);
+    }
+    EXPECT_TRUE(unseen.empty()) << "opened but never shown on top: " << testing::PrintToString(unseen);
     std::vector<std::string> missing;
     for (const engine::LogMessage& message : log()) {
       for (const char* fault : {"no text for the key", "no glyph for", "no fallback font"}) {
@@ -93,9 +101,12 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
     SceneFixture::TearDown();
   }
   void BeforePress() override { goldens_.BeforePress(); }
-  // The saves of a player further on are in the journey's language too.
-  void WritePlayerSaves(int dataVersion, Progress progress) {
-    SceneFixture::WritePlayerSaves(dataVersion, progress, GetParam().language);
+  // The saves of a player further on are in the journey's language too, unless one is given.
+  void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer,
+                        std::optional<engine::SystemLanguage> language = std::nullopt, int planetNum = 1,
+                        int planetLv = 0) {
+    SceneFixture::WritePlayerSaves(dataVersion, progress, language.value_or(GetParam().language), planetNum,
+                                   planetLv);
   }
   // Every popup is made from its template: wrapping each template's builder records the path opened.
   void RecordPopupOpens() {
