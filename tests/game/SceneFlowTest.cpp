@@ -28,6 +28,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/store/FileCommit.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Storage.h"
 #include "engine/ui/Canvas.h"
@@ -229,6 +230,33 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
                           R"({"name":"PLAY_TIME_SECOND","value":"2"}])"),
             std::string::npos)
       << ended[0];
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A won planet's progress and its rewards reach the disk as one commit: a kill at any moment of the
+// end finds the stage and what it paid both saved or neither.
+TEST_F(SceneFlowTest, AWonPlanetIsSavedAsOneCommit) {
+  WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(3);
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  const std::filesystem::path folder = engine::Storage::PersistentDataPath();
+  // The moments a crash would find the folder settled: no journal and no staged file.
+  int settled = 0;
+  engine::SetFileCommitStepHook([&] {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().find(UserDataManager::kSaveJournalName) != std::string::npos)
+        return;
+    }
+    ++settled;
+  });
+  Planet()->EndPlanet(PlanetResultType::Success, 0.5f);
+  engine::SetFileCommitStepHook({});
+  EXPECT_EQ(settled, 1);
+  ASSERT_TRUE(LeaveFromTheResult());
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
