@@ -1,11 +1,6 @@
 #include "engine/store/FileCommit.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include <functional>
 #include <stdexcept>
@@ -85,21 +80,12 @@ TEST_F(FileCommitTest, AStopAtAnyStepLeavesAllFilesOldOrAllNewAfterRecovery) {
 // than the second file) fails the commit, leaves the old files and removes every part staged.
 TEST_F(FileCommitTest, AStagingWriteThatFailsLeavesTheOldFilesAndNothingStaged) {
   for (size_t i = 0; i < 3; ++i) WriteFile(tempDir() / std::string(1, char('a' + i)), kOldContents[i]);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(storetest::InChildWithSmallFileLimit([this] {
     const std::vector<CommitFile> files = {
         {"a", "new a"}, {"b", std::string(64 * 1024, 'x')}, {"c", "new c"}};
     const engine::WriteResult result = engine::CommitFiles(tempDir(), kJournal, files);
-    ::_exit(!result && result.error.find("cannot stage") != std::string::npos ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the commit did not fail or did not say why";
+    return !result && result.error.find("cannot stage") != std::string::npos;
+  })) << "the commit did not fail or did not say why";
   EXPECT_EQ(Contents(), kOldContents);
   EXPECT_EQ((Names(tempDir())), (std::set<std::string>{"a", "b", "c"}));
 }
