@@ -233,9 +233,10 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-// A won planet's progress and its rewards reach the disk as one commit: a kill at any moment of the
-// end finds the stage and what it paid both saved or neither.
-TEST_F(SceneFlowTest, AWonPlanetIsSavedAsOneCommit) {
+// The first stage won after the tutorial: its progress and its rewards reach the disk as one commit (a
+// kill at any moment of the end finds the stage and what it paid both saved or neither), and it starts
+// the unit level-up guide, which points at the way back to the lobby; the pointed press leaves the planet.
+TEST_F(SceneFlowTest, TheFirstStageWonIsSavedAsOneCommitAndPointsAtTheWayBackToTheLobby) {
   WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
   Boot();
   ASSERT_TRUE(RunUntilScene(kLobby));
@@ -256,7 +257,10 @@ TEST_F(SceneFlowTest, AWonPlanetIsSavedAsOneCommit) {
   Planet()->EndPlanet(PlanetResultType::Success, 0.5f);
   engine::SetFileCommitStepHook({});
   EXPECT_EQ(settled, 1);
-  ASSERT_TRUE(LeaveFromTheResult());
+  ASSERT_TRUE(RunUntil([] { return OpenPopup<ResultPopupView>() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(PressFocused(*Find("LobbyButton")->GetComponent<engine::Button>()));
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_EQ(Profile()->CurGuideType(), NewGuideType::UnitLevelUp);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
