@@ -113,6 +113,8 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Popup_Vibration",
       // the buttons of every plain popup panel
       "Popup_Ok", "Popup_Close",
+      // the level-up burst over a unit
+      "Effect_LevelUp",
       // the lobby's inventory button and the titles of the item and reward popups
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
       "Popup_ItemList",
