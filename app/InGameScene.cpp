@@ -30,16 +30,14 @@ void InGameScene::InitScene(engine::IObjectResolver& container) {
 engine::Task<> InGameScene::StartScene() {
   const engine::CancellationToken token = destroyCancellationToken();
   if (!_planetManager) throw std::runtime_error("the battle scene has no planet manager");
+  co_await _planetManager->Dispose();
+  token.ThrowIfCancellationRequested();
+
   engine::IObjectResolver* container = Scope();
   if (!container) co_return;
   const engine::Ref<LoadingUI> loading(&container->Resolve<LoadingUI>());
   loading->gameObject().SetActive(true);
-  // A retry ends the last planet as leaving does: its map and squad go first (the units stop and
-  // release their views), then the pools are gathered. Gathered the other way round, the squad's
-  // views would return to the pool under units still alive, whose routines would run on for ever.
   co_await _planetManager->Destroy();
-  token.ThrowIfCancellationRequested();
-  co_await _planetManager->Dispose();
   token.ThrowIfCancellationRequested();
 
   container = Scope();
