@@ -10,6 +10,7 @@
 #include "app/PoolManager.h"
 #include "app/TimeManager.h"
 #include "app/TutorialProcessor.h"
+#include "app/UIManager.h"
 #include "app/Util.h"
 #include "combat/skills/SkillFactory.h"
 #include "engine/core/GameObject.h"
@@ -54,6 +55,7 @@
 #include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/UserDataPlanet.h"
 #include "userdata/UserDataQuest.h"
 
@@ -128,24 +130,28 @@ void PlanetManager::KillUnit(const Tamborel::Table::TableUnitStatData* unitStatD
   AddEventCondition(PlanetEventConditionType::Kill, unitStatData->Key(), 1, pos);
 }
 
-void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos) {
+int PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos) {
   PlanetItem* planetItem = GetPlanetItem();
-  if (dropKey.empty() || !planetItem) return;
+  if (dropKey.empty() || !planetItem) return 0;
   const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(dropKey);
   if (drop == nullptr) {
     engine::Debug::LogError("PlanetManager: the drop table \"" + dropKey + "\" has no DropItem row");
-    return;
+    return 0;
   }
   // From minDrop to maxDrop inclusive; a reversed pair drops minDrop.
   const int count = maxDrop > minDrop ? _dropRandom.Range(minDrop, maxDrop + 1) : minDrop;
-  if (count <= 0) return;
+  if (count <= 0) return 0;
   planetItem->DropItemAsync(drop, count, pos).Forget();
+  return count;
 }
 
 void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* buildingStatData,
                                  int /*score*/, engine::Vector3 pos) {
   if (buildingStatData == nullptr) return;
-  Drop(buildingStatData->dropItem(), buildingStatData->minDrop(), buildingStatData->maxDrop(), pos);
+  const int dropped =
+      Drop(buildingStatData->dropItem(), buildingStatData->minDrop(), buildingStatData->maxDrop(), pos);
+  // The ruin counts its loot up over itself, so the player sees what the building was worth.
+  if (dropped > 0) UIManager::Instance()->WorldUITextFlowAsync(1, dropped, pos, 1.0f).Forget();
   AddEventCondition(PlanetEventConditionType::Kill, buildingStatData->Key(), 1, pos);
 }
 
@@ -427,6 +433,14 @@ engine::Task<> PlanetManager::Dispose() {
   if (engine::IObjectResolver* const container = _container.get()) {
     if (auto* inGameUI = container->TryResolve<InGameUI>()) inGameUI->Dispose();
   }
+  // The squad lets go of its views before the pools gather them: a view gathered under a unit still
+  // alive would be handed to a later unit, and the first one's routines would run on for ever.
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* unitManager = container->TryResolve<UnitManager>(); unitManager && unitManager->PlayerFactory) {
+      unitManager->PlayerFactory->StopFactory();
+      unitManager->PlayerFactory->Dispose();
+    }
+  }
   if (PoolManager::IsValid()) PoolManager::Instance()->ReleaseAll();
   engine::NavMesh::RemoveAllNavMeshData();
   co_await engine::NextFrame(token);
@@ -495,13 +509,17 @@ engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
   const bool counted = profile && profile->TutorialComplete();
   const PlanetMap* map = GetPlanetMap();
   const int wave = map ? map->BattleWave().Value() : 0;
-  bool nextPlanet = false;
-  if (auto* userDataPlanet = container->TryResolve<UserDataPlanet>())
-    nextPlanet = userDataPlanet->EndPlanet(result, wave);
-  if (auto* logManager = container->TryResolve<LogManager>(); logManager && counted)
-    logManager->AddUserProperty(success ? "TOTAL_COUNT_SUCCESS" : "TOTAL_COUNT_FAIL", 1, false);
+  // The progress and what the systems grant reach the disk as one commit: a crash in between would
+  // otherwise keep the stage won without its rewards, and each save of its own costs its own flushes.
+  UserDataManager::SaveTogether([&] {
+    bool nextPlanet = false;
+    if (auto* userDataPlanet = container->TryResolve<UserDataPlanet>())
+      nextPlanet = userDataPlanet->EndPlanet(result, wave);
+    if (auto* logManager = container->TryResolve<LogManager>(); logManager && counted)
+      logManager->AddUserProperty(success ? "TOTAL_COUNT_SUCCESS" : "TOTAL_COUNT_FAIL", 1, false);
 
-  for (IPlanet* system : _planetSystemDic.InOrder()) system->EndPlanet(success, nextPlanet);
+    for (IPlanet* system : _planetSystemDic.InOrder()) system->EndPlanet(success, nextPlanet);
+  });
   // Nothing of the finished planet stays searchable or restartable by a later unpause.
   if (engine::IObjectResolver* const current = _container.get()) {
     if (auto* unitManager = current->TryResolve<UnitManager>()) unitManager->EndPlanet();

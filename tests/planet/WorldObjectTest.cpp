@@ -232,7 +232,7 @@ TEST_F(WorldObjectTest, DropsHopOutAndTakeThemselvesOnce) {
     EXPECT_EQ(std::get<1>(got[0]), 50);
     RunFrames(60);
     ASSERT_EQ(got.size(), 2u) << "each object reports once";
-    EXPECT_EQ(std::get<0>(got[1]), "Item_Capsule0003");
+    EXPECT_EQ(std::get<0>(got[1]), "Item_Box0001");
     EXPECT_TRUE(factory->ObjViews().empty());
     EXPECT_EQ(planetItem->DropItems().size(), dropsBefore + (mission ? 1 : 2));
   }
@@ -315,6 +315,25 @@ TEST_F(WorldObjectTest, AnOpenedCapsulePassesItsIdToTheUnitItMakes) {
   EXPECT_EQ(unit->Key(), "Unit0002");
   EXPECT_EQ(unit->ID(), 4242);
   EXPECT_LE((unit->Position() - engine::Vector2{-1.0f, -2.0f}).magnitude(), 0.01f);
+  EXPECT_TRUE(factory->ObjViews().empty()) << "the content was taken";
+}
+
+// An opening coin capsule's content is earned like a coin dropped and picked up: booked for the win
+// and reported once.
+TEST_F(WorldObjectTest, AnOpenedCoinCapsuleEarnsItsCoin) {
+  const auto* row = TableAccess::GetTableCapsuleData("Capsule0003");
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->open());
+  std::vector<std::string> got;
+  const auto subscription =
+      planetItem->OnItemGet().Subscribe([&](const auto& item) { got.push_back(std::get<0>(item)); });
+  const size_t dropsBefore = planetItem->DropItems().size();
+  factory->SpawnCapsule(row, {-1.0f, -2.0f, 0.0f}, "Capsule", 0);
+  RunFrames(60);
+  ASSERT_EQ(planetItem->DropItems().size(), dropsBefore + 1);
+  EXPECT_EQ(planetItem->DropItems().back().TableItemData->Key(), "Coin");
+  EXPECT_EQ(planetItem->DropItems().back().Cnt, 1);
+  EXPECT_EQ(got, std::vector<std::string>{"Coin"});
   EXPECT_TRUE(factory->ObjViews().empty()) << "the content was taken";
 }
 

@@ -41,8 +41,7 @@ void EngineTest::RestartEngine() {
   driver_.reset();
   engine_.reset();
   StartEngine();
-  // The folder is a setting of the engine that has gone: the new instance must find the same saves,
-  // and never the real player's.
+  // The folder setting lives in the engine: the new one would use the real player's folder.
   engine::Storage::SetPersistentDataPath(tempDir_ / "persistent");
 }
 
