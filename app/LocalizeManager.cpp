@@ -1,5 +1,6 @@
 #include "app/LocalizeManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/ResolveUserData.h"
@@ -212,25 +213,18 @@ std::string LocalizeManagerExtension::Localize(SkillStatType statType) {
   }
 }
 
+const std::vector<ResourceType>& LocalizeManagerExtension::InlineIconResources() {
+  static const std::vector<ResourceType> resources = {
+      ResourceType::Coin,        ResourceType::Gem,         ResourceType::Energy,    ResourceType::DrawCost,
+      ResourceType::DrawConvert, ResourceType::PromoteCost, ResourceType::InGameCost};
+  return resources;
+}
+
 std::string LocalizeManagerExtension::Localize(ResourceType resourceType) {
-  switch (resourceType) {
-    case ResourceType::Coin:
-      return "<sprite=0>";
-    case ResourceType::Gem:
-      return "<sprite=1>";
-    case ResourceType::Energy:
-      return "<sprite=2>";
-    case ResourceType::PromoteCost:
-      return "<sprite=5>";
-    case ResourceType::DrawCost:
-      return "<sprite=3>";
-    case ResourceType::DrawConvert:
-      return "<sprite=4>";
-    case ResourceType::InGameCost:
-      return "<sprite=6>";
-    default:
-      return {};
-  }
+  const auto& icons = InlineIconResources();
+  const auto it = std::find(icons.begin(), icons.end(), resourceType);
+  if (it == icons.end()) return {};
+  return "<sprite=" + std::to_string(it - icons.begin()) + ">";
 }
 
 std::string LocalizeManagerExtension::Localize(ResourceType resourceType, int32_t count) {

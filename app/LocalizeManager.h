@@ -64,6 +64,8 @@ class LocalizeManagerExtension {
   static std::string Localize(SkillStatType statType);
   // The inline icon tag of a resource ("<sprite=0>" for coins); empty for None and Exp.
   static std::string Localize(ResourceType resourceType);
+  // The resources with an inline icon, in the order of their tags' indices: the texts' icon sheet.
+  static const std::vector<ResourceType>& InlineIconResources();
   static std::string Localize(ResourceType resourceType, int32_t count);
   static std::string CostLocalize(const Tamborel::Table::TableShopData& shopData);
   static engine::Color GetColor(MissionType missionType);

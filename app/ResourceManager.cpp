@@ -5,11 +5,13 @@
 #include <string_view>
 #include <utility>
 
+#include "app/LocalizeManager.h"
 #include "app/Util.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/render/RenderResources.h"
 #include "engine/res/Resources.h"
 #include "engine/task/Waits.h"
+#include "engine/ui/Text.h"
 #include "tables/TableBuildingData.h"
 #include "tables/TableSoundData.h"
 #include "tables/TableUnitData.h"
@@ -116,9 +118,26 @@ engine::Task<> ResourceManager::Initialize() {
   InitSprite(_sprite, _atlasDictionary);
   co_await engine::Yield(engine::LoopPhase::Update, token);
   InitMaterial(_materials);
+  SetTextIconSheet();
   co_await engine::Yield(engine::LoopPhase::Update, token);
   // A full garbage collection stood here; only its frame remains.
   co_await engine::Yield(engine::LoopPhase::Update, token);
+}
+
+void ResourceManager::SetTextIconSheet() {
+  std::vector<std::shared_ptr<engine::Sprite>> icons;
+  for (const ResourceType resource : LocalizeManagerExtension::InlineIconResources()) {
+    const auto it = _atlasDictionary.find(ResourceIconSpriteName(resource));
+    icons.push_back(it == _atlasDictionary.end() ? nullptr : it->second);
+  }
+  engine::Text::SetDefaultSpriteSheet(std::move(icons));
+  _iconSheetSet = true;
+}
+
+void ResourceManager::OnDestroy() {
+  // The icons go with the sprites they index, so that no later game draws this one's art.
+  if (_iconSheetSet) engine::Text::SetDefaultSpriteSheet({});
+  MonoSingletonDontDestory::OnDestroy();
 }
 
 std::shared_ptr<engine::Sprite> ResourceManager::GetSprite(const std::string& name) {

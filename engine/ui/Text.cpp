@@ -1,5 +1,7 @@
 #include "engine/ui/Text.h"
 
+#include <SDL_ttf.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,6 +13,26 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
+
+namespace {
+
+std::vector<std::shared_ptr<Sprite>>& DefaultSheet() {
+  static std::vector<std::shared_ptr<Sprite>> sheet;
+  return sheet;
+}
+// Changes with each new default sheet, so that layouts measured with the old one are redone.
+unsigned defaultSheetGeneration = 0;
+
+}  // namespace
+
+const std::vector<std::shared_ptr<Sprite>>& Text::DefaultSpriteSheet() {
+  return DefaultSheet();
+}
+
+void Text::SetDefaultSpriteSheet(std::vector<std::shared_ptr<Sprite>> sprites) {
+  DefaultSheet() = std::move(sprites);
+  ++defaultSheetGeneration;
+}
 
 void Text::SetText(std::string t) {
   if (t == text_) return;
@@ -30,13 +52,18 @@ void Text::SetSpriteSheet(std::vector<std::shared_ptr<Sprite>> sprites) {
   layoutKey_ = {};
 }
 
+const Sprite* Text::SheetSprite(int index) const {
+  const auto& sheet = spriteSheet();
+  return index >= 0 && index < static_cast<int>(sheet.size()) ? sheet[index].get() : nullptr;
+}
+
 float Text::ScaleForLayout() const {
   const Canvas* c = canvas();
   return c ? c->scaleFactor() : 1.0f;
 }
 
 void Text::Layout(float scale, float width) {
-  const LayoutKey key{scale, width};
+  const LayoutKey key{scale, width, defaultSheetGeneration};
   if (key == layoutKey_) return;
   layoutKey_ = key;
   runs_ = richText_ ? ParseRichText(text_, Color::white()) : std::vector<RichTextRun>{{text_}};
@@ -54,10 +81,15 @@ void Text::Layout(float scale, float width) {
         run.bold || fontStyle_ == FontStyle::Bold ? Font::Face::Bold : Font::Face::Regular;
     const float lineHeight = static_cast<float>(Font::Measure("A", px, face).y) / scale;
     if (run.sprite >= 0) {
-      Token t{Token::Kind::Sprite, {}, r, px, face, 0, fontSize_ * run.sizeScale};
-      if (run.sprite < static_cast<int>(spriteSheet_.size()) && spriteSheet_[run.sprite]) {
-        const Rect sr = spriteSheet_[run.sprite]->rect();
-        t.width = sr.height > 0 ? t.height * sr.width / sr.height : t.height;
+      // An icon stands on the baseline of the words around it and reaches the top of their line, so
+      // it is as tall as a capital with its accent room and never pushes the line apart.
+      Token t{Token::Kind::Sprite, {}, r, px, face, 0, lineHeight};
+      TTF_Font* font = Font::Get(px, face);
+      t.descent = font ? static_cast<float>(-TTF_FontDescent(font)) / scale : 0.2f * lineHeight;
+      if (const Sprite* sprite = SheetSprite(run.sprite)) {
+        const Rect sr = sprite->rect();
+        const float iconHeight = lineHeight - t.descent;
+        t.width = sr.height > 0 ? iconHeight * sr.width / sr.height : iconHeight;
       }
       tokens_.push_back(t);
       continue;
@@ -192,7 +224,7 @@ void Text::Draw(const UIDrawContext& context) {
       const RichTextRun& run = runs_[t.run];
       const Texture* texture = nullptr;
       Rect src;
-      float w = t.width, h = t.height;
+      float w = t.width, h = t.height, baseline = 0;
       if (t.kind == Token::Kind::Word) {
         const auto& tex = WordTexture(t);
         if (tex) {
@@ -201,10 +233,14 @@ void Text::Draw(const UIDrawContext& context) {
           w = src.width / scale;
           h = src.height / scale;
         }
-      } else if (t.kind == Token::Kind::Sprite && run.sprite < static_cast<int>(spriteSheet_.size()) &&
-                 spriteSheet_[run.sprite] && spriteSheet_[run.sprite]->texture()) {
-        texture = spriteSheet_[run.sprite]->texture().get();
-        src = spriteSheet_[run.sprite]->rect();
+      } else if (t.kind == Token::Kind::Sprite) {
+        const Sprite* sprite = SheetSprite(run.sprite);
+        if (sprite && sprite->texture()) {
+          texture = sprite->texture().get();
+          src = sprite->rect();
+          baseline = t.descent;
+          h = t.height - t.descent;
+        }
       }
       if (texture) {
         Color c = base * run.color;
@@ -212,7 +248,8 @@ void Text::Draw(const UIDrawContext& context) {
         const Color corners[4] = {
             enableGradient_ ? c * gradient_.topLeft : c, enableGradient_ ? c * gradient_.topRight : c,
             enableGradient_ ? c * gradient_.bottomRight : c, enableGradient_ ? c * gradient_.bottomLeft : c};
-        const Vector2 local[4] = {{x, bottom + h}, {x + w, bottom + h}, {x + w, bottom}, {x, bottom}};
+        const float y = bottom + baseline;
+        const Vector2 local[4] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
         const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
         const Vector2 uv[4] = {{src.x / tw, src.y / th},
                                {(src.x + src.width) / tw, src.y / th},

@@ -5,8 +5,8 @@
 #include "engine/render/SpriteLoader.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/support/golden/GoldenImage.h"
 #include "tests/engine/ui/UITest.h"
+#include "tests/support/golden/GoldenImage.h"
 
 namespace {
 using engine::Color;
@@ -100,6 +100,33 @@ TEST_F(UIGoldenTest, SmallScreenWithLayoutRichTextAndFills) {
   ASSERT_TRUE(frame);
   EXPECT_GT(footer->lineCount(), 1);
   EXPECT_TRUE(wvtest::MatchesGolden(*frame, "ui_small_screen"));
+}
+
+class TextIconTest : public wvtest::UITest {
+ protected:
+  void TearDown() override {
+    Text::SetDefaultSpriteSheet({});
+    UITest::TearDown();
+  }
+};
+
+// Icons come from the text's own sheet, else from the default one; an icon stands within its line
+// (never taller) at its sprite's proportions, and a new default sheet is taken up at once.
+TEST_F(TextIconTest, ATextWithoutASheetOfItsOwnDrawsTheDefaultSheetsIcons) {
+  Text* price = Element("price", Root(), {600, 100})->gameObject().AddComponent<Text>();
+  price->SetFontSize(40);
+  price->SetText("<sprite=0>50");
+  const float digits = price->preferredWidth();  // no sheet anywhere: the tag takes no room
+  const float lineHeight = price->preferredHeight();
+
+  Text::SetDefaultSpriteSheet({Shape(R"({"name":"wide","width":64,"height":32})")});
+  const float wideIcon = price->preferredWidth() - digits;
+  EXPECT_GT(wideIcon, lineHeight);
+  EXPECT_LT(wideIcon, 2 * lineHeight);
+  EXPECT_FLOAT_EQ(price->preferredHeight(), lineHeight);
+
+  price->SetSpriteSheet({Shape(R"({"name":"square","width":32,"height":32})")});
+  EXPECT_FLOAT_EQ(price->preferredWidth() - digits, wideIcon / 2);
 }
 
 }  // namespace
