@@ -85,6 +85,11 @@ void ResourceManager::LoadSceneData(const std::vector<std::string>& atlasPaths) 
   auto lit = std::make_shared<engine::Material>(engine::Material::Default()->name() + "_Lit");
   lit->SetColor(engine::Color{1.0f, 0.95f, 0.86f, 1.0f});
   _materials.push_back(lit);
+  // The icons of the inline tags that prices and balances carry in their texts.
+  engine::Text::SetDefaultSpriteSheet([](int index) -> std::shared_ptr<engine::Sprite> {
+    const ResourceType resource = LocalizeManagerExtension::InlineIconResource(index);
+    return resource == ResourceType::None ? nullptr : GetResourceIconSprite(resource);
+  });
 }
 
 void ResourceManager::InitSprite(const engine::SpriteAtlas& atlas,
@@ -118,26 +123,9 @@ engine::Task<> ResourceManager::Initialize() {
   InitSprite(_sprite, _atlasDictionary);
   co_await engine::Yield(engine::LoopPhase::Update, token);
   InitMaterial(_materials);
-  SetTextIconSheet();
   co_await engine::Yield(engine::LoopPhase::Update, token);
   // A full garbage collection stood here; only its frame remains.
   co_await engine::Yield(engine::LoopPhase::Update, token);
-}
-
-void ResourceManager::SetTextIconSheet() {
-  std::vector<std::shared_ptr<engine::Sprite>> icons;
-  for (const ResourceType resource : LocalizeManagerExtension::InlineIconResources()) {
-    const auto it = _atlasDictionary.find(ResourceIconSpriteName(resource));
-    icons.push_back(it == _atlasDictionary.end() ? nullptr : it->second);
-  }
-  engine::Text::SetDefaultSpriteSheet(std::move(icons));
-  _iconSheetSet = true;
-}
-
-void ResourceManager::OnDestroy() {
-  // The icons go with the sprites they index, so that no later game draws this one's art.
-  if (_iconSheetSet) engine::Text::SetDefaultSpriteSheet({});
-  MonoSingletonDontDestory::OnDestroy();
 }
 
 std::shared_ptr<engine::Sprite> ResourceManager::GetSprite(const std::string& name) {

@@ -35,8 +35,6 @@ class ResourceManager : public Tamborel::MonoSingletonDontDestory<ResourceManage
   // `atlasPaths` lists, the two interface materials and the lobby's lit skeleton material.
   void LoadSceneData(const std::vector<std::string>& atlasPaths = SceneAtlasPaths());
 
-  // Indexes the sprites and materials loaded, then gives every text the resources' icons as its
-  // inline sheet (LocalizeManagerExtension::Localize(ResourceType) writes their tags).
   engine::Task<> Initialize();
 
   static std::shared_ptr<engine::Sprite> GetSprite(const std::string& name);
@@ -74,13 +72,7 @@ class ResourceManager : public Tamborel::MonoSingletonDontDestory<ResourceManage
                          std::unordered_map<std::string, std::shared_ptr<engine::Sprite>>& dict);
   void InitMaterial(const std::vector<std::shared_ptr<engine::Material>>& materials);
 
- protected:
-  void OnDestroy() override;
-
  private:
-  void SetTextIconSheet();
-
-  bool _iconSheetSet = false;
   std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> _atlasDictionary;
   std::unordered_map<std::string, std::shared_ptr<engine::Material>> _materialDictionary;
 };

@@ -1,10 +1,9 @@
 #include "engine/ui/Text.h"
 
-#include <SDL_ttf.h>
-
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics2D.h"
 #include "engine/render/Sprite.h"
@@ -13,26 +12,6 @@
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
-
-namespace {
-
-std::vector<std::shared_ptr<Sprite>>& DefaultSheet() {
-  static std::vector<std::shared_ptr<Sprite>> sheet;
-  return sheet;
-}
-// Changes with each new default sheet, so that layouts measured with the old one are redone.
-unsigned defaultSheetGeneration = 0;
-
-}  // namespace
-
-const std::vector<std::shared_ptr<Sprite>>& Text::DefaultSpriteSheet() {
-  return DefaultSheet();
-}
-
-void Text::SetDefaultSpriteSheet(std::vector<std::shared_ptr<Sprite>> sprites) {
-  DefaultSheet() = std::move(sprites);
-  ++defaultSheetGeneration;
-}
 
 void Text::SetText(std::string t) {
   if (t == text_) return;
@@ -52,9 +31,23 @@ void Text::SetSpriteSheet(std::vector<std::shared_ptr<Sprite>> sprites) {
   layoutKey_ = {};
 }
 
-const Sprite* Text::SheetSprite(int index) const {
-  const auto& sheet = spriteSheet();
-  return index >= 0 && index < static_cast<int>(sheet.size()) ? sheet[index].get() : nullptr;
+namespace {
+struct DefaultSpriteSheet : EngineService {
+  Text::SpriteLookup lookup;
+};
+}  // namespace
+
+void Text::SetDefaultSpriteSheet(SpriteLookup lookup) {
+  Engine::Current().GetService<DefaultSpriteSheet>().lookup = std::move(lookup);
+}
+
+std::shared_ptr<Sprite> Text::SheetSprite(int index) const {
+  if (index < 0) return nullptr;
+  if (!spriteSheet_.empty())
+    return index < static_cast<int>(spriteSheet_.size()) ? spriteSheet_[index] : nullptr;
+  const DefaultSpriteSheet* fallback =
+      Engine::HasCurrent() ? Engine::Current().FindService<DefaultSpriteSheet>() : nullptr;
+  return fallback && fallback->lookup ? fallback->lookup(index) : nullptr;
 }
 
 float Text::ScaleForLayout() const {
@@ -63,7 +56,7 @@ float Text::ScaleForLayout() const {
 }
 
 void Text::Layout(float scale, float width) {
-  const LayoutKey key{scale, width, defaultSheetGeneration};
+  const LayoutKey key{scale, width};
   if (key == layoutKey_) return;
   layoutKey_ = key;
   runs_ = richText_ ? ParseRichText(text_, Color::white()) : std::vector<RichTextRun>{{text_}};
@@ -81,15 +74,10 @@ void Text::Layout(float scale, float width) {
         run.bold || fontStyle_ == FontStyle::Bold ? Font::Face::Bold : Font::Face::Regular;
     const float lineHeight = static_cast<float>(Font::Measure("A", px, face).y) / scale;
     if (run.sprite >= 0) {
-      // An icon stands on the baseline of the words around it and reaches the top of their line, so
-      // it is as tall as a capital with its accent room and never pushes the line apart.
-      Token t{Token::Kind::Sprite, {}, r, px, face, 0, lineHeight};
-      TTF_Font* font = Font::Get(px, face);
-      t.descent = font ? static_cast<float>(-TTF_FontDescent(font)) / scale : 0.2f * lineHeight;
-      if (const Sprite* sprite = SheetSprite(run.sprite)) {
+      Token t{Token::Kind::Sprite, {}, r, px, face, 0, fontSize_ * run.sizeScale};
+      if (const std::shared_ptr<Sprite> sprite = SheetSprite(run.sprite)) {
         const Rect sr = sprite->rect();
-        const float iconHeight = lineHeight - t.descent;
-        t.width = sr.height > 0 ? iconHeight * sr.width / sr.height : iconHeight;
+        t.width = sr.height > 0 ? t.height * sr.width / sr.height : t.height;
       }
       tokens_.push_back(t);
       continue;
@@ -223,8 +211,9 @@ void Text::Draw(const UIDrawContext& context) {
       if (t.kind == Token::Kind::Newline) continue;
       const RichTextRun& run = runs_[t.run];
       const Texture* texture = nullptr;
+      std::shared_ptr<Sprite> sprite;  // holds the texture while it is drawn
       Rect src;
-      float w = t.width, h = t.height, baseline = 0;
+      float w = t.width, h = t.height;
       if (t.kind == Token::Kind::Word) {
         const auto& tex = WordTexture(t);
         if (tex) {
@@ -234,22 +223,20 @@ void Text::Draw(const UIDrawContext& context) {
           h = src.height / scale;
         }
       } else if (t.kind == Token::Kind::Sprite) {
-        const Sprite* sprite = SheetSprite(run.sprite);
+        sprite = SheetSprite(run.sprite);
         if (sprite && sprite->texture()) {
           texture = sprite->texture().get();
           src = sprite->rect();
-          baseline = t.descent;
-          h = t.height - t.descent;
         }
       }
       if (texture) {
-        Color c = base * run.color;
+        // An inline icon keeps its own colours: only the text's fading reaches it.
+        Color c = sprite ? Color{1, 1, 1, base.a * run.color.a} : base * run.color;
         c.a *= context.alpha;
         const Color corners[4] = {
             enableGradient_ ? c * gradient_.topLeft : c, enableGradient_ ? c * gradient_.topRight : c,
             enableGradient_ ? c * gradient_.bottomRight : c, enableGradient_ ? c * gradient_.bottomLeft : c};
-        const float y = bottom + baseline;
-        const Vector2 local[4] = {{x, y + h}, {x + w, y + h}, {x + w, y}, {x, y}};
+        const Vector2 local[4] = {{x, bottom + h}, {x + w, bottom + h}, {x + w, bottom}, {x, bottom}};
         const float tw = static_cast<float>(texture->width()), th = static_cast<float>(texture->height());
         const Vector2 uv[4] = {{src.x / tw, src.y / th},
                                {(src.x + src.width) / tw, src.y / th},

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,16 +58,14 @@ class Text : public Graphic {
     lineSpacing_ = v;
     layoutKey_ = {};
   }
-  // The sprites <sprite=N> picks from: the text's own, or the default sheet when it has none. An index
-  // outside the sheet draws nothing.
-  const std::vector<std::shared_ptr<Sprite>>& spriteSheet() const {
-    return spriteSheet_.empty() ? DefaultSpriteSheet() : spriteSheet_;
-  }
+  // The sprites <sprite=N> picks from; an index outside it draws nothing. A text without a sheet of
+  // its own picks from the engine's default sheet.
+  const std::vector<std::shared_ptr<Sprite>>& spriteSheet() const { return spriteSheet_; }
   void SetSpriteSheet(std::vector<std::shared_ptr<Sprite>> sprites);
-  // The sheet of every text without one of its own (a game's icons), empty until set; texts laid out
-  // with the old sheet lay themselves out again.
-  static const std::vector<std::shared_ptr<Sprite>>& DefaultSpriteSheet();
-  static void SetDefaultSpriteSheet(std::vector<std::shared_ptr<Sprite>> sprites);
+  // The default sheet of the current engine, as a lookup by index (null: nothing drawn); none until
+  // set. Looked up at each layout and draw, so it may name sprites loaded later.
+  using SpriteLookup = std::function<std::shared_ptr<Sprite>(int index)>;
+  static void SetDefaultSpriteSheet(SpriteLookup lookup);
   bool enableVertexGradient() const { return enableGradient_; }
   void SetEnableVertexGradient(bool v) { enableGradient_ = v; }
   const VertexGradient& colorGradient() const { return gradient_; }
@@ -92,7 +91,6 @@ class Text : public Graphic {
     int pixelSize = 0;
     Font::Face face = Font::Face::Regular;
     float width = 0, height = 0;
-    float descent = 0;  // of an icon: from the line's bottom up to the baseline it stands on
   };
   struct Line {
     size_t begin = 0, end = 0;
@@ -100,11 +98,9 @@ class Text : public Graphic {
   };
   struct LayoutKey {
     float scale = 0, width = 0;
-    unsigned defaultSheet = 0;
     bool operator==(const LayoutKey&) const = default;
   };
   void Layout(float scale, float width);
-  const Sprite* SheetSprite(int index) const;
   float ScaleForLayout() const;
   const std::shared_ptr<Texture>& WordTexture(const Token& t);
 
@@ -117,6 +113,7 @@ class Text : public Graphic {
   bool richText_ = true;
   float lineSpacing_ = 1.0f;
   std::vector<std::shared_ptr<Sprite>> spriteSheet_;
+  std::shared_ptr<Sprite> SheetSprite(int index) const;
   bool enableGradient_ = false;
   VertexGradient gradient_;
 

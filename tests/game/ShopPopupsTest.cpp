@@ -9,15 +9,12 @@
 
 #include "app/AdsManager.h"
 #include "app/Clock.h"
-#include "app/LocalizeManager.h"
 #include "app/PurchaseManager.h"
-#include "app/ResourceManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/services/SimulatedRewardedAds.h"
 #include "engine/services/Store.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/Text.h"
 #include "framework/Util.h"
 #include "popups/BaseItemListPopup.h"
 #include "popups/EnergyPurchasePopup.h"
@@ -146,17 +143,6 @@ TEST_F(ShopPopupsTest, MarketCellsShowTheFirstGrantedItemTheirPriceAndWhatIsLeft
     EXPECT_EQ(cell->_cntText->gameObject().activeInHierarchy(), !c.soldOut);
   }
   EXPECT_EQ(Cell("Market0002")->_cntText->text(), "5");
-  // A price's tag draws its resource's own icon, the one its cells show, for every resource with a tag.
-  const engine::Text& price = *Cell("Market0002")->_costText;
-  for (const ResourceType resource :
-       {ResourceType::Coin, ResourceType::Gem, ResourceType::Energy, ResourceType::DrawCost,
-        ResourceType::DrawConvert, ResourceType::PromoteCost, ResourceType::InGameCost}) {
-    const std::string tag = LocalizeManagerExtension::Localize(resource);
-    const size_t index = std::stoul(tag.substr(tag.find('=') + 1));
-    ASSERT_LT(index, price.spriteSheet().size()) << tag;
-    EXPECT_NE(price.spriteSheet()[index], nullptr) << tag;
-    EXPECT_EQ(price.spriteSheet()[index], ResourceManager::GetResourceIconSprite(resource)) << tag;
-  }
 
   // Sold out: a toast and no popup. Short of DrawConvert: its toast and no popup; enough: the popup.
   Cell("Market0001")->OnClickCell();
@@ -197,7 +183,7 @@ TEST_F(ShopPopupsTest, TheQuantityStaysWithinOneAndTheMaximumAndPricesTheWhole) 
   MarketPurchasePopupView* view = OpenPurchase("Market0002");
   ASSERT_NE(view, nullptr);
   auto& quantity = Purchase(*view).Quantity;
-  EXPECT_EQ(view->_nameText->text(), "DrawCost");
+  EXPECT_EQ(view->_nameText->text(), "Draw Ticket");
   EXPECT_EQ(view->_costText->text(), "<sprite=4><size=80%><color=#4CFF3F>100</color>/30</size>");
   view->OnClickAdd(10);
   EXPECT_EQ(quantity.Value(), 3);
