@@ -58,7 +58,9 @@ const std::map<std::string, std::string> kNoFlowOpens = {
 // Popups whose flows this journey does not drive yet: their flows are landing on other branches, or
 // the journey's presses do not reach them yet. The list is to shrink to nothing.
 const std::map<std::string, std::string> kPending = {
-    {"RevivePopup", "pending: a squad wiped out by play"},
+    {"RevivePopup",
+     "pending: a squad wiped out by play; a new player's squad wins every stage of planets 1 and 2 even "
+     "with a single unit, and planet 3's monsters beat a lone unit only after minutes of play"},
     {"MarketListPopup", "pending: opened from the draw popup (the draw popups' branch)"},
     {"MarketPurchasePopup", "pending: opened from the market list's cells"},
     {"SquadPopup",
@@ -256,6 +258,7 @@ class JourneyTest : public wvtest::SceneFixture {
              planet->PlanetState != PlanetState::Play || map->BattleWave().Value() > wave;
     };
     InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+    if (screen == nullptr) return false;
     for (int frames = 0; !over() && frames < maxFrames;) {
       const PlanetBattle* battle = planet->GetPlanetBattle();
       const PlanetItem* item = planet->GetPlanetItem();
