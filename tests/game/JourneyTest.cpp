@@ -326,12 +326,11 @@ TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
   ASSERT_TRUE(WinTheStage());     // 1-1, its win brings the unit guide
   ASSERT_TRUE(FollowTheGuide());  // a unit levelled up
 
-  // The day's free draws, until a new unit joins the squad with its unlock.
+  // The day's draws paid by watching an advert, until a new unit joins the squad with its unlock.
   ASSERT_TRUE(Press("Tab0"));
   for (int draw = 0; draw < 3 && !opened_.contains("UnlockItemPopup"); ++draw) {
     ASSERT_TRUE(Press("DrawButton0"));
-    ASSERT_TRUE(
-        RunUntil([] { return OpenPopup<DrawItemListPopupView>() != nullptr; }, 900));  // after its advert
+    ASSERT_TRUE(RunUntil([] { return OpenPopup<DrawItemListPopupView>() != nullptr; }, 900));
     ASSERT_TRUE(CloseWhenReady());
     RunFrames(5);
     if (OpenPopup<UnlockItemPopupView>() != nullptr) ASSERT_TRUE(CloseWhenReady());
