@@ -37,6 +37,7 @@
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "ui/cells/ArtifactSelectCell.h"
+#include "ui/cells/BattleInfoCell.h"
 #include "ui/screens/InGameUI.h"
 
 namespace {
@@ -59,12 +60,14 @@ const std::map<std::string, std::string> kNoFlowOpens = {
 // the journey's presses do not reach them yet. The list is to shrink to nothing.
 const std::map<std::string, std::string> kPending = {
     {"RevivePopup",
-     "pending: a squad wiped out by play; a new player's squad wins every stage of planets 1 and 2 even "
-     "with a single unit, and planet 3's monsters beat a lone unit only after minutes of play"},
+     "pending: a squad wiped out by play; the journey's squad falls only when it merges from stage 1-2 "
+     "on, and that play changes the draws' rolls so that the day's advert draws bring no new unit "
+     "(WinTheStage already revives a fallen squad and replays a lost stage)"},
     {"MarketListPopup", "pending: opened from the draw popup (the draw popups' branch)"},
     {"MarketPurchasePopup", "pending: opened from the market list's cells"},
     {"SquadPopup",
-     "pending: the squad changed in the lobby's unit list (the battle screen has no squad cells)"},
+     "pending: the squad changed in the lobby's unit list (the battle screen's squad cells buy units and "
+     "change no squad)"},
     {"AbilityProductionPopup",
      "pending: the journey's press on the ability list's draw button draws nothing yet"},
     {"AbilityPopup", "pending: a learnt ability's cell pressed"},
@@ -203,17 +206,39 @@ class JourneyTest : public wvtest::SceneFixture {
     }
     return false;
   }
-  // A stage played from its start popup to its result, as PlayTheWave plays each wave, and left for
-  // the lobby; true once the lobby shows after a win.
-  bool WinTheStage() {
-    if (!RunUntilScene(kBattle) || !Press("StartButton")) return false;
-    for (int wave = 0; wave < 12 && PlanetManager::Instance()->PlanetState == PlanetState::Play; ++wave) {
-      if (!PlayTheWave() || OpenPopup<RevivePopupView>() != nullptr) return false;
+  // `button` of the open popup of that view pressed once the popup takes presses; true once it has
+  // gone.
+  template <class View>
+  bool PressWhenReady(const std::string& button) {
+    const auto ready = [] {
+      const View* popup = OpenPopup<View>();
+      return popup != nullptr && !popup->ViewModel()->IsLock();
+    };
+    if (!RunUntil(ready, 600)) return false;
+    const engine::Ref<View> pressed(OpenPopup<View>());
+    if (!Press(button)) return false;
+    return RunUntil([&pressed] { return !pressed || !pressed->gameObject().activeInHierarchy(); }, 300);
+  }
+  // A stage played from its start popup to its result, as PlayTheWave plays each wave (a squad wiped
+  // out revived once), and played again from the result while it is lost; true once the lobby shows
+  // after a win.
+  bool WinTheStage(int tries = 3) {
+    if (!RunUntilScene(kBattle)) return false;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      if (!Press("StartButton")) return false;
+      for (int wave = 0; wave < 12 && PlanetManager::Instance()->PlanetState == PlanetState::Play; ++wave) {
+        if (!PlayTheWave()) return false;
+        if (OpenPopup<RevivePopupView>() != nullptr && !PressWhenReady<RevivePopupView>("ReviveButton"))
+          return false;
+      }
+      if (!RunUntil([] { return OpenPopup<ResultPopupView>() != nullptr; }, 300)) return false;
+      const auto* result =
+          dynamic_cast<const ResultPopupViewModel*>(OpenPopup<ResultPopupView>()->ViewModel());
+      if (result != nullptr && result->IsSuccess())
+        return LeaveTheResultBy("LobbyButton") && RunUntilScene(kLobby);
+      if (!LeaveTheResultBy("RetryButton")) return false;
     }
-    if (!RunUntil([] { return OpenPopup<ResultPopupView>() != nullptr; }, 300)) return false;
-    const auto* result = dynamic_cast<const ResultPopupViewModel*>(OpenPopup<ResultPopupView>()->ViewModel());
-    const bool won = result != nullptr && result->IsSuccess();
-    return LeaveTheResultBy("LobbyButton") && RunUntilScene(kLobby) && won;
+    return false;
   }
   // The result takes a choice once its opening has played: then the player presses `button`
   // ("LobbyButton" or "RetryButton"); true once the result has gone.
@@ -244,10 +269,23 @@ class JourneyTest : public wvtest::SceneFixture {
     input.Schedule(3 + frames, engine::InputEvent::MouseUp(centre + towards * 120.0f));
     RunFrames(4 + frames);
   }
-  // A wave played as a player plays it: units called while the purse and the field allow, the wave
-  // started once someone stands on the field, the stick worked `towards` while the squad fights (not at
-  // all for a zero direction); true once the wave is over (the next one is prepared, or the planet
-  // has ended).
+  // The squad cell whose step mark shows that its purchase would merge units of its kind, when the
+  // purse covers its price; null when there is none.
+  static BattleInfoCellView* MergeOnOffer(int purse) {
+    const InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+    if (screen == nullptr) return nullptr;
+    for (BattleInfoCellView* cell : screen->gameObject().GetComponentsInChildren<BattleInfoCellView>()) {
+      const engine::GameObject* mark = cell->_upgradeObjs.empty() ? nullptr : cell->_upgradeObjs[0].get();
+      const engine::Text* price = cell->_costText.get();
+      if (mark == nullptr || !mark->activeInHierarchy() || price == nullptr || cell->IsLock()) continue;
+      if (!price->text().empty() && std::stoi(price->text()) <= purse) return cell;
+    }
+    return nullptr;
+  }
+  // A wave played as a player plays it: a squad cell's merge bought when the player merges and one is
+  // on offer, else units called while the purse and the field allow; the wave started once someone
+  // stands on the field; the stick worked `towards` while the squad fights (not at all for a zero
+  // direction). True once the wave is over (the next one is prepared, or the planet has ended).
   bool PlayTheWave(engine::Vector2 towards = {}, int maxFrames = 60 * 240) {
     PlanetManager* planet = PlanetManager::Instance();
     PlanetMap* map = planet ? planet->GetPlanetMap() : nullptr;
@@ -274,14 +312,24 @@ class JourneyTest : public wvtest::SceneFixture {
         return true;  // the squad has fallen: the player's choice
       } else if (map->BattleState() == PlanetState::Create) {
         const IActorFactory* squad = UnitManager::Instance()->PlayerFactory.get();
-        if (battle && item && battle->IsAvailableCapacity() &&
-            item->Cost().Value() >= battle->UnitCost().Value()) {
+        BattleInfoCellView* merge = merging_ ? MergeOnOffer(item ? item->Cost().Value() : 0) : nullptr;
+        if (merge != nullptr) {
+          // The bought unit lands and the lower ones it consumes leave: the field grows by less than
+          // the one unit bought.
+          const int before = squad ? squad->AliveActorCount() : 0;
+          const engine::Ref<BattleInfoCellView> pressed(merge);
+          ClickObject(merge->gameObject());
+          RunUntil([&pressed] { return !pressed || !pressed->IsLock(); }, 300);
+          if (squad && squad->AliveActorCount() < before + 1) ++merges_;
+        } else if (battle && item && battle->IsAvailableCapacity() &&
+                   item->Cost().Value() >= battle->UnitCost().Value()) {
           ClickObject(screen->UnitBtn()->gameObject());
           RunFrames(20);
         } else if (squad && squad->AliveActorCount() > 0 && !screen->IsLock()) {
           ClickObject(screen->StartBtn()->gameObject());
         }
         RunFrames(10);
+
       } else if (towards.sqrMagnitude() > 0.0f) {
         WorkTheStick(towards, 30);
       } else {
@@ -292,6 +340,8 @@ class JourneyTest : public wvtest::SceneFixture {
     return over();
   }
   std::map<std::string, int> opened_;  // how often each popup path was opened
+  bool merging_ = false;               // whether the player merges units when a squad cell offers it
+  int merges_ = 0;                     // purchases that merged units
 };
 
 TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) {
@@ -343,10 +393,13 @@ TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
   ASSERT_TRUE(Press("PlayButton"));
   ASSERT_TRUE(WinTheStage());  // 1-3
   ASSERT_TRUE(FollowTheGuide());
-  // Planet 2's first stage has a boss wave before its last: the artifact chosen.
+  // Planet 2's first stage has a boss wave before its last: the artifact chosen. The player now merges
+  // units whenever a squad cell offers it.
+  merging_ = true;
   ASSERT_TRUE(Press("PlayButton"));
   ASSERT_TRUE(WinTheStage());
   EXPECT_TRUE(opened_.contains("ArtifactSelectPopup"));
+  EXPECT_GT(merges_, 0) << "no purchase merged units";
   ASSERT_TRUE(FollowTheGuide());
 
   RestartAndRecord();
