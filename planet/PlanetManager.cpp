@@ -433,6 +433,14 @@ engine::Task<> PlanetManager::Dispose() {
   if (engine::IObjectResolver* const container = _container.get()) {
     if (auto* inGameUI = container->TryResolve<InGameUI>()) inGameUI->Dispose();
   }
+  // The squad lets go of its views before the pools gather them: a view gathered under a unit still
+  // alive would be handed to a later unit, and the first one's routines would run on for ever.
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* unitManager = container->TryResolve<UnitManager>(); unitManager && unitManager->PlayerFactory) {
+      unitManager->PlayerFactory->StopFactory();
+      unitManager->PlayerFactory->Dispose();
+    }
+  }
   if (PoolManager::IsValid()) PoolManager::Instance()->ReleaseAll();
   engine::NavMesh::RemoveAllNavMeshData();
   co_await engine::NextFrame(token);
