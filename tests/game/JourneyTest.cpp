@@ -309,6 +309,7 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
     if (stick == nullptr) return;
     const auto corners = stick->GetComponent<engine::RectTransform>()->GetWorldCorners();
     const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    BeforePress();
     engine::InputSystem& input = engine::InputSystem::Get();
     input.Schedule(0, engine::InputEvent::MouseMove(centre));
     input.Schedule(1, engine::InputEvent::MouseDown(centre));
