@@ -11,20 +11,39 @@
 #include <string>
 #include <vector>
 
+#include "actors/IActorFactory.h"
+#include "actors/UnitManager.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Font.h"
 #include "engine/store/SystemLanguage.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "planet/PlanetBattle.h"
+#include "planet/PlanetItem.h"
 #include "planet/PlanetManager.h"
+#include "planet/PlanetMap.h"
+#include "popups/ArtifactSelectPopup.h"
+#include "popups/BasePopupView.h"
+#include "popups/DrawItemListPopup.h"
+#include "popups/FocusPopup.h"
 #include "popups/PopupFactory.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupTemplates.h"
 #include "popups/ResultPopup.h"
+#include "popups/RevivePopup.h"
+#include "popups/TalkPopup.h"
+#include "popups/UnlockItemPopup.h"
+#include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/game/ShownViewGoldens.h"
+#include "ui/cells/ArtifactSelectCell.h"
+#include "ui/cells/BattleInfoCell.h"
+#include "ui/screens/InGameUI.h"
 
 namespace {
 
@@ -37,20 +56,21 @@ const std::map<std::string, std::string> kNoFlowOpens = {
     {"ItemListPopup/PlanetItemListPopup", "no caller of the game opens it"},
     {"PausePopup",
      "no caller of the game opens it: the battle's pause opens the options popup, which holds the quit"},
-    // Complete for a caller, but none of the game's flows has one: what a flow gives is listed in the
-    // item list popups instead.
-    {"CoinRewardPopup", "no caller of the game opens it"},
-    {"ItemRewardPopup", "no caller of the game opens it"},
-    {"ItemListPopup/TextItemListPopup", "no caller of the game opens it"},
+    {"CoinRewardPopup", "no caller of the game opens it: a reward popup kept for a caller to open"},
+    {"ItemRewardPopup", "no caller of the game opens it: a reward popup kept for a caller to open"},
+    {"LevelUpPopup", "no caller of the game opens it: a reward popup kept for a caller to open"},
+    {"SoftMaskPopup", "no caller of the game opens it: a guide effect kept for a guide to open"},
+    {"ItemListPopup/TextItemListPopup",
+     "no caller of the game opens it: a purchase, a patrol and a master level list what they give in the "
+     "plain item list"},
 };
 // Popups whose flows this journey does not drive yet: their flows are landing on other branches, or
 // the journey's presses do not reach them yet. The list is to shrink to nothing.
 const std::map<std::string, std::string> kPending = {
-    {"ArtifactSelectPopup", "pending: a second planet fought to its boss wave by presses"},
-    {"ResultPopup", "pending: a planet won by presses (the squad steered to the shuttle)"},
-    {"RevivePopup", "pending: a squad wiped out by play"},
-    {"SoftMaskPopup", "pending: the battle tutorials (their own branch)"},
-    {"LevelUpPopup", "pending: the player's level raised by a planet won"},
+    {"RevivePopup",
+     "pending: a squad wiped out by play; the journey's squad falls only when it merges from stage 1-2 "
+     "on, and that play changes the draws' rolls so that the day's advert draws bring no new unit "
+     "(WinTheStage already revives a fallen squad and replays a lost stage)"},
 };
 
 struct Language {
@@ -168,8 +188,8 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
     if (!RunUntil([&] { return find() != nullptr; }, maxFrames)) return false;
     engine::GameObject* target = find();
     ClickObject(*target);
-    // A player looks at what the press opened before the next one.
-    RunFrames(30);
+    // In the lobby's chapter a player looks at what the press opened before the next one.
+    if (lookAfterPress_) RunFrames(30);
     return true;
   }
   // Presses the topmost shown object of that name once it has shown; false when it never did.
@@ -195,7 +215,219 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
     EXPECT_TRUE(Press(close));
     RunFrames(30);
   }
+  // The focus shows on a button once its highlight has settled; the player presses that button.
+  bool PressTheFocus() {
+    const auto settled = [] {
+      const FocusPopupView* focus = OpenPopup<FocusPopupView>();
+      return focus != nullptr && !focus->ViewModel()->IsLock();
+    };
+    if (!RunUntil(settled, 900)) return false;
+    const auto* focus = dynamic_cast<const FocusPopupViewModel*>(OpenPopup<FocusPopupView>()->ViewModel());
+    if (focus == nullptr || focus->Target() == nullptr) return false;
+    // The press may bring the guide's next focus: this one has to go.
+    const engine::Ref<FocusPopupView> pressed(OpenPopup<FocusPopupView>());
+    ClickObject(focus->Target()->gameObject());
+    return RunUntil([&pressed] { return !pressed || !pressed->gameObject().activeInHierarchy(); }, 60);
+  }
+  // The top popup's close button pressed once the popup takes presses (its opening played, its
+  // cells dealt); true once that popup has gone.
+  bool CloseWhenReady() {
+    BasePopupView* popup = nullptr;
+    const auto ready = [&] {
+      engine::GameObject* close = FindShown("CloseButton");
+      popup = close ? close->GetComponentInParent<BasePopupView>() : nullptr;
+      return popup != nullptr && popup->ViewModel() != nullptr && !popup->ViewModel()->IsLock();
+    };
+    if (!RunUntil(ready, 900)) return false;
+    const engine::Ref<BasePopupView> closing(popup);
+    if (!Press("CloseButton")) return false;
+    return RunUntil([&closing] { return !closing || !closing->gameObject().activeInHierarchy(); }, 120);
+  }
+  // The artifact offer after a boss wave: the player presses the first card once the offer takes
+  // presses; true once the offer has closed.
+  bool ChooseAnArtifact() {
+    const auto ready = [] {
+      const ArtifactSelectPopupView* offer = OpenPopup<ArtifactSelectPopupView>();
+      return offer != nullptr &&
+             !offer->gameObject().GetComponentsInChildren<ArtifactSelectCellView>().empty();
+    };
+    if (!RunUntil(ready, 600)) return false;
+    RunFrames(60);  // the cards are dealt
+    ClickObject(OpenPopup<ArtifactSelectPopupView>()
+                    ->gameObject()
+                    .GetComponentsInChildren<ArtifactSelectCellView>()
+                    .front()
+                    ->gameObject());
+    return RunUntil([] { return OpenPopup<ArtifactSelectPopupView>() == nullptr; }, 300);
+  }
+  // Whatever the lobby shows on its own is answered as its guide asks: talks read, focused buttons
+  // pressed, popups closed; true once it has shown nothing for a second.
+  bool FollowTheGuide(int maxSteps = 40) {
+    for (int step = 0; step < maxSteps; ++step) {
+      if (!RunUntil(AnyPopupShown, 120)) return true;
+      // A popup the guide opened goes on with the guide's next step: it is closed only when none came.
+      const bool guided = RunUntil(
+          [] { return OpenPopup<TalkPopupView>() != nullptr || OpenPopup<FocusPopupView>() != nullptr; }, 90);
+      if (guided && OpenPopup<TalkPopupView>() != nullptr) {
+        if (!AnswerTheTalk()) return false;
+      } else if (guided) {
+        if (!PressTheFocus()) return false;
+      } else if (FindShown("CloseButton") != nullptr) {
+        if (!CloseWhenReady()) return false;
+      } else {
+        RunFrames(30);  // an unlock's animation plays on its own
+      }
+    }
+    return false;
+  }
+  // Whether any popup or guide is shown.
+  static bool AnyPopupShown() {
+    const PopupManager* popups = PopupManager::Instance();
+    for (const engine::Canvas* canvas : {popups->Canvas(), popups->PopoverCanvas()}) {
+      for (const auto& child : canvas->gameObject().childObjects()) {
+        if (child->activeInHierarchy()) return true;
+      }
+    }
+    return false;
+  }
+  // `button` of the open popup of that view pressed once the popup takes presses; true once it has
+  // gone.
+  template <class View>
+  bool PressWhenReady(const std::string& button) {
+    const auto ready = [] {
+      const View* popup = OpenPopup<View>();
+      return popup != nullptr && !popup->ViewModel()->IsLock();
+    };
+    if (!RunUntil(ready, 600)) return false;
+    const engine::Ref<View> pressed(OpenPopup<View>());
+    if (!Press(button)) return false;
+    return RunUntil([&pressed] { return !pressed || !pressed->gameObject().activeInHierarchy(); }, 300);
+  }
+  // A stage played from its start popup to its result, as PlayTheWave plays each wave (a squad wiped
+  // out revived once), and played again from the result while it is lost; true once the lobby shows
+  // after a win.
+  bool WinTheStage(int tries = 3) {
+    if (!RunUntilScene(kBattle)) return false;
+    for (int attempt = 0; attempt < tries; ++attempt) {
+      if (!Press("StartButton")) return false;
+      for (int wave = 0; wave < 12 && PlanetManager::Instance()->PlanetState == PlanetState::Play; ++wave) {
+        if (!PlayTheWave()) return false;
+        if (OpenPopup<RevivePopupView>() != nullptr && !PressWhenReady<RevivePopupView>("ReviveButton"))
+          return false;
+      }
+      if (!RunUntil([] { return OpenPopup<ResultPopupView>() != nullptr; }, 300)) return false;
+      const auto* result =
+          dynamic_cast<const ResultPopupViewModel*>(OpenPopup<ResultPopupView>()->ViewModel());
+      if (result != nullptr && result->IsSuccess())
+        return LeaveTheResultBy("LobbyButton") && RunUntilScene(kLobby);
+      if (!LeaveTheResultBy("RetryButton")) return false;
+    }
+    return false;
+  }
+  // The result takes a choice once its opening has played: then the player presses `button`
+  // ("LobbyButton" or "RetryButton"); true once the result has gone.
+  bool LeaveTheResultBy(const std::string& button) {
+    const auto ready = [] {
+      const ResultPopupView* result = OpenPopup<ResultPopupView>();
+      return result != nullptr && !result->ViewModel()->IsLock();
+    };
+    if (!RunUntil(ready, 900)) return false;
+    // A guide that starts with the result holds presses for a moment: the player presses again.
+    for (int press = 0; press < 10; ++press) {
+      if (!Press(button, 1)) return true;
+      RunFrames(20);
+    }
+    return OpenPopup<ResultPopupView>() == nullptr;
+  }
+  // The stick held `towards` (a screen direction) for `frames`: the helpers follow it, the planet
+  // counts its steps.
+  void WorkTheStick(engine::Vector2 towards, int frames) {
+    engine::GameObject* stick = FindShown("Joystick");
+    if (stick == nullptr) return;
+    const auto corners = stick->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    BeforePress();
+    engine::InputSystem& input = engine::InputSystem::Get();
+    input.Schedule(0, engine::InputEvent::MouseMove(centre));
+    input.Schedule(1, engine::InputEvent::MouseDown(centre));
+    input.Schedule(2, engine::InputEvent::MouseMove(centre + towards * 120.0f));
+    input.Schedule(3 + frames, engine::InputEvent::MouseUp(centre + towards * 120.0f));
+    RunFrames(4 + frames);
+  }
+  // The squad cell whose step mark shows that its purchase would merge units of its kind, when the
+  // purse covers its price; null when there is none.
+  static BattleInfoCellView* MergeOnOffer(int purse) {
+    const InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+    if (screen == nullptr) return nullptr;
+    for (BattleInfoCellView* cell : screen->gameObject().GetComponentsInChildren<BattleInfoCellView>()) {
+      const engine::GameObject* mark = cell->_upgradeObjs.empty() ? nullptr : cell->_upgradeObjs[0].get();
+      const engine::Text* price = cell->_costText.get();
+      if (mark == nullptr || !mark->activeInHierarchy() || price == nullptr || cell->IsLock()) continue;
+      if (!price->text().empty() && std::stoi(price->text()) <= purse) return cell;
+    }
+    return nullptr;
+  }
+  // A wave played as a player plays it: a squad cell's merge bought when the player merges and one is
+  // on offer, else units called while the purse and the field allow; the wave started once someone
+  // stands on the field; the stick worked `towards` while the squad fights (not at all for a zero
+  // direction). True once the wave is over (the next one is prepared, or the planet has ended).
+  bool PlayTheWave(engine::Vector2 towards = {}, int maxFrames = 60 * 240) {
+    PlanetManager* planet = PlanetManager::Instance();
+    PlanetMap* map = planet ? planet->GetPlanetMap() : nullptr;
+    if (map == nullptr) return false;
+    const int wave = map->BattleWave().Value();
+    const auto over = [&] {
+      return PlanetManager::Instance() != planet || planet->GetPlanetMap() != map ||
+             planet->PlanetState != PlanetState::Play || map->BattleWave().Value() > wave;
+    };
+    InGameUI* screen = engine::FindObjectOfType<InGameUI>();
+    if (screen == nullptr) return false;
+    for (int frames = 0; !over() && frames < maxFrames;) {
+      const PlanetBattle* battle = planet->GetPlanetBattle();
+      const PlanetItem* item = planet->GetPlanetItem();
+      const int64_t before = engine::Time::frameCount();
+      if (OpenPopup<TalkPopupView>() != nullptr) {
+        // The battle's guides stop the game until they are answered.
+        if (!AnswerTheTalk()) return false;
+      } else if (OpenPopup<FocusPopupView>() != nullptr) {
+        if (!PressTheFocus()) return false;
+      } else if (OpenPopup<ArtifactSelectPopupView>() != nullptr) {
+        if (!ChooseAnArtifact()) return false;
+      } else if (OpenPopup<RevivePopupView>() != nullptr) {
+        return true;  // the squad has fallen: the player's choice
+      } else if (map->BattleState() == PlanetState::Create) {
+        const IActorFactory* squad = UnitManager::Instance()->PlayerFactory.get();
+        BattleInfoCellView* merge = merging_ ? MergeOnOffer(item ? item->Cost().Value() : 0) : nullptr;
+        if (merge != nullptr) {
+          // The bought unit lands and the lower ones it consumes leave: the field grows by less than
+          // the one unit bought.
+          const int before = squad ? squad->AliveActorCount() : 0;
+          const engine::Ref<BattleInfoCellView> pressed(merge);
+          ClickObject(merge->gameObject());
+          RunUntil([&pressed] { return !pressed || !pressed->IsLock(); }, 300);
+          if (squad && squad->AliveActorCount() < before + 1) ++merges_;
+        } else if (battle && item && battle->IsAvailableCapacity() &&
+                   item->Cost().Value() >= battle->UnitCost().Value()) {
+          ClickObject(screen->UnitBtn()->gameObject());
+          RunFrames(20);
+        } else if (squad && squad->AliveActorCount() > 0 && !screen->IsLock()) {
+          ClickObject(screen->StartBtn()->gameObject());
+        }
+        RunFrames(10);
+
+      } else if (towards.sqrMagnitude() > 0.0f) {
+        WorkTheStick(towards, 30);
+      } else {
+        RunFrames(30);
+      }
+      frames += static_cast<int>(engine::Time::frameCount() - before);
+    }
+    return over();
+  }
+  bool lookAfterPress_ = false;
   std::map<std::string, int> opened_;  // how often each popup path was opened
+  bool merging_ = false;               // whether the player merges units when a squad cell offers it
+  int merges_ = 0;                     // purchases that merged units
   wvtest::ShownViewGoldens goldens_{"journey", GetParam().language == engine::SystemLanguage::English};
 };
 
@@ -204,23 +436,61 @@ TEST_P(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
   ASSERT_TRUE(RunUntilScene(kTitle));
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(ClickWhenShown("StartButton"));
-  // The first battle's guide holds every other press until its steps are answered.
-  ASSERT_NO_FATAL_FAILURE(PlayTheFirstBattleGuide());
-  Click("PauseButton");
-  RunFrames(2);
-  Click("QuitButton");
-  ASSERT_TRUE(ClickWhenShown("StartButton"));
+  // The first battle's guide holds every other press until its steps are answered; the rest of the
+  // tutorial planet is the player's to win, working the stick while the squad fights (its steps feed
+  // the planet's step events).
+  const auto playTheWave = [this] { ASSERT_TRUE(PlayTheWave({0, 1})); };
+  ASSERT_NO_FATAL_FAILURE(PlayTheFirstBattleGuide(playTheWave));
+  while (PlanetManager::Instance()->PlanetState == PlanetState::Play && !HasFatalFailure()) playTheWave();
+  ASSERT_TRUE(LeaveTheResultBy("LobbyButton"));
 
-  // The player who has just won the tutorial planet: the lobby unlocks the Recruit tab with its
-  // animation, then its guide talks and points at the tab.
-  RestartAndRecord();
-  WritePlayerSaves(13, Progress::NewPlayer);
-  Boot();
+  // The lobby of the player who has just won the tutorial planet: the Recruit tab unlocks with its
+  // animation, its guide talks and points at the tab, then leads through one draw to the battle tab
+  // and the start of the first stage.
   ASSERT_TRUE(RunUntilScene(kLobby));
   ASSERT_TRUE(AnswerTheTalk());
-  ASSERT_TRUE(RunUntil([this] { return opened_.contains("FocusPopup"); }, 300));
+  ASSERT_TRUE(PressTheFocus());  // the Recruit tab
+  ASSERT_TRUE(AnswerTheTalk());
+  ASSERT_TRUE(PressTheFocus());  // the one-unit draw
+  ASSERT_TRUE(RunUntil([this] { return FindShown("CloseButton") != nullptr; }));
+  ASSERT_TRUE(CloseWhenReady());  // the drawn cards; a new unit's unlock follows them
+  RunFrames(5);
+  if (OpenPopup<UnlockItemPopupView>() != nullptr) ASSERT_TRUE(CloseWhenReady());
+  ASSERT_TRUE(AnswerTheTalk());
+  ASSERT_TRUE(PressTheFocus());  // the battle tab
+  ASSERT_TRUE(AnswerTheTalk());
+  ASSERT_TRUE(PressTheFocus());   // the start of stage 1-1
+  ASSERT_TRUE(WinTheStage());     // 1-1, its win brings the unit guide
+  ASSERT_TRUE(FollowTheGuide());  // a unit levelled up
+
+  // The day's draws paid by watching an advert, until a new unit joins the squad with its unlock.
+  ASSERT_TRUE(Press("Tab0"));
+  for (int draw = 0; draw < 3 && !opened_.contains("UnlockItemPopup"); ++draw) {
+    ASSERT_TRUE(Press("DrawButton0"));
+    ASSERT_TRUE(RunUntil([] { return OpenPopup<DrawItemListPopupView>() != nullptr; }, 900));
+    ASSERT_TRUE(CloseWhenReady());
+    RunFrames(5);
+    if (OpenPopup<UnlockItemPopupView>() != nullptr) ASSERT_TRUE(CloseWhenReady());
+  }
+  CloseByPress();  // the draw popup, by the home tab
+
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(WinTheStage());     // 1-2, with the interest guide; its win brings the planet reward's
+  ASSERT_TRUE(FollowTheGuide());  // the planet reward claimed
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(WinTheStage());  // 1-3
+  ASSERT_TRUE(FollowTheGuide());
+  // Planet 2's first stage has a boss wave before its last: the artifact chosen. The player now merges
+  // units whenever a squad cell offers it.
+  merging_ = true;
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(WinTheStage());
+  EXPECT_TRUE(opened_.contains("ArtifactSelectPopup"));
+  EXPECT_GT(merges_, 0) << "no purchase merged units";
+  ASSERT_TRUE(FollowTheGuide());
 
   RestartAndRecord();
+  lookAfterPress_ = true;
   WritePlayerSaves(13, Progress::AllOpen);
   Boot();
   ASSERT_TRUE(RunUntilScene(kLobby));

@@ -241,7 +241,7 @@ void SceneFixture::FightTheWave() {
       60 * 90));
 }
 
-void SceneFixture::PlayTheFirstBattleGuide() {
+void SceneFixture::PlayTheFirstBattleGuide(const std::function<void()>& fightTheFirstWave) {
   InGameUI* screen = engine::FindObjectOfType<InGameUI>();
   ASSERT_NE(screen, nullptr);
   ASSERT_NE(screen->UnitBtn(), nullptr);
@@ -251,7 +251,11 @@ void SceneFixture::PlayTheFirstBattleGuide() {
   ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame001"));
   ASSERT_NO_FATAL_FAILURE(PressFocused(*screen->StartBtn()));
   // The first wave is the player's own to fight.
-  ASSERT_NO_FATAL_FAILURE(FightTheWave());
+  if (fightTheFirstWave) {
+    ASSERT_NO_FATAL_FAILURE(fightTheFirstWave());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(FightTheWave());
+  }
   ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame002"));
   ASSERT_NO_FATAL_FAILURE(PressFocused(*screen->UnitBtn()));
   ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame003"));

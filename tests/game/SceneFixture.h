@@ -1,5 +1,6 @@
 #pragma once
 // A headless run of the game's own scenes, driven by the mouse as a player would.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -52,8 +53,9 @@ class SceneFixture : public EngineTest {
   // Fights the wave being prepared to its end, as if every monster fell at once.
   void FightTheWave();
   // A new player's first battle, from its start popup closed: every step of the battle screen's guide
-  // answered by presses, the first wave fought, the first unit dragged where the finger shows.
-  void PlayTheFirstBattleGuide();
+  // answered by presses, the first wave fought (by `fightTheFirstWave`; FightTheWave without one), the
+  // first unit dragged where the finger shows.
+  void PlayTheFirstBattleGuide(const std::function<void()>& fightTheFirstWave = {});
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
   // Draws every frame with the software renderer at a third of the reference size, for golden images.
