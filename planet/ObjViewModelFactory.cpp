@@ -12,6 +12,8 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/task/Tasks.h"
 #include "planet/BaseObjView.h"
+#include "planet/PlanetItem.h"
+#include "planet/PlanetManager.h"
 #include "planet/SupportCapsule.h"
 #include "tables/TableCapsuleData.h"
 
@@ -145,8 +147,15 @@ engine::Task<> ObjViewModelFactory::SpawnCapsuleAsync(const Tamborel::Table::Tab
   const bool landed = co_await capsule->StartCapsuleAsync(unitManager, capsuleData, token);
   if (!landed || token.IsCancellationRequested() || !landing) co_return;
   if (capsuleData) {
-    const engine::Ref<BaseObjView> content = Create(capsuleData->sub(), pos, capsuleData->capType(),
-                                                    capsuleData->GetGradeType(), ::Team::Player, nullptr);
+    // An item content is earned like a drop picked up; the other kinds give what they carry.
+    PlanetManager* const planetManager = container ? container->TryResolve<PlanetManager>() : nullptr;
+    PlanetItem* const planetItem = planetManager ? planetManager->GetPlanetItem() : nullptr;
+    ObjGetCallback onGet = capsuleData->capType() == ItemType::Item && planetItem
+                               ? planetItem->CapsuleItemPickUp(capsuleData->sub())
+                               : nullptr;
+    const engine::Ref<BaseObjView> content =
+        Create(capsuleData->sub(), pos, capsuleData->capType(), capsuleData->GetGradeType(), ::Team::Player,
+               std::move(onGet));
     if (capsuleData->open() && content) {
       const std::shared_ptr<IObjViewModel> viewModel = content->ViewModelPtr();
       const std::shared_ptr<IUnitViewModel> global = units ? units->GlobalUnitViewModel : nullptr;

@@ -117,20 +117,13 @@ engine::Task<> PlanetItem::DropItemAsync(const Tamborel::Table::TableDropItemDat
   if (!_dropCts) _dropCts.emplace();
   // Every wait ends with this system (Dispose, destruction), so `this` holds after each one.
   const engine::CancellationToken token = _dropCts->Token();
-  const std::weak_ptr<PlanetItem*> self = _self;
   for (const ItemData& item : tableDropItemData->GetDropItem(cnt)) {
     const Tamborel::Table::TableItemData* row = item.TableItemData;
     if (row == nullptr || row->itemType() == ItemType::None) continue;
     std::string key = row->Key();
     ItemType kind = ItemType::Item;
     engine::Vector3 place = pos;
-    // What a pick-up books, besides the Item event.
-    enum class Booking { None, Cost, DropItem } booking = Booking::None;
     switch (row->itemType()) {
-      case ItemType::Resource:
-        AddDropItem(item);
-        if (!mission && IsInGameCost(item)) booking = Booking::Cost;
-        break;
       case ItemType::Unit:
       case ItemType::Weapon:
       case ItemType::Skill: {
@@ -141,21 +134,45 @@ engine::Task<> PlanetItem::DropItemAsync(const Tamborel::Table::TableDropItemDat
         break;
       }
       default:
-        if (!mission) booking = Booking::DropItem;
         break;
     }
-    auto onGet = [self, item, booking](IObjViewModel&, engine::Vector3 at) {
-      const auto alive = self.lock();
-      if (!alive) return;
-      PlanetItem& planetItem = **alive;
-      if (booking == Booking::Cost) planetItem.AddCost(item.Cnt);
-      if (booking == Booking::DropItem) planetItem.AddDropItem(item);
-      planetItem._onItemGet.Execute({item.TableItemData->Key(), item.Cnt, engine::Vector2{at.x, at.y}});
-    };
+    ObjGetCallback onGet = PickUp(item, Book(item, mission));
     if (ObjViewModelFactory* factory = Factory())
       factory->Create(key, place, kind, row->grade(), ::Team::Player, std::move(onGet));
     if (!co_await engine::Delay(100, token).SuppressCancellationThrow()) co_return;
   }
+}
+
+PlanetItem::Booking PlanetItem::Book(const ItemData& item, bool mission) {
+  switch (item.ItemType()) {
+    case ItemType::Resource:
+      AddDropItem(item);
+      return !mission && IsInGameCost(item) ? Booking::Cost : Booking::None;
+    case ItemType::Unit:
+    case ItemType::Weapon:
+    case ItemType::Skill:
+      return Booking::None;  // they give what they carry
+    default:
+      return mission ? Booking::None : Booking::DropItem;
+  }
+}
+
+ObjGetCallback PlanetItem::PickUp(const ItemData& item, Booking booking) const {
+  const std::weak_ptr<PlanetItem*> self = _self;
+  return [self, item, booking](IObjViewModel&, engine::Vector3 at) {
+    const auto alive = self.lock();
+    if (!alive) return;
+    PlanetItem& planetItem = **alive;
+    if (booking == Booking::Cost) planetItem.AddCost(item.Cnt);
+    if (booking == Booking::DropItem) planetItem.AddDropItem(item);
+    planetItem._onItemGet.Execute({item.TableItemData->Key(), item.Cnt, engine::Vector2{at.x, at.y}});
+  };
+}
+
+ObjGetCallback PlanetItem::CapsuleItemPickUp(const std::string& itemKey) {
+  const ItemData item(itemKey, 1, 0);
+  if (item.TableItemData == nullptr) return {};
+  return PickUp(item, Book(item, false));
 }
 
 void PlanetItem::Dispose() {

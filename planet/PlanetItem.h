@@ -15,6 +15,7 @@
 #include "engine/rx/ReactiveProperty.h"
 #include "engine/task/Task.h"
 #include "planet/IPlanet.h"
+#include "planet/ObjViewModel.h"
 #include "tables/TableItemData.h"
 
 class ObjViewModelFactory;
@@ -66,10 +67,19 @@ class PlanetItem : public IPlanet {
   // The stage's patrol rewards times the wave reached: one entry per item, none for a count of 0.
   std::vector<ItemData> GetRewardItemData() const;
 
+  // What taking a capsule's item content books: one of the item, as if dropped and picked up. Empty
+  // for a key that no Item row has.
+  ObjGetCallback CapsuleItemPickUp(const std::string& itemKey);
+
   // (Item row key, count, place) of each item picked up on the field.
   engine::ReactiveCommand<std::tuple<std::string, int, engine::Vector2>>& OnItemGet() { return _onItemGet; }
 
  private:
+  // What a pick-up books besides the Item event.
+  enum class Booking { None, Cost, DropItem };
+  // Books what a dropped item counts at once (resources) and answers what its pick-up books.
+  Booking Book(const ItemData& item, bool mission);
+  ObjGetCallback PickUp(const ItemData& item, Booking booking) const;
   ObjViewModelFactory* Factory() const;
   void StopDrops();
 

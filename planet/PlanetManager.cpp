@@ -10,6 +10,7 @@
 #include "app/PoolManager.h"
 #include "app/TimeManager.h"
 #include "app/TutorialProcessor.h"
+#include "app/UIManager.h"
 #include "app/Util.h"
 #include "combat/skills/SkillFactory.h"
 #include "engine/core/GameObject.h"
@@ -128,24 +129,28 @@ void PlanetManager::KillUnit(const Tamborel::Table::TableUnitStatData* unitStatD
   AddEventCondition(PlanetEventConditionType::Kill, unitStatData->Key(), 1, pos);
 }
 
-void PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos) {
+int PlanetManager::Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos) {
   PlanetItem* planetItem = GetPlanetItem();
-  if (dropKey.empty() || !planetItem) return;
+  if (dropKey.empty() || !planetItem) return 0;
   const auto* drop = Tamborel::Table::TableAccess::GetTableDropItemData(dropKey);
   if (drop == nullptr) {
     engine::Debug::LogError("PlanetManager: the drop table \"" + dropKey + "\" has no DropItem row");
-    return;
+    return 0;
   }
   // From minDrop to maxDrop inclusive; a reversed pair drops minDrop.
   const int count = maxDrop > minDrop ? _dropRandom.Range(minDrop, maxDrop + 1) : minDrop;
-  if (count <= 0) return;
+  if (count <= 0) return 0;
   planetItem->DropItemAsync(drop, count, pos).Forget();
+  return count;
 }
 
 void PlanetManager::KillBuilding(const Tamborel::Table::TableBuildingStatData* buildingStatData,
                                  int /*score*/, engine::Vector3 pos) {
   if (buildingStatData == nullptr) return;
-  Drop(buildingStatData->dropItem(), buildingStatData->minDrop(), buildingStatData->maxDrop(), pos);
+  const int dropped =
+      Drop(buildingStatData->dropItem(), buildingStatData->minDrop(), buildingStatData->maxDrop(), pos);
+  // The ruin counts its loot up over itself, so the player sees what the building was worth.
+  if (dropped > 0) UIManager::Instance()->WorldUITextFlowAsync(1, dropped, pos, 1.0f).Forget();
   AddEventCondition(PlanetEventConditionType::Kill, buildingStatData->Key(), 1, pos);
 }
 

@@ -148,8 +148,8 @@ class PlanetManager : public Tamborel::MonoSingleton<PlanetManager>, public engi
   // The planet events of the stage's event group, in its order.
   void CreatePlanetEvents();
   // A kill's drop: a random number of items of the drop table, from minDrop to maxDrop inclusive,
-  // put on the field at pos by the planet's items.
-  void Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos);
+  // put on the field at pos by the planet's items. Returns how many it dropped.
+  int Drop(const std::string& dropKey, int minDrop, int maxDrop, engine::Vector3 pos);
 
   // The planet's scope: registrations, then the systems' StartPlanet by ascending type.
   void BuildPlanetScope(engine::IObjectResolver& container);

@@ -11,6 +11,7 @@
 #include "engine/task/Tasks.h"
 #include "engine/ui/RectTransform.h"
 #include "planet/PlanetMap.h"
+#include "popups/FocusPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupParts.h"
 #include "popups/PopupTemplates.h"
@@ -155,6 +156,12 @@ void ResultPopupView::OnStartAnimation() {
           if (manager) manager->SetInvisibleBlock(false);
         }(engine::Ref<PopupManager>(popupManager))
                                                      .Forget();
+        // The first won battle's guide points at the way back to the lobby, where it goes on.
+        if (profile->CurGuideType() == NewGuideType::UnitLevelUp) {
+          auto focus = std::make_shared<FocusPopupModel>();
+          if (focus->Create({_exitBtn.get(), 1, 0.5f}))
+            popupManager->AddPopup<FocusPopupView>(std::make_shared<FocusPopupViewModel>(focus));
+        }
       }
     }
   } else if (planet >= 1 && level >= 0 && !profile->IsCompleteNewGuide(NewGuideType::Ability)) {

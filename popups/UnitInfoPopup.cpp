@@ -22,6 +22,7 @@
 #include "tables/generated/TableAccess_TableStarUp.h"
 #include "tables/generated/TableAccess_TableUpgradeGroup.h"
 #include "ui/cells/UnitPower.h"
+#include "ui/screens/TabUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 
@@ -249,6 +250,9 @@ void UnitInfoPopupView::InjectViewModel(engine::IObjectResolver& container) {
 }
 
 void UnitInfoPopupView::OnExit() {
+  // A star-up spends copies, not coins: the unit tab's dot is looked at again.
+  engine::IObjectResolver* const container = _container.get();
+  if (TabUI* tabs = container != nullptr ? container->TryResolve<TabUI>() : nullptr) tabs->UnitRedDot();
   SetTab(true, false, true);
   BasePopupView::OnExit();
 }

@@ -11,10 +11,16 @@
 #include "popups/UnitInfoPopup.h"
 #include "ui/cells/CellTemplates.h"
 #include "ui/cells/DynamicGridLayout.h"
+#include "ui/screens/MainUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 
 namespace {
+
+// The lobby's squad power follows what the roster popups changed (levels, stars, the squad).
+void UpdateLobbyPower(engine::IObjectResolver* container) {
+  if (MainUI* lobby = container != nullptr ? container->TryResolve<MainUI>() : nullptr) lobby->UpdatePower();
+}
 
 void BindBalance(engine::Text* text, UserDataDefault& profile, ResourceType type,
                  engine::CompositeDisposable& disposables) {
@@ -163,8 +169,10 @@ void UnitListPopupView::OnClickCell(UnitCostCellViewModel* card) {
     for (const auto& entry : viewModel->Cells())
       if (entry.get() == card) cell = entry;
   }
+  const engine::ResolverRef scope = _container;
   popups->AddPopup<UnitInfoPopupView>(
-      std::make_shared<UnitInfoPopupViewModel>(std::move(model), [cell](bool) {
+      std::make_shared<UnitInfoPopupViewModel>(std::move(model), [cell, scope](bool) {
+        UpdateLobbyPower(scope.get());
         if (auto alive = std::dynamic_pointer_cast<UnitCostCellViewModel>(cell.lock()))
           alive->OnChangeCommand.Execute();
       }));
@@ -182,6 +190,7 @@ void UnitListPopupView::OnClickSquad() {
         if (!changed || list == nullptr) return;
         if (auto* viewModel = dynamic_cast<UnitListPopupViewModel*>(list->_viewModel.get()))
           viewModel->CreateCell();
+        UpdateLobbyPower(list->_container.get());
       }));
 }
 

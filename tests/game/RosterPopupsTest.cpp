@@ -8,6 +8,8 @@
 
 #include "app/LocalizeManager.h"
 #include "app/PoolManager.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Transform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/di/LifetimeScope.h"
 #include "engine/ui/Canvas.h"
@@ -293,6 +295,34 @@ TEST_F(RosterPopupsTest, TheUnitInfoLevelsUpAndStarsUpOnlyWhenPaidInFull) {
   int stars = 0;
   for (const auto& star : info->_curStarObjs) stars += star->activeSelf() ? 1 : 0;
   EXPECT_EQ(stars, 2);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A level bought in the unit details shows in the lobby's squad power once the details close.
+TEST_F(RosterPopupsTest, TheLobbysSquadPowerFollowsALevelBoughtInTheUnitDetails) {
+  const auto lobbyPower = [this] {
+    std::string shown;
+    engine().Scenes().ForEachRoot([&](engine::GameObject& root) {
+      for (const engine::Text* text : root.GetComponentsInChildren<engine::Text>()) {
+        const engine::Transform* parent = text->transform().parent();
+        if (text->gameObject().name() == "Value" && parent && parent->gameObject().name() == "Power")
+          shown = text->text();
+      }
+    });
+    return shown;
+  };
+  const std::string before = lobbyPower();
+  ASSERT_FALSE(before.empty());
+  Profile().AddResource(ResourceType::Coin, 100000);
+  ASSERT_TRUE(ClickWhenShown("Tab1"));
+  ASSERT_TRUE(ClickWhenShown("UnitCostCell"));
+  ASSERT_TRUE(ClickWhenShown("UpgradeBtn"));
+  RunFrames(10);
+  EXPECT_EQ(lobbyPower(), before) << "the lobby is behind the details";
+  ASSERT_NE(Shown<UnitInfoPopupView>(), nullptr);
+  Shown<UnitInfoPopupView>()->CloseButton()->onClick().Invoke();
+  RunFrames(30);
+  EXPECT_NE(lobbyPower(), before);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

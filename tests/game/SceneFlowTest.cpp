@@ -47,6 +47,7 @@
 #include "ui/screens/MainUI.h"
 #include "ui/widgets/LobbyShooter.h"
 #include "ui/widgets/VirtualJoystick.h"
+#include "ui/widgets/WorldUIText.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
@@ -229,6 +230,56 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
                           R"({"name":"PLAY_TIME_SECOND","value":"2"}])"),
             std::string::npos)
       << ended[0];
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The first stage won after the tutorial starts the unit level-up guide, which points at the way back
+// to the lobby; the pointed press leaves the planet.
+TEST_F(SceneFlowTest, TheFirstStageWonPointsAtTheWayBackToTheLobby) {
+  WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(3);
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(RunUntilPlanetPlays());
+  Planet()->EndPlanet(PlanetResultType::Success, 0.5f);
+  ASSERT_TRUE(RunUntil([] { return OpenPopup<ResultPopupView>() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(PressFocused(*Find("LobbyButton")->GetComponent<engine::Button>()));
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  EXPECT_EQ(Profile()->CurGuideType(), NewGuideType::UnitLevelUp);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A destroyed hive of stage 1-2's map drops its loot and counts it up over its ruin.
+TEST_F(SceneFlowTest, ADestroyedHiveCountsItsLootUpOverItsRuin) {
+  WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited, std::nullopt, 1, 1);
+  Boot();
+  ASSERT_TRUE(RunUntilScene(kLobby));
+  RunFrames(3);
+  Click("PlayButton");
+  ASSERT_TRUE(RunUntilScene(kBattle));
+  ASSERT_TRUE(ClickWhenShown("StartButton"));
+  ActorViewModelPtr hive;
+  ASSERT_TRUE(RunUntil([&] {
+    for (const ActorViewRef& building : UnitManager::Instance()->ActiveBuildings) {
+      if (building && building->ActorViewModel()->Key() == "Building0001") hive = building->ActorViewModel();
+    }
+    return hive != nullptr;
+  }));
+  const auto countsShown = [this] {
+    size_t shown = 0;
+    // The counting text, not the damage numbers that share its widget.
+    engine().Scenes().ForEachRoot([&](engine::GameObject& root) {
+      for (const WorldUIText* text : root.GetComponentsInChildren<WorldUIText>())
+        shown += text->gameObject().name() == "WorldUI_Text" ? 1 : 0;
+    });
+    return shown;
+  };
+  ASSERT_EQ(countsShown(), 0u);
+  hive->Damage(1000000);
+  // It counts in game time, which the stage's battle guide holds still for now.
+  EXPECT_TRUE(RunUntil([&] { return countsShown() == 1u; }, 10));
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -252,7 +252,7 @@ TEST_F(SceneGoldenTest, ResultOfAWonPlanet) {
       },
       60 * 600));
   ASSERT_TRUE(RunUntil([&] { return !results().front()->ViewModel()->IsLock(); }));
-  RunFrames(30);
+  RunFrames(60);  // the first won stage's guide points at the way back once its delay is over
   EXPECT_EQ(results().front()->_titleText->text(), "VICTORY");
   EXPECT_TRUE(FrameMatches("scene_result_won_planet"));
   EXPECT_TRUE(Errors().empty()) << Errors().front();

@@ -318,6 +318,25 @@ TEST_F(WorldObjectTest, AnOpenedCapsulePassesItsIdToTheUnitItMakes) {
   EXPECT_TRUE(factory->ObjViews().empty()) << "the content was taken";
 }
 
+// An opening coin capsule's content is earned like a coin dropped and picked up: booked for the win
+// and reported once.
+TEST_F(WorldObjectTest, AnOpenedCoinCapsuleEarnsItsCoin) {
+  const auto* row = TableAccess::GetTableCapsuleData("Capsule0003");
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(row->open());
+  std::vector<std::string> got;
+  const auto subscription =
+      planetItem->OnItemGet().Subscribe([&](const auto& item) { got.push_back(std::get<0>(item)); });
+  const size_t dropsBefore = planetItem->DropItems().size();
+  factory->SpawnCapsule(row, {-1.0f, -2.0f, 0.0f}, "Capsule", 0);
+  RunFrames(60);
+  ASSERT_EQ(planetItem->DropItems().size(), dropsBefore + 1);
+  EXPECT_EQ(planetItem->DropItems().back().TableItemData->Key(), "Coin");
+  EXPECT_EQ(planetItem->DropItems().back().Cnt, 1);
+  EXPECT_EQ(got, std::vector<std::string>{"Coin"});
+  EXPECT_TRUE(factory->ObjViews().empty()) << "the content was taken";
+}
+
 // At exactly the origin a capsule lands near the centre of the camera's view, on the navigation mesh;
 // any other point is used as it is, even (0, 0, 1).
 TEST_F(WorldObjectTest, ACapsuleAtTheOriginLandsNearTheViewsCentreOnTheMesh) {
