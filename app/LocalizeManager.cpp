@@ -1,9 +1,12 @@
 #include "app/LocalizeManager.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "app/ResolveUserData.h"
 #include "app/Util.h"
+#include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
 #include "fmt/format.h"
 #include "framework/Extensions.h"
@@ -27,7 +30,11 @@ engine::SystemLanguage LocalizeManager::Language() const {
 std::string LocalizeManager::Localize(std::string_view key) const {
   if (key.empty()) return {};
   const auto* row = GetTableLocalizeData(std::string(key));
-  if (!row) return std::string(key);  // a missing text shows its key
+  if (!row) {
+    if (_missingKeys.emplace(key).second)
+      engine::Debug::LogWarning("no text for the key \"" + std::string(key) + "\"");
+    return std::string(key);
+  }
   return Language() == engine::SystemLanguage::Korean ? row->ko() : row->en();
 }
 
@@ -212,25 +219,22 @@ std::string LocalizeManagerExtension::Localize(SkillStatType statType) {
   }
 }
 
+namespace {
+// The resources of the inline icon tags, by their index N in "<sprite=N>".
+constexpr std::array kInlineIconResources = {
+    ResourceType::Coin,        ResourceType::Gem,         ResourceType::Energy,    ResourceType::DrawCost,
+    ResourceType::DrawConvert, ResourceType::PromoteCost, ResourceType::InGameCost};
+}  // namespace
+
 std::string LocalizeManagerExtension::Localize(ResourceType resourceType) {
-  switch (resourceType) {
-    case ResourceType::Coin:
-      return "<sprite=0>";
-    case ResourceType::Gem:
-      return "<sprite=1>";
-    case ResourceType::Energy:
-      return "<sprite=2>";
-    case ResourceType::PromoteCost:
-      return "<sprite=5>";
-    case ResourceType::DrawCost:
-      return "<sprite=3>";
-    case ResourceType::DrawConvert:
-      return "<sprite=4>";
-    case ResourceType::InGameCost:
-      return "<sprite=6>";
-    default:
-      return {};
-  }
+  const auto* const found = std::ranges::find(kInlineIconResources, resourceType);
+  if (found == kInlineIconResources.end()) return {};
+  return "<sprite=" + std::to_string(found - kInlineIconResources.begin()) + ">";
+}
+
+ResourceType LocalizeManagerExtension::InlineIconResource(int index) {
+  return index >= 0 && index < static_cast<int>(kInlineIconResources.size()) ? kInlineIconResources[index]
+                                                                             : ResourceType::None;
 }
 
 std::string LocalizeManagerExtension::Localize(ResourceType resourceType, int32_t count) {

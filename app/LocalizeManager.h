@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,6 +28,8 @@ class LocalizeManager : public Tamborel::MonoSingletonWithCreateDontDestory<Loca
   void Inject(engine::IObjectResolver& resolver) override;
   void SetUserDataOption(std::shared_ptr<UserDataOption> option) { _userDataOption = std::move(option); }
 
+  // The text of the key in the player's language; the key itself, with a warning logged once per key,
+  // when the table has no such row (a text that was never written shows as its key).
   std::string Localize(std::string_view key) const;
   // Writes the language into the settings, saves them and raises OnChangeLanguage.
   void ChangeLanguage(engine::SystemLanguage language);
@@ -39,6 +42,7 @@ class LocalizeManager : public Tamborel::MonoSingletonWithCreateDontDestory<Loca
   std::shared_ptr<UserDataOption> _userDataOption;
   std::vector<std::pair<ListenerId, std::function<void()>>> _onChangeLanguage;
   ListenerId _nextListener = 0;
+  mutable std::set<std::string, std::less<>> _missingKeys;  // warned of already
 };
 
 // The project-wide entry point for texts: lookups, the labels of the game's enumerations, prices, time
@@ -64,6 +68,8 @@ class LocalizeManagerExtension {
   static std::string Localize(SkillStatType statType);
   // The inline icon tag of a resource ("<sprite=0>" for coins); empty for None and Exp.
   static std::string Localize(ResourceType resourceType);
+  // The resource whose icon the inline tag <sprite=N> shows; None for an index of no resource.
+  static ResourceType InlineIconResource(int index);
   static std::string Localize(ResourceType resourceType, int32_t count);
   static std::string CostLocalize(const Tamborel::Table::TableShopData& shopData);
   static engine::Color GetColor(MissionType missionType);

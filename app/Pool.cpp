@@ -8,10 +8,12 @@
 
 namespace {
 
-// Carried by every pooled instance: how often it has been handed out.
+// Carried by every pooled instance: how often it has been handed out, and whether it lies idle in its
+// pool (the engine pool's double-return check reads that instead of searching its idle list).
 class PooledInstance final : public engine::Component {
  public:
   uint32_t generation = 0;
+  bool idle = false;
 };
 
 }  // namespace
@@ -45,6 +47,10 @@ void Pool::Create(const PoolData& poolData) {
     if (r) engine::Object::Destroy(r.get());
   };
   settings.collectionCheck = true;
+  settings.idleFlag = [](engine::Ref<engine::GameObject>& r) -> bool* {
+    auto* tag = r ? r->GetComponent<PooledInstance>() : nullptr;
+    return tag ? &tag->idle : nullptr;
+  };
   settings.defaultCapacity = static_cast<size_t>(std::max(0, poolData.Preload));
   settings.maxSize = kMaxIdle;
   _poolDictionary.emplace(name, std::make_unique<EnginePool>(std::move(settings)));

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/LocalizeManager.h"
 #include "app/PoolManager.h"
 #include "app/ResourceManager.h"
 #include "engine/core/Color.h"
@@ -50,7 +51,7 @@ void BuildUIView(engine::GameObject& root) {
   text->SetRaycastTarget(false);
 }
 
-// The level-up burst: a star behind a "LEVEL UP" caption, gone again after its second.
+// The level-up burst: a star behind a "LEVEL UP" caption ("Effect_LevelUp"), gone again after its second.
 void BuildLevelUpEffect(engine::GameObject& root) {
   root.AddComponent<engine::RectTransform>()->SetSizeDelta({420, 260});
   root.AddComponent<AutoRelease>()->_lifeTime = 1.0f;
@@ -63,7 +64,10 @@ void BuildLevelUpEffect(engine::GameObject& root) {
   engine::GameObject* label = engine::GameObject::Create("Label", &root.transform());
   label->AddComponent<engine::RectTransform>()->SetPlacement({0, 0}, {1, 1}, {0, 0}, {0, 0});
   auto* text = label->AddComponent<engine::Text>();
-  text->SetText("LEVEL UP");
+  auto* caption = label->AddComponent<LocalizeText>();
+  caption->_key = "Effect_LevelUp";
+  caption->SetText(text);
+  caption->Localize();
   text->SetFontSize(56);
   text->SetColor({1.0f, 1.0f, 1.0f, 1.0f});
   text->SetAlignment(engine::TextAnchor::MiddleCenter);

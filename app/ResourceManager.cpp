@@ -5,11 +5,13 @@
 #include <string_view>
 #include <utility>
 
+#include "app/LocalizeManager.h"
 #include "app/Util.h"
 #include "engine/audio/AudioClipLoader.h"
 #include "engine/render/RenderResources.h"
 #include "engine/res/Resources.h"
 #include "engine/task/Waits.h"
+#include "engine/ui/Text.h"
 #include "tables/TableBuildingData.h"
 #include "tables/TableSoundData.h"
 #include "tables/TableUnitData.h"
@@ -83,6 +85,11 @@ void ResourceManager::LoadSceneData(const std::vector<std::string>& atlasPaths) 
   auto lit = std::make_shared<engine::Material>(engine::Material::Default()->name() + "_Lit");
   lit->SetColor(engine::Color{1.0f, 0.95f, 0.86f, 1.0f});
   _materials.push_back(lit);
+  // The icons of the inline tags that prices and balances carry in their texts.
+  engine::Text::SetDefaultSpriteSheet([](int index) -> std::shared_ptr<engine::Sprite> {
+    const ResourceType resource = LocalizeManagerExtension::InlineIconResource(index);
+    return resource == ResourceType::None ? nullptr : GetResourceIconSprite(resource);
+  });
 }
 
 void ResourceManager::InitSprite(const engine::SpriteAtlas& atlas,

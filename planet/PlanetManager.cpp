@@ -55,6 +55,7 @@
 #include "ui/widgets/VirtualJoystick.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
+#include "userdata/UserDataManager.h"
 #include "userdata/UserDataPlanet.h"
 #include "userdata/UserDataQuest.h"
 
@@ -432,6 +433,14 @@ engine::Task<> PlanetManager::Dispose() {
   if (engine::IObjectResolver* const container = _container.get()) {
     if (auto* inGameUI = container->TryResolve<InGameUI>()) inGameUI->Dispose();
   }
+  // The squad lets go of its views before the pools gather them: a view gathered under a unit still
+  // alive would be handed to a later unit, and the first one's routines would run on for ever.
+  if (engine::IObjectResolver* const container = _container.get()) {
+    if (auto* unitManager = container->TryResolve<UnitManager>(); unitManager && unitManager->PlayerFactory) {
+      unitManager->PlayerFactory->StopFactory();
+      unitManager->PlayerFactory->Dispose();
+    }
+  }
   if (PoolManager::IsValid()) PoolManager::Instance()->ReleaseAll();
   engine::NavMesh::RemoveAllNavMeshData();
   co_await engine::NextFrame(token);
@@ -500,13 +509,17 @@ engine::Task<> PlanetManager::EndAsync(PlanetResultType result, float delay) {
   const bool counted = profile && profile->TutorialComplete();
   const PlanetMap* map = GetPlanetMap();
   const int wave = map ? map->BattleWave().Value() : 0;
-  bool nextPlanet = false;
-  if (auto* userDataPlanet = container->TryResolve<UserDataPlanet>())
-    nextPlanet = userDataPlanet->EndPlanet(result, wave);
-  if (auto* logManager = container->TryResolve<LogManager>(); logManager && counted)
-    logManager->AddUserProperty(success ? "TOTAL_COUNT_SUCCESS" : "TOTAL_COUNT_FAIL", 1, false);
+  // The progress and what the systems grant reach the disk as one commit: a crash in between would
+  // otherwise keep the stage won without its rewards, and each save of its own costs its own flushes.
+  UserDataManager::SaveTogether([&] {
+    bool nextPlanet = false;
+    if (auto* userDataPlanet = container->TryResolve<UserDataPlanet>())
+      nextPlanet = userDataPlanet->EndPlanet(result, wave);
+    if (auto* logManager = container->TryResolve<LogManager>(); logManager && counted)
+      logManager->AddUserProperty(success ? "TOTAL_COUNT_SUCCESS" : "TOTAL_COUNT_FAIL", 1, false);
 
-  for (IPlanet* system : _planetSystemDic.InOrder()) system->EndPlanet(success, nextPlanet);
+    for (IPlanet* system : _planetSystemDic.InOrder()) system->EndPlanet(success, nextPlanet);
+  });
   // Nothing of the finished planet stays searchable or restartable by a later unpause.
   if (engine::IObjectResolver* const current = _container.get()) {
     if (auto* unitManager = current->TryResolve<UnitManager>()) unitManager->EndPlanet();

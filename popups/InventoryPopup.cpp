@@ -13,15 +13,16 @@
 
 namespace {
 
-// The balances the inventory lists, with the Item rows that show them.
+// The balances the inventory lists, with the Item rows that show them (the inventory's own rows, so a
+// drop or reward row of the same resource can change without moving the inventory's cells).
 struct ListedResource {
   ResourceType type;
   const char* itemKey;
 };
 constexpr ListedResource kListedResources[] = {
-    {ResourceType::PromoteCost, "PromoteCost"},
-    {ResourceType::DrawCost, "DrawCost"},
-    {ResourceType::DrawConvert, "DrawConvert"},
+    {ResourceType::PromoteCost, "Promote000"},
+    {ResourceType::DrawCost, "Draw000"},
+    {ResourceType::DrawConvert, "DrawConvert000"},
 };
 
 }  // namespace

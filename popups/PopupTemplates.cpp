@@ -59,7 +59,8 @@ engine::Text* Label(engine::Transform& parent, const char* name, int fontSize, e
   return text;
 }
 
-engine::Button* MakeButton(engine::Transform& parent, const char* name, const char* caption,
+// `captionKey`: the key of the label's text, looked up as the popup is made (a view may relabel it).
+engine::Button* MakeButton(engine::Transform& parent, const char* name, const char* captionKey,
                            engine::Color color, engine::Vector2 anchor, engine::Text** label = nullptr) {
   engine::RectTransform* rect = engine::RectTransform::CreateChild(parent, name, anchor, anchor, {300, 110});
   auto* image = rect->gameObject().AddComponent<engine::Image>();
@@ -67,7 +68,7 @@ engine::Button* MakeButton(engine::Transform& parent, const char* name, const ch
   auto* button = rect->gameObject().AddComponent<engine::Button>();
   button->SetTargetGraphic(image);
   engine::Text* text = Label(rect->transform(), "Label", 40, {0, 0}, {1, 1});
-  text->SetText(caption);
+  text->SetText(LocalizeManagerExtension::Localize(captionKey));
   if (label) *label = text;
   return button;
 }
@@ -185,8 +186,8 @@ PopupPanel BuildPopupPanel(engine::GameObject& root, engine::Vector2 size) {
   panel.grid = gridRect->gameObject().AddComponent<DynamicGridLayout>();
   panel.grid->_cnt = 4;
   panel.grid->SetChildAlignment(engine::TextAnchor::UpperCenter);
-  panel.okButton = MakeButton(frame, "OkButton", "OK", kOk, {0.7f, 0.08f}, &panel.okLabel);
-  panel.closeButton = MakeButton(frame, "CloseButton", "Close", kClose, {0.3f, 0.08f});
+  panel.okButton = MakeButton(frame, "OkButton", "Popup_Ok", kOk, {0.7f, 0.08f}, &panel.okLabel);
+  panel.closeButton = MakeButton(frame, "CloseButton", "Popup_Close", kClose, {0.3f, 0.08f});
   return panel;
 }
 

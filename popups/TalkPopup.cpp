@@ -84,6 +84,9 @@ void TalkPopupView::OnExit() {
   engine::IObjectResolver* container = _container.get();
   if (auto* units = container ? container->TryResolve<UnitManager>() : nullptr) units->SetIsPause(false);
   if (auto* camera = container ? container->TryResolve<CameraManager>() : nullptr) camera->IsStop = false;
+  // Closed from outside (a scene change closing every popup) the routine never reaches its end, and
+  // the game would stay stopped.
+  if (_stoppedTime && !_closingItself) GuidePopupTime::Restore(container);
   BasePopupView::OnExit();
 }
 
@@ -98,6 +101,7 @@ engine::Task<> TalkPopupView::TalkTask() {
   const auto* viewModel = ViewModelAs<TalkPopupViewModel>();
   const std::string target = viewModel ? viewModel->TalkLocalize() : std::string();
   engine::Time::SetTimeScale(0);
+  _stoppedTime = true;
   if (engine::IObjectResolver* container = _container.get()) {
     if (auto* units = container->TryResolve<UnitManager>()) units->SetIsPause(true);
   }
@@ -115,6 +119,8 @@ engine::Task<> TalkPopupView::TalkTask() {
   }
   while (!PressStarted()) co_await engine::NextFrame(token);
   co_await engine::DelayUnscaled(500, token);
+  // The time comes back after the closing, which may open the guide's next popup.
+  _closingItself = true;
   if (_viewModel) {
     _viewModel->SetLock(false);
     _viewModel->Close(true);

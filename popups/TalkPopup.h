@@ -61,4 +61,7 @@ class TalkPopupView : public BasePopupView {
   engine::ResolverRef _container;
   bool _isTouching = false;
   bool _canSkip = false;
+  // The routine stopped the game's time; it gives it back itself only when it closes the popup.
+  bool _stoppedTime = false;
+  bool _closingItself = false;
 };

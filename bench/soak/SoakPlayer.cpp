@@ -207,6 +207,10 @@ void Player::LobbyStep() {
     sample.liveBehaviours = static_cast<int64_t>(engine_.Objects().LiveBehaviourCount());
     sample.liveTasks = static_cast<int64_t>(tasks.LiveTasks());
     sample.pendingWaits = static_cast<int64_t>(tasks.PendingWaits());
+    for (const engine::PendingWaitSite& at : tasks.PendingWaitSites()) {
+      sample.waitsBySite[std::string(at.site.file_name()) + ":" + std::to_string(at.site.line())] +=
+          static_cast<int64_t>(at.count);
+    }
     watch_.Sample(sample);
   }
   // Whatever the lobby shows on its own (a level-up, an unlock, a reward) is read and closed first.

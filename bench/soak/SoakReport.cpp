@@ -202,13 +202,18 @@ bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattle
     out << "  (no battle after the warm-up)\n";
   } else {
     // What there is more of at the end than after the warm-up.
-    std::string grown;
-    for (const auto& [name, count] : settled.back().objectsByName) {
-      const auto before = settled.front().objectsByName.find(name);
-      const int64_t was = before == settled.front().objectsByName.end() ? 0 : before->second;
-      if (count > was) grown += " " + name + " +" + std::to_string(count - was) + ";";
-    }
-    if (!grown.empty()) out << "  game objects more at the end than after the warm-up:" << grown << "\n";
+    const auto more = [&](std::map<std::string, int64_t> BattleSample::*field, const char* what) {
+      const std::map<std::string, int64_t>& before = settled.front().*field;
+      std::string grown;
+      for (const auto& [name, count] : settled.back().*field) {
+        const auto was = before.find(name);
+        const int64_t had = was == before.end() ? 0 : was->second;
+        if (count > had) grown += " " + name + " +" + std::to_string(count - had) + ";";
+      }
+      if (!grown.empty()) out << "  " << what << " more at the end than after the warm-up:" << grown << "\n";
+    };
+    more(&BattleSample::objectsByName, "game objects");
+    more(&BattleSample::waitsBySite, "pending waits");
   }
   if (!stuck_.empty()) out << "STUCK: " << stuck_ << "\n";
 

@@ -27,6 +27,8 @@ struct BattleSample {
   int64_t pendingWaits = 0;
   // Game objects by name, to say what grew.
   std::map<std::string, int64_t> objectsByName;
+  // Pending waits by where they were made ("file:line"), to say which task outlived its battle.
+  std::map<std::string, int64_t> waitsBySite;
 };
 
 // A straight line through (battle, value) by least squares, over the samples after the warm-up.

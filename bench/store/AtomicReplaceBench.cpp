@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/store/AtomicFile.h"
+#include "engine/store/FileCommit.h"
 
 namespace {
 
@@ -28,5 +30,24 @@ void BM_ReplaceFileAtomically10KB(benchmark::State& state) {
   fs::remove_all(folder);
 }
 BENCHMARK(BM_ReplaceFileAtomically10KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// One commit of the six save files of 10 KB each, as a won planet saves them: the staged files, the
+// journal, the replacements and the journal's removal, with their flushes.
+void BM_CommitSixFiles10KB(benchmark::State& state) {
+  std::random_device rd;
+  const fs::path folder = fs::temp_directory_path() / ("wv-bench-commit-" + std::to_string(rd()));
+  fs::create_directories(folder);
+  std::vector<engine::CommitFile> files;
+  for (const char* name : {"wv_dft", "wv_shp", "wv_opt", "wv_qst", "wv_pln", "wv_itm"})
+    files.push_back(engine::CommitFile{name, std::string(10 * 1024, 'x')});
+  for (auto _ : state) {
+    if (!engine::CommitFiles(folder, "wv_save.journal", files)) {
+      state.SkipWithError("commit failed");
+      break;
+    }
+  }
+  fs::remove_all(folder);
+}
+BENCHMARK(BM_CommitSixFiles10KB)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 }  // namespace

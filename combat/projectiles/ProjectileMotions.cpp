@@ -2,12 +2,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 #include "actors/IActorViewModel.h"
 #include "app/Util.h"
+#include "engine/core/Engine.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/task/TaskScheduler.h"
 #include "engine/task/Tasks.h"
 #include "framework/Util.h"
 #include "tables/TableProjectileData.h"
@@ -35,19 +42,86 @@ engine::Vector2 PullIn(engine::Vector2 origin, engine::Vector2 end, float dist) 
 
 }  // namespace
 
+namespace {
+
+// The straight flights in the air, moved once a frame right after the task pass, where each flight's
+// own task used to wake: in the order they began, each first a frame after its start. One per engine.
+class DirectFlights final : public engine::EngineService {
+ public:
+  static constexpr int kLoopOrder = engine::TaskScheduler::kLoopOrder + 1;
+
+  DirectFlights() {
+    _system =
+        engine::Engine::Current().Loop().AddSystem(engine::LoopPhase::Update, kLoopOrder, [this] { Run(); });
+  }
+  ~DirectFlights() override {
+    if (engine::Engine::HasCurrent()) engine::Engine::Current().Loop().RemoveSystem(_system);
+  }
+  static DirectFlights& Get() { return engine::Engine::Current().GetService<DirectFlights>(); }
+
+  void Add(DirectProjectile& projectile, engine::CancellationToken token) {
+    _flights.push_back(
+        {engine::Ref<DirectProjectile>(projectile), std::move(token), engine::Time::frameCount()});
+  }
+
+ private:
+  struct Flight {
+    engine::Ref<DirectProjectile> projectile;
+    engine::CancellationToken token;
+    int64_t started;  // the frame of the first step, taken where the flight began
+  };
+
+  void Run() {
+    // Flights begun from here on (a chained end shoots again) join after the ones kept.
+    _passing.swap(_flights);
+    _flights.clear();
+    _kept.clear();
+    const int64_t frame = engine::Time::frameCount();
+    for (Flight& flight : _passing) {
+      if (flight.started >= frame) {
+        _kept.push_back(std::move(flight));
+        continue;
+      }
+      DirectProjectile* projectile = flight.projectile.get();
+      if (projectile && projectile->Fly(flight.token)) _kept.push_back(std::move(flight));
+    }
+    _passing.clear();
+    _kept.insert(_kept.end(), std::make_move_iterator(_flights.begin()),
+                 std::make_move_iterator(_flights.end()));
+    _flights.swap(_kept);
+  }
+
+  engine::LoopSystemId _system = 0;
+  std::vector<Flight> _flights, _passing, _kept;
+};
+
+}  // namespace
+
+bool DirectProjectile::Step(const engine::CancellationToken& token) {
+  if (token.IsCancellationRequested() || (Position2D() - _origin).sqrMagnitude() >= _dist * _dist)
+    return false;
+  const engine::Vector2 step = _heading * (_speed * engine::Time::deltaTime());
+  transform().Translate(engine::Vector3(step.x, step.y, 0.0f));
+  return true;
+}
+
+bool DirectProjectile::Fly(const engine::CancellationToken& token) {
+  if (Step(token)) return true;
+  if (!token.IsCancellationRequested()) EndShoot(token).Forget();
+  return false;
+}
+
 engine::Task<> DirectProjectile::ShootAsync(engine::CancellationToken token) {
   EnableCollider(true);
   StartContinuous(token);
-  const engine::Vector2 d = Normalized(_targetPos - _origin);
-  Face(d);
-  const float speed = _projectileData->speed();
+  _heading = Normalized(_targetPos - _origin);
+  Face(_heading);
+  _speed = _projectileData->speed();
   // Without a direction the flight would stand still for ever: it ends at once.
-  const bool hasDirection = d.x != 0.0f || d.y != 0.0f;
-  while (hasDirection && !token.IsCancellationRequested() &&
-         (Position2D() - _origin).sqrMagnitude() < _dist * _dist) {
-    const engine::Vector2 step = d * (speed * engine::Time::deltaTime());
-    transform().Translate(engine::Vector3(step.x, step.y, 0.0f));
-    if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) break;
+  const bool hasDirection = _heading.x != 0.0f || _heading.y != 0.0f;
+  if (hasDirection && Step(token)) {
+    DirectFlights::Get().Add(*this, token);
+    co_return;
   }
   co_await EndShoot(token);
 }

@@ -7,10 +7,25 @@
 // frame in scaled time until it is over or cancelled, then ends (EndShoot). Speeds are the row's
 // `speed` in world units per second.
 
-// Straight along the aim, past the target point, until it is `dist` from where it started.
+// Straight along the aim, past the target point, until it is `dist` from where it started. The
+// flight is the commonest in a battle (a squad keeps thousands in the air), so after its first step it
+// is no task of its own: one list per engine moves every straight flight once a frame, right after the
+// task pass, in the order the flights began, and ends each (EndShoot) once out of range. A flight whose
+// token is cancelled simply leaves the list.
 class DirectProjectile : public BaseProjectile {
+ public:
+  // One frame of the flight; false when it is over (then ended, unless cancelled).
+  bool Fly(const engine::CancellationToken& token);
+
  protected:
   engine::Task<> ShootAsync(engine::CancellationToken token) override;
+
+ private:
+  // A step along the heading while the flight goes on; false once it is cancelled or out of range.
+  bool Step(const engine::CancellationToken& token);
+
+  engine::Vector2 _heading;
+  float _speed = 0.0f;
 };
 
 // Straight, re-aimed every frame at its live target (smoothly when the row's angle is above 0);

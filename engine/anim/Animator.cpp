@@ -181,12 +181,19 @@ void Animator::Sample(Layer& layer) {
 
 bool Animator::FireEvents(Layer& layer, float from, float to) {
   const State& state = layer.states[static_cast<size_t>(layer.current)];
+  const std::vector<AnimationClip::Event>& events = state.clip->events();
+  if (events.empty()) return true;
+  const float length = state.clip->length();
+  // Most updates of a clip that does not loop fire nothing (the events sit at its end, say): they are
+  // told apart before anything is held for the handlers.
+  if (!state.clip->loop() || length <= 0.0f) {
+    if (from > length || (from == length && !layer.fresh)) return true;
+    if (events.front().time > std::min(to, length) || events.back().time < from) return true;
+  }
   const std::shared_ptr<const AnimationClip> clip = state.clip;  // kept while handlers run
-  if (clip->events().empty()) return true;
   const uint64_t serial = layer.playSerial;
   const uint64_t layout = layout_;
   const Ref<Animator> self(this);
-  const float length = clip->length();
   // Fires the events whose clip time lies in (lo, hi], or [lo, hi] when `inclusive`.
   const auto fireRange = [&](float lo, float hi, bool inclusive) {
     for (const AnimationClip::Event& e : clip->events()) {
@@ -198,10 +205,7 @@ bool Animator::FireEvents(Layer& layer, float from, float to) {
     }
     return true;
   };
-  if (!clip->loop() || length <= 0.0f) {
-    if (from > length || (from == length && !layer.fresh)) return true;
-    return fireRange(from, std::min(to, length), layer.fresh);
-  }
+  if (!clip->loop() || length <= 0.0f) return fireRange(from, std::min(to, length), layer.fresh);
   // A looping clip: each pass over the clip fires its events again.
   int pass = static_cast<int>(std::floor(from / length));
   const int lastPass = static_cast<int>(std::floor(to / length));

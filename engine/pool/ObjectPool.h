@@ -27,6 +27,10 @@ class ObjectPool {
     std::function<void(T&)> onDestroy;
     // Refuse (InvalidOperation) a return of an item that is already idle here.
     bool collectionCheck = true;
+    // Where an item carries its own idle flag (null when it has none): the pool keeps the flag, and the
+    // return check reads it instead of searching the idle list, which a pool of thousands of bullets
+    // would do on every return. Items without a flag are searched for as before.
+    std::function<bool*(T&)> idleFlag;
     size_t defaultCapacity = 10;
     size_t maxSize = 10000;
   };
@@ -46,6 +50,7 @@ class ObjectPool {
       }
       T last = std::move(idle_.back());
       idle_.pop_back();
+      MarkIdle(last, false);
       return last;
     }();
     if (settings_.onGet) settings_.onGet(item);
@@ -53,10 +58,11 @@ class ObjectPool {
   }
 
   void Release(T item) {
-    if (settings_.collectionCheck && std::find(idle_.begin(), idle_.end(), item) != idle_.end())
+    if (settings_.collectionCheck && IsIdle(item))
       throw InvalidOperation("Trying to release an object that has already been released to the pool.");
     if (settings_.onRelease) settings_.onRelease(item);
     if (idle_.size() < settings_.maxSize) {
+      MarkIdle(item, true);
       idle_.push_back(std::move(item));
       return;
     }
@@ -67,6 +73,7 @@ class ObjectPool {
   // Drops every idle item through `onDestroy`.
   void Clear() {
     for (T& item : idle_) {
+      MarkIdle(item, false);
       if (settings_.onDestroy) settings_.onDestroy(item);
     }
     countAll_ -= idle_.size();
@@ -80,6 +87,14 @@ class ObjectPool {
   size_t MaxSize() const { return settings_.maxSize; }
 
  private:
+  bool IsIdle(T& item) {
+    if (bool* flag = settings_.idleFlag ? settings_.idleFlag(item) : nullptr) return *flag;
+    return std::find(idle_.begin(), idle_.end(), item) != idle_.end();
+  }
+  void MarkIdle(T& item, bool idle) {
+    if (bool* flag = settings_.idleFlag ? settings_.idleFlag(item) : nullptr) *flag = idle;
+  }
+
   Settings settings_;
   std::vector<T> idle_;
   size_t countAll_ = 0;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "engine/core/Log.h"
@@ -50,6 +52,18 @@ uint32_t NextCodePoint(std::string_view text, size_t& at) {
   return cp;
 }
 
+// A character that neither the face nor its fallback has is drawn as an empty box: said once per
+// character for the process (the fonts are opened once per process too). Without any fallback font the
+// warning of GetFallback says it for them all.
+void WarnMissingGlyph(uint32_t cp) {
+  static std::set<uint32_t> warned;
+  if (cp < 0x20 || !warned.insert(cp).second) return;
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "U+%04X", static_cast<unsigned>(cp));
+  Debug::LogWarning(std::string("no glyph for ") + hex +
+                    " in DejaVu or Nanum Gothic: it is drawn as an empty box");
+}
+
 // A stretch of text drawn with one font.
 struct Run {
   std::string text;
@@ -72,7 +86,11 @@ std::vector<Run> RunsOf(std::string_view utf8, TTF_Font* primary, int pixelSize,
         fallback = Font::GetFallback(pixelSize, face);
         fallbackLooked = true;
       }
-      if (fallback && TTF_GlyphIsProvided32(fallback, cp)) font = fallback;
+      if (fallback && TTF_GlyphIsProvided32(fallback, cp)) {
+        font = fallback;
+      } else if (fallback) {
+        WarnMissingGlyph(cp);
+      }
     }
     if (runs.empty() || runs.back().font != font) runs.push_back({std::string(), font});
     runs.back().text.append(utf8.substr(start, at - start));

@@ -19,7 +19,7 @@ namespace engine {
 // drawn with the same face of the Nanum Gothic family (Debian's fonts-nanum: NanumGothic.ttf,
 // NanumGothicBold.ttf, NanumGothicCoding.ttf), looked for first in WV_FONT_DIR (when set), then in
 // /usr/share/fonts/truetype/nanum. Without it such characters stay empty boxes, and a warning says so
-// once.
+// once; a character that neither face has stays an empty box too, with a warning once per character.
 class Font {
  public:
   enum class Face { Regular, Bold, Mono };

@@ -23,24 +23,6 @@ std::string ErrnoText(int error) {
   return std::error_code(error, std::generic_category()).message();
 }
 
-// Writes all of `bytes`, continuing after short writes and interruptions; false with errno set.
-bool WriteAll(int fd, std::string_view bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    if (n == 0) {  // a regular file never does this; treat it as a full device rather than loop forever
-      errno = ENOSPC;
-      return false;
-    }
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // Link hops followed before giving up, as the kernel does for path lookup.
 constexpr int kMaxLinkHops = 40;
 
@@ -76,6 +58,23 @@ std::optional<fs::path> FinalLinkTarget(const fs::path& path, std::string& error
 }
 
 namespace store_detail {
+bool WriteAll(int fd, std::string_view bytes) {
+  size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (n == 0) {  // a regular file never does this; treat it as a full device rather than loop forever
+      errno = ENOSPC;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
 void LogWriteFailure(std::string_view text) {
   if (Engine::HasCurrent() && State().quietWriteFailures > 0) return;
   Debug::LogError(text);
@@ -149,7 +148,7 @@ WriteResult ReplaceFileAtomically(const fs::path& requested, std::string_view by
     return abandon("keeping the file's permissions failed");
   if (!replacing && newFileMode && ::fchmod(fd, static_cast<mode_t>(*newFileMode) & 07777) != 0)
     return abandon("setting the file's permissions failed");
-  if (!WriteAll(fd, bytes)) return abandon("writing the temporary file failed");
+  if (!store_detail::WriteAll(fd, bytes)) return abandon("writing the temporary file failed");
   if (::fsync(fd) != 0) return abandon("flushing the temporary file failed");
   const int closed = ::close(fd);
   fd = -1;

@@ -172,6 +172,35 @@ bool StagedFilesIntact(const fs::path& folder, const std::vector<JournalEntry>& 
   return true;
 }
 
+// A staged file is a new name that nothing reads before the journal names it: written and flushed in
+// place (no temporary file and no folder flush of its own; the commit flushes the folder once for all of
+// them). A failure removes the part; an interruption leaves one that no journal names, which recovery
+// removes.
+WriteResult WriteStagedFile(const fs::path& path, std::string_view bytes) {
+  const auto fail = [&path](const std::string& what, int error) {
+    WriteResult result{false, "cannot stage " + path.string() + ": " + what + ": " + ErrnoText(error)};
+    store_detail::LogWriteFailure(result.error);
+    return result;
+  };
+  // O_EXCL: a name that is taken (even by a link) is never written through.
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  if (fd < 0) return fail("creating it failed", errno);
+  const char* failedStep = nullptr;
+  int error = 0;
+  if (!store_detail::WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    failedStep = "writing it failed";
+    error = errno;
+  }
+  if (::close(fd) != 0 && failedStep == nullptr) {
+    failedStep = "closing it failed";
+    error = errno;
+  }
+  if (failedStep == nullptr) return WriteResult{true, {}};
+  // A part is never left for a later commit to meet.
+  ::unlink(path.c_str());
+  return fail(failedStep, error);
+}
+
 // Moves the journal's staged files over their targets; false when one could not be moved.
 bool RollForward(const fs::path& folder, const std::vector<JournalEntry>& entries,
                  std::vector<std::string>& replaced) {
@@ -448,16 +477,18 @@ WriteResult CommitFiles(const fs::path& folder, std::string_view journalName,
   for (size_t i = 0; i < files.size(); ++i) {
     JournalEntry e{"." + std::string(journalName) + "." + id + "-" + std::to_string(i), files[i].name,
                    files[i].bytes.size()};
-    const WriteResult staged = ReplaceFileAtomically(folder / e.staged, files[i].bytes);
+    const WriteResult staged = WriteStagedFile(folder / e.staged, files[i].bytes);
     if (!staged) return abandon(staged.error);
     entries.push_back(std::move(e));
     Step();
   }
+  // One flush of the folder makes every staged name durable before the journal can name it.
+  SyncFolder(folder);
   const WriteResult journaled = ReplaceFileAtomically(journal, JournalText(entries));
   if (!journaled) return abandon(journaled.error);
   Step();
 
-  // Staged through the atomic replace (flushed and renamed whole), so checked by size only at recovery.
+  // Staged files were flushed before the journal was written, so checked by size only at recovery.
   std::vector<std::string> replaced;
   if (!RollForward(folder, entries, replaced)) {
     return fail("not every file of " + journal.string() +

@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -24,6 +25,9 @@ class StoreState : public EngineService {
 };
 
 StoreState& State();
+
+// Writes all of `bytes` to `fd`, continuing after short writes and interruptions; false with errno set.
+bool WriteAll(int fd, std::string_view bytes);
 
 // Logs a failed write as an error, unless a QuietWriteFailures lives.
 void LogWriteFailure(std::string_view text);

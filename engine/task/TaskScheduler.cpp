@@ -1,6 +1,8 @@
 #include "engine/task/TaskScheduler.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <vector>
 
 #include "engine/task/Task.h"
@@ -224,6 +226,29 @@ size_t TaskScheduler::PendingWaits() const {
   for (detail::IntrusiveList& list : queues_->yields) list.ForEach([&](detail::ListNode&) { ++n; });
   queues_->polls.ForEach([&](detail::ListNode&) { ++n; });
   return n;
+}
+
+std::vector<PendingWaitSite> TaskScheduler::PendingWaitSites() const {
+  std::vector<PendingWaitSite> sites;
+  const auto add = [&](const WaitNode& node) {
+    const std::source_location& at = node.site_;
+    const auto same = [&](const PendingWaitSite& s) {
+      return s.site.line() == at.line() && std::strcmp(s.site.file_name(), at.file_name()) == 0;
+    };
+    if (const auto it = std::find_if(sites.begin(), sites.end(), same); it != sites.end()) {
+      ++it->count;
+    } else {
+      sites.push_back({at, 1});
+    }
+  };
+  for (WaitHeap& heap : queues_->heaps) heap.ForEach(add);
+  const auto addListed = [&](detail::ListNode& n) { add(static_cast<const WaitNode&>(n)); };
+  queues_->frames.ForEach(addListed);
+  for (detail::IntrusiveList& list : queues_->yields) list.ForEach(addListed);
+  queues_->polls.ForEach(addListed);
+  std::stable_sort(sites.begin(), sites.end(),
+                   [](const PendingWaitSite& a, const PendingWaitSite& b) { return a.count > b.count; });
+  return sites;
 }
 
 double TaskScheduler::ClockNow(WaitQueue queue) const {

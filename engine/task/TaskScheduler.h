@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <source_location>
+#include <vector>
 
 #include "engine/core/Cancellation.h"
 #include "engine/core/Engine.h"
@@ -22,7 +24,7 @@ enum class WaitQueue : uint8_t { None, Scaled, Unscaled, Realtime, Frame, Yield,
 class WaitNode : public detail::ListNode, private CancellationHook {
  public:
   WaitNode() = default;
-  WaitNode(WaitNode&& o) noexcept : token_(std::move(o.token_)) {}
+  WaitNode(WaitNode&& o) noexcept : token_(std::move(o.token_)), site_(o.site_) {}
   WaitNode& operator=(WaitNode&&) = delete;
   virtual ~WaitNode();
 
@@ -40,6 +42,7 @@ class WaitNode : public detail::ListNode, private CancellationHook {
   virtual bool Poll() { return false; }
 
   CancellationToken token_;
+  std::source_location site_;  // where the wait was made, for PendingWaitSites()
   bool canceled_ = false;
 
  private:
@@ -61,6 +64,12 @@ class WaitNode : public detail::ListNode, private CancellationHook {
   // is held and delivered when Poll() returns.
   bool polling_ = false;
   bool canceledWhilePolling_ = false;
+};
+
+// Where pending waits were made, and how many wait there.
+struct PendingWaitSite {
+  std::source_location site;
+  size_t count = 0;
 };
 
 // Per-engine queues of waiting tasks, run from the player loop:
@@ -88,6 +97,9 @@ class TaskScheduler final : public EngineService {
   static TaskScheduler* Find();
 
   size_t PendingWaits() const;
+  // The pending waits grouped by where they were made, most first: a task that outlives what it
+  // waits for shows here by file and line (a diagnostic; it walks every queue).
+  std::vector<PendingWaitSite> PendingWaitSites() const;
   // Unfinished tasks started in this engine, and how many of them are detached.
   size_t LiveTasks() const { return liveCount_; }
   size_t DetachedTasks() const;

@@ -5,9 +5,10 @@
 namespace engine {
 
 Wait::Wait(Kind kind, double amount, LoopPhase phase, std::function<bool()> predicate,
-           CancellationToken token)
+           CancellationToken token, std::source_location site)
     : kind_(kind), amount_(amount), yieldPhase_(phase), predicate_(std::move(predicate)) {
   token_ = std::move(token);
+  site_ = site;
 }
 
 bool Wait::await_ready() {
@@ -64,30 +65,30 @@ double NonNegative(int v) {
 }
 }  // namespace
 
-Wait Delay(int ms, CancellationToken token) {
-  return Wait(Wait::Kind::Scaled, NonNegative(ms), LoopPhase::Update, {}, std::move(token));
+Wait Delay(int ms, CancellationToken token, std::source_location site) {
+  return Wait(Wait::Kind::Scaled, NonNegative(ms), LoopPhase::Update, {}, std::move(token), site);
 }
-Wait DelayUnscaled(int ms, CancellationToken token) {
-  return Wait(Wait::Kind::Unscaled, NonNegative(ms), LoopPhase::Update, {}, std::move(token));
+Wait DelayUnscaled(int ms, CancellationToken token, std::source_location site) {
+  return Wait(Wait::Kind::Unscaled, NonNegative(ms), LoopPhase::Update, {}, std::move(token), site);
 }
-Wait DelayRealtime(int ms, CancellationToken token) {
-  return Wait(Wait::Kind::Realtime, NonNegative(ms), LoopPhase::Update, {}, std::move(token));
+Wait DelayRealtime(int ms, CancellationToken token, std::source_location site) {
+  return Wait(Wait::Kind::Realtime, NonNegative(ms), LoopPhase::Update, {}, std::move(token), site);
 }
-Wait NextFrame(CancellationToken token) {
-  return DelayFrame(1, std::move(token));
+Wait NextFrame(CancellationToken token, std::source_location site) {
+  return DelayFrame(1, std::move(token), site);
 }
-Wait DelayFrame(int frames, CancellationToken token) {
-  return Wait(Wait::Kind::Frames, NonNegative(frames), LoopPhase::Update, {}, std::move(token));
+Wait DelayFrame(int frames, CancellationToken token, std::source_location site) {
+  return Wait(Wait::Kind::Frames, NonNegative(frames), LoopPhase::Update, {}, std::move(token), site);
 }
-Wait Yield(LoopPhase phase, CancellationToken token) {
+Wait Yield(LoopPhase phase, CancellationToken token, std::source_location site) {
   if (phase >= LoopPhase::Count) throw std::invalid_argument("Yield: not a loop phase");
-  return Wait(Wait::Kind::Yield, 0.0, phase, {}, std::move(token));
+  return Wait(Wait::Kind::Yield, 0.0, phase, {}, std::move(token), site);
 }
-Wait WaitUntil(std::function<bool()> predicate, CancellationToken token) {
-  return Wait(Wait::Kind::Until, 0.0, LoopPhase::Update, std::move(predicate), std::move(token));
+Wait WaitUntil(std::function<bool()> predicate, CancellationToken token, std::source_location site) {
+  return Wait(Wait::Kind::Until, 0.0, LoopPhase::Update, std::move(predicate), std::move(token), site);
 }
-Wait WaitWhile(std::function<bool()> predicate, CancellationToken token) {
-  return Wait(Wait::Kind::While, 0.0, LoopPhase::Update, std::move(predicate), std::move(token));
+Wait WaitWhile(std::function<bool()> predicate, CancellationToken token, std::source_location site) {
+  return Wait(Wait::Kind::While, 0.0, LoopPhase::Update, std::move(predicate), std::move(token), site);
 }
 
 }  // namespace engine

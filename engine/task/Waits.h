@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <source_location>
 #include <utility>
 
 #include "engine/core/Cancellation.h"
@@ -10,12 +11,14 @@ namespace engine {
 
 // The awaiter behind every scheduler wait. `co_await` it once; a cancelled token throws
 // OperationCanceled at the wait, synchronously inside Cancel(). `SuppressCancellationThrow()` gives
-// the same wait returning true when it completed and false when it was cancelled.
+// the same wait returning true when it completed and false when it was cancelled. Each wait remembers
+// where it was made (the caller of Delay, WaitUntil, ...), so that one left pending can be named.
 class [[nodiscard]] Wait : public WaitNode {
  public:
   enum class Kind : uint8_t { Scaled, Unscaled, Realtime, Frames, Yield, Until, While };
 
-  Wait(Kind kind, double amount, LoopPhase phase, std::function<bool()> predicate, CancellationToken token);
+  Wait(Kind kind, double amount, LoopPhase phase, std::function<bool()> predicate, CancellationToken token,
+       std::source_location site);
   Wait(Wait&& o) noexcept
       : WaitNode(std::move(o)),
         kind_(o.kind_),
@@ -60,20 +63,26 @@ inline Wait::NoThrow Wait::SuppressCancellationThrow() && {
 
 // `ms` milliseconds of scaled game time (time scale 0 holds it). Resumes in the first Update task pass
 // where the scaled time elapsed since the call reaches `ms`; `ms` <= 0 resumes in the next pass.
-Wait Delay(int ms, CancellationToken token = {});
+Wait Delay(int ms, CancellationToken token = {}, std::source_location site = std::source_location::current());
 // As Delay, in unscaled time (ignores the time scale; frame steps are clamped to the maximum step).
-Wait DelayUnscaled(int ms, CancellationToken token = {});
+Wait DelayUnscaled(int ms, CancellationToken token = {},
+                   std::source_location site = std::source_location::current());
 // As Delay, in real time since start-up (the driver's wall clock, not clamped).
-Wait DelayRealtime(int ms, CancellationToken token = {});
+Wait DelayRealtime(int ms, CancellationToken token = {},
+                   std::source_location site = std::source_location::current());
 // Resumes in the Update task pass of the next frame.
-Wait NextFrame(CancellationToken token = {});
+Wait NextFrame(CancellationToken token = {}, std::source_location site = std::source_location::current());
 // Resumes in the Update task pass of the frame `frames` after this one (0: the next pass).
-Wait DelayFrame(int frames, CancellationToken token = {});
+Wait DelayFrame(int frames, CancellationToken token = {},
+                std::source_location site = std::source_location::current());
 // Resumes in the next task pass of `phase` (this frame's when that pass is still to come).
-Wait Yield(LoopPhase phase = LoopPhase::Update, CancellationToken token = {});
+Wait Yield(LoopPhase phase = LoopPhase::Update, CancellationToken token = {},
+           std::source_location site = std::source_location::current());
 // Checks `predicate` at once, then in each Update task pass, and resumes once it is true.
-Wait WaitUntil(std::function<bool()> predicate, CancellationToken token = {});
+Wait WaitUntil(std::function<bool()> predicate, CancellationToken token = {},
+               std::source_location site = std::source_location::current());
 // Checks `predicate` at once, then in each Update task pass, and resumes once it is false.
-Wait WaitWhile(std::function<bool()> predicate, CancellationToken token = {});
+Wait WaitWhile(std::function<bool()> predicate, CancellationToken token = {},
+               std::source_location site = std::source_location::current());
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics2D.h"
 #include "engine/render/Sprite.h"
@@ -30,6 +31,25 @@ void Text::SetSpriteSheet(std::vector<std::shared_ptr<Sprite>> sprites) {
   layoutKey_ = {};
 }
 
+namespace {
+struct DefaultSpriteSheet : EngineService {
+  Text::SpriteLookup lookup;
+};
+}  // namespace
+
+void Text::SetDefaultSpriteSheet(SpriteLookup lookup) {
+  Engine::Current().GetService<DefaultSpriteSheet>().lookup = std::move(lookup);
+}
+
+std::shared_ptr<Sprite> Text::SheetSprite(int index) const {
+  if (index < 0) return nullptr;
+  if (!spriteSheet_.empty())
+    return index < static_cast<int>(spriteSheet_.size()) ? spriteSheet_[index] : nullptr;
+  const DefaultSpriteSheet* fallback =
+      Engine::HasCurrent() ? Engine::Current().FindService<DefaultSpriteSheet>() : nullptr;
+  return fallback && fallback->lookup ? fallback->lookup(index) : nullptr;
+}
+
 float Text::ScaleForLayout() const {
   const Canvas* c = canvas();
   return c ? c->scaleFactor() : 1.0f;
@@ -55,8 +75,8 @@ void Text::Layout(float scale, float width) {
     const float lineHeight = static_cast<float>(Font::Measure("A", px, face).y) / scale;
     if (run.sprite >= 0) {
       Token t{Token::Kind::Sprite, {}, r, px, face, 0, fontSize_ * run.sizeScale};
-      if (run.sprite < static_cast<int>(spriteSheet_.size()) && spriteSheet_[run.sprite]) {
-        const Rect sr = spriteSheet_[run.sprite]->rect();
+      if (const std::shared_ptr<Sprite> sprite = SheetSprite(run.sprite)) {
+        const Rect sr = sprite->rect();
         t.width = sr.height > 0 ? t.height * sr.width / sr.height : t.height;
       }
       tokens_.push_back(t);
@@ -191,6 +211,7 @@ void Text::Draw(const UIDrawContext& context) {
       if (t.kind == Token::Kind::Newline) continue;
       const RichTextRun& run = runs_[t.run];
       const Texture* texture = nullptr;
+      std::shared_ptr<Sprite> sprite;  // holds the texture while it is drawn
       Rect src;
       float w = t.width, h = t.height;
       if (t.kind == Token::Kind::Word) {
@@ -201,13 +222,16 @@ void Text::Draw(const UIDrawContext& context) {
           w = src.width / scale;
           h = src.height / scale;
         }
-      } else if (t.kind == Token::Kind::Sprite && run.sprite < static_cast<int>(spriteSheet_.size()) &&
-                 spriteSheet_[run.sprite] && spriteSheet_[run.sprite]->texture()) {
-        texture = spriteSheet_[run.sprite]->texture().get();
-        src = spriteSheet_[run.sprite]->rect();
+      } else if (t.kind == Token::Kind::Sprite) {
+        sprite = SheetSprite(run.sprite);
+        if (sprite && sprite->texture()) {
+          texture = sprite->texture().get();
+          src = sprite->rect();
+        }
       }
       if (texture) {
-        Color c = base * run.color;
+        // An inline icon keeps its own colours: only the text's fading reaches it.
+        Color c = sprite ? Color{1, 1, 1, base.a * run.color.a} : base * run.color;
         c.a *= context.alpha;
         const Color corners[4] = {
             enableGradient_ ? c * gradient_.topLeft : c, enableGradient_ ? c * gradient_.topRight : c,

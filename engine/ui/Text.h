@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -57,9 +58,14 @@ class Text : public Graphic {
     lineSpacing_ = v;
     layoutKey_ = {};
   }
-  // The sprites <sprite=N> picks from; an index outside it draws nothing.
+  // The sprites <sprite=N> picks from; an index outside it draws nothing. A text without a sheet of
+  // its own picks from the engine's default sheet.
   const std::vector<std::shared_ptr<Sprite>>& spriteSheet() const { return spriteSheet_; }
   void SetSpriteSheet(std::vector<std::shared_ptr<Sprite>> sprites);
+  // The default sheet of the current engine, as a lookup by index (null: nothing drawn); none until
+  // set. Looked up at each layout and draw, so it may name sprites loaded later.
+  using SpriteLookup = std::function<std::shared_ptr<Sprite>(int index)>;
+  static void SetDefaultSpriteSheet(SpriteLookup lookup);
   bool enableVertexGradient() const { return enableGradient_; }
   void SetEnableVertexGradient(bool v) { enableGradient_ = v; }
   const VertexGradient& colorGradient() const { return gradient_; }
@@ -107,6 +113,7 @@ class Text : public Graphic {
   bool richText_ = true;
   float lineSpacing_ = 1.0f;
   std::vector<std::shared_ptr<Sprite>> spriteSheet_;
+  std::shared_ptr<Sprite> SheetSprite(int index) const;
   bool enableGradient_ = false;
   VertexGradient gradient_;
 

@@ -14,6 +14,7 @@
 #include "app/ResourceManager.h"
 #include "app/SoundManager.h"
 #include "app/Util.h"
+#include "combat/effects/EffectTemplates.h"
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
@@ -27,25 +28,47 @@
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "tables/TableAbilityData.h"
+#include "tables/TableBuildingStatData.h"
 #include "tables/TableCapsuleGroupData.h"
+#include "tables/TableCharacterData.h"
 #include "tables/TableDefineData.h"
+#include "tables/TableDrawItemData.h"
+#include "tables/TableDropItemData.h"
 #include "tables/TableEffectData.h"
 #include "tables/TableItemData.h"
 #include "tables/TableLocalizeData.h"
 #include "tables/TableMasterLevelData.h"
+#include "tables/TablePlanetData.h"
+#include "tables/TablePlanetEventActionData.h"
+#include "tables/TablePlanetPatrolData.h"
+#include "tables/TablePlanetWaveData.h"
 #include "tables/TableQuestData.h"
+#include "tables/TableShopData.h"
 #include "tables/TableSkillData.h"
 #include "tables/TableSoundData.h"
+#include "tables/TableUnitData.h"
+#include "tables/TableUnitStatData.h"
 #include "tables/generated/TableAccess_TableAbility.h"
+#include "tables/generated/TableAccess_TableBuildingStat.h"
 #include "tables/generated/TableAccess_TableCapsuleGroup.h"
+#include "tables/generated/TableAccess_TableCharacter.h"
 #include "tables/generated/TableAccess_TableDefine.h"
+#include "tables/generated/TableAccess_TableDrawItem.h"
+#include "tables/generated/TableAccess_TableDropItem.h"
 #include "tables/generated/TableAccess_TableEffect.h"
 #include "tables/generated/TableAccess_TableItem.h"
 #include "tables/generated/TableAccess_TableLocalize.h"
 #include "tables/generated/TableAccess_TableMasterLevel.h"
+#include "tables/generated/TableAccess_TablePlanet.h"
+#include "tables/generated/TableAccess_TablePlanetEventAction.h"
+#include "tables/generated/TableAccess_TablePlanetPatrol.h"
+#include "tables/generated/TableAccess_TablePlanetWave.h"
 #include "tables/generated/TableAccess_TableQuest.h"
+#include "tables/generated/TableAccess_TableShop.h"
 #include "tables/generated/TableAccess_TableSkill.h"
 #include "tables/generated/TableAccess_TableSound.h"
+#include "tables/generated/TableAccess_TableUnit.h"
+#include "tables/generated/TableAccess_TableUnitStat.h"
 #include "tests/support/EngineTest.h"
 #include "ui/cells/AbilityCell.h"
 #include "ui/cells/CellTemplates.h"
@@ -88,6 +111,10 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "Popup_Revive_Title", "Popup_Revive_Desc", "Popup_Revive", "Popup_GiveUp", "Popup_Pause",
       "Popup_Resume", "Popup_Quit", "Popup_Retry", "Popup_Lobby", "Popup_Options", "Popup_Music",
       "Popup_Vibration",
+      // the buttons of every plain popup panel
+      "Popup_Ok", "Popup_Close",
+      // the level-up burst over a unit
+      "Effect_LevelUp",
       // the lobby's inventory button and the titles of the item and reward popups
       "Lobby_Inventory", "Popup_Inventory", "Popup_CoinReward", "Popup_ItemReward", "Popup_LevelUp",
       "Popup_ItemList",
@@ -114,9 +141,11 @@ TEST_F(ContentNamesTest, EveryTextKeyOfTheLabelsAndQuestsHasBothLanguages) {
       "ItemDrawPopup001", "ItemDrawPopup002", "ItemDrawPopup003", "ItemDrawPopup004", "ItemDrawPopup005",
       "DrawItemListPopup001", "DrawRatePopup001", "Common019", "Common027", "TutorialOutgame001",
       "TutorialOutgame002",
+      // the confirmation popup's default title and question
+      "OkCancelTitle000", "OkCancelDesc000",
       // the battle screen, its buttons and its toasts
-      "InGameScene000", "Common030", "Common032", "Common000", "ToastInGame005", "ToastInGame006",
-      "ToastInGame007", "InGame_Call", "InGame_Capacity", "InGame_Start", "InGame_Boss"};
+      "InGameScene000", "Common030", "Common032", "Common000", "ToastInGame003", "ToastInGame005",
+      "ToastInGame006", "ToastInGame007", "InGame_Call", "InGame_Capacity", "InGame_Start", "InGame_Boss"};
   // The numbered label families, as the label operations build them.
   const auto family = [&keys](const char* prefix, int count) {
     for (int i = 0; i < count; ++i)
@@ -329,6 +358,162 @@ TEST_F(ContentNamesTest, EveryWorldObjectNameHasItsContent) {
   ASSERT_NE(cost, nullptr);
   EXPECT_EQ(cost->itemType(), ItemType::Resource);
   EXPECT_EQ(cost->itemKey(), "InGameCost");
+}
+
+// A Korean text left in English shows English to a Korean player; a text with nothing to translate (a
+// number format, markup only) is exempt.
+TEST_F(ContentNamesTest, EveryTextHasBothLanguagesAndTheKoreanOneIsKorean) {
+  const auto hasHangul = [](const std::string& text) {
+    // Hangul syllables U+AC00..U+D7A3 are three bytes in UTF-8, led by 0xEA..0xED.
+    for (size_t i = 0; i + 2 < text.size(); ++i) {
+      const auto lead = static_cast<unsigned char>(text[i]);
+      if (lead < 0xEA || lead > 0xED) continue;
+      const char32_t code = (static_cast<char32_t>(lead & 0x0F) << 12) |
+                            (static_cast<char32_t>(text[i + 1] & 0x3F) << 6) |
+                            static_cast<char32_t>(text[i + 2] & 0x3F);
+      if (code >= 0xAC00 && code <= 0xD7A3) return true;
+    }
+    return false;
+  };
+  const auto hasWords = [](const std::string& text) {
+    int inTag = 0;
+    for (const char c : text) {
+      if (c == '<' || c == '{') ++inTag;
+      if (c == '>' || c == '}') --inTag;
+      if (inTag == 0 && std::isalpha(static_cast<unsigned char>(c)) != 0) return true;
+    }
+    return false;
+  };
+  for (const auto& [key, row] : *TableAccess::GetTableLocalizeDictionary()) {
+    EXPECT_FALSE(row.en().empty()) << key;
+    EXPECT_FALSE(row.ko().empty()) << key;
+    if (hasWords(row.en())) EXPECT_TRUE(hasHangul(row.ko())) << key << ": " << row.ko();
+  }
+}
+
+// The rows the game looks up by a fixed key, by sheet.
+TEST_F(ContentNamesTest, EveryRowTheGameNamesByKeyExists) {
+  using Lookup = std::function<bool(const std::string&)>;
+  const std::vector<std::pair<Lookup, std::vector<std::string>>> sheets = {
+      {[](const std::string& k) { return TableAccess::GetTableDefineData(k) != nullptr; },
+       {"CAPACIT_DATA", "CONQUEST_BONUS", "DRAW_REWARD_DATA", "ENERGY_DATA", "INTRS_DATA", "PATROL_DATA",
+        "REVIVE_DATA", "SELL_RATE", "SHUTTLE_DATA"}},
+      // the monthly cards, the shop's fixed offer and the market's cost-only rows; the advert draw
+      {[](const std::string& k) { return TableAccess::GetTableShopData(k) != nullptr; },
+       {"CostOnly0200", "CostOnly0201", "CostOnly0300", "CostOnly0301", "Shop99002"}},
+      {[](const std::string& k) { return TableAccess::GetTableDrawItemData(k) != nullptr; }, {"Draw00000"}},
+      {[](const std::string& k) { return TableAccess::GetTableDropItemData(k) != nullptr; },
+       {"MonthlyCard00000", "MonthlyCard00001", "SpecialMonthlyCard00000", "SpecialMonthlyCard00001"}},
+      // the balances the inventory and the rewards show
+      {[](const std::string& k) { return TableAccess::GetTableItemData(k) != nullptr; },
+       {"Coin", "Gem", "Exp", "InGameCost000", "Promote000", "Draw000", "DrawConvert000"}},
+      // a merge's evolution effect per step
+      {[](const std::string& k) { return TableAccess::GetTableEffectData(k) != nullptr; },
+       {"Evolution000001", "Evolution000002", "Evolution000003"}},
+      {[](const std::string& k) { return TableAccess::GetTableSoundData(k) != nullptr; },
+       {"BgmPlanet000", "Button000", "CapsuleDrop000", "GatchaCard000", "Merge000", "Merge001", "Merge002"}},
+      // the global unit that casts the planet's own skills
+      {[](const std::string& k) {
+         return TableAccess::GetTableUnitData(k) != nullptr &&
+                TableAccess::GetTableUnitStatData(k) != nullptr;
+       },
+       {"Global000000"}},
+      // the first battle: its planet, the patrol row keyed like it and the wave its guide waits for
+      {[](const std::string& k) {
+         return TableAccess::GetTablePlanetData(k) != nullptr &&
+                TableAccess::GetTablePlanetPatrolData(k) != nullptr;
+       },
+       {"Planet0000"}},
+      {[](const std::string& k) { return TableAccess::GetTablePlanetWaveData(k) != nullptr; },
+       {"WaveTuto1005"}},
+  };
+  for (const auto& [exists, keys] : sheets) {
+    for (const std::string& key : keys) EXPECT_TRUE(exists(key)) << key;
+  }
+  // The inventory's rows show the balance they name.
+  for (const auto& [row, resource] : std::vector<std::pair<std::string, std::string>>{
+           {"Promote000", "PromoteCost"}, {"Draw000", "DrawCost"}, {"DrawConvert000", "DrawConvert"}}) {
+    const TableItemData* item = TableAccess::GetTableItemData(row);
+    ASSERT_NE(item, nullptr) << row;
+    EXPECT_EQ(item->itemType(), ItemType::Resource) << row;
+    EXPECT_EQ(item->itemKey(), resource) << row;
+  }
+}
+
+// Every template the pools hand out by a fixed name (the popup paths are checked with the popup
+// manager), in the pool that hands it out.
+TEST_F(ContentNamesTest, EveryPooledNameIsInItsPoolWithATemplate) {
+  RegisterPoolTemplates();
+  RegisterPopupTemplates();
+  RegisterObjTemplates();
+  RegisterEffectTemplates();
+  using Kind = PoolManager::Kind;
+  const std::vector<std::pair<Kind, std::vector<std::string>>> pooled = {
+      {Kind::UI, {"BaseItemCell",  "BattleInfoCell", "AbilityCell",     "ArtifactSelectCell", "DrawRateCell",
+                  "DrawItemCell",  "PlanetItemCell", "ProductItemCell", "QuestCell",          "ShopGemCell",
+                  "StatisticCell", "UnitCostCell",   "ToastUI",         "ToastUI_Icon",       "MergeToastUI",
+                  "NotiUI",        "NotiUI_Skill",   "NotiUI_Unit",     "FlowImage",          "ArtifactUI",
+                  "ToolTipUI",     "TutorialFinger", "Fx_LevelUP"}},
+      {Kind::WorldUI,
+       {"WorldUI_ProgressBar", "WorldUI_ProgressBar_Star", "WorldUI_ProgressCircle", "WorldUI_Text",
+        "WorldUI_TextAnim"}},
+      {Kind::Obj,
+       {"Capsule_00", "TriggerSpawner", "ItemObj", "UnitObj", "WeaponObj", "SkillObj", "EscapeObj"}},
+      // the drops' landing flashes and the merge's flying sparks
+      {Kind::Effect,
+       {"Fx_ObjDrop_01", "Fx_ObjDrop_02", "Fx_ObjDrop_03", "Fx_ObjDrop_04", "Fx_Merge_01", "Fx_Merge_02",
+        "Fx_Merge_03"}},
+  };
+  for (const auto& [kind, names] : pooled) {
+    std::vector<std::string> inPool;
+    for (const PoolData& data : PoolManager::DefaultSpawnList(kind)) inPool.push_back(data.Name());
+    for (const std::string& name : names) {
+      EXPECT_NE(std::find(inPool.begin(), inPool.end(), name), inPool.end()) << name << " is not pooled";
+      EXPECT_TRUE(engine::Templates::Exists(name)) << name;
+    }
+  }
+}
+
+// What a battle drops is granted when the planet is won; an item the grant refuses (a capsule, a
+// battle-only item) would be shown, picked up and then lost.
+TEST_F(ContentNamesTest, EveryBattleDropGivesWhatAWinGrants) {
+  std::vector<std::string> drops;
+  for (const auto& [key, row] : *TableAccess::GetTableUnitStatDictionary()) drops.push_back(row.dropItem());
+  for (const auto& [key, row] : *TableAccess::GetTableBuildingStatDictionary())
+    drops.push_back(row.dropItem());
+  for (const auto& [key, row] : *TableAccess::GetTablePlanetEventActionDictionary())
+    if (row.eventType() == PlanetEventActionType::Item) drops.push_back(row.eventKey());
+  for (const auto& [key, row] : *TableAccess::GetTablePlanetPatrolDictionary())
+    drops.push_back(row.patrolDefault());
+  ASSERT_FALSE(drops.empty());
+  for (const std::string& drop : drops) {
+    if (drop.empty()) continue;
+    const TableDropItemData* row = TableAccess::GetTableDropItemData(drop);
+    ASSERT_NE(row, nullptr) << drop;
+    for (const ItemData& item : row->GetAllItemDatas()) {
+      ASSERT_NE(item.TableItemData, nullptr) << drop;
+      const ItemType type = item.TableItemData->itemType();
+      EXPECT_TRUE(type != ItemType::Capsule && type != ItemType::Item)
+          << drop << " drops " << item.TableItemData->Key() << ", which a win does not grant";
+    }
+  }
+}
+
+// The squad's rigs as the lobby walks them and a pickup lays them down: idle, move, die, the attack
+// of the loading screen, and the skin their Character row names.
+TEST_F(ContentNamesTest, EveryShooterRigHasItsAnimationsAndSkin) {
+  if (!engine::Resources::HasLoader<engine::SkeletonData>()) engine::SkeletonData::RegisterResourceLoader();
+  for (const auto& [key, row] : *TableAccess::GetTableUnitDictionary()) {
+    if (row.unitType() != UnitType::Shooter) continue;
+    const auto rig = engine::Resources::Load<engine::SkeletonData>("Skeleton/" + row.skeleton());
+    ASSERT_NE(rig, nullptr) << key;
+    for (const char* animation : {"idle", "move", "die", "attack"})
+      EXPECT_NE(rig->FindAnimation(animation), nullptr) << key << " " << animation;
+    const TableCharacterData* character = TableAccess::GetTableCharacterData(key);
+    const std::string skin =
+        character != nullptr && !character->skin().empty() ? character->skin() : "default";
+    EXPECT_NE(rig->FindSkin(skin), nullptr) << key << " " << skin;
+  }
 }
 
 }  // namespace

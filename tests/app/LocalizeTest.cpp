@@ -30,6 +30,9 @@ TEST_F(LocalizeTest, LookupsFallBackToTheKeyAndFollowTheLanguage) {
   using L = LocalizeManagerExtension;
   EXPECT_EQ(L::Localize(""), "");
   EXPECT_EQ(L::Localize("NoSuchKey_123"), "NoSuchKey_123");
+  EXPECT_EQ(L::Localize("NoSuchKey_123"), "NoSuchKey_123");
+  // A text never written is said once.
+  EXPECT_EQ(Warnings(), std::vector<std::string>{"no text for the key \"NoSuchKey_123\""});
   EXPECT_EQ(L::Localize("CommonType001"), "Unit");
   LocalizeManager::Instance()->ChangeLanguage(engine::SystemLanguage::Korean);
   EXPECT_EQ(L::Localize("CommonType001"), "유닛");

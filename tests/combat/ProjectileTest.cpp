@@ -215,6 +215,28 @@ TEST_F(ProjectileTest, EachMotionEndsWhereItShould) {
 
 // A hit at a landing chains the bounce on from there: the new flight hops from its own first
 // point again instead of going on from the hop index of the flight it replaced.
+// Straight flights step once a frame, from the frame after the shot; a projectile shot again in flight
+// (its first flight cancelled) follows only its new flight, neither moved twice nor ended by the old one.
+TEST_F(ProjectileTest, AStraightFlightStepsOnceAFrameAndARefiredOneOnlyFliesItsNewFlight) {
+  const float step = 20.0f / 60.0f;
+  BaseProjectile* bullet = Fire("P_Range", {5.0f, 0.0f});
+  const auto at = [bullet] {
+    const engine::Vector3 p = bullet->transform().position();
+    return engine::Vector2{p.x, p.y};
+  };
+  EXPECT_NEAR(at().x, step, 1e-4f);  // the first step, where it was shot
+  RunFrames(3);
+  EXPECT_NEAR(at().x, 4.0f * step, 1e-4f);
+  bullet->Shoot(at() + engine::Vector2{0.0f, 1.0f}, nullptr).Forget();
+  const engine::Vector2 turned = at();
+  RunFrames(2);
+  EXPECT_NEAR(at().x, turned.x, 1e-4f);
+  EXPECT_NEAR(at().y, turned.y + 2.0f * step, 1e-4f);
+  // The new flight's range counts from where it turned.
+  const engine::Vector2 end = FlyOut(bullet);
+  EXPECT_NEAR(end.y - (turned.y - step), 6.0f, step + 1e-4f);
+}
+
 TEST_F(ProjectileTest, AChainedBounceStartsItsHopsAgain) {
   const auto firstLanding = Spawn(Team::Enemy, {5.0f, 0.0f});
   const auto chainedLanding = Spawn(Team::Enemy, {8.0f, 0.0f});  // the chained flight's first landing

@@ -4,14 +4,18 @@
 // no press of this journey opens it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Font.h"
+#include "engine/store/SystemLanguage.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "planet/PlanetManager.h"
@@ -20,6 +24,7 @@
 #include "popups/PopupTemplates.h"
 #include "popups/ResultPopup.h"
 #include "tests/game/SceneFixture.h"
+#include "tests/game/ShownViewGoldens.h"
 
 namespace {
 
@@ -56,11 +61,52 @@ const std::map<std::string, std::string> kPending = {
     {"OkCancelPopup", "pending: a confirmation asked by play"},
 };
 
-class JourneyTest : public wvtest::SceneFixture {
+struct Language {
+  engine::SystemLanguage language;
+  const char* name;
+  friend void PrintTo(const Language& language, std::ostream* out) { *out << language.name; }
+};
+
+// The journey in each language: in English each screen and popup is compared with its golden image
+// as it is first shown (tests/golden/journey/); in Korean no text may be missing from the table or the
+// fonts.
+class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInterface<Language> {
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
     RecordPopupOpens();
+    // The Korean player chose the language before the first start.
+    if (GetParam().language != engine::SystemLanguage::English) {
+      WriteLanguageChoice(GetParam().language);
+      // Said by a warning only once in a process, so asked here too.
+      ASSERT_NE(engine::Font::GetFallback(24), nullptr) << "no font for Hangul";
+    }
+    goldens_.Watch(engine());
+  }
+  void TearDown() override {
+    goldens_.Finish();
+    // A popup that closed before it was ever on top has no golden to show.
+    std::vector<std::string> unseen;
+    for (const auto& [path, count] : opened_) {
+      if (std::ranges::find(goldens_.Taken(), path) == goldens_.Taken().end()) unseen.push_back(path);
+    }
+    EXPECT_TRUE(unseen.empty()) << "opened but never shown on top: " << testing::PrintToString(unseen);
+    std::vector<std::string> missing;
+    for (const engine::LogMessage& message : log()) {
+      for (const char* fault : {"no text for the key", "no glyph for", "no fallback font"}) {
+        if (message.text.find(fault) != std::string::npos) missing.push_back(message.text);
+      }
+    }
+    EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
+    SceneFixture::TearDown();
+  }
+  void BeforePress() override { goldens_.BeforePress(); }
+  // The saves of a player further on are in the journey's language too, unless one is given.
+  void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer,
+                        std::optional<engine::SystemLanguage> language = std::nullopt, int planetNum = 1,
+                        int planetLv = 0) {
+    SceneFixture::WritePlayerSaves(dataVersion, progress, language.value_or(GetParam().language), planetNum,
+                                   planetLv);
   }
   // Every popup is made from its template: wrapping each template's builder records the path opened.
   void RecordPopupOpens() {
@@ -78,6 +124,7 @@ class JourneyTest : public wvtest::SceneFixture {
   void RestartAndRecord() {
     Restart();
     RecordPopupOpens();
+    goldens_.Watch(engine());
   }
   // The last shown object of that name: the one drawn above the others of its name.
   engine::GameObject* FindShown(const std::string& name) {
@@ -112,9 +159,10 @@ class JourneyTest : public wvtest::SceneFixture {
     RunFrames(30);
   }
   std::map<std::string, int> opened_;  // how often each popup path was opened
+  wvtest::ShownViewGoldens goldens_{"journey", GetParam().language == engine::SystemLanguage::English};
 };
 
-TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) {
+TEST_P(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) {
   Boot();
   ASSERT_TRUE(RunUntilScene(kTitle));
   ASSERT_TRUE(RunUntilScene(kBattle));
@@ -211,5 +259,10 @@ TEST_F(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
     EXPECT_FALSE(opened_.contains(path)) << path << " is reached now";
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, JourneyTest,
+                         ::testing::Values(Language{engine::SystemLanguage::English, "English"},
+                                           Language{engine::SystemLanguage::Korean, "Korean"}),
+                         [](const ::testing::TestParamInfo<Language>& info) { return info.param.name; });
 
 }  // namespace

@@ -147,7 +147,7 @@ TEST_F(LobbyOverlayTest, TalkTypesTwoFramesALetterAndAHeldPressDoesNotSkipIt) {
   EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
 }
 
-TEST_F(LobbyOverlayTest, AnUntouchedLineTakesTwentyFramesForTenLetters) {
+TEST_F(LobbyOverlayTest, AnUntouchedLineTakesTwentyFramesForTenLettersAndAClosingFromOutsideRestartsTime) {
   auto model = std::make_shared<TalkPopupModel>();
   ASSERT_NE(model->Create({std::string("Guide_Hi!!"), std::string("talk_09")}), nullptr);
   auto talk = std::make_shared<TalkPopupViewModel>(model);
@@ -157,6 +157,10 @@ TEST_F(LobbyOverlayTest, AnUntouchedLineTakesTwentyFramesForTenLetters) {
   EXPECT_EQ(view->_talkText->text(), "Guide_Hi!!");
   RunFrames(300);
   EXPECT_TRUE(talk->IsLock());  // waits for a press as long as it takes
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+  PopupManager::Instance()->CloseAll();  // as a scene change does
+  EXPECT_TRUE(talk->IsClose());
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.3f);
 }
 
 TEST_F(LobbyOverlayTest, SoftMaskShrinksItsIconForASecondAndClosesItselfASecondLater) {

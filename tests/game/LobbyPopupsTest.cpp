@@ -88,7 +88,8 @@ TEST_F(LobbyPopupsTest, TheInventoryListsBalancesAndItemsPaddedToTwentyPlaces) {
   Items().AddItem("Item_Unit0001", 1);  // a unit, not an item of the Item kind
   Items().AddItem("NoSuchItem", 3);     // no row
   Profile().AddResource(ResourceType::DrawCost, 3450);
-  std::vector<std::string> expected = {"PromoteCost 12", "DrawCost 3450", "DrawConvert 7", "Item_Key0001 25"};
+  std::vector<std::string> expected = {"Promote000 12", "Draw000 3450", "DrawConvert000 7",
+                                       "Item_Key0001 25"};
   expected.resize(20);
   EXPECT_EQ(OpenInventory(), expected);
 }
@@ -122,7 +123,7 @@ TEST_F(LobbyPopupsTest, TheSmallRewardPopupsShowTheirValueAndUnlockOnGameTime) {
   const auto rewardPopup = std::make_shared<ItemRewardPopupViewModel>(reward);
   ItemRewardPopupView* view = Popups().AddPopup<ItemRewardPopupView>(rewardPopup);
   ASSERT_NE(view, nullptr);
-  EXPECT_EQ(view->_descText->text(), "A Gem item");
+  EXPECT_EQ(view->_descText->text(), "Precious gems for draws and special offers.");
   EXPECT_EQ(view->_rewardItemCellView->_nameText->text(), "Gem");
   EXPECT_EQ(view->_rewardItemCellView->_cntText->text(), "30");
   EXPECT_TRUE(rewardPopup->IsLock());

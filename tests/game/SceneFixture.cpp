@@ -111,6 +111,7 @@ void SceneFixture::ClickObject(engine::GameObject& object) {
   const auto corners = rect->GetWorldCorners();
   // Overlay canvases lay their world out in screen pixels.
   const engine::Vector2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  BeforePress();
   engine::InputSystem& input = engine::InputSystem::Get();
   input.Schedule(0, engine::InputEvent::MouseMove(centre));
   input.Schedule(1, engine::InputEvent::MouseDown(centre));
@@ -163,6 +164,7 @@ bool SceneFixture::SkipToTheFight() {
 }
 
 void SceneFixture::PressAt(engine::Vector2 at) {
+  BeforePress();
   engine::InputSystem& input = engine::InputSystem::Get();
   input.Schedule(0, engine::InputEvent::MouseMove(at));
   input.Schedule(1, engine::InputEvent::MouseDown(at));
@@ -206,6 +208,7 @@ void SceneFixture::DragTheFinger(engine::Vector2 to) {
       10));
   const auto corners = finger->GetComponent<engine::RectTransform>()->GetWorldCorners();
   const engine::Vector2 from{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+  BeforePress();
   engine::InputSystem& input = engine::InputSystem::Get();
   input.Schedule(0, engine::InputEvent::MouseMove(from));
   input.Schedule(1, engine::InputEvent::MouseDown(from));
@@ -265,6 +268,26 @@ int SceneFixture::CountAnalyticsEvents(const std::string& name) {
   return count;
 }
 
+namespace {
+void WriteSave(UserDataBase& data) {
+  std::filesystem::create_directories(std::filesystem::path(data.FilePath()).parent_path());
+  std::ofstream(data.FilePath(), std::ios::binary | std::ios::trunc)
+      << UtilEncryption::Encrypt(data.ToJsonText());
+}
+std::string LanguageJson(engine::SystemLanguage language) {
+  return R"({"L":)" + std::to_string(static_cast<int>(language)) + "}";
+}
+}  // namespace
+
+void SceneFixture::WriteLanguageChoice(engine::SystemLanguage language) {
+  const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(UserDataType::Option);
+  auto* option = dynamic_cast<UserDataBase*>(data.get());
+  ASSERT_NE(option, nullptr);
+  option->InitData();
+  option->PopulateFromJsonText(LanguageJson(language));
+  WriteSave(*option);
+}
+
 void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
                                     std::optional<engine::SystemLanguage> language, int planetNum,
                                     int planetLv) {
@@ -305,11 +328,9 @@ void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
       // The stage chosen: the first after the tutorial planet, or 1-5 for the mid-game player.
       base->PopulateFromJsonText(planet);
     } else if (type == UserDataType::Option && language) {
-      base->PopulateFromJsonText(R"({"L":)" + std::to_string(static_cast<int>(*language)) + "}");
+      base->PopulateFromJsonText(LanguageJson(*language));
     }
-    std::filesystem::create_directories(std::filesystem::path(base->FilePath()).parent_path());
-    std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)
-        << UtilEncryption::Encrypt(base->ToJsonText());
+    WriteSave(*base);
   }
 }
 

@@ -77,6 +77,12 @@ class SceneFixture : public EngineTest {
   void WritePlayerSaves(int dataVersion = 13, Progress progress = Progress::NewPlayer,
                         std::optional<engine::SystemLanguage> language = std::nullopt, int planetNum = 1,
                         int planetLv = 0);
+  // Writes only the settings save, with the language the player chose: a new player otherwise.
+  void WriteLanguageChoice(engine::SystemLanguage language);
+
+ protected:
+  // Called before each press and drag of the fixture, with what the player saw still on screen.
+  virtual void BeforePress() {}
 
  private:
   void RegisterTheGame();

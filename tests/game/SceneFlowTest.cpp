@@ -28,6 +28,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/CameraBrain.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/store/FileCommit.h"
 #include "engine/store/PlayerPrefs.h"
 #include "engine/store/Storage.h"
 #include "engine/ui/Canvas.h"
@@ -233,9 +234,10 @@ TEST_F(SceneFlowTest, ReturningPlayerPlaysFromTheLobbyAndComesBack) {
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 
-// The first stage won after the tutorial starts the unit level-up guide, which points at the way back
-// to the lobby; the pointed press leaves the planet.
-TEST_F(SceneFlowTest, TheFirstStageWonPointsAtTheWayBackToTheLobby) {
+// The first stage won after the tutorial: its progress and its rewards reach the disk as one commit (a
+// kill at any moment of the end finds the stage and what it paid both saved or neither), and it starts
+// the unit level-up guide, which points at the way back to the lobby; the pointed press leaves the planet.
+TEST_F(SceneFlowTest, TheFirstStageWonIsSavedAsOneCommitAndPointsAtTheWayBackToTheLobby) {
   WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
   Boot();
   ASSERT_TRUE(RunUntilScene(kLobby));
@@ -243,7 +245,19 @@ TEST_F(SceneFlowTest, TheFirstStageWonPointsAtTheWayBackToTheLobby) {
   Click("PlayButton");
   ASSERT_TRUE(RunUntilScene(kBattle));
   ASSERT_TRUE(RunUntilPlanetPlays());
+  const std::filesystem::path folder = engine::Storage::PersistentDataPath();
+  // The moments a crash would find the folder settled: no journal and no staged file.
+  int settled = 0;
+  engine::SetFileCommitStepHook([&] {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      if (entry.path().filename().string().find(UserDataManager::kSaveJournalName) != std::string::npos)
+        return;
+    }
+    ++settled;
+  });
   Planet()->EndPlanet(PlanetResultType::Success, 0.5f);
+  engine::SetFileCommitStepHook({});
+  EXPECT_EQ(settled, 1);
   ASSERT_TRUE(RunUntil([] { return OpenPopup<ResultPopupView>() != nullptr; }));
   ASSERT_NO_FATAL_FAILURE(PressFocused(*Find("LobbyButton")->GetComponent<engine::Button>()));
   ASSERT_TRUE(RunUntilScene(kLobby));

@@ -183,7 +183,7 @@ TEST_F(ShopPopupsTest, TheQuantityStaysWithinOneAndTheMaximumAndPricesTheWhole) 
   MarketPurchasePopupView* view = OpenPurchase("Market0002");
   ASSERT_NE(view, nullptr);
   auto& quantity = Purchase(*view).Quantity;
-  EXPECT_EQ(view->_nameText->text(), "DrawCost");
+  EXPECT_EQ(view->_nameText->text(), "Draw Ticket");
   EXPECT_EQ(view->_costText->text(), "<sprite=4><size=80%><color=#4CFF3F>100</color>/30</size>");
   view->OnClickAdd(10);
   EXPECT_EQ(quantity.Value(), 3);

@@ -232,7 +232,7 @@ TEST_F(WorldObjectTest, DropsHopOutAndTakeThemselvesOnce) {
     EXPECT_EQ(std::get<1>(got[0]), 50);
     RunFrames(60);
     ASSERT_EQ(got.size(), 2u) << "each object reports once";
-    EXPECT_EQ(std::get<0>(got[1]), "Item_Capsule0003");
+    EXPECT_EQ(std::get<0>(got[1]), "Item_Box0001");
     EXPECT_TRUE(factory->ObjViews().empty());
     EXPECT_EQ(planetItem->DropItems().size(), dropsBefore + (mission ? 1 : 2));
   }

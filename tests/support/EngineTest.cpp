@@ -41,6 +41,8 @@ void EngineTest::RestartEngine() {
   driver_.reset();
   engine_.reset();
   StartEngine();
+  // The folder setting lives in the engine: the new one would use the real player's folder.
+  engine::Storage::SetPersistentDataPath(tempDir_ / "persistent");
 }
 
 void EngineTest::TearDown() {

@@ -95,7 +95,9 @@ void NotiUI_Skill::OnEnter(const std::string& str, engine::Color color,
   }
   if (engine::Image* image = _unitImg.get())
     image->SetSprite(ResourceManager::GetSprite(item ? item->icon() : "astronaut_00"));
-  NotiUI::OnEnter(str, color, verticalLayoutGroup);
+  // The text is the second piece as it stands: the whole message is no text key, and looking it up
+  // would only report it missing.
+  NotiUI::OnEnter(std::string(), color, verticalLayoutGroup);
   if (engine::Text* text = _text.get()) text->SetText(pieces[1]);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -60,6 +61,39 @@ TEST(ObjectPool, KeepsAtMostMaxSizeIdleAndDropsTheRest) {
   pool.Clear();
   EXPECT_EQ(pool.CountAll(), 0u);
   EXPECT_EQ(c.destroyed.size(), 3u);
+}
+
+// Items that carry their own idle flag: the pool keeps it through hand-outs, returns, drops and Clear,
+// and refuses a second return by it.
+TEST(ObjectPool, KeepsTheItemsOwnIdleFlag) {
+  struct Item {
+    int id;
+    bool idle = false;
+    bool operator==(const Item& o) const { return id == o.id; }
+  };
+  std::vector<std::unique_ptr<Item>> items;
+  engine::ObjectPool<Item*>::Settings s;
+  s.create = [&items] {
+    return items.emplace_back(std::make_unique<Item>(Item{static_cast<int>(items.size())})).get();
+  };
+  s.idleFlag = [](Item*& i) { return &i->idle; };
+  s.maxSize = 1;
+  engine::ObjectPool<Item*> pool(std::move(s));
+  Item* a = pool.Get();
+  Item* b = pool.Get();
+  EXPECT_FALSE(a->idle);
+  pool.Release(a);
+  EXPECT_TRUE(a->idle);
+  EXPECT_THROW(pool.Release(a), engine::InvalidOperation);
+  pool.Release(b);  // beyond maxSize: dropped, not idle
+  EXPECT_FALSE(b->idle);
+  EXPECT_EQ(pool.Get(), a);
+  EXPECT_FALSE(a->idle);
+  pool.Release(a);
+  pool.Clear();
+  EXPECT_FALSE(a->idle);
+  pool.Release(a);  // a cleared item may be returned (adopted) again
+  EXPECT_EQ(pool.CountInactive(), 1u);
 }
 
 }  // namespace

@@ -1,12 +1,7 @@
 #include "engine/store/AtomicFile.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <csignal>
 
 #include "tests/engine/store/StoreTestSupport.h"
 #include "tests/support/EngineTest.h"
@@ -77,21 +72,10 @@ TEST_F(AtomicFileTest, LeftoversOfAnEarlierProcessOfTheSameIdAreNoObstacle) {
 TEST_F(AtomicFileTest, FailedWriteKeepsOldFileAndRemovesTemporary) {
   const fs::path file = tempDir() / "wv_dft";
   WriteFile(file, "old contents");
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    const rlimit limit{4096, 4096};
-    ::setrlimit(RLIMIT_FSIZE, &limit);
+  EXPECT_TRUE(storetest::InChildWithSmallFileLimit([&file] {
     const engine::WriteResult result = ReplaceFileAtomically(file, std::string(64 * 1024, 'x'));
-    const bool reported =
-        !result && result.error.find("writing the temporary file failed") != std::string::npos;
-    ::_exit(reported ? 0 : 1);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status));
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the write did not fail or was not reported";
+    return !result && result.error.find("writing the temporary file failed") != std::string::npos;
+  })) << "the write did not fail or was not reported";
   EXPECT_EQ(ReadFile(file), "old contents");
   EXPECT_EQ(Names(tempDir()), std::set<std::string>{"wv_dft"});
 }

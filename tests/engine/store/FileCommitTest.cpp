@@ -76,6 +76,20 @@ TEST_F(FileCommitTest, AStopAtAnyStepLeavesAllFilesOldOrAllNewAfterRecovery) {
   }
 }
 
+// A staged file that cannot be written whole (as root too: a child whose file size limit is smaller
+// than the second file) fails the commit, leaves the old files and removes every part staged.
+TEST_F(FileCommitTest, AStagingWriteThatFailsLeavesTheOldFilesAndNothingStaged) {
+  for (size_t i = 0; i < 3; ++i) WriteFile(tempDir() / std::string(1, char('a' + i)), kOldContents[i]);
+  EXPECT_TRUE(storetest::InChildWithSmallFileLimit([this] {
+    const std::vector<CommitFile> files = {
+        {"a", "new a"}, {"b", std::string(64 * 1024, 'x')}, {"c", "new c"}};
+    const engine::WriteResult result = engine::CommitFiles(tempDir(), kJournal, files);
+    return !result && result.error.find("cannot stage") != std::string::npos;
+  })) << "the commit did not fail or did not say why";
+  EXPECT_EQ(Contents(), kOldContents);
+  EXPECT_EQ((Names(tempDir())), (std::set<std::string>{"a", "b", "c"}));
+}
+
 TEST_F(FileCommitTest, ARecoveryStoppedHalfWayIsFinishedByTheNextOne) {
   for (const char* name : {"a", "b", "c"}) WriteFile(tempDir() / name, "old");
   StopAfter(4);  // the journal is written

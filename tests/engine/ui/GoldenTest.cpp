@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
-#include "tests/support/golden/GoldenImage.h"
 #include "tests/engine/ui/UITest.h"
+#include "tests/support/golden/GoldenImage.h"
 
 namespace {
 using engine::Color;
@@ -100,6 +102,41 @@ TEST_F(UIGoldenTest, SmallScreenWithLayoutRichTextAndFills) {
   ASSERT_TRUE(frame);
   EXPECT_GT(footer->lineCount(), 1);
   EXPECT_TRUE(wvtest::MatchesGolden(*frame, "ui_small_screen"));
+}
+
+// A text without a sheet of its own takes its icons from the engine's default sheet, drawn in their own
+// colours whatever colour the text is.
+TEST_F(UIGoldenTest, IconsOfATextWithoutASheetComeFromTheDefaultOneInTheirOwnColours) {
+  std::string error;
+  auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
+  ASSERT_TRUE(device) << error;
+  engine::RenderSystem::Get().SetDevice(std::move(device));
+  auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+  canvas->FitToScreen();
+  const auto coin = Shape(R"({"name":"coin","shape":"circle","radius":16,"fill":"#FFC83C"})");
+  auto* rect = engine::GameObject::Create("price", &canvas->transform())->AddComponent<RectTransform>();
+  rect->SetSizeDelta({1000, 400});
+  auto* text = rect->gameObject().AddComponent<Text>();
+  text->SetFontSize(240);
+  text->SetAlignment(engine::TextAnchor::MiddleCenter);
+  text->SetColor(Color(0, 1, 0));
+  text->SetText("<sprite=0><sprite=7>");
+  const auto coinPixels = [&] {
+    RunFrames(1);
+    const auto frame = engine::RenderSystem::Get().device().ReadPixels();
+    int count = 0;
+    for (int y = 0; frame && y < frame->height(); ++y) {
+      for (int x = 0; x < frame->width(); ++x) {
+        const auto p = frame->GetPixel(x, y);
+        count += std::abs(p.r - 0xFF) < 30 && std::abs(p.g - 0xC8) < 30 && std::abs(p.b - 0x3C) < 30;
+      }
+    }
+    return count;
+  };
+  EXPECT_EQ(coinPixels(), 0) << "no sheet yet";
+  Text::SetDefaultSpriteSheet([&coin](int index) { return index == 0 ? coin : nullptr; });
+  text->SetText("<sprite=0><sprite=7> ");  // laid out again
+  EXPECT_GT(coinPixels(), 500);
 }
 
 }  // namespace
