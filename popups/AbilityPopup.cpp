@@ -94,6 +94,8 @@ void AbilityListPopupView::Bind(AbilityListPopupView& view, const PopupPanel& pa
 
 void AbilityListPopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) {
   ListPopupView::OnEnter(std::move(popupViewModel));
+  // The ability tab's page: the tab bar it leaves shown stays pressable.
+  LeaveTabBarUncovered();
   if (_viewModel) _viewModel->SetLock(false);
 }
 

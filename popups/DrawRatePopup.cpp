@@ -1,5 +1,7 @@
 #include "popups/DrawRatePopup.h"
 
+#include <algorithm>
+
 #include "app/LocalizeManager.h"
 #include "engine/core/Log.h"
 #include "engine/di/IObjectResolver.h"
@@ -51,7 +53,7 @@ void DrawRatePopupView::Bind(DrawRatePopupView& view, const PopupPanel& panel) {
   engine::RectTransform* root =
       engine::RectTransform::CreateChild(panel.body->transform(), "Rows", {0.05f, 0.16f}, {0.95f, 0.85f});
   auto* layout = root->gameObject().AddComponent<engine::VerticalLayoutGroup>();
-  layout->SetSpacing(16);
+  layout->SetSpacing(kRowSpacing);
   layout->SetChildAlignment(engine::TextAnchor::UpperCenter);
   layout->SetChildControlWidth(false);
   layout->SetChildControlHeight(false);
@@ -69,6 +71,7 @@ void DrawRatePopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel)
 void DrawRatePopupView::InjectViewModel(engine::IObjectResolver& container) {
   ListPopupView::InjectViewModel(container);
   if (auto* viewModel = dynamic_cast<DrawRatePopupViewModel*>(_viewModel.get())) viewModel->CreateCell();
+  FitRows();
   SetTab(false, false, true);
 }
 
@@ -79,6 +82,23 @@ void DrawRatePopupView::CreateCell(const std::shared_ptr<ICellViewModel>& cellVi
   if (cell == nullptr) return;
   cell->Initialize(cellViewModel);
   if (engine::IObjectResolver* container = _container.get()) container->Inject(*cell);
+}
+
+void DrawRatePopupView::FitRows() {
+  engine::RectTransform* root = _rootRect.get();
+  if (root == nullptr) return;
+  const int rows = root->transform().childCount();
+  if (rows == 0) return;
+  // A drop of many entries would run past the panel and over its close button, leaving the player no
+  // way out: the rows share the area's height, none taller than a cell's own.
+  const float count = static_cast<float>(rows);
+  const float fit = (root->rect().height - kRowSpacing * (count - 1)) / count;
+  for (int i = 0; i < rows; ++i) {
+    auto* rect = root->transform().GetChild(i)->gameObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr) continue;
+    const engine::Vector2 size = rect->sizeDelta();
+    rect->SetSizeDelta({size.x, std::min(size.y, fit)});
+  }
 }
 
 void DrawRatePopupView::OnExit() {

@@ -40,6 +40,7 @@ class DrawRatePopupViewModel : public ListPopupViewModel {
 class DrawRatePopupView : public ListPopupView {
  public:
   static constexpr engine::Vector2 kPanelSize{1000, 1500};
+  static constexpr float kRowSpacing = 16;
   static void Bind(DrawRatePopupView& view, const PopupPanel& panel);
 
   // Can be closed at once.
@@ -49,6 +50,10 @@ class DrawRatePopupView : public ListPopupView {
   void OnExit() override;
 
   engine::Ref<engine::RectTransform> _rootRect;
+
+ private:
+  // Shrinks the rows so that all of them fit the area above the close button.
+  void FitRows();
 
  protected:
   // A draw-rate row from the UI pool under the root, bound, then injected (which builds its items).

@@ -16,10 +16,12 @@
 #include "tables/TableGrowthData.h"
 #include "tables/TableItemData.h"
 #include "tables/TableStarUpData.h"
+#include "tables/TableUnitStatData.h"
 #include "tables/TableUpgradeGroupData.h"
 #include "tables/generated/TableAccess_TableExp.h"
 #include "tables/generated/TableAccess_TableGrowth.h"
 #include "tables/generated/TableAccess_TableStarUp.h"
+#include "tables/generated/TableAccess_TableUnitStat.h"
 #include "tables/generated/TableAccess_TableUpgradeGroup.h"
 #include "ui/cells/UnitPower.h"
 #include "ui/screens/TabUI.h"
@@ -40,6 +42,14 @@ const TableExpData* FindExp(int category, int curLv) {
   for (const auto& [key, row] : *rows)
     if (row.category() == category && row.curLv() == curLv) return &row;
   return nullptr;
+}
+
+// A skill's Item row carries the skill's key, not the unit's: the unit names its skill in its UnitStat
+// row. Matching the unit key itself would find no row, leaving the skill icon blank and its button dead.
+const TableItemData* SkillItemRow(const std::string& unitKey) {
+  const TableUnitStatData* stat = TableAccess::GetTableUnitStatData(unitKey);
+  if (stat == nullptr || stat->skill().empty()) return nullptr;
+  return UnitPower::FirstItemRow(stat->skill(), ItemType::Skill);
 }
 
 std::string Colored(const std::string& text, bool covered) {
@@ -278,7 +288,7 @@ void UnitInfoPopupView::SetData() {
   SetText(_levelText, "Lv " + std::to_string(level + 1));
   SetText(_levelNumText, std::to_string(level + 1));
 
-  const TableItemData* skill = UnitPower::FirstItemRow(key, ItemType::Skill);
+  const TableItemData* skill = SkillItemRow(key);
   if (engine::Image* image = _skillImg.get())
     image->SetSprite(
         ResourceManager::GetSprite(skill != nullptr && !skill->icon().empty() ? skill->icon() : "ui_btn_5"));
@@ -398,7 +408,7 @@ void UnitInfoPopupView::OnClickStarUp() {
 }
 
 void UnitInfoPopupView::OnClickSkill() {
-  const TableItemData* skill = UnitPower::FirstItemRow(Key(), ItemType::Skill);
+  const TableItemData* skill = SkillItemRow(Key());
   PopupManager* popups = PopupManager::From(_container.get());
   if (skill == nullptr || popups == nullptr) return;
   auto model = std::make_shared<SkillInfoPopupModel>();

@@ -99,6 +99,9 @@ UserDataDefault* UnitListPopupView::Profile() const {
 
 void UnitListPopupView::OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) {
   ListPopupView::OnEnter(std::move(popupViewModel));
+  // The unit tab's page leaves the tab bar pressable, as the bar shows; the squad popup, opened over
+  // it, hides the bar instead.
+  if (dynamic_cast<SquadPopupViewModel*>(_viewModel.get()) == nullptr) LeaveTabBarUncovered();
   const engine::Ref<UnitListPopupView> self(this);
   _onClickCell = [self](UnitCostCellViewModel* card) {
     if (UnitListPopupView* list = self.get()) list->OnClickCell(card);

@@ -246,8 +246,8 @@ engine::Task<bool> UserDataDefault::UseGem(int32_t amount) {
   if (popups == nullptr) popups = PopupManager::Instance();
   auto flowRunning = std::make_shared<bool>(true);
   auto model = std::make_shared<OkCancelPopupModel>();
-  model->Create({LocalizeManagerExtension::Localize("OkCancelTitle000"),
-                 LocalizeManagerExtension::Localize("OkCancelDesc000"), true, true});
+  // The keys: the popup shows their texts (a text given here would be looked up as a key again).
+  model->Create({std::string("OkCancelTitle000"), std::string("OkCancelDesc000"), true, true});
   engine::Ref<PopupManager> popupsRef = popups;
   auto confirm = std::make_shared<OkCancelPopupViewModel>(model, [flowRunning, popupsRef](bool ok) {
     if (!ok || !popupsRef) {

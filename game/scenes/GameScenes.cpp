@@ -235,27 +235,53 @@ void AddBattleHud(engine::Transform& root, InGameUI::SceneObjects& screen) {
   screen.sellFrame = &sell->gameObject();
 }
 
+// A skeleton drawn in the interface, standing on the bottom centre of `parent` at `pixelsPerUnit`
+// canvas units to one of its own.
+engine::SkeletonGraphic* AddCanvasSkeleton(const std::string& name, engine::Transform& parent,
+                                           const std::string& rig, float pixelsPerUnit) {
+  GameObject* figure = GameObject::Create(name, &parent);
+  auto* rect = figure->AddComponent<RectTransform>();
+  rect->SetPlacement({0.5f, 0}, {0.5f, 0}, {0, 0}, {0, 0});
+  rect->transform().SetLocalScale({pixelsPerUnit, pixelsPerUnit, 1});
+  auto* skeleton = figure->AddComponent<engine::SkeletonGraphic>();
+  skeleton->SetSkeletonData(engine::Resources::Load<engine::SkeletonData>(rig));
+  figure->AddComponent<engine::SkeletonCanvasGraphic>()->SetRaycastTarget(false);
+  return skeleton;
+}
+
+// The loading screen's little scene: a capsule lands behind a unit that shoots down a hopping monster.
+// The screen's own clip moves the actors and, by its events, tells the screen when each act starts.
 LoadingUI* AddLoadingScreen() {
   engine::Canvas* canvas = AddOverlayCanvas("LoadingCanvas", 100);
   RectTransform* screen = AddStretchedRect("LoadingUI", canvas->transform());
   AddImage(*screen, "", kInk);  // also takes every press while it is up
   AddStars(screen->transform(), 24, 23);
   RectTransform* actors = AddStretchedRect("Anim", screen->transform());
-  AddImage(*AddRect("Capsule", actors->transform(), {0.5f, 0.5f}, {-180, 40}, {150, 250}), "capsule",
-           Color::white())
-      ->SetRaycastTarget(false);
-  RectTransform* monster = AddRect("Monster", actors->transform(), {0.5f, 0.5f}, {180, 0}, {200, 160});
-  AddImage(*monster, "monster", Color::white())->SetRaycastTarget(false);
-  AddImage(*AddRect("EyeL", monster->transform(), {0.5f, 0.5f}, {-36, 18}, {40, 40}), "eye", Color::white());
-  AddImage(*AddRect("EyeR", monster->transform(), {0.5f, 0.5f}, {36, 18}, {40, 40}), "eye", Color::white());
+  if (!engine::Resources::HasLoader<engine::SkeletonData>()) engine::SkeletonData::RegisterResourceLoader();
+  // Wired while inactive, so that its first showing starts its scene with every actor in place.
+  screen->gameObject().SetActive(false);
+  auto* loadingUI = screen->gameObject().AddComponent<LoadingUI>();
+  RectTransform* capsule = AddRect("Capsule", actors->transform(), {0.5f, 0.5f}, {-220, 40}, {220, 230});
+  loadingUI->CapsuleGraphic = AddCanvasSkeleton("Skeleton", capsule->transform(), "Skeleton/Capsule", 180);
+  RectTransform* unit = AddRect("Unit", actors->transform(), {0.5f, 0.5f}, {-10, -10}, {120, 190});
+  engine::SkeletonGraphic* body = AddCanvasSkeleton("Skeleton", unit->transform(), "Skeleton/shooter", 170);
+  body->transform().SetLocalScale({-170, 170, 1});  // the rigs face left: the unit turns to the monster
+  loadingUI->UnitGraphic = body;
+  engine::SkeletonGraphic* weapon = AddCanvasSkeleton("Weapon", body->transform(), "Skeleton/weapon", 1);
+  auto* grip = weapon->gameObject().AddComponent<engine::BoneFollower>();
+  grip->SetSkeleton(body);
+  grip->SetBone("gun");
+  loadingUI->WeaponGraphic = weapon;
+  RectTransform* monster = AddRect("Monster", actors->transform(), {0.5f, 0.5f}, {200, 0}, {200, 160});
+  loadingUI->MonsterGraphic = {AddCanvasSkeleton("Skeleton", monster->transform(), "Skeleton/monster", 230)};
   AddLocalizedText(*AddRect("Label", screen->transform(), {0.5f, 0.5f}, {0, -300}, {800, 90}),
                    "Scene_Loading", 64, kMuted, true);
-  auto* loadingUI = screen->gameObject().AddComponent<LoadingUI>();
-  auto* animator = actors->gameObject().AddComponent<engine::Animator>();
+  // On the screen itself, so that every event of its clip reaches the screen.
+  auto* animator = screen->gameObject().AddComponent<engine::Animator>();
   if (auto controller = engine::Resources::Load<engine::AnimatorController>("Anim/Scene/Loading"))
     animator->SetController(controller);
-  actors->gameObject().AddComponent<AnimationCallback>()->_target = loadingUI;
   loadingUI->SetAnimator(animator);
+  screen->gameObject().SetActive(true);
   return loadingUI;
 }
 

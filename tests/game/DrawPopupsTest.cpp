@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "popups/AbilityPopup.h"
 #include "popups/DrawItemListPopup.h"
 #include "popups/DrawRatePopup.h"
 #include "popups/FocusPopup.h"
@@ -18,6 +19,7 @@
 #include "popups/PopupManager.h"
 #include "popups/ShopPopup.h"
 #include "popups/TalkPopup.h"
+#include "popups/UnitListPopup.h"
 #include "popups/UnlockItemPopup.h"
 #include "tables/TableDrawItemData.h"
 #include "tests/game/SceneFixture.h"
@@ -145,8 +147,9 @@ TEST_F(DrawPopupsTest, TheRecruitTabShowsItsButtonsAndFallsBackToGemsWhenShort) 
   EXPECT_FALSE(popup->_adRedDotObj->activeSelf());
 }
 
-// The tab pages have no close button: the tab bar below them must stay pressable.
-TEST_F(DrawPopupsTest, TheTabBarStaysPressableUnderTheRecruitAndShopPages) {
+// The tab pages leave the tab bar below them pressable: the recruit and shop pages have no close
+// button, and every page shows the bar, whose press the player expects to work.
+TEST_F(DrawPopupsTest, TheTabBarStaysPressableUnderEveryTabPage) {
   ASSERT_NE(OpenRecruit(), nullptr);
   Click("Tab4");
   RunFrames(2);
@@ -154,6 +157,16 @@ TEST_F(DrawPopupsTest, TheTabBarStaysPressableUnderTheRecruitAndShopPages) {
   ASSERT_EQ(Shown<ShopPopupView>().size(), 1u);
   EXPECT_NE(OpenRecruit(), nullptr);
   EXPECT_TRUE(Shown<ShopPopupView>().empty());
+  Click("Tab1");
+  RunFrames(2);
+  ASSERT_EQ(Shown<UnitListPopupView>().size(), 1u);
+  Click("Tab3");
+  RunFrames(2);
+  EXPECT_TRUE(Shown<UnitListPopupView>().empty());
+  ASSERT_EQ(Shown<AbilityListPopupView>().size(), 1u);
+  Click("Tab2");
+  RunFrames(2);
+  EXPECT_TRUE(Shown<AbilityListPopupView>().empty());
 }
 
 TEST_F(DrawPopupsTest, ADrawPaysCountsFillsTheMeterAndShowsEveryDrawnCard) {
@@ -246,6 +259,18 @@ TEST_F(DrawPopupsTest, TheRatesListEachEntryOfTheFirstButtonsDropWithItsShare) {
   // Draw_Unit weighs 300, 300, 150, 150, 60 and 10 of 970.
   EXPECT_EQ(rates,
             (std::vector<std::string>{"30.93 %", "30.93 %", "15.46 %", "15.46 %", "6.19 %", "1.03 %"}));
+  // No row reaches down over the close button, which a press still reaches.
+  const auto span = [](const engine::Component& part) {
+    const auto corners = part.GetComponent<engine::RectTransform>()->GetWorldCorners();
+    return std::pair{std::min(corners[0].y, corners[1].y), std::max(corners[0].y, corners[1].y)};
+  };
+  const auto close = span(*Shown<DrawRatePopupView>()[0]->CloseButton());
+  for (const DrawRateCellView* cell : Shown<DrawRateCellView>()) {
+    const auto row = span(*cell);
+    EXPECT_TRUE(row.second < close.first || close.second < row.first) << cell->_rateText->text();
+  }
+  ClickObject(Shown<DrawRatePopupView>()[0]->CloseButton()->gameObject());
+  EXPECT_TRUE(RunUntil([] { return Shown<DrawRatePopupView>().empty(); }, 60));
 }
 
 // The recruiting guide of a new player: the talk, the focus on the single draw, the result and the new

@@ -10,6 +10,7 @@
 #include "app/Clock.h"
 #include "app/ItemDrawResult.h"
 #include "engine/anim/Animator.h"
+#include "engine/core/Transform.h"
 #include "engine/services/RewardedAds.h"
 #include "engine/services/SimulatedRewardedAds.h"
 #include "engine/ui/Canvas.h"
@@ -491,6 +492,17 @@ TEST_F(ProgressPopupsTest, AbilityDrawRevealsTheAbilityAndItsCellThenShowsItsLev
     return nullptr;
   };
   ASSERT_EQ(list.gameObject().GetComponentsInChildren<AbilityCellView>().size(), 3u);
+  // Where the grid places each cell, left to right.
+  const auto places = [&list] {
+    std::vector<float> xs;
+    for (AbilityCellView* view : list.gameObject().GetComponentsInChildren<AbilityCellView>())
+      xs.push_back(view->transform().position().x);
+    return xs;
+  };
+  RunFrames(3);
+  const std::vector<float> laidOut = places();
+  EXPECT_LT(laidOut[0], laidOut[1]);
+  EXPECT_LT(laidOut[1], laidOut[2]);
   // Nothing learnt: the empty places ignore taps.
   EXPECT_FALSE(cell("Ability0001")->_innerObj->activeSelf());
   cell("Ability0001")->OnClickCell();
@@ -516,8 +528,9 @@ TEST_F(ProgressPopupsTest, AbilityDrawRevealsTheAbilityAndItsCellThenShowsItsLev
   ASSERT_TRUE(RunUntil([&reveal] { return !reveal.ViewModel()->IsLock(); }, 60));
   EXPECT_TRUE(Popups().ClosePopup());
   RunFrames(2);
-  // Every cell drawn again: the learnt one shows its level and opens its details.
+  // Every cell drawn again, in the grid's places: the learnt one shows its level and opens its details.
   ASSERT_NE(cell(key), nullptr);
+  EXPECT_EQ(places(), laidOut);
   EXPECT_TRUE(cell(key)->_innerObj->activeSelf());
   EXPECT_EQ(cell(key)->_lvText->text(), "Lv.1");
   cell(key)->OnClickCell();

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/di/IObjectResolver.h"
 #include "engine/di/LifetimeScope.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
 #include "popups/FocusPopup.h"
 #include "popups/PopoverManager.h"
@@ -295,6 +296,62 @@ TEST_F(RosterPopupsTest, TheUnitInfoLevelsUpAndStarsUpOnlyWhenPaidInFull) {
   int stars = 0;
   for (const auto& star : info->_curStarObjs) stars += star->activeSelf() ? 1 : 0;
   EXPECT_EQ(stars, 2);
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A card's portrait is part of the card: redrawn after a level-up, and again when the pooled card is
+// taken for the next list, it shows the unit's level, never the one it first drew.
+TEST_F(RosterPopupsTest, TheUnitCardsShowTheLevelReachedInTheUnitInfo) {
+  const auto firstCardLevel = [](UnitListPopupView& list) {
+    const auto cards = list._squadRect->gameObject().GetComponentsInChildren<UnitCostCellView>();
+    return cards.empty() ? std::string() : cards.front()->_unitCellView->_lvText->text();
+  };
+  UnitListPopupView* list = OpenList();
+  ASSERT_NE(list, nullptr);
+  RunFrames(1);
+  EXPECT_EQ(firstCardLevel(*list), "Lv.1");
+  list->_squadRect->gameObject().GetComponentsInChildren<UnitCostCellView>().front()->OnClickCell();
+  RunFrames(1);
+  UnitInfoPopupView* info = Shown<UnitInfoPopupView>();
+  ASSERT_NE(info, nullptr);
+  Profile().AddResource(ResourceType::Coin, 1000);
+  Profile().AddResource(ResourceType::PromoteCost, 10);
+  info->OnClickUpgrade();
+  ASSERT_TRUE(Popups().ClosePopup());
+  RunFrames(2);
+  EXPECT_EQ(firstCardLevel(*list), "Lv.2");
+  ASSERT_TRUE(Popups().ClosePopup());
+  RunFrames(2);
+  list = OpenList();
+  ASSERT_NE(list, nullptr);
+  RunFrames(1);
+  EXPECT_EQ(firstCardLevel(*list), "Lv.2");
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// A unit's skill is the one its UnitStat row names: the skill's Item row is keyed by the skill, so the
+// icon and the skill button find it through the unit's stats.
+TEST_F(RosterPopupsTest, TheUnitInfoShowsTheSkillItsStatsNameAndItsButtonOpensIt) {
+  const std::pair<const char*, const char*> units[] = {{"Unit0001", "Grenade"}, {"Unit0002", "Heal"}};
+  for (const auto& [unit, skill] : units) {
+    auto model = std::make_shared<UnitInfoPopupModel>();
+    ASSERT_NE(model->Create({std::string(unit)}), nullptr);
+    auto* info =
+        Popups().AddPopup<UnitInfoPopupView>(std::make_shared<UnitInfoPopupViewModel>(std::move(model)));
+    ASSERT_NE(info, nullptr);
+    RunFrames(1);
+    ASSERT_NE(info->_skillImg->sprite(), nullptr) << unit;
+    EXPECT_EQ(info->_skillImg->sprite()->name(), std::string("Icon_Skill_") + skill) << unit;
+    info->OnClickSkill();
+    RunFrames(1);
+    const SkillInfoPopupView* shown = Shown<SkillInfoPopupView>();
+    ASSERT_NE(shown, nullptr) << unit;
+    EXPECT_EQ(shown->_nameText->text(), skill) << unit;
+    ASSERT_NE(shown->_iconImg->sprite(), nullptr) << unit;
+    EXPECT_EQ(shown->_iconImg->sprite()->name(), std::string("Icon_Skill_") + skill) << unit;
+    Popups().CloseAll();
+    RunFrames(1);
+  }
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -10,6 +10,7 @@
 #include "actors/MonsterFactory.h"
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
+#include "app/Clock.h"
 #include "app/LocalizeManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -36,6 +37,7 @@
 #include "ui/widgets/TutorialFinger.h"
 #include "userdata/UserDataBase.h"
 #include "userdata/UserDataDefault.h"
+#include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
 #include "userdata/UtilEncryption.h"
 
@@ -239,7 +241,7 @@ void SceneFixture::FightTheWave() {
       60 * 90));
 }
 
-void SceneFixture::PlayTheFirstBattleGuide() {
+void SceneFixture::PlayTheFirstBattleGuide(const std::function<void()>& fightTheFirstWave) {
   InGameUI* screen = engine::FindObjectOfType<InGameUI>();
   ASSERT_NE(screen, nullptr);
   ASSERT_NE(screen->UnitBtn(), nullptr);
@@ -249,7 +251,11 @@ void SceneFixture::PlayTheFirstBattleGuide() {
   ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame001"));
   ASSERT_NO_FATAL_FAILURE(PressFocused(*screen->StartBtn()));
   // The first wave is the player's own to fight.
-  ASSERT_NO_FATAL_FAILURE(FightTheWave());
+  if (fightTheFirstWave) {
+    ASSERT_NO_FATAL_FAILURE(fightTheFirstWave());
+  } else {
+    ASSERT_NO_FATAL_FAILURE(FightTheWave());
+  }
   ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame002"));
   ASSERT_NO_FATAL_FAILURE(PressFocused(*screen->UnitBtn()));
   ASSERT_NO_FATAL_FAILURE(AnswerTalk("TutorialIngame003"));
@@ -304,6 +310,12 @@ void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
     defaults += R"(,"UL":6,"EP":40,"NG":[1,2,3,4,5,6,7,8])";
     planet = R"({"PL":1004,"CPNM":1,"CPLV":4,"CPW":7})";
   }
+  if (progress == Progress::AllOpen) {
+    // On the last stage of the first planet (one the tables have, so that its patrol brings something
+    // home), its patrol out since three hours before this boot.
+    const std::string sent = std::to_string(Clock::GetNow() - 3 * 3600);
+    planet = R"({"PL":1002,"CPNM":1,"CPLV":2,"CPW":7,"LPT":)" + sent + R"(,"LPRT":)" + sent + "}";
+  }
   defaults += "}";
   for (const UserDataType type : kUserDataTypes) {
     const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
@@ -316,7 +328,12 @@ void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
       auto* profile = dynamic_cast<UserDataDefault*>(base);
       ASSERT_NE(profile, nullptr);
       if (progress != Progress::NewPlayer) profile->UnLock(LockContentType::Recruit);
-      if (progress == Progress::AllOpen) profile->UnLock(LockContentType::MasterLevel);
+      if (progress == Progress::AllOpen) {
+        profile->UnLock(LockContentType::MasterLevel);
+        // Savings for its growth: level-ups, ability draws.
+        profile->AddResource(ResourceType::Coin, 5000);
+        profile->AddResource(ResourceType::PromoteCost, 10);
+      }
       if (midGame) {
         for (const LockContentType open :
              {LockContentType::Unit, LockContentType::Shop, LockContentType::PlanetReward,
@@ -324,6 +341,12 @@ void SceneFixture::WritePlayerSaves(int dataVersion, Progress progress,
           profile->UnLock(open);
         }
       }
+    } else if (type == UserDataType::Item && progress == Progress::AllOpen) {
+      // The legendary unit in the squad's fourth place, with a spare copy for its first star-up (the
+      // copies of lower grades turn into points).
+      auto* roster = dynamic_cast<UserDataItem*>(base);
+      ASSERT_NE(roster, nullptr);
+      for (int copy = 0; copy < 2; ++copy) roster->AddShooter("Unit0006");
     } else if (type == UserDataType::Planet) {
       // The stage chosen: the first after the tutorial planet, or 1-5 for the mid-game player.
       base->PopulateFromJsonText(planet);

@@ -1,5 +1,6 @@
 #pragma once
 // A headless run of the game's own scenes, driven by the mouse as a player would.
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -52,8 +53,9 @@ class SceneFixture : public EngineTest {
   // Fights the wave being prepared to its end, as if every monster fell at once.
   void FightTheWave();
   // A new player's first battle, from its start popup closed: every step of the battle screen's guide
-  // answered by presses, the first wave fought, the first unit dragged where the finger shows.
-  void PlayTheFirstBattleGuide();
+  // answered by presses, the first wave fought (by `fightTheFirstWave`; FightTheWave without one), the
+  // first unit dragged where the finger shows.
+  void PlayTheFirstBattleGuide(const std::function<void()>& fightTheFirstWave = {});
   // How many analytics events of that name the local sink has written.
   int CountAnalyticsEvents(const std::string& name);
   // Draws every frame with the software renderer at a third of the reference size, for golden images.
@@ -68,7 +70,9 @@ class SceneFixture : public EngineTest {
     Recruited,    // has also recruited: the Recruit tab open and its guide done
     MidGame,      // stage 1-4 reached, level 7, every lobby feature but the master level open, every
                   // battle guide done
-    AllOpen,      // the mid-game player with the master level open too
+    AllOpen,      // the mid-game player with the master level open too, on stage 1-3, with 5000
+                  // coins and 10 promotion points, Unit0006 fourth in the squad with a spare copy,
+                  // and a patrol out since three hours before the boot
   };
   // Writes the six saves of such a player (through the game's own classes), with stage `planetLv` of
   // planet `planetNum` open and chosen (the mid-game player: 1-5); `dataVersion` above the program's

@@ -539,7 +539,7 @@ TEST_F(SceneFlowTest, LobbyFailureGoesToTheTitleAndRepeatedFailuresStop) {
 TEST_F(SceneFlowTest, LoadingAnimationThatNeverEndsTimesOut) {
   engine().Scenes().RegisterScene(kBattle, "Battle", [this](engine::Scene scene) {
     wv::scenes::BuildBattleScene(scene);
-    engine::Object::DestroyImmediate(Find("Anim")->GetComponent<engine::Animator>());
+    engine::Object::DestroyImmediate(Find("LoadingUI")->GetComponent<engine::Animator>());
   });
   WritePlayerSaves(UserDataDefault::DATA_VERSION, Progress::Recruited);
   Boot();

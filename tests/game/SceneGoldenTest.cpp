@@ -6,6 +6,7 @@
 #include "app/TitleScene.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
@@ -20,6 +21,7 @@
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/golden/GoldenImage.h"
+#include "ui/screens/LoadingUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
 #include "userdata/UserDataManager.h"
@@ -233,6 +235,32 @@ TEST_F(SceneGoldenTest, BattleOfTheFirstWave) {
   ASSERT_TRUE(RunUntil(SkipToTheFight, 600));
   RunFrames(200);
   EXPECT_TRUE(FrameMatches("scene_battle_first_wave"));
+  EXPECT_TRUE(Errors().empty()) << Errors().front();
+}
+
+// The loading screen as a planet starts: the capsule comes down on its flame while the unit fires on
+// the hopping monster; the screen's clip has started each skeleton's act.
+TEST_F(SceneGoldenTest, LoadingScreenAsAPlanetStarts) {
+  ASSERT_TRUE(EnterBattleFromTheLobby());
+  engine::GameObject* screen = Find("LoadingUI");
+  ASSERT_NE(screen, nullptr);
+  ASSERT_TRUE(RunUntil([&] { return screen->activeInHierarchy(); }));
+  RunFrames(30);
+  const LoadingUI& loading = *screen->GetComponent<LoadingUI>();
+  const auto playing = [](const engine::Ref<engine::SkeletonGraphic>& graphic) {
+    const auto entry = graphic ? graphic->animationState()->GetCurrent(0) : nullptr;
+    return entry ? entry->animationName() : std::string("nothing");
+  };
+  EXPECT_EQ(playing(loading.CapsuleGraphic), "landing");
+  EXPECT_EQ(playing(loading.UnitGraphic), "attack");
+  EXPECT_EQ(playing(loading.WeaponGraphic), "attack");
+  ASSERT_EQ(loading.MonsterGraphic.size(), 1u);
+  EXPECT_EQ(playing(loading.MonsterGraphic.front()), "skill");
+  EXPECT_TRUE(FrameMatches("scene_loading_screen"));
+  RunFrames(45);  // past the monster's end
+  EXPECT_EQ(playing(loading.MonsterGraphic.front()), "die");
+  EXPECT_EQ(playing(loading.UnitGraphic), "move");
+  EXPECT_EQ(playing(loading.WeaponGraphic), "idle");
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -19,6 +19,10 @@ void BaseCellView::Inject(engine::IObjectResolver& container) {
 void BaseCellView::Dispose() {
   _disposables.Clear();
   _viewModel.reset();
+  // A cell placed in another view's template (a card's portrait, a popup's own cell) was never taken
+  // from a pool: it only lets go of its owner, and stays to be bound again. Given to the pool it would
+  // be destroyed, and the view holding it would draw through a dead portrait from then on.
+  if (_generation == 0) return;
   // Gathered by the pools meanwhile (and maybe handed to another owner): no longer this owner's to
   // return.
   if (Pool::Generation(*this) != _generation) return;

@@ -5,6 +5,7 @@
 #include "app/PoolManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/LayoutGroup.h"
 
 class AbilityCellView;
 class BaseItemCellView;
@@ -53,5 +54,10 @@ MonthlyCardCellView* BuildMonthlyCardCell(engine::GameObject& root);
 template <class T>
 T* TakeCellView(std::string_view name, engine::Transform& parent) {
   Pool* pool = PoolManager::UIPool();
-  return pool != nullptr ? pool->Get<T>(name, &parent, {}) : nullptr;
+  T* cell = pool != nullptr ? pool->Get<T>(name, &parent, {}) : nullptr;
+  // A list rebuilt within one frame takes back the very cells it gave back: the layout would see the
+  // same children as before and leave them all at the world origin.
+  if (cell != nullptr)
+    if (auto* layout = parent.gameObject().GetComponent<engine::LayoutGroup>()) layout->SetLayoutDirty();
+  return cell;
 }
