@@ -13,11 +13,37 @@
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
 
 namespace engine {
 
 void Graphic::Awake() {
   if (!GetComponent<RectTransform>()) gameObject().AddComponent<RectTransform>();
+}
+
+void Graphic::OnEnable() {
+  if (raycastTarget_) UISystem::Get().AddRaycastTarget(this);
+}
+
+void Graphic::OnDisable() {
+  if (auto* ui = Engine::Current().FindService<UISystem>()) ui->RemoveRaycastTarget(this);
+}
+
+// Teardown disables first; this only guards a graphic freed without that (the engine shutting down).
+Graphic::~Graphic() {
+  if (!Engine::HasCurrent()) return;
+  if (auto* ui = Engine::Current().FindService<UISystem>()) ui->RemoveRaycastTarget(this);
+}
+
+void Graphic::SetRaycastTarget(bool v) {
+  if (v == raycastTarget_) return;
+  raycastTarget_ = v;
+  if (!isActiveAndEnabled()) return;
+  if (v) {
+    UISystem::Get().AddRaycastTarget(this);
+  } else if (auto* ui = Engine::Current().FindService<UISystem>()) {
+    ui->RemoveRaycastTarget(this);
+  }
 }
 
 RectTransform& Graphic::rectTransform() const {

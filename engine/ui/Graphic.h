@@ -30,16 +30,19 @@ struct UIDrawContext {
 };
 
 // Something drawn on a canvas inside its rect transform, and (when it is a raycast target) something the
-// pointer can hit. The drawn colour is color() times the tint set by a control's state.
+// pointer can hit. The drawn colour is color() times the tint set by a control's state. While it is
+// enabled and a raycast target it is on the interface system's list of targets, which is all the
+// pointer's raycast looks at; a subclass that overrides OnEnable/OnDisable calls the base.
 class Graphic : public Behaviour {
  public:
+  ~Graphic() override;
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
   // A control's state colour, multiplied with color() (buttons set it).
   Color tintColor() const { return tint_; }
   void SetTintColor(Color c) { tint_ = c; }
   bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool v) { raycastTarget_ = v; }
+  void SetRaycastTarget(bool v);
   const std::shared_ptr<Material>& material() const { return material_; }
   void SetMaterial(std::shared_ptr<Material> m) { material_ = std::move(m); }
 
@@ -60,11 +63,17 @@ class Graphic : public Behaviour {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   Color color_ = Color::white();
   Color tint_ = Color::white();
   bool raycastTarget_ = true;
   std::shared_ptr<Material> material_;
+
+ private:
+  friend class UISystem;
+  size_t raycastSlot_ = 0;  // this graphic's place in the interface system's target list while on it
 };
 
 // A sprite (or a plain colour without one) stretched over the rect, or partly filled.

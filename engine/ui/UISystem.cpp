@@ -62,44 +62,71 @@ void DrawTree(GameObject& o, Canvas& canvas, Graphics2D& g, float parentAlpha) {
   if (clipped) g.PopClip();
 }
 
-bool InsideMasks(const std::vector<RectTransform*>& masks, Canvas& canvas, Vector2 screen) {
+// The canvas whose raycast a graphic belongs to: the nearest enabled canvas that sorts on its own, else
+// the outermost enabled canvas (null off any canvas).
+Canvas* OwningCanvas(const GameObject& o) {
+  Canvas* owner = nullptr;
+  for (const GameObject* p = &o; p; p = p->parentObject()) {
+    if (auto* c = p->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) {
+      owner = c;
+      if (c->overrideSorting()) break;
+    }
+  }
+  return owner;
+}
+
+// Whether the masks above a graphic's object (up to and with its canvas's object; a mask does not clip
+// the graphics on its own object) let the point through.
+bool InsideMasks(const GameObject& o, Canvas& canvas, Vector2 screen) {
+  const GameObject* const top = &canvas.gameObject();
+  if (&o == top) return true;
+  bool converted = false;
   Vector3 world;
-  if (!canvas.ScreenToWorld(screen, world)) return false;
-  for (RectTransform* m : masks) {
-    const Vector3 local = m->transform().InverseTransformPoint(world);
-    const Rect r = m->rect();
-    if (local.x < r.xMin() || local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax()) return false;
+  for (const GameObject* p = o.parentObject(); p; p = p->parentObject()) {
+    const Mask* mask = p->GetComponent<Mask>();
+    RectTransform* rt = p->GetComponent<RectTransform>();
+    if (mask && rt && mask->isActiveAndEnabled()) {
+      if (!converted && !canvas.ScreenToWorld(screen, world)) return false;
+      converted = true;
+      const Vector3 local = rt->transform().InverseTransformPoint(world);
+      const Rect r = rt->rect();
+      if (local.x < r.xMin() || local.x > r.xMax() || local.y < r.yMin() || local.y > r.yMax()) return false;
+    }
+    if (p == top) break;
   }
   return true;
 }
 
-void RaycastTree(GameObject& o, Canvas& canvas, Vector2 screen, bool blocks,
-                 std::vector<RectTransform*>& masks, std::vector<Graphic*>& hits) {
-  if (!o.activeInHierarchy() || SeparateCanvas(o, &canvas)) return;
-  if (auto* group = o.GetComponent<CanvasGroup>(); group && group->enabled()) {
-    blocks = group->ignoreParentGroups() ? group->blocksRaycasts() : blocks && group->blocksRaycasts();
+// Where a graphic comes in its canvas's drawing order: the sibling indices from the canvas's object
+// down to the graphic's object, then the graphic's place among that object's components.
+struct DrawPosition {
+  std::vector<int> path;
+  int component = 0;
+
+  bool operator<(const DrawPosition& other) const {
+    // An object draws before its children: a path that is a prefix of another comes first.
+    if (path != other.path) return path < other.path;
+    return component < other.component;
   }
-  if (blocks) {
-    for (const auto& comp : o.components()) {
-      auto* graphic = dynamic_cast<Graphic*>(comp.get());
-      if (graphic && graphic->isActiveAndEnabled() && graphic->raycastTarget() && graphic->Raycast(screen) &&
-          InsideMasks(masks, canvas, screen)) {
-        hits.push_back(graphic);
-      }
-    }
+};
+
+DrawPosition PositionIn(const Graphic& g, const Canvas& canvas) {
+  DrawPosition pos;
+  const GameObject& o = g.gameObject();
+  for (const GameObject* p = &o; p && p != &canvas.gameObject(); p = p->parentObject()) {
+    pos.path.push_back(p->transform().GetSiblingIndex());
   }
-  const Mask* mask = o.GetComponent<Mask>();
-  const bool masking = mask && mask->isActiveAndEnabled() && o.GetComponent<RectTransform>();
-  if (masking) masks.push_back(o.GetComponent<RectTransform>());
-  for (const auto& child : o.childObjects()) RaycastTree(*child, canvas, screen, blocks, masks, hits);
-  if (masking) masks.pop_back();
+  std::reverse(pos.path.begin(), pos.path.end());
+  int index = 0;
+  for (const auto& comp : o.components()) {
+    if (comp.get() == &g) break;
+    ++index;
+  }
+  pos.component = index;
+  return pos;
 }
 
-// Whether the groups above a separately sorted canvas let the pointer through.
-bool AncestorsBlock(const GameObject& o) {
-  const GameObject* p = o.parentObject();
-  return !p || CanvasGroup::CombinedBlocksRaycasts(*p);
-}
+// The alpha of the groups above a separately sorted canvas.
 float AncestorAlpha(const GameObject& o) {
   const GameObject* p = o.parentObject();
   return p ? CanvasGroup::CombinedAlpha(*p) : 1.0f;
@@ -157,17 +184,48 @@ void UISystem::Draw(Graphics2D& graphics) {
   for (Canvas* c : SortedCanvases()) DrawTree(c->gameObject(), *c, graphics, AncestorAlpha(c->gameObject()));
 }
 
+void UISystem::AddRaycastTarget(Graphic* g) {
+  if (g->raycastSlot_ < targets_.size() && targets_[g->raycastSlot_] == g) return;
+  g->raycastSlot_ = targets_.size();
+  targets_.push_back(g);
+}
+
+void UISystem::RemoveRaycastTarget(Graphic* g) {
+  const size_t slot = g->raycastSlot_;
+  if (slot >= targets_.size() || targets_[slot] != g) return;
+  targets_[slot] = targets_.back();
+  targets_[slot]->raycastSlot_ = slot;
+  targets_.pop_back();
+}
+
 void UISystem::Raycast(Vector2 screenPoint, std::vector<Graphic*>& hits) {
   hits.clear();
-  const auto sorted = SortedCanvases();
-  std::vector<RectTransform*> masks;
-  for (auto it = sorted.rbegin(); it != sorted.rend(); ++it) {
-    Canvas* c = *it;
-    scratch_.clear();
-    masks.clear();
-    RaycastTree(c->gameObject(), *c, screenPoint, AncestorsBlock(c->gameObject()), masks, scratch_);
-    hits.insert(hits.end(), scratch_.rbegin(), scratch_.rend());
+  struct Hit {
+    Graphic* graphic;
+    size_t canvasRank;
+    DrawPosition position;
+  };
+  std::vector<Hit> found;
+  std::vector<Canvas*> sorted;
+  // The cheap point-in-rect test first: almost every target misses, and only hits pay for their canvas,
+  // groups, masks and drawing position.
+  for (Graphic* g : targets_) {
+    if (!g->Raycast(screenPoint)) continue;
+    const GameObject& o = g->gameObject();
+    Canvas* owner = OwningCanvas(o);
+    if (!owner || !CanvasGroup::CombinedBlocksRaycasts(o) || !InsideMasks(o, *owner, screenPoint)) continue;
+    if (sorted.empty()) sorted = SortedCanvases();
+    const auto rank = std::find(sorted.begin(), sorted.end(), owner);
+    if (rank == sorted.end()) continue;
+    found.push_back({g, static_cast<size_t>(rank - sorted.begin()), PositionIn(*g, *owner)});
   }
+  // Topmost first: the last drawn canvas, and inside it the last drawn graphic.
+  std::sort(found.begin(), found.end(), [](const Hit& a, const Hit& b) {
+    if (a.canvasRank != b.canvasRank) return a.canvasRank > b.canvasRank;
+    return b.position < a.position;
+  });
+  hits.reserve(found.size());
+  for (const Hit& h : found) hits.push_back(h.graphic);
 }
 
 }  // namespace engine

@@ -33,8 +33,15 @@ class UISystem : public EngineService {
 
   // Raycast targets under a screen point (pixels, origin bottom-left), topmost first: canvases in
   // reverse drawing order, and inside a canvas the last drawn first. Skips what a canvas group does not
-  // let block, what a mask hides, and disabled or inactive graphics.
+  // let block, what a mask hides, and disabled or inactive graphics. Only the enabled raycast targets
+  // are looked at (the pointer asks every frame; the many graphics that take no input cost nothing).
   void Raycast(Vector2 screenPoint, std::vector<Graphic*>& hits);
+
+  // The enabled raycast targets (Graphic keeps its own entry up to date on enable, disable and
+  // SetRaycastTarget); unordered.
+  void AddRaycastTarget(Graphic* g);
+  void RemoveRaycastTarget(Graphic* g);
+  size_t raycastTargetCount() const { return targets_.size(); }
 
   // Canvases in drawing order (world-space first, then overlays by sorting order).
   std::vector<Canvas*> SortedCanvases();
@@ -48,7 +55,7 @@ class UISystem : public EngineService {
  private:
   std::vector<Canvas*> canvases_;
   std::vector<LayoutGroup*> layouts_;
-  std::vector<Graphic*> scratch_;
+  std::vector<Graphic*> targets_;
   uint64_t sequence_ = 0;
   LoopSystemId system_ = 0;
   RenderSystem::OverlayId overlay_ = 0;

@@ -11,6 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RichText.h"
+#include "engine/ui/UISystem.h"
 #include "tests/engine/ui/UITest.h"
 
 namespace {
@@ -104,6 +105,74 @@ TEST_F(EventTest, CanvasGroupThatDoesNotBlockLetsThePointerThrough) {
   group->SetBlocksRaycasts(true);
   Tap({100, 100});
   EXPECT_EQ(log.back(), "cover:click");
+}
+
+// The names of the raycast targets under a screen point, topmost first.
+std::vector<std::string> HitNames(Vector2 screen) {
+  std::vector<engine::Graphic*> hits;
+  engine::UISystem::Get().Raycast(screen, hits);
+  std::vector<std::string> names;
+  for (engine::Graphic* g : hits) names.push_back(g->gameObject().name());
+  return names;
+}
+
+// The raycast reads the hierarchy as it is when asked: sibling moves, target flags, activity, a nested
+// canvas that sorts on its own and destroyed graphics all show at once.
+TEST_F(EventTest, RaycastFollowsTheDrawingOrderAsTheHierarchyChanges) {
+  using Names = std::vector<std::string>;
+  const Vector2 centre{270, 480};
+  RectTransform* a = Element("a", Root(), {400, 400});
+  ImageOn(*a);
+  engine::Image* a1 = ImageOn(*Element("a1", *a, {200, 200}));
+  RectTransform* a2 = Element("a2", *a, {200, 200});
+  ImageOn(*a2);
+  RectTransform* b = Element("b", Root(), {400, 400});
+  ImageOn(*b);
+  EXPECT_EQ(HitNames(centre), (Names{"b", "a2", "a1", "a"}));
+
+  a2->transform().SetAsFirstSibling();
+  EXPECT_EQ(HitNames(centre), (Names{"b", "a1", "a2", "a"}));
+  a1->SetRaycastTarget(false);
+  EXPECT_EQ(HitNames(centre), (Names{"b", "a2", "a"}));
+  a1->SetRaycastTarget(true);
+  b->gameObject().SetActive(false);
+  EXPECT_EQ(HitNames(centre), (Names{"a1", "a2", "a"}));
+  b->gameObject().SetActive(true);
+  b->GetComponent<engine::Image>()->SetEnabled(false);
+  EXPECT_EQ(HitNames(centre), (Names{"a1", "a2", "a"}));
+  b->GetComponent<engine::Image>()->SetEnabled(true);
+
+  // A nested canvas draws with its parent's until it sorts on its own, then above the whole root.
+  RectTransform* nested = Element("nested", *a2, {200, 200});
+  ImageOn(*nested);
+  auto* nestedCanvas = nested->gameObject().AddComponent<engine::Canvas>();
+  EXPECT_EQ(HitNames(centre), (Names{"b", "a1", "nested", "a2", "a"}));
+  nestedCanvas->SetOverrideSorting(true);
+  nestedCanvas->SetSortingOrder(5);
+  EXPECT_EQ(HitNames(centre), (Names{"nested", "b", "a1", "a2", "a"}));
+
+  const size_t targets = engine::UISystem::Get().raycastTargetCount();
+  engine::Object::DestroyImmediate(&a2->gameObject());
+  EXPECT_EQ(engine::UISystem::Get().raycastTargetCount(), targets - 2);
+  EXPECT_EQ(HitNames(centre), (Names{"b", "a1", "a"}));
+  EXPECT_TRUE(HitNames({20, 20}).empty());
+}
+
+TEST_F(EventTest, MasksClipTheirChildrenButNotTheirOwnGraphic) {
+  using Names = std::vector<std::string>;
+  RectTransform* m = Element("m", Root(), {200, 200});  // 50 screen pixels each side of the centre
+  ImageOn(*m);
+  auto* mask = m->gameObject().AddComponent<engine::Mask>();
+  RectTransform* wide = Element("wide", *m, {600, 600});
+  ImageOn(*wide);
+  EXPECT_EQ(HitNames({270, 480}), (Names{"wide", "m"}));
+  EXPECT_TRUE(HitNames({350, 480}).empty());
+  mask->SetEnabled(false);
+  EXPECT_EQ(HitNames({350, 480}), (Names{"wide"}));
+  // Under a group that does not block, neither is hit.
+  mask->SetEnabled(true);
+  m->gameObject().AddComponent<engine::CanvasGroup>()->SetBlocksRaycasts(false);
+  EXPECT_TRUE(HitNames({270, 480}).empty());
 }
 
 TEST_F(EventTest, ButtonClicksOnlyWhileInteractable) {
