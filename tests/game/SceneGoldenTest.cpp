@@ -4,10 +4,12 @@
 
 #include "app/Clock.h"
 #include "app/TitleScene.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "popups/DrawItemListPopup.h"
@@ -90,6 +92,17 @@ TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
   RunFrames(10);
   EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
   EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+  // Hangul is wider than the Latin captions: each side button's caption stays within its button.
+  for (const char* button : {"MasterLevelButton", "RewardButton", "PatrolButton", "OptionButton",
+                             "FirstPackageButton", "PrivilegeButton", "ShopButton", "InventoryButton"}) {
+    engine::GameObject* side = Find(button);
+    ASSERT_NE(side, nullptr) << button;
+    engine::Transform* caption = side->transform().Find("Caption");
+    ASSERT_NE(caption, nullptr) << button;
+    auto* text = caption->gameObject().GetComponent<engine::Text>();
+    EXPECT_LE(text->preferredWidth(), side->GetComponent<engine::RectTransform>()->rect().width)
+        << button << ": " << text->text();
+  }
 }
 
 TEST_F(SceneGoldenTest, MarketWithASoldOutGood) {
