@@ -5,11 +5,13 @@
 #include <limits>
 #include <string>
 
+#include "app/SceneLoader.h"
 #include "app/UIParlin.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlayerLoop.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/Backends.h"
@@ -28,6 +30,7 @@ struct Options {
   std::string dataDir;
   std::string contentDir;
   std::string screenshot;
+  bool quitAtLobby = false;
 };
 
 }  // namespace
@@ -43,6 +46,9 @@ int main(int argc, char** argv) try {
   app.add_option("--data-dir", opt.dataDir, "folder of saves and settings");
   app.add_option("--content-dir", opt.contentDir, "folder of the game's content");
   app.add_option("--screenshot", opt.screenshot, "write the last frame as PNG to this file");
+  app.add_flag("--quit-at-lobby", opt.quitAtLobby,
+               "quit once the lobby has shown its first frame (times a start; a new player's first "
+               "start goes to the tutorial's battle instead)");
   try {
     app.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -75,6 +81,16 @@ int main(int argc, char** argv) try {
   Tamborel::Table::TableAccess::CheckDefineTable();
   wv::scenes::RegisterGameScenes(engine.Scenes());
   engine.Scenes().LoadScene(0);
+  bool lobbyShown = false;
+  if (opt.quitAtLobby) {
+    // After every other system of the render phase: the frame that ends here is the lobby's first
+    // shown one.
+    engine.Loop().AddSystem(engine::LoopPhase::Render, std::numeric_limits<int>::max(), [&] {
+      if (engine.Scenes().GetActiveScene().buildIndex() != static_cast<int>(SceneIndex::Lobby)) return;
+      lobbyShown = true;
+      engine.Quit();
+    });
+  }
 #ifdef DEV
   Parlin::CreateDeveloperConsole();
 #endif
@@ -97,6 +113,11 @@ int main(int argc, char** argv) try {
   }
   if (result.outcome == engine::RunOutcome::Failed) {
     engine::Debug::LogError("wv could not start: " + result.message);
+    return 1;
+  }
+  // A start that never got to the lobby timed nothing.
+  if (opt.quitAtLobby && !lobbyShown) {
+    engine::Debug::LogError("the lobby was not shown in " + std::to_string(result.frames) + " frames");
     return 1;
   }
   if (!opt.screenshot.empty() && !result.screenshotWritten) {

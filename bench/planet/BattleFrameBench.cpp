@@ -38,6 +38,7 @@
 #include "app/PoolManager.h"
 #include "app/ResourceManager.h"
 #include "bench/support/BuiltContent.h"
+#include "bench/support/FrameTimes.h"
 #include "bench/support/RawBroadPhase.h"
 #include "bench/support/RawCrowd.h"
 #include "bench/support/SquareField.h"
@@ -361,14 +362,8 @@ void BM_BattleInContact(benchmark::State& state) {
       state.ResumeTiming();
     }
     const int n = static_cast<int>(frames.size());
-    std::vector<double> sorted = frames;
-    std::sort(sorted.begin(), sorted.end());
-    double sum = 0.0;
-    for (const double f : frames) sum += f;
-    state.counters["mean_ms"] = sum / n / 1000.0;
-    state.counters["p95_ms"] = sorted[static_cast<size_t>(std::ceil(0.95 * n)) - 1] / 1000.0;
-    state.counters["max_ms"] = sorted.back() / 1000.0;
-    state.counters["per_entity_us"] = sum / n / static_cast<double>(kSquad + monsters + projectiles);
+    const double mean = wvbench::ReportFrameTimes(state, frames);
+    state.counters["per_entity_us"] = mean / static_cast<double>(kSquad + monsters + projectiles);
     state.counters["harness_us"] = harness / n;
     phases.Report(state, n);
     state.counters["projectiles"] = inFlight / n;

@@ -18,6 +18,7 @@
 
 #include "bench/soak/SoakPlayer.h"
 #include "bench/soak/SoakReport.h"
+#include "bench/support/MidGamePlayer.h"
 #include "engine/audio/AudioSettings.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
@@ -28,10 +29,6 @@
 #include "engine/store/Storage.h"
 #include "game/scenes/GameScenes.h"
 #include "tables/TableAccess_TableDefine_Extensions.h"
-#include "userdata/UserDataBase.h"
-#include "userdata/UserDataDefault.h"
-#include "userdata/UserDataManager.h"
-#include "userdata/UtilEncryption.h"
 
 namespace {
 
@@ -44,36 +41,12 @@ constexpr int kWarmUpBattles = 3;
 // been fought 180 s).
 constexpr int64_t kStuckAfterFrames = 15 * 60 * 60;
 
-// A player past the tutorial with every lobby feature open and its guides done, on stage 2-1 (every stage
-// open; its boss wave before the last offers artifacts), with energy for every battle of a long soak (a play
-// costs 5).
 void WritePlayerSaves(const fs::path& folder, const fs::path& content) {
   engine::Engine engine;
   engine::Storage::SetPersistentDataPath(folder);
   // The tables stay loaded for the process: they must come from the built content from the first on.
   engine::Resources::SetRoot(content);
-  for (const UserDataType type : kUserDataTypes) {
-    const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
-    auto* base = dynamic_cast<UserDataBase*>(data.get());
-    if (!base) continue;
-    base->InitData();
-    if (type == UserDataType::Default) {
-      base->PopulateFromJsonText(R"({"DV":13,"TC":true,"ML":12,"UL":18,"EP":240,"NG":[1,2,3,4,5,6,7,8]})");
-      auto* profile = dynamic_cast<UserDataDefault*>(base);
-      for (const LockContentType open :
-           {LockContentType::Recruit, LockContentType::Unit, LockContentType::Shop,
-            LockContentType::PlanetReward, LockContentType::Ability, LockContentType::Patrol}) {
-        profile->UnLock(open);
-      }
-      profile->AddResource(ResourceType::Coin, 48250);
-      profile->AddResource(ResourceType::Gem, 1320);
-      profile->AddResource(ResourceType::Energy, 1'000'000);
-    } else if (type == UserDataType::Planet) {
-      base->PopulateFromJsonText(R"({"PL":3002,"CPNM":2,"CPLV":0})");
-    }
-    std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)
-        << UtilEncryption::Encrypt(base->ToJsonText());
-  }
+  wvbench::WriteMidGamePlayerSaves();
 }
 
 // The built content beside the benchmarks: build/<preset>/game/content.

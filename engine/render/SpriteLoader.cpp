@@ -10,6 +10,7 @@
 #include <sstream>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/res/BakedContent.h"
 #include "engine/res/ResourcePath.h"
@@ -274,34 +275,52 @@ std::shared_ptr<Sprite> Rasterise(const json& j, const std::filesystem::path& ba
   Vector2 pivot;
   float pixelsPerUnit = 0;
   if (!PivotField(j, pivot, error) || !PixelsPerUnitField(j, pixelsPerUnit, error)) return fail(error);
+  // The shape, then its glyph or text, drawn into a blank texture of the sprite's size.
+  json marks = json::array();
+  for (const char* key : {"glyph", "text"}) {
+    if (j.contains(key)) marks.push_back(j[key]);
+  }
+  const auto draw = [shape, fill, outline, outlineWidth, marks](Texture& texture, std::string& drawError) {
+    for (int y = 0; y < texture.height(); ++y) {
+      for (int x = 0; x < texture.width(); ++x) {
+        const float d = Distance(shape, {x + 0.5f, y + 0.5f});
+        const float coverage = Mathf::Clamp01(0.5f - d);
+        if (coverage <= 0.0f) continue;
+        Color c = fill;
+        if (outlineWidth > 0.0f) c = Color::Lerp(outline, fill, Mathf::Clamp01(0.5f - (d + outlineWidth)));
+        c.a *= coverage;
+        texture.SetPixel(x, y, c);
+      }
+    }
+    for (const json& mark : marks) {
+      if (drawError.empty()) DrawGlyph(texture, mark, drawError);
+    }
+    texture.MarkChanged();
+  };
+
   if (baked == Baked::Load) {
-    // Drawn at build time: the same pixels, read back. A file of the wrong size is not this
-    // description's, and the sprite is drawn instead.
+    // Drawn at build time: the same pixels, read back when they are first used (a headless run that
+    // draws nothing never decodes them). A file of the wrong size is not this description's, and the
+    // sprite is drawn instead; so is one that turns out unreadable when its pixels are wanted.
     std::error_code ec;
     const std::filesystem::path file = BakedPixels(baseDir, j);
-    if (std::filesystem::is_regular_file(file, ec)) {
-      auto texture = Texture::LoadPng(file, nullptr, name);
-      if (texture && texture->width() == w && texture->height() == h)
-        return Sprite::Create(name, std::move(texture), pivot, pixelsPerUnit);
+    int bakedWidth = 0, bakedHeight = 0;
+    if (std::filesystem::is_regular_file(file, ec) && Texture::ReadPngSize(file, bakedWidth, bakedHeight) &&
+        bakedWidth == w && bakedHeight == h) {
+      auto texture = Texture::CreateDeferred(w, h, name, [file, name, draw](Texture& blank) {
+        if (const auto read = Texture::LoadPng(file, nullptr, name); read && blank.CopyPixels(*read)) return;
+        Debug::LogWarning("sprite \"" + name + "\": its baked pixels " + file.string() +
+                          " cannot be read; it is drawn instead");
+        std::string drawError;
+        draw(blank, drawError);
+      });
+      return Sprite::Create(name, std::move(texture), pivot, pixelsPerUnit);
     }
   }
 
   auto texture = Texture::Create(w, h, name);
-  for (int y = 0; y < h; ++y) {
-    for (int x = 0; x < w; ++x) {
-      const float d = Distance(shape, {x + 0.5f, y + 0.5f});
-      const float coverage = Mathf::Clamp01(0.5f - d);
-      if (coverage <= 0.0f) continue;
-      Color c = fill;
-      if (outlineWidth > 0.0f) c = Color::Lerp(outline, fill, Mathf::Clamp01(0.5f - (d + outlineWidth)));
-      c.a *= coverage;
-      texture->SetPixel(x, y, c);
-    }
-  }
-  if (j.contains("glyph")) DrawGlyph(*texture, j["glyph"], error);
-  if (error.empty() && j.contains("text")) DrawGlyph(*texture, j["text"], error);
+  draw(*texture, error);
   if (!error.empty()) return fail(error);
-  texture->MarkChanged();
   if (baked == Baked::Bake) {
     const std::filesystem::path file = BakedPixels(baseDir, j);
     std::error_code ec;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -11,7 +12,9 @@ struct SDL_Surface;
 namespace engine {
 
 // An image in memory (RGBA, 8 bits per channel). Render devices upload it on first use and keep the
-// upload while the texture lives, so textures are always held by shared_ptr.
+// upload while the texture lives, so textures are always held by shared_ptr. A deferred texture knows
+// its size at once and makes its pixels when they are first used (drawn, read, written, saved), so a
+// run that never draws it never pays for them.
 class Texture : public std::enable_shared_from_this<Texture> {
  public:
   // Takes ownership of `surface` (converted to RGBA32 when it is in another format).
@@ -22,6 +25,11 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // file when that is empty.
   static std::shared_ptr<Texture> LoadPng(const std::filesystem::path& path, std::string* error = nullptr,
                                           std::string name = {});
+  // A texture of that size whose pixels `fill` paints into its blank (transparent) self on first use.
+  static std::shared_ptr<Texture> CreateDeferred(int width, int height, std::string name,
+                                                 std::function<void(Texture&)> fill);
+  // The size a PNG file's header declares, without decoding it; false when it is no PNG.
+  static bool ReadPngSize(const std::filesystem::path& path, int& width, int& height);
 
   ~Texture();
   Texture(const Texture&) = delete;
@@ -33,7 +41,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
   uint64_t id() const { return id_; }
   // Bumped by MarkChanged so devices upload the pixels again.
   uint32_t version() const { return version_; }
-  SDL_Surface* surface() const { return surface_; }
+  SDL_Surface* surface() const { return Pixels(); }
 
   Color32 GetPixel(int x, int y) const;  // (0, 0) is the top-left pixel
   void SetPixel(int x, int y, Color32 c);
@@ -43,10 +51,16 @@ class Texture : public std::enable_shared_from_this<Texture> {
   // The same pixels in grey (luminance), for the grey-scale material.
   const std::shared_ptr<Texture>& Greyscale() const;
   bool SavePng(const std::filesystem::path& path) const;
+  // Takes the pixels of `from`, which has the same size; false (nothing changed) otherwise.
+  bool CopyPixels(const Texture& from);
 
  private:
   Texture(SDL_Surface* surface, std::string name);
-  SDL_Surface* surface_;
+  Texture(int width, int height, std::string name, std::function<void(Texture&)> fill);
+  // The pixels, made first when deferred.
+  SDL_Surface* Pixels() const;
+  mutable SDL_Surface* surface_;
+  mutable std::function<void(Texture&)> fill_;
   std::string name_;
   int width_;
   int height_;

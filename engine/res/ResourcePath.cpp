@@ -34,11 +34,19 @@ std::optional<std::filesystem::path> RealPathBelow(const std::filesystem::path& 
                                                    const std::filesystem::path& file, std::string& problem) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  const fs::path realRoot = fs::canonical(root, ec);
-  if (ec) {
-    problem = "cannot resolve the root " + root.string() + ": " + ec.message();
-    return std::nullopt;
+  // Every load checks against the same content root: its real path is resolved once per root (a root
+  // is the game's own setting, not content that could swap a link under it).
+  thread_local fs::path lastRoot, lastRealRoot;
+  if (root != lastRoot || lastRealRoot.empty()) {
+    fs::path resolved = fs::canonical(root, ec);
+    if (ec) {
+      problem = "cannot resolve the root " + root.string() + ": " + ec.message();
+      return std::nullopt;
+    }
+    lastRoot = root;
+    lastRealRoot = std::move(resolved);
   }
+  const fs::path& realRoot = lastRealRoot;
   const fs::path real = fs::canonical(file, ec);
   if (ec) {
     problem = "cannot resolve " + file.string() + ": " + ec.message();

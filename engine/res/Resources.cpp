@@ -39,20 +39,12 @@ ResourceState& State() {
   return Engine::Current().GetService<ResourceState>();
 }
 
-// Reads a whole file; false when it cannot be opened or read.
-bool ReadFile(const fs::path& file, std::string& contents) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !in.bad();
-}
-
 LoadResult<TextAsset> LoadTextAsset(const ResourceRequest& request) {
   const auto kExtensions = {std::string_view(".txt"), std::string_view(".json")};
   const std::optional<fs::path> file = request.FindFile(kExtensions);
   if (!file) return LoadResult<TextAsset>::Fail(request.NotFoundMessage(kExtensions));
   std::string contents;
-  if (!ReadFile(*file, contents)) return LoadResult<TextAsset>::Fail("cannot read " + file->string());
+  if (!ReadWholeFile(*file, contents)) return LoadResult<TextAsset>::Fail("cannot read " + file->string());
   return LoadResult<TextAsset>::Ok(std::make_shared<TextAsset>(std::move(contents)));
 }
 
@@ -61,7 +53,7 @@ LoadResult<JsonAsset> LoadJsonAsset(const ResourceRequest& request) {
   const std::optional<fs::path> file = request.FindFile(kExtensions);
   if (!file) return LoadResult<JsonAsset>::Fail(request.NotFoundMessage(kExtensions));
   std::string contents;
-  if (!ReadFile(*file, contents)) return LoadResult<JsonAsset>::Fail("cannot read " + file->string());
+  if (!ReadWholeFile(*file, contents)) return LoadResult<JsonAsset>::Fail("cannot read " + file->string());
   std::string error;
   std::optional<nlohmann::ordered_json> document = ParseJsonText(contents, *file, error);
   if (!document) return LoadResult<JsonAsset>::Fail(std::move(error));
@@ -300,6 +292,26 @@ size_t Resources::UnloadUnusedAssets() {
     }
   }
   return dropped;
+}
+
+bool ReadWholeFile(const std::filesystem::path& file, std::string& contents) {
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
+  if (!in) return false;
+  const std::streamoff size = in.tellg();
+  if (size < 0) {
+    // Not a file with a size (a pipe, say): read it as a stream.
+    in.clear();
+    in.seekg(0);
+    contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+  }
+  // The start-up reads every table and skeleton: one read of the whole size, not a character at a time.
+  contents.resize(static_cast<size_t>(size));
+  in.seekg(0);
+  in.read(contents.data(), size);
+  // A file that shrank meanwhile is what it now holds.
+  contents.resize(static_cast<size_t>(in.gcount()));
+  return !in.bad();
 }
 
 }  // namespace engine

@@ -48,6 +48,9 @@ struct LoadResult {
   static LoadResult Fail(std::string message) { return {nullptr, std::move(message)}; }
 };
 
+// Reads a whole file into `contents` in one read; false when it cannot be opened or read.
+bool ReadWholeFile(const std::filesystem::path& file, std::string& contents);
+
 // Assets by path below one resource root, one loader per asset kind, cached until UnloadUnusedAssets.
 //
 // The root is, in this order: SetRoot, the environment variable WV_CONTENT_DIR, "<exe dir>/content"

@@ -444,12 +444,11 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view jsonText, std
 }
 
 std::shared_ptr<SkeletonData> SkeletonData::LoadFile(const std::filesystem::path& file, std::string& error) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
+  std::string text;
+  if (!ReadWholeFile(file, text)) {
     error = "cannot open " + file.string();
     return nullptr;
   }
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return Parse(text, file.string(), error);
 }
 

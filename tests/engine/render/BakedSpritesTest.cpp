@@ -114,4 +114,24 @@ TEST_F(BakedSpritesTest, OnlyTheDescriptionsOwnBakedPixelsAreUsed) {
   }
 }
 
+// A baked file whose header fits but whose pixels cannot be read shows only when its pixels are first
+// wanted (a load reads no more than the header): the sprite is then drawn from its description.
+TEST_F(BakedSpritesTest, BakedPixelsAreReadWhenFirstUsedAndDrawnWhenUnreadable) {
+  const fs::path file = tempDir() / "box.json";
+  std::ofstream(file, std::ios::binary)
+      << R"({"name": "box", "width": 8, "height": 6, "shape": "rect", "fill": "#FF0000"})";
+  std::string error;
+  ASSERT_EQ(SpriteLoader::Bake(file, &error), 1) << error;
+  const fs::path pixels = fs::directory_iterator(tempDir() / engine::kBakedFolder)->path();
+  std::string png = ReadText(pixels);
+  png.resize(33);  // the signature and the header chunk: the size
+  std::ofstream(pixels, std::ios::binary | std::ios::trunc) << png << "no pixels here";
+  const auto sprite = SpriteLoader::LoadSprite(file, &error);
+  ASSERT_TRUE(sprite) << error;
+  EXPECT_TRUE(Warnings().empty()) << "nothing was read yet";
+  EXPECT_EQ(sprite->texture()->width(), 8);
+  EXPECT_EQ(sprite->texture()->GetPixel(4, 3), engine::Color32(255, 0, 0, 255));
+  EXPECT_TRUE(Logged(engine::LogType::Warning, "it is drawn instead"));
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+// The frame benchmarks' figures: each frame timed on its own, reported as the mean, the 95th percentile
+// and the worst frame.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace wvbench {
+
+// The value that 95 % of `values` do not exceed (the nearest rank); `values` is not empty.
+inline double Percentile95(const std::vector<double>& unsorted) {
+  std::vector<double> values = unsorted;
+  std::sort(values.begin(), values.end());
+  return values[static_cast<size_t>(std::ceil(0.95 * static_cast<double>(values.size()))) - 1];
+}
+
+// Sets mean_ms, p95_ms and max_ms from frame times in microseconds; returns the mean (µs).
+inline double ReportFrameTimes(benchmark::State& state, const std::vector<double>& micros) {
+  if (micros.empty()) return 0.0;
+  double sum = 0.0;
+  for (const double f : micros) sum += f;
+  const double mean = sum / static_cast<double>(micros.size());
+  state.counters["mean_ms"] = mean / 1000.0;
+  state.counters["p95_ms"] = Percentile95(micros) / 1000.0;
+  state.counters["max_ms"] = *std::max_element(micros.begin(), micros.end()) / 1000.0;
+  return mean;
+}
+
+}  // namespace wvbench
