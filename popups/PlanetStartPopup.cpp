@@ -3,6 +3,7 @@
 #include "app/LocalizeManager.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/RectTransform.h"
 #include "popups/PopupParts.h"
 #include "popups/PopupTemplates.h"
 #include "tables/TablePlanetData.h"
@@ -44,6 +45,10 @@ std::string PlanetStartPopupViewModel::PlanetDesc() const {
 void PlanetStartPopupView::Bind(PlanetStartPopupView& view, const PopupPanel& panel) {
   view._titleText = panel.title;
   view._descText = panel.desc;
+  // The description takes the room the panel keeps for a grid, wrapping from the top down.
+  panel.desc->rectTransform().SetPlacement({0.08f, 0.3f}, {0.92f, 0.82f}, {0, 0}, {0, 0});
+  panel.desc->SetAlignment(engine::TextAnchor::UpperCenter);
+  panel.desc->SetLineSpacing(1.2f);
   panel.grid->gameObject().SetActive(false);
   panel.closeButton->gameObject().SetActive(false);
   panel.okButton->gameObject().SetActive(false);

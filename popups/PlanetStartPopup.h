@@ -43,6 +43,8 @@ class PlanetStartPopupViewModel : public BasePopupViewModel {
 
 class PlanetStartPopupView : public BasePopupView {
  public:
+  // A name, a few lines of description and the start button: no more room than they take.
+  static constexpr engine::Vector2 kPanelSize{840, 680};
   static void Bind(PlanetStartPopupView& view, const PopupPanel& panel);
 
   void OnEnter(std::shared_ptr<IPopupViewModel> popupViewModel) override;

@@ -254,11 +254,21 @@ TEST_F(DrawPopupsTest, TheRatesListEachEntryOfTheFirstButtonsDropWithItsShare) {
   popup->OnClickPreview();
   RunFrames(3);
   ASSERT_EQ(Shown<DrawRatePopupView>().size(), 1u);
-  std::vector<std::string> rates;
-  for (const DrawRateCellView* cell : Shown<DrawRateCellView>()) rates.push_back(cell->_rateText->text());
-  // Draw_Unit weighs 300, 300, 150, 150, 60 and 10 of 970.
-  EXPECT_EQ(rates,
-            (std::vector<std::string>{"30.93 %", "30.93 %", "15.46 %", "15.46 %", "6.19 %", "1.03 %"}));
+  // Draw_Unit weighs its grade pools 600, 300, 60 and 10 of 970; each row shows the units of its pool.
+  std::vector<std::string> rows;
+  for (const DrawRateCellView* cell : Shown<DrawRateCellView>()) {
+    std::string row = cell->_rateText->text();
+    for (const BaseItemCellView* item : cell->gameObject().GetComponentsInChildren<BaseItemCellView>()) {
+      const auto* viewModel = dynamic_cast<const BaseItemCellViewModel*>(item->ViewModel());
+      ASSERT_NE(viewModel, nullptr);
+      row += " " + viewModel->ItemData().Value().TableItemData->Key();
+      EXPECT_TRUE(item->_itemImg->gameObject().activeInHierarchy());
+    }
+    rows.push_back(row);
+  }
+  EXPECT_EQ(rows, (std::vector<std::string>{"61.86 % Item_Unit0001 Item_Unit0002",
+                                            "30.93 % Item_Unit0003 Item_Unit0004", "6.19 % Item_Unit0005",
+                                            "1.03 % Item_Unit0006"}));
   // No row reaches down over the close button, which a press still reaches.
   const auto span = [](const engine::Component& part) {
     const auto corners = part.GetComponent<engine::RectTransform>()->GetWorldCorners();

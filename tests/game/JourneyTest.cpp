@@ -1,7 +1,7 @@
 // A new player's journey through the whole game, headless, with presses only: the tutorial planet,
-// the lobby and its popups, a second planet; then the game is killed and started again over the same
-// save folder. Every popup the factory can make is opened on the way, or listed below with the reason
-// no press of this journey opens it.
+// the lobby and its popups, a second planet, a stage lost after its one revive; then the game is
+// killed and started again over the same save folder. Every popup the factory can make is opened on
+// the way, or listed below with the reason no press of this journey opens it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -63,14 +63,6 @@ const std::map<std::string, std::string> kNoFlowOpens = {
     {"ItemListPopup/TextItemListPopup",
      "no caller of the game opens it: a purchase, a patrol and a master level list what they give in the "
      "plain item list"},
-};
-// Popups whose flows this journey does not drive yet: their flows are landing on other branches, or
-// the journey's presses do not reach them yet. The list is to shrink to nothing.
-const std::map<std::string, std::string> kPending = {
-    {"RevivePopup",
-     "pending: a squad wiped out by play; the journey's squad falls only when it merges from stage 1-2 "
-     "on, and that play changes the draws' rolls so that the day's advert draws bring no new unit "
-     "(WinTheStage already revives a fallen squad and replays a lost stage)"},
 };
 
 struct Language {
@@ -324,6 +316,35 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
     }
     return false;
   }
+  // A stage played by a player who lets only one unit stand on the field: the squad falls, the
+  // revive offer is taken and the revived unit fights on, and when it falls again no revive is left,
+  // so the stage is lost; true once its result has taken the player back to the lobby.
+  bool LoseTheStage() {
+    if (!RunUntilScene(kBattle) || !Press("StartButton")) return false;
+    callLimit_ = 1;
+    const auto playUntil = [this](const std::function<bool()>& done) {
+      for (int wave = 0; wave < 12 && !done(); ++wave) {
+        if (!PlayTheWave()) return false;
+      }
+      return done();
+    };
+    const auto offered = [] { return OpenPopup<RevivePopupView>() != nullptr; };
+    const auto ended = [] { return PlanetManager::Instance()->PlanetState != PlanetState::Play; };
+    bool lost = playUntil([&] { return offered() || ended(); }) && offered();
+    EXPECT_TRUE(lost) << "the squad of one never fell";
+    lost = lost && PressWhenReady<RevivePopupView>("ReviveButton");
+    EXPECT_EQ(PlanetManager::Instance()->ReviveCount(), 0);
+    // The revive stood the squad up in the wave it fell in.
+    EXPECT_EQ(PlanetManager::Instance()->PlanetState, PlanetState::Play);
+    EXPECT_GT(UnitManager::Instance()->PlayerFactory->AliveActorCount(), 0);
+    lost = lost && playUntil(ended);
+    EXPECT_FALSE(offered()) << "a revive offered again with none left";
+    callLimit_ = -1;
+    if (!lost || !RunUntil([] { return OpenPopup<ResultPopupView>() != nullptr; }, 300)) return false;
+    const auto* result = dynamic_cast<const ResultPopupViewModel*>(OpenPopup<ResultPopupView>()->ViewModel());
+    EXPECT_TRUE(result != nullptr && !result->IsSuccess()) << "the stage was won";
+    return LeaveTheResultBy("LobbyButton") && RunUntilScene(kLobby);
+  }
   // The result takes a choice once its opening has played: then the player presses `button`
   // ("LobbyButton" or "RetryButton"); true once the result has gone.
   bool LeaveTheResultBy(const std::string& button) {
@@ -397,20 +418,23 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
         return true;  // the squad has fallen: the player's choice
       } else if (map->BattleState() == PlanetState::Create) {
         const IActorFactory* squad = UnitManager::Instance()->PlayerFactory.get();
-        BattleInfoCellView* merge = merging_ ? MergeOnOffer(item ? item->Cost().Value() : 0) : nullptr;
+        const int standing = squad ? squad->AliveActorCount() : 0;
+        // A call lands a moment after its press: the screen holds the next until then.
+        const bool calling = callLimit_ < 0 || (standing < callLimit_ && !screen->IsLock());
+        BattleInfoCellView* merge =
+            merging_ && calling ? MergeOnOffer(item ? item->Cost().Value() : 0) : nullptr;
         if (merge != nullptr) {
           // The bought unit lands and the lower ones it consumes leave: the field grows by less than
           // the one unit bought.
-          const int before = squad ? squad->AliveActorCount() : 0;
           const engine::Ref<BattleInfoCellView> pressed(merge);
           ClickObject(merge->gameObject());
           RunUntil([&pressed] { return !pressed || !pressed->IsLock(); }, 300);
-          if (squad && squad->AliveActorCount() < before + 1) ++merges_;
-        } else if (battle && item && battle->IsAvailableCapacity() &&
+          if (squad && squad->AliveActorCount() < standing + 1) ++merges_;
+        } else if (calling && battle && item && battle->IsAvailableCapacity() &&
                    item->Cost().Value() >= battle->UnitCost().Value()) {
           ClickObject(screen->UnitBtn()->gameObject());
           RunFrames(20);
-        } else if (squad && squad->AliveActorCount() > 0 && !screen->IsLock()) {
+        } else if (standing > 0 && !screen->IsLock()) {
           ClickObject(screen->StartBtn()->gameObject());
         }
         RunFrames(10);
@@ -427,6 +451,7 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
   bool lookAfterPress_ = false;
   std::map<std::string, int> opened_;  // how often each popup path was opened
   bool merging_ = false;               // whether the player merges units when a squad cell offers it
+  int callLimit_ = -1;                 // the units the player lets stand on the field (-1: no limit)
   int merges_ = 0;                     // purchases that merged units
   wvtest::ShownViewGoldens goldens_{"journey", GetParam().language == engine::SystemLanguage::English};
 };
@@ -488,6 +513,14 @@ TEST_P(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
   EXPECT_TRUE(opened_.contains("ArtifactSelectPopup"));
   EXPECT_GT(merges_, 0) << "no purchase merged units";
   ASSERT_TRUE(FollowTheGuide());
+  // Planet 2's second stage, played with one unit on the field: lost after its one revive.
+  merging_ = false;
+  ASSERT_TRUE(Press("PlayButton"));
+  ASSERT_TRUE(LoseTheStage());
+  // The ability guide that follows ends on the play button: the stage starts again, and the game is
+  // killed in its battle.
+  ASSERT_TRUE(FollowTheGuide());
+  ASSERT_TRUE(RunUntilScene(kBattle));
 
   RestartAndRecord();
   lookAfterPress_ = true;
@@ -644,13 +677,9 @@ TEST_P(JourneyTest, ANewPlayerReachesEveryPopupAndFindsEverythingAfterARestart) 
 
   std::vector<std::string> missing;
   for (const std::string& path : PopupTemplatePaths()) {
-    if (!opened_.contains(path) && !kNoFlowOpens.contains(path) && !kPending.contains(path))
-      missing.push_back(path);
+    if (!opened_.contains(path) && !kNoFlowOpens.contains(path)) missing.push_back(path);
   }
   EXPECT_TRUE(missing.empty()) << "not reached: " << testing::PrintToString(missing);
-  // A pending popup that the journey now reaches comes off the list.
-  for (const auto& [path, reason] : kPending)
-    EXPECT_FALSE(opened_.contains(path)) << path << " is reached now";
   EXPECT_TRUE(Errors().empty()) << testing::PrintToString(Errors());
 }
 

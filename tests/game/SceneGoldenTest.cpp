@@ -2,12 +2,16 @@
 // finished the tutorial. Drawn headless with the software renderer at a third of the reference size.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/Clock.h"
 #include "app/TitleScene.h"
+#include "engine/core/Transform.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/skeleton/SkeletonGraphic.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Text.h"
 #include "planet/PlanetManager.h"
 #include "planet/PlanetMap.h"
 #include "popups/DrawItemListPopup.h"
@@ -21,6 +25,7 @@
 #include "tables/TablePlanetData.h"
 #include "tests/game/SceneFixture.h"
 #include "tests/support/golden/GoldenImage.h"
+#include "ui/cells/DrawItemCell.h"
 #include "ui/screens/LoadingUI.h"
 #include "userdata/UserDataDefault.h"
 #include "userdata/UserDataItem.h"
@@ -90,6 +95,17 @@ TEST_F(SceneGoldenTest, LobbyInKoreanShowsHangul) {
   RunFrames(10);
   EXPECT_TRUE(FrameMatches("scene_lobby_korean"));
   EXPECT_TRUE(Warnings().empty()) << Warnings().front();
+  // Hangul is wider than the Latin captions: each side button's caption stays within its button.
+  for (const char* button : {"MasterLevelButton", "RewardButton", "PatrolButton", "OptionButton",
+                             "FirstPackageButton", "PrivilegeButton", "ShopButton", "InventoryButton"}) {
+    engine::GameObject* side = Find(button);
+    ASSERT_NE(side, nullptr) << button;
+    engine::Transform* caption = side->transform().Find("Caption");
+    ASSERT_NE(caption, nullptr) << button;
+    auto* text = caption->gameObject().GetComponent<engine::Text>();
+    EXPECT_LE(text->preferredWidth(), side->GetComponent<engine::RectTransform>()->rect().width)
+        << button << ": " << text->text();
+  }
 }
 
 TEST_F(SceneGoldenTest, MarketWithASoldOutGood) {
@@ -136,6 +152,18 @@ TEST_F(SceneGoldenTest, TenDrawResultWithEveryCardDealt) {
                 .size(),
             1u);
   EXPECT_TRUE(FrameMatches("scene_draw_ten_result"));
+  // Each card's conversion label lies on its own card, where no other row of the grid covers it.
+  const auto cards =
+      PopupManager::Instance()->Canvas()->gameObject().GetComponentsInChildren<DrawItemCellView>();
+  ASSERT_EQ(cards.size(), 10u);
+  for (const DrawItemCellView* card : cards) {
+    const auto cardCorners = card->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    const auto labelCorners = card->_convertText->rectTransform().GetWorldCorners();
+    for (const auto& corner : labelCorners) {
+      EXPECT_GE(corner.y, std::min(cardCorners[0].y, cardCorners[1].y) - 0.01f);
+      EXPECT_LE(corner.y, std::max(cardCorners[0].y, cardCorners[1].y) + 0.01f);
+    }
+  }
   EXPECT_TRUE(Errors().empty()) << Errors().front();
 }
 

@@ -3,12 +3,14 @@
 // lock with its stand-in for events that never come.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "actors/UnitManager.h"
 #include "app/CameraManager.h"
+#include "app/LocalizeManager.h"
 #include "app/PoolManager.h"
 #include "app/PoolTemplates.h"
 #include "engine/anim/Animator.h"
@@ -19,6 +21,7 @@
 #include "engine/di/ContainerBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "planet/PlanetBattle.h"
 #include "planet/PlanetManager.h"
@@ -26,6 +29,7 @@
 #include "popups/OkCancelPopup.h"
 #include "popups/OptionsPopup.h"
 #include "popups/PausePopup.h"
+#include "popups/PlanetStartPopup.h"
 #include "popups/PopupManager.h"
 #include "popups/PopupTemplates.h"
 #include "popups/ResultPopup.h"
@@ -228,6 +232,34 @@ TEST_F(PlanetPopupsTest, ReviveAndPausePopupsCloseWithTheirResults) {
     if (c.pause) EXPECT_EQ(engine::Time::timeScale(), planet_->PlanetSpeedValue());
     RunFrames(1);
   }
+}
+
+// Each stage's start popup names its planet and shows the whole description above its button.
+TEST_F(PlanetPopupsTest, StartPopupShowsEveryStagesNameAndWholeDescription) {
+  Scope(true);
+  const auto* planets = Tamborel::Table::TableAccess::GetTablePlanetDictionary();
+  ASSERT_NE(planets, nullptr);
+  size_t stages = 0;
+  for (const auto& [key, row] : *planets) {
+    ++stages;
+    auto* view =
+        Open<PlanetStartPopupView, PlanetStartPopupViewModel, PlanetStartPopupModel>({row.category(), key});
+    ASSERT_NE(view, nullptr) << key;
+    RunFrames(1);
+    const std::string description = LocalizeManagerExtension::Localize(row.desc());
+    EXPECT_NE(description, row.desc()) << key;
+    EXPECT_EQ(view->_descText->text(), description);
+    EXPECT_FALSE(view->_titleText->text().empty()) << key;
+    engine::Text& desc = *view->_descText;
+    EXPECT_LE(desc.preferredHeight(), desc.rectTransform().rect().height) << key << ": " << description;
+    const auto descCorners = desc.rectTransform().GetWorldCorners();
+    const auto buttonCorners = view->_startButton->GetComponent<engine::RectTransform>()->GetWorldCorners();
+    EXPECT_GT(std::min(descCorners[0].y, descCorners[1].y), std::max(buttonCorners[0].y, buttonCorners[1].y))
+        << key;
+    view->OnClickBtn();
+    RunFrames(30);
+  }
+  EXPECT_EQ(results_, std::vector<bool>(stages, true));
 }
 
 // Three arguments hide the gem counter; a fourth true shows the balance, which follows it.

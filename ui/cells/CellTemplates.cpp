@@ -85,8 +85,13 @@ void BuildDrawItemCell(engine::GameObject& root) {
   effectImage->SetColor({1.0f, 0.95f, 0.6f, 0.25f});
   effectImage->SetRaycastTarget(false);
   view->_effectObj = &effect->gameObject();
+  // The conversion banner lies on the card's lower edge, as the bonus banner on its upper one: below
+  // the card it would sit under the next row of the result grid.
   engine::RectTransform* convert =
-      engine::RectTransform::CreateChild(root.transform(), "Convert", {0, -0.22f}, {1, -0.02f});
+      engine::RectTransform::CreateChild(root.transform(), "Convert", {0, 0}, {1, 0.22f});
+  auto* convertBanner = convert->gameObject().AddComponent<engine::Image>();
+  convertBanner->SetColor({0.08f, 0.06f, 0.16f, 0.85f});
+  convertBanner->SetRaycastTarget(false);
   view->_convertText =
       Label(convert->transform(), "Text", 30, engine::TextAnchor::MiddleCenter, {0, 0}, {1, 1});
   auto* animator = root.AddComponent<engine::Animator>();
