@@ -13,6 +13,8 @@
 
 #include "actors/IActorFactory.h"
 #include "actors/UnitManager.h"
+#include "app/Clock.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
@@ -78,6 +80,12 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
  protected:
   void SetUp() override {
     SceneFixture::SetUp();
+    // The journey's clock starts on a fixed day and moves a second every 60 frames, across restarts
+    // too: the countdowns its goldens show (free draws, patrols, the market) read the same at any hour.
+    Clock::SetTimeSource([this] {
+      const int64_t frames = engine::Engine::HasCurrent() ? engine::Time::frameCount() : 0;
+      return kJourneyStart + clockBase_ + frames / 60;
+    });
     RecordPopupOpens();
     // The Korean player chose the language before the first start.
     if (GetParam().language != engine::SystemLanguage::English) {
@@ -103,6 +111,7 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
     }
     EXPECT_TRUE(missing.empty()) << testing::PrintToString(missing);
     SceneFixture::TearDown();
+    Clock::SetTimeSource({});
   }
   void BeforePress() override { goldens_.BeforePress(); }
   // The saves of a player further on are in the journey's language too, unless one is given.
@@ -126,6 +135,7 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
   }
   // A new instance of the game registers its templates again.
   void RestartAndRecord() {
+    clockBase_ += engine::Time::frameCount() / 60 + 1;
     Restart();
     RecordPopupOpens();
     goldens_.Watch(engine());
@@ -449,10 +459,12 @@ class JourneyTest : public wvtest::SceneFixture, public ::testing::WithParamInte
     return over();
   }
   bool lookAfterPress_ = false;
-  std::map<std::string, int> opened_;  // how often each popup path was opened
-  bool merging_ = false;               // whether the player merges units when a squad cell offers it
-  int callLimit_ = -1;                 // the units the player lets stand on the field (-1: no limit)
-  int merges_ = 0;                     // purchases that merged units
+  std::map<std::string, int> opened_;                   // how often each popup path was opened
+  static constexpr int64_t kJourneyStart = 1798632000;  // 2026-12-30 12:00 UTC
+  int64_t clockBase_ = 0;  // the journey's seconds before the current instance of the game
+  bool merging_ = false;   // whether the player merges units when a squad cell offers it
+  int callLimit_ = -1;     // the units the player lets stand on the field (-1: no limit)
+  int merges_ = 0;         // purchases that merged units
   wvtest::ShownViewGoldens goldens_{"journey", GetParam().language == engine::SystemLanguage::English};
 };
 
