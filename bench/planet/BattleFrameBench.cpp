@@ -78,11 +78,10 @@ constexpr float kFieldHalf = 30.0f;
 constexpr int kWarmUpFrames = 120;
 constexpr int kFrames = 600;
 
-using Clock = std::chrono::steady_clock;
-
-double Micros(Clock::duration d) {
-  return std::chrono::duration<double, std::micro>(d).count();
-}
+using wvbench::Clock;
+using wvbench::FrameTimes;
+using wvbench::MeasuredFrame;
+using wvbench::Micros;
 
 // The squad's block: ten wide, five deep, 1.2 m apart, round the centre.
 engine::Vector2 SquadSpot(int i) {
@@ -315,22 +314,6 @@ class Battle {
   long _spawned = 0;
   long _fired = 0;
 };
-
-struct FrameTimes {
-  Clock::time_point start, loopStart, end;
-};
-
-// One measured frame: the harness's refills, then the loop. Not inlined, so that callgrind can count
-// the measured frames alone (--toggle-collect=*MeasuredFrame*).
-[[gnu::noinline]] FrameTimes MeasuredFrame(Battle& battle, engine::HeadlessDriver& driver) {
-  FrameTimes t;
-  t.start = Clock::now();
-  battle.Refill();
-  t.loopStart = Clock::now();
-  driver.RunFrame();
-  t.end = Clock::now();
-  return t;
-}
 
 void BM_BattleInContact(benchmark::State& state) {
   engine::Engine engine;

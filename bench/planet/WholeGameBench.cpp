@@ -55,17 +55,15 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+using wvbench::Clock;
+using wvbench::MeasuredFrame;
+using wvbench::Micros;
 
 constexpr int kSquad = 50;
 constexpr int kWarmUpFrames = 120;
 constexpr int kFrames = 600;
 constexpr int kLobby = 2;
 constexpr int kBattle = 3;
-
-double Micros(Clock::duration d) {
-  return std::chrono::duration<double, std::micro>(d).count();
-}
 
 engine::GameObject* FindShown(engine::GameObject& object, const std::string& name) {
   if (!object.activeInHierarchy()) return nullptr;
@@ -295,13 +293,9 @@ void BM_WholeGameBattle(benchmark::State& state) {
       double harness = 0.0, inFlight = 0.0, monstersSeen = 0.0, worldUI = 0.0;
       const long spawnedBefore = battle.Spawned(), firedBefore = battle.Fired();
       for (auto _ : state) {
-        const Clock::time_point start = Clock::now();
-        battle.Refill();
-        const Clock::time_point loopStart = Clock::now();
-        driver.RunFrame();
-        const Clock::time_point end = Clock::now();
-        harness += Micros(loopStart - start);
-        frames.push_back(Micros(end - start));
+        const wvbench::FrameTimes t = MeasuredFrame(battle, driver);
+        harness += Micros(t.loopStart - t.start);
+        frames.push_back(Micros(t.end - t.start));
         state.PauseTiming();
         inFlight += static_cast<double>(PoolManager::ProjectilePool()->ActiveCount());
         monstersSeen += battle.Monsters();

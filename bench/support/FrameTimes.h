@@ -4,10 +4,35 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <vector>
 
 namespace wvbench {
+
+using Clock = std::chrono::steady_clock;
+
+inline double Micros(Clock::duration d) {
+  return std::chrono::duration<double, std::micro>(d).count();
+}
+
+// When a measured frame started, when its loop started (after the harness's work) and when it ended.
+struct FrameTimes {
+  Clock::time_point start, loopStart, end;
+};
+
+// One measured frame: the harness's refills, then the loop. Not inlined, so that callgrind can count
+// the measured frames alone (--toggle-collect=*MeasuredFrame*).
+template <class Battle, class Driver>
+[[gnu::noinline]] FrameTimes MeasuredFrame(Battle& battle, Driver& driver) {
+  FrameTimes t;
+  t.start = Clock::now();
+  battle.Refill();
+  t.loopStart = Clock::now();
+  driver.RunFrame();
+  t.end = Clock::now();
+  return t;
+}
 
 // The value that 95 % of `values` do not exceed (the nearest rank); `values` is not empty.
 inline double Percentile95(const std::vector<double>& unsorted) {

@@ -25,14 +25,19 @@ void Graphic::OnEnable() {
   if (raycastTarget_) UISystem::Get().AddRaycastTarget(this);
 }
 
-void Graphic::OnDisable() {
+// Off the target list; without an engine (shutting down) there is no list left to leave.
+void Graphic::LeaveRaycastTargets() {
+  if (!Engine::HasCurrent()) return;
   if (auto* ui = Engine::Current().FindService<UISystem>()) ui->RemoveRaycastTarget(this);
+}
+
+void Graphic::OnDisable() {
+  LeaveRaycastTargets();
 }
 
 // Teardown disables first; this only guards a graphic freed without that (the engine shutting down).
 Graphic::~Graphic() {
-  if (!Engine::HasCurrent()) return;
-  if (auto* ui = Engine::Current().FindService<UISystem>()) ui->RemoveRaycastTarget(this);
+  LeaveRaycastTargets();
 }
 
 void Graphic::SetRaycastTarget(bool v) {
@@ -41,8 +46,8 @@ void Graphic::SetRaycastTarget(bool v) {
   if (!isActiveAndEnabled()) return;
   if (v) {
     UISystem::Get().AddRaycastTarget(this);
-  } else if (auto* ui = Engine::Current().FindService<UISystem>()) {
-    ui->RemoveRaycastTarget(this);
+  } else {
+    LeaveRaycastTargets();
   }
 }
 

@@ -73,6 +73,7 @@ class Graphic : public Behaviour {
 
  private:
   friend class UISystem;
+  void LeaveRaycastTargets();
   size_t raycastSlot_ = 0;  // this graphic's place in the interface system's target list while on it
 };
 
