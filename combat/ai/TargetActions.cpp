@@ -60,6 +60,11 @@ RingCache& TickRingCache() {
 
 }  // namespace
 
+FindTargetAction::FindTargetAction(IActorViewModel* actorViewModel)
+    : ActorNode(actorViewModel),
+      _actor(dynamic_cast<const ActorViewModel*>(actorViewModel)),
+      _isUnit(dynamic_cast<IUnitViewModel*>(actorViewModel) != nullptr) {}
+
 bool FindTargetAction::BeginSearch() {
   _enemiesView.clear();
   _exViews.clear();
@@ -71,10 +76,8 @@ bool FindTargetAction::BeginSearch() {
   // What every candidate of this search is compared with, read once.
   _search.own = _actorViewModel->Position();
   _search.team = static_cast<int>(_actorViewModel->Team());
-  const auto* actor = dynamic_cast<const ActorViewModel*>(_actorViewModel);
-  _search.factory = actor ? actor->OwnerFactory().get() : nullptr;
+  _search.factory = _actor ? _actor->OwnerFactory().get() : nullptr;
   _search.detectRange = _actorViewModel->GetStat(StatType::DetectRange);
-  _search.isUnit = dynamic_cast<IUnitViewModel*>(_actorViewModel) != nullptr;
   _search.weapon = _actorViewModel->Weapon();
   _search.atkDist = _search.weapon ? _search.weapon->AtkDist() : 0.0f;
   _search.rowAtkDist = _search.weapon ? RowAtkDist(*_search.weapon) : 0.0f;
@@ -82,8 +85,8 @@ bool FindTargetAction::BeginSearch() {
   return true;
 }
 
-bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos,
-                                   float ring, float radius) {
+bool FindTargetAction::HasFreeSpot(const IActorViewModel* candidate, engine::Vector2 candidatePos, float ring,
+                                   float radius) {
   RingCache& cache = TickRingCache();
   const float now = engine::Time::time();
   // A new engine's clock starts again below the answers' time.
@@ -91,7 +94,7 @@ bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::V
     cache.since = now;
     cache.answers.clear();
   }
-  const RingKey key{candidate.get(), ring, radius};
+  const RingKey key{candidate, ring, radius};
   if (const auto it = cache.answers.find(key); it != cache.answers.end()) return it->second;
   const bool free = Util::HasAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius);
   cache.answers.emplace(key, free);
@@ -100,16 +103,19 @@ bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::V
 
 void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
   if (!targetView) return;
-  const ActorViewModelPtr candidate = targetView->ActorViewModel();
-  if (!candidate || candidate->State() == ActorState::Dead) return;
+  // Read through the view's own share: a search offers every unit on the field, most of them out
+  // of range, so the cheapest test (the distance) goes first and nothing is copied per candidate.
+  const IActorViewModel* candidate = targetView->ActorViewModel().get();
+  if (candidate == nullptr) return;
+  const engine::Vector2 pos = candidate->Position();
+  const float d2 = SquaredDistance(_search.own, pos);
+  if (d2 > _search.detectRange) return;
+  if (candidate->State() == ActorState::Dead) return;
   // A view of the actor's own side can reach a search list (a squad collider in the active area);
   // it is never a target.
   const int team = static_cast<int>(candidate->Team());
   if ((team & _search.team) != 0 || team == _search.team) return;
-  const engine::Vector2 pos = candidate->Position();
-  const float d2 = SquaredDistance(_search.own, pos);
-  if (d2 > _search.detectRange) return;
-  if (_search.isUnit) {
+  if (_isUnit) {
     if (!_search.weapon) return;
     if (d2 > _search.atkDist) {
       const float ring = std::min(_search.rowAtkDist, std::sqrt(d2));
@@ -131,11 +137,12 @@ bool FindTargetAction::Execute() {
   ActorViewModelPtr best;
   float bestD2 = 0.0f;
   for (const ActorViewRef& view : _enemiesView) {
-    ActorViewModelPtr candidate = view ? view->ActorViewModel() : nullptr;
+    if (!view) continue;
+    const ActorViewModelPtr& candidate = view->ActorViewModel();
     if (!candidate) continue;
     const float d2 = SquaredDistance(own, candidate->Position());
     if (!best || d2 < bestD2) {
-      best = std::move(candidate);
+      best = candidate;
       bestD2 = d2;
     }
   }
@@ -167,8 +174,8 @@ bool FindPlayerAction::Execute() {
     for (const ActorViewRef& view : squad->ActorViews()) CheckTarget(view);
     if (const auto* playerFactory = dynamic_cast<const ::PlayerFactory*>(squad.get())) {
       for (const ActorViewRef& view : playerFactory->ActorAIView()) {
-        const ActorViewModelPtr helper = view ? view->ActorViewModel() : nullptr;
-        if (helper && helper->Team() != ::Team::None) CheckTarget(view);
+        const IActorViewModel* helper = view ? view->ActorViewModel().get() : nullptr;
+        if (helper != nullptr && helper->Team() != ::Team::None) CheckTarget(view);
       }
     }
   }
@@ -198,8 +205,12 @@ bool MoveClosetAction::Execute() {
   return true;
 }
 
+ShareTargetAction::ShareTargetAction(IActorViewModel* actorViewModel)
+    : UnitNode(actorViewModel),
+      _unitActor(_unitViewModel() ? dynamic_cast<ActorViewModel*>(_unitViewModel()) : nullptr) {}
+
 bool ShareTargetAction::Execute() {
-  auto* unit = dynamic_cast<ActorViewModel*>(_unitViewModel());
+  ActorViewModel* unit = _unitActor;
   if (unit == nullptr || unit->Target()) return true;
   if (const std::shared_ptr<IActorFactory> factory = unit->OwnerFactory())
     unit->SetTarget(factory->ShareTarget());
