@@ -1,5 +1,6 @@
 #include "combat/ai/TargetActions.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -43,9 +44,14 @@ struct RingKey {
   }
 };
 struct RingKeyHash {
+  // The floats' bits mixed in directly: the library's float hash runs a byte hash for every lookup.
+  // -0 and +0 compare equal, so both hash as +0.
+  static uint64_t Bits(float f) { return f == 0.0f ? 0u : std::bit_cast<uint32_t>(f); }
   size_t operator()(const RingKey& k) const {
-    const size_t h = std::hash<const void*>()(k.candidate);
-    return h ^ (std::hash<float>()(k.ring) * 31u) ^ (std::hash<float>()(k.radius) * 131u);
+    uint64_t h = reinterpret_cast<uintptr_t>(k.candidate);
+    h ^= (Bits(k.ring) << 32 | Bits(k.radius)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull);
   }
 };
 constexpr float kRingAnswerSeconds = 0.1f;
