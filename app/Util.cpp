@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <limits>
 #include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,39 @@ namespace {
 
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kTwoPi = 6.2831855f;
+
+// The directions of the spots of a ring of `count` spots, spot 0 at angle 0: the same for every ring
+// of that count, and the trees ask about rings of a few counts many times a step. A count above the
+// kept ones (a tiny body on a wide ring) is worked out on every call instead.
+class RingDirections {
+ public:
+  explicit RingDirections(int32_t count) : _count(count) {
+    if (count <= kMaxKept) _kept = &Kept(count);
+  }
+  engine::Vector2 At(int32_t i) const {
+    if (_kept) return (*_kept)[static_cast<size_t>(i)];
+    return Direction(_count, i);
+  }
+
+ private:
+  static constexpr int32_t kMaxKept = 512;
+  static engine::Vector2 Direction(int32_t count, int32_t i) {
+    const float a = 360.0f / static_cast<float>(count) * static_cast<float>(i) * kDegToRad;
+    return {std::cos(a), std::sin(a)};
+  }
+  static const std::vector<engine::Vector2>& Kept(int32_t count) {
+    static std::unordered_map<int32_t, std::vector<engine::Vector2>> kept;
+    auto [at, added] = kept.try_emplace(count);
+    if (added) {
+      at->second.reserve(static_cast<size_t>(count));
+      for (int32_t i = 0; i < count; ++i) at->second.push_back(Direction(count, i));
+    }
+    return at->second;
+  }
+
+  int32_t _count;
+  const std::vector<engine::Vector2>* _kept = nullptr;
+};
 
 // Truncation toward zero; a value that does not fit (or is not a number) gives the smallest 32-bit
 // integer, the result the game's arithmetic has always produced there, without undefined behaviour.
@@ -272,9 +306,10 @@ bool Util::IsAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,
 engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,
                                                    float dist, float radius) {
   const int32_t n = GetNumberOfPoints(dist, radius);
+  const RingDirections directions(n);
   const auto candidateAt = [&](int32_t i) {
-    const float a = 360.0f / static_cast<float>(n) * static_cast<float>(i) * kDegToRad;
-    return engine::Vector2{targetPos.x + dist * std::cos(a), targetPos.y + dist * std::sin(a)};
+    const engine::Vector2 d = directions.At(i);
+    return engine::Vector2{targetPos.x + dist * d.x, targetPos.y + dist * d.y};
   };
   // The overlap query is what costs, so the spots are tried nearest first (the earlier spot on a tie)
   // and the first free one is the answer: the same spot a probe of every spot would keep, found with
@@ -313,9 +348,10 @@ engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine
 
 bool Util::HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist, float radius) {
   const int32_t n = GetNumberOfPoints(dist, radius);
+  const RingDirections directions(n);
   for (int32_t i = 0; i < n; ++i) {
-    const float a = 360.0f / static_cast<float>(n) * static_cast<float>(i) * kDegToRad;
-    const engine::Vector2 candidate{targetPos.x + dist * std::cos(a), targetPos.y + dist * std::sin(a)};
+    const engine::Vector2 d = directions.At(i);
+    const engine::Vector2 candidate{targetPos.x + dist * d.x, targetPos.y + dist * d.y};
     if (candidate.x == 0.0f && candidate.y == 0.0f) continue;
     if (IsAvailablePosition(myPos, candidate, radius)) return true;
   }
