@@ -48,9 +48,24 @@ void UnlinkNear(ShapeProxy2D& p, uint32_t at) {
   DropNearEntry(p, at);
 }
 
+// Whether `self` tests its pair with `other`: a trigger does, and of two triggers the older body, so
+// the side depends only on what both bodies are now.
+bool TestsPair(const Body2D& self, const Body2D& other) {
+  return self.trigger && (!other.trigger || self.ageRank < other.ageRank);
+}
+
 void LinkNear(ShapeProxy2D& p, ShapeProxy2D& q) {
-  p.near.push_back({&q, static_cast<uint32_t>(q.near.size())});
-  q.near.push_back({&p, static_cast<uint32_t>(p.near.size() - 1)});
+  const bool tests = TestsPair(*p.body, *q.body);
+  p.near.push_back({&q, static_cast<uint32_t>(q.near.size()), tests});
+  q.near.push_back({&p, static_cast<uint32_t>(p.near.size() - 1), !tests});
+}
+
+// Gives each of `p`'s pairs its testing side again, after its body's trigger flag may have changed.
+void ReassignTests(ShapeProxy2D& p) {
+  for (NearLink2D& link : p.near) {
+    link.tests = TestsPair(*p.body, *link.proxy->body);
+    link.proxy->near[link.twin].tests = !link.tests;
+  }
 }
 
 void Unlink(std::vector<Collider2D*>& list, const Collider2D* c) {
@@ -137,7 +152,10 @@ struct PhysicsWorld2D::Impl {
   void CreateProxies(Body2D& body);
   void RefreshNear(ShapeProxy2D& p);
   void FindNeighbours(Body2D& body) {
-    for (ShapeProxy2D& p : body.proxies) RefreshNear(p);
+    for (ShapeProxy2D& p : body.proxies) {
+      RefreshNear(p);
+      ReassignTests(p);
+    }
     body.nearStale = false;
   }
   // Moves the body's proxies to the tree of its current layer.
@@ -370,7 +388,6 @@ void PhysicsWorld2D::Add(Collider2D& c) {
     // Everything but the allocations is made afresh, as for a new body.
     body->shapes.circles.clear();
     body->shapes.polygons.clear();
-    body->index = 0;
     body->placed = true;
   } else {
     body = std::make_unique<Body2D>();
@@ -440,10 +457,8 @@ void PhysicsWorld2D::Rebuild(Collider2D& c) {
 void PhysicsWorld2D::Impl::Consider(const Body2D& self, const ShapeProxy2D& mine,
                                     const ShapeProxy2D& theirs) {
   const Body2D& other = *theirs.body;
-  // A pair of two triggers is looked at from one side only.
-  if (other.trigger && other.index < self.index) return;
-  if (((matrix[self.layer] >> other.layer) & 1u) == 0) return;
   if (!ShapesOverlap(mine, self.xf, theirs, other.xf)) return;
+  if (((matrix[self.layer] >> other.layer) & 1u) == 0) return;
   const bool selfFirst = self.ageRank < other.ageRank;
   const uint64_t key = selfFirst ? (uint64_t{self.ageRank} << 32) | other.ageRank
                                  : (uint64_t{other.ageRank} << 32) | self.ageRank;
@@ -463,12 +478,14 @@ void PhysicsWorld2D::Impl::FindTouchingPairs() {
     pairStamp = 1;
   }
   began.clear();
-  // Only a trigger makes a pair, so only triggers look at their neighbours.
+  // Only a trigger makes a pair, so only triggers look at their neighbours, each pair from one side.
   for (Collider2D* c : colliders) {
     const Body2D& body = *BodyOf(*c);
     if (!body.trigger) continue;
     for (const ShapeProxy2D& mine : body.proxies) {
-      for (const NearLink2D& theirs : mine.near) Consider(body, mine, *theirs.proxy);
+      for (const NearLink2D& theirs : mine.near) {
+        if (theirs.tests) Consider(body, mine, *theirs.proxy);
+      }
     }
   }
   std::sort(began.begin(), began.end(), KeyLess);
@@ -521,7 +538,6 @@ void PhysicsWorld2D::Step(float dt) {
   for (size_t i = 0; i < m.colliders.size(); ++i) {
     Collider2D& c = *m.colliders[i];
     Body2D& body = *Impl::BodyOf(c);
-    body.index = static_cast<int32_t>(i);
     const int layer = c.gameObject().layer() & 31;
     const bool trigger = c.isTrigger();
     if (trigger != body.trigger || matrixChanged) body.nearStale = true;
