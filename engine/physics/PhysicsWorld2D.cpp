@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -206,17 +207,24 @@ void PhysicsWorld2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
   RefreshHandlers(self);
   struct Pending {
     Ref<Component> component;
-    ITriggerHandler2D* handler;
+    ITriggerHandler2D* handler = nullptr;
   };
-  std::vector<Pending> handlers;
-  handlers.reserve(self.handlers_.size());
+  // An object has a handler or two: they are taken on the stack, not in a list made per event (a
+  // battle delivers a thousand events a frame). Handlers may deliver again, so no shared list would do.
+  constexpr size_t kOnStack = 4;
+  std::array<Pending, kOnStack> onStack;
+  std::vector<Pending> spilled;
+  if (self.handlers_.size() > kOnStack) spilled.resize(self.handlers_.size());
+  const std::span<Pending> slots =
+      spilled.empty() ? std::span<Pending>(onStack) : std::span<Pending>(spilled);
+  size_t taken = 0;
   const auto& components = go.components();
   for (const Collider2D::TriggerHandlerEntry& e : self.handlers_) {
     Component* c = components[e.index].get();
-    if (!c->IsDestroyRequested()) handlers.push_back({Ref<Component>(c), e.handler});
+    if (!c->IsDestroyRequested()) slots[taken++] = {Ref<Component>(c), e.handler};
   }
   const Ref<Collider2D> otherRef(other);
-  for (const Pending& h : handlers) {
+  for (const Pending& h : slots.first(taken)) {
     Component* c = h.component.get();
     if (!c || c->IsDestroyRequested() || !otherRef) continue;
     if (c->gameObject().IsDestroyRequested()) return;
