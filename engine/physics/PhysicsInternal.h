@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -90,6 +91,9 @@ struct Body2D {
   bool placed = true;
   b2Vec2 position{0.0f, 0.0f};
   float angle = 0.0f;
+  // The object's rotation as last read, and its z angle.
+  Quaternion rotation;
+  float turnedTo = 0.0f;
   b2Transform xf;
   ShapeBuilder2D shapes;
   std::vector<ShapeProxy2D> proxies;  // sized once per build: the tree keeps pointers into it

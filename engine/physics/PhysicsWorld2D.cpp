@@ -250,11 +250,14 @@ Vector2 Scale2(const Transform& t) {
   const Vector3 s = t.lossyScale();
   return {s.x, s.y};
 }
-float AngleRad(const Transform& t) {
-  const Quaternion q = t.rotation();
+float AngleRad(const Quaternion& q) {
   // A pure z rotation (the usual 2D case) needs no full Euler conversion; no rotation needs nothing.
   if (q.x == 0.0f && q.y == 0.0f) return q.z == 0.0f ? 0.0f : 2.0f * std::atan2(q.z, q.w);
-  return t.eulerAngles().z * Mathf::Deg2Rad;
+  return q.eulerAngles().z * Mathf::Deg2Rad;
+}
+// Exactly the same rotation (Quaternion's own == is a tolerance for game code).
+bool SameRotation(const Quaternion& a, const Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 }  // namespace
 
@@ -405,7 +408,8 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   body->layer = c.gameObject().layer() & 31;
   body->trigger = c.isTrigger();
   body->position = {p.x, p.y};
-  body->angle = AngleRad(t);
+  body->rotation = t.rotation();
+  body->angle = body->turnedTo = AngleRad(body->rotation);
   body->xf.Set(body->position, body->angle);
   c.bodyScale_ = Scale2(t);
   c.BuildShapes(body->shapes, c.bodyScale_);
@@ -554,7 +558,14 @@ void PhysicsWorld2D::Step(float dt) {
     if (layer != body.treeLayer) m.ChangeTree(body);
     const Transform& t = c.transform();
     const Vector3 p = t.position();
-    const float angle = AngleRad(t);
+    // A body turns far less often than it moves (a bullet keeps its heading): the angle is worked
+    // out only when the rotation changed.
+    const Quaternion q = t.rotation();
+    if (!SameRotation(q, body.rotation)) {
+      body.rotation = q;
+      body.turnedTo = AngleRad(q);
+    }
+    const float angle = body.turnedTo;
     const b2Vec2 target{p.x, p.y};
     if (body.position != target || body.angle != angle) m.MoveBody(body, target, angle);
     body.placed = false;
