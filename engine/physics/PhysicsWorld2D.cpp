@@ -621,9 +621,11 @@ int OverlapShape(const b2Shape& probe, const b2Transform& xf, const ContactFilte
     size_t count = 0;
     bool QueryCallback(int32_t proxyId) {
       const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
+      // The shape test first: a circle's needs only its proxy, so a box the tree hands back that
+      // holds no overlap never has its collider read.
+      if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
       Collider2D* c = theirs.body->collider;
       if (c->isTrigger() && !filter->useTriggers) return true;
-      if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
       if (!m->FirstSighting(*c)) return true;
       results[count++] = c;
       return count < capacity;
