@@ -358,6 +358,12 @@ void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
   body.proxies.clear();
 }
 
+// How many steps of its motion the tree stretches a moving shape's box ahead, in units of the tree's
+// own stretch (four steps). Twice it halves a bullet's re-insertions (each one searches the shape's
+// neighbours again) for a longer box and so a few more neighbours to test each step; measured over
+// the battle frame, twice is the cheapest (one and a half or two and a half cost more).
+constexpr float kLookAhead = 2.0f;
+
 void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) {
   // The displacement lets the tree stretch the proxy's box ahead of the motion, so steady movers are
   // re-inserted less often.
@@ -375,8 +381,9 @@ void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) 
   // step although its box was stretched for several steps ahead. A box that still holds the shape and
   // is stretched no further than this step's motion allows is kept; a mover that slows or stops still
   // has its box shrunk as before.
+  const b2Vec2 ahead = kLookAhead * displacement;
   const b2Vec2 slack =
-      b2Vec2(5.0f * b2_aabbExtension, 5.0f * b2_aabbExtension) + b2_aabbMultiplier * b2Abs(displacement);
+      b2Vec2(5.0f * b2_aabbExtension, 5.0f * b2_aabbExtension) + b2_aabbMultiplier * b2Abs(ahead);
   b2DynamicTree& tree = Tree(body.treeLayer);
   for (ShapeProxy2D& p : body.proxies) {
     p.Place(body.xf);
@@ -385,7 +392,7 @@ void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) 
     allowed.lowerBound = p.aabb.lowerBound - slack;
     allowed.upperBound = p.aabb.upperBound + slack;
     if (held.Contains(p.aabb) && allowed.Contains(held)) continue;
-    if (tree.MoveProxy(p.proxyId, p.aabb, displacement) && !body.nearStale) RefreshNear(p);
+    if (tree.MoveProxy(p.proxyId, p.aabb, ahead) && !body.nearStale) RefreshNear(p);
   }
 }
 
