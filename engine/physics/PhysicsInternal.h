@@ -99,6 +99,15 @@ struct Body2D {
   std::vector<ShapeProxy2D> proxies;  // sized once per build: the tree keeps pointers into it
 };
 
+// Two circles further apart than a margin far above the rounding of the overlap test below, told
+// from their squared distance alone (most neighbours in a crowd do not touch).
+inline bool PlainlyApart(const ShapeProxy2D& a, const ShapeProxy2D& b) {
+  if (!a.isCircle || !b.isCircle) return false;
+  const float reach = a.radius + b.radius + 1e-3f;
+  const b2Vec2 d = a.center - b.center;
+  return reach < 1e3f && d.x * d.x + d.y * d.y > reach * reach;
+}
+
 // A circle against a convex polygon when the answer is plain: true when the centre is inside the
 // polygon, false when one of its edges keeps the circle away, each by more than a margin far above
 // the distance routine's rounding; -1 near the outline, where that routine decides.

@@ -502,8 +502,8 @@ void PhysicsWorld2D::Impl::FindTouchingPairs() {
     const Body2D& body = *BodyOf(*c);
     if (!body.trigger) continue;
     for (const ShapeProxy2D& mine : body.proxies) {
-      for (const NearLink2D& theirs : mine.near) {
-        if (theirs.tests) Consider(body, mine, *theirs.proxy);
+      for (const NearLink2D& link : mine.near) {
+        if (link.tests && !PlainlyApart(mine, *link.proxy)) Consider(body, mine, *link.proxy);
       }
     }
   }
