@@ -64,11 +64,15 @@ struct ShapeProxy2D {
 
   // Refreshes the world placement after the body's transform changed.
   void Place(const b2Transform& xf) {
-    shape->ComputeAABB(&aabb, xf, 0);
     if (isCircle) {
+      // The circle's own bounds routine, without the virtual call (every moving body takes this).
       const auto& circle = static_cast<const b2CircleShape&>(*shape);
       center = b2Mul(xf, circle.m_p);
       radius = circle.m_radius;
+      aabb.lowerBound.Set(center.x - radius, center.y - radius);
+      aabb.upperBound.Set(center.x + radius, center.y + radius);
+    } else {
+      shape->ComputeAABB(&aabb, xf, 0);
     }
   }
 };
