@@ -1,6 +1,8 @@
 #include "actors/ActorViewModel.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstring>
 
 #include "app/TimeManager.h"
 #include "combat/ISkill.h"
@@ -15,15 +17,49 @@ using Tamborel::Util;
 ActorViewModel::ActorViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr<IActorFactory> actorFactory)
     : _actorModel(std::move(model)),
       _actorFactory(std::move(actorFactory)),
-      _actorCts(TimeManager::GetCancellationTokenSource()) {}
+      _actorCts(TimeManager::GetCancellationTokenSource()) {
+  _searchFields.position = _actorModel->Position().Value();
+  _searchFields.state = _actorModel->State().Value();
+  _searchFields.team = _actorModel->Team();
+}
 
 ActorViewModel::~ActorViewModel() {
   // Routines still bound to the actor end now; they find the actor gone and touch nothing.
   if (_actorCts) TimeManager::StopTimer(*_actorCts);
 }
 
+namespace {
+
+// The model's properties are written only through the view model (SetPosition, SetStateValue), so
+// its search fields hold the same bits; a write that went around it shows up here in checked builds.
+template <class T>
+bool SameBits(const T& mirror, const T& authoritative) {
+  return std::memcmp(&mirror, &authoritative, sizeof(T)) == 0;
+}
+
+}  // namespace
+
 ActorState ActorViewModel::State() const {
-  return _actorModel->State().Value();
+  assert(SameBits(_searchFields.state, _actorModel->State().Value()));
+  return _searchFields.state;
+}
+
+engine::Vector2 ActorViewModel::Position() const {
+  assert(SameBits(_searchFields.position, _actorModel->Position().Value()));
+  return _searchFields.position;
+}
+
+// Both setters store what the property will hold (an equal value keeps the old one, as the property
+// does) before the property announces it, so observers reading the actor see the new value.
+void ActorViewModel::SetPosition(engine::Vector2 position) {
+  if (!engine::ValueEquals<engine::Vector2>()(_searchFields.position, position))
+    _searchFields.position = position;
+  _actorModel->Position().SetValue(position);
+}
+
+void ActorViewModel::SetStateValue(ActorState state) {
+  _searchFields.state = state;
+  _actorModel->State().SetValue(state);
 }
 
 float ActorViewModel::HpRate() const {

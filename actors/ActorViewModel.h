@@ -25,19 +25,19 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   std::string Key() const override { return _key; }
   int ID() const override { return _id; }
   void SetID(int id) override { _id = id; }
-  ::Team Team() const override { return _actorModel->Team(); }
+  ::Team Team() const override { return _searchFields.team; }
   ActorState State() const override;
   ::UnitType UnitType() const override { return _actorModel->UnitType(); }
   const engine::ReadOnlyReactiveProperty<int>& Power() const override { return _actorModel->Power(); }
   float CurMp() const override { return _actorModel->CurMp().Value(); }
   int Score() const override { return _score; }
   float Scale() const override { return _actorModel->Scale(); }
-  float Radius() const override { return _radius; }
-  void SetRadius(float radius) override { _radius = radius; }
+  float Radius() const override { return _searchFields.radius; }
+  void SetRadius(float radius) override { _searchFields.radius = radius; }
   float HpRate() const override;
   bool IsWeaponDefault() const override;
-  engine::Vector2 Position() const override { return _actorModel->Position().Value(); }
-  void SetPosition(engine::Vector2 position) override { _actorModel->Position().SetValue(position); }
+  engine::Vector2 Position() const override;
+  void SetPosition(engine::Vector2 position) override;
   engine::Vector2 ShootPoint() const override { return _actorModel->ShootPoint(); }
   WeaponPtr Weapon() const override { return _actorModel->Weapon().Value(); }
   SkillPtr Skill() const override { return _actorModel->Skill().Value(); }
@@ -114,7 +114,7 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   int CurHpValue() const;
   void SetCurHpValue(int hp);
   void SetKey(std::string key) { _key = std::move(key); }
-  void SetStateValue(ActorState state) { _actorModel->State().SetValue(state); }
+  void SetStateValue(ActorState state);
   void SetCurMpValue(float mp) { _actorModel->CurMp().SetValue(mp); }
   void SetWeaponValue(WeaponPtr weapon) { _actorModel->Weapon().SetValue(std::move(weapon)); }
   void SetSkillValue(SkillPtr skill) { _actorModel->Skill().SetValue(std::move(skill)); }
@@ -126,7 +126,6 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   std::optional<engine::CancellationTokenSource> _actorCts;
   std::string _key;
   int _targetCnt = 0;
-  float _radius = 0.0f;
   int _score = 0;
   int _id = 0;
   engine::ReactiveCommand<> _onIdle;

@@ -15,10 +15,25 @@ struct ForceMoveData {
   bool Turn = false;
 };
 
+// The values a target search reads of every candidate, as plain fields in one small block: a search
+// offers every actor on the field, so each read costs one cache line instead of a walk through the
+// model to its reactive properties. The view model writes them wherever it writes the authoritative
+// value (the position and state properties, the body radius), before the change is announced, so
+// an observer or a search never sees them differ; the team never changes.
+struct ActorSearchFields {
+  engine::Vector2 position;
+  ActorState state = ActorState::Idle;
+  ::Team team = ::Team::None;
+  float radius = 0.0f;
+};
+
 // What combat, the planet battle and the screens use to act on any actor.
 class IActorViewModel {
  public:
   virtual ~IActorViewModel() = default;
+
+  // Read without a virtual call; the same values as Position(), State(), Team() and Radius().
+  const ActorSearchFields& SearchFields() const { return _searchFields; }
 
   virtual std::string Key() const = 0;
   virtual int ID() const = 0;
@@ -87,4 +102,8 @@ class IActorViewModel {
   virtual void Dispose() = 0;
   // Stops the actor's own timers.
   virtual void Destroy() = 0;
+
+ protected:
+  // Written by the implementation only, at each write of the value it mirrors.
+  ActorSearchFields _searchFields;
 };

@@ -109,17 +109,19 @@ bool FindTargetAction::HasFreeSpot(const IActorViewModel* candidate, engine::Vec
 
 void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
   if (!targetView) return;
-  // Read through the view's own share: a search offers every unit on the field, most of them out
-  // of range, so the cheapest test (the distance) goes first and nothing is copied per candidate.
+  // Read through the view's own share and the candidate's search fields: a search offers every
+  // unit on the field, most of them out of range, so the cheapest test (the distance) goes first
+  // and nothing is copied or called virtually per candidate.
   const IActorViewModel* candidate = targetView->ActorViewModel().get();
   if (candidate == nullptr) return;
-  const engine::Vector2 pos = candidate->Position();
+  const ActorSearchFields& fields = candidate->SearchFields();
+  const engine::Vector2 pos = fields.position;
   const float d2 = SquaredDistance(_search.own, pos);
   if (d2 > _search.detectRange) return;
-  if (candidate->State() == ActorState::Dead) return;
+  if (fields.state == ActorState::Dead) return;
   // A view of the actor's own side can reach a search list (a squad collider in the active area);
   // it is never a target.
-  const int team = static_cast<int>(candidate->Team());
+  const int team = static_cast<int>(fields.team);
   if ((team & _search.team) != 0 || team == _search.team) return;
   if (_isUnit) {
     if (!_search.weapon) return;
@@ -146,7 +148,7 @@ bool FindTargetAction::Execute() {
     if (!view) continue;
     const ActorViewModelPtr& candidate = view->ActorViewModel();
     if (!candidate) continue;
-    const float d2 = SquaredDistance(own, candidate->Position());
+    const float d2 = SquaredDistance(own, candidate->SearchFields().position);
     if (!best || d2 < bestD2) {
       best = candidate;
       bestD2 = d2;
@@ -181,7 +183,7 @@ bool FindPlayerAction::Execute() {
     if (const auto* playerFactory = dynamic_cast<const ::PlayerFactory*>(squad.get())) {
       for (const ActorViewRef& view : playerFactory->ActorAIView()) {
         const IActorViewModel* helper = view ? view->ActorViewModel().get() : nullptr;
-        if (helper != nullptr && helper->Team() != ::Team::None) CheckTarget(view);
+        if (helper != nullptr && helper->SearchFields().team != ::Team::None) CheckTarget(view);
       }
     }
   }
