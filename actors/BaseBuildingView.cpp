@@ -35,10 +35,6 @@ void BaseBuildingView::OnDestroy() {
   _lifetimeDisposables.Dispose();
 }
 
-const ActorViewModelPtr& BaseBuildingView::ActorViewModel() const {
-  return _actorViewModel;
-}
-
 void BaseBuildingView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) {
   ++_generation;
   _worldUICanvas = worldUICanvas;

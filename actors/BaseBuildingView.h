@@ -17,15 +17,14 @@ struct Event;
 }  // namespace engine
 
 // The view of an enemy building. Its parts (skeleton under "Body", head anchor "UI", sorting group,
-// circle collider, navigation obstacle) are found on the object when the view is created, so a template adds this
-// component after them. Each event of the attack animation fires the weapon from the rig's
-// "gun_point" (or the head anchor). After death it keeps its "die" pose until its spawner releases it.
+// circle collider, navigation obstacle) are found on the object when the view is created, so a template adds
+// this component after them. Each event of the attack animation fires the weapon from the rig's "gun_point"
+// (or the head anchor). After death it keeps its "die" pose until its spawner releases it.
 //
 // Order of a use: Initialize (parts enabled, skeleton rebuilt, subscriptions made) -> commands ->
 // Dispose (subscriptions cleared, view model disposed) -> back to the building pool.
 class BaseBuildingView : public engine::Behaviour, public IBuildingView {
  public:
-  const ActorViewModelPtr& ActorViewModel() const override;
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) override;
   void Revive() override {}
   engine::Task<> FadeView(float duration, float startAlpha, float endAlpha) override;
@@ -56,7 +55,6 @@ class BaseBuildingView : public engine::Behaviour, public IBuildingView {
   void ClearAttackEntry();
 
   std::shared_ptr<IBuildingViewModel> _buildingViewModel;
-  ActorViewModelPtr _actorViewModel;  // the same view model, as every view hands it out
   engine::Ref<engine::SkeletonAnimation> _skeleton;
   engine::Ref<engine::Transform> _uiTrans;
   engine::Ref<engine::Transform> _worldUICanvas;

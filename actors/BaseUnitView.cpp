@@ -116,10 +116,6 @@ engine::Bone* BaseUnitView::ShootBone() const {
   return UnitSkeleton() ? _shootBone : nullptr;
 }
 
-const ActorViewModelPtr& BaseUnitView::ActorViewModel() const {
-  return _actorViewModel;
-}
-
 bool BaseUnitView::IsAgentReady() const {
   const engine::NavMeshAgent* agent = NavMeshAgent();
   return agent != nullptr && agent->isActiveAndEnabled() && agent->isOnNavMesh();

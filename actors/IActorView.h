@@ -14,9 +14,10 @@ class IActorView {
  public:
   virtual ~IActorView() = default;
 
-  // The bound view model (empty before the first bind). A reference: the target searches read it for
-  // every candidate, and a copy there would cost a shared count per look.
-  virtual const ActorViewModelPtr& ActorViewModel() const = 0;
+  // The bound view model (empty before the first bind). A reference held here, read without a
+  // virtual call: the target searches read it for every candidate, and a copy there would cost a
+  // shared count per look.
+  const ActorViewModelPtr& ActorViewModel() const { return _actorViewModel; }
   // Binds to a view model. Every bind raises the view's generation.
   virtual void Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) = 0;
   virtual void Revive() = 0;
@@ -29,4 +30,8 @@ class IActorView {
   // A pooled view is reused by later owners; a routine that waits on a view (a fade, a delay)
   // captures the generation and acts afterwards only while it is unchanged.
   virtual uint32_t Generation() const = 0;
+
+ protected:
+  // Written by Initialize, on every bind.
+  ActorViewModelPtr _actorViewModel;
 };

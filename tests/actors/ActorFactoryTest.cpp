@@ -19,11 +19,10 @@ namespace {
 // and waits its duration, and a new bind ends a running fade.
 class TestView : public engine::Behaviour, public IActorView {
  public:
-  const ActorViewModelPtr& ActorViewModel() const override { return _viewModel; }
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform*) override {
     ++_generation;
     if (_fadeCts) _fadeCts->Cancel();
-    _viewModel = std::move(actorViewModel);
+    _actorViewModel = std::move(actorViewModel);
   }
   void Revive() override {}
   engine::Task<> FadeView(float duration, float, float endAlpha) override {
@@ -34,19 +33,18 @@ class TestView : public engine::Behaviour, public IActorView {
     alpha = endAlpha;
   }
   void Dispose() override {
-    if (_viewModel) _viewModel->Dispose();
+    if (_actorViewModel) _actorViewModel->Dispose();
   }
   void Destroy() override {
     ++_generation;
     Dispose();
-    if (_viewModel) _viewModel->Destroy();
-    _viewModel = nullptr;
+    if (_actorViewModel) _actorViewModel->Destroy();
+    _actorViewModel = nullptr;
   }
   uint32_t Generation() const override { return _generation; }
   float alpha = 1.0f;
 
  private:
-  ActorViewModelPtr _viewModel;
   std::optional<engine::CancellationTokenSource> _fadeCts;
   uint32_t _generation = 0;
 };

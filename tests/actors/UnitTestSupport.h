@@ -102,16 +102,14 @@ class TestUnitViewModel : public BaseUnitViewModel {
 template <class Interface = IActorView>
 class StubViewOf : public engine::Behaviour, public Interface {
  public:
-  const ActorViewModelPtr& ActorViewModel() const override { return viewModel; }
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform*) override {
-    viewModel = actorViewModel;
+    this->_actorViewModel = std::move(actorViewModel);
   }
   void Revive() override {}
   engine::Task<> FadeView(float, float, float) override { co_return; }
   void Dispose() override {}
   void Destroy() override {}
   uint32_t Generation() const override { return 0; }
-  ActorViewModelPtr viewModel;
 };
 using StubView = StubViewOf<>;
 
