@@ -66,6 +66,13 @@ float RemainingAlongCorners(const dtCrowdAgent& ag, float cap) {
   return std::min(left, cap);
 }
 
+// Whether the crowd is still finding the agent's path to its new target.
+bool Planning(const dtCrowdAgent& ag) {
+  const unsigned char s = ag.targetState;
+  return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
 Vector3 Position2D(const Transform& t) {
   return t.position();
 }
@@ -397,10 +404,7 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
 bool NavMeshAgent::pathPending() const {
   NavSystem* sys = NavSystem::Find();
   NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
-  if (!in || !hasTarget_) return false;
-  const unsigned char s = in->crowd->getAgent(slot_.index)->targetState;
-  return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-         s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+  return in && hasTarget_ && Planning(*in->crowd->getAgent(slot_.index));
 }
 
 bool NavMeshAgent::hasPath() const {
@@ -444,6 +448,19 @@ float NavMeshAgent::remainingDistance() const {
     prev = {c.x, c.y};
   }
   return total;
+}
+
+float NavMeshAgent::RemainingDistanceWithin(float exactWithin) const {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (in && hasTarget_) {
+    const dtCrowdAgent* ag = in->crowd->getAgent(slot_.index);
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0) {
+      const float straight = dtVdist2D(ag->npos, ag->corridor.getTarget());
+      if (straight > exactWithin) return straight;
+    }
+  }
+  return remainingDistance();
 }
 
 void NavMeshAgent::ResetPath() {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -152,12 +153,25 @@ TEST_F(Navigation, AgentWalksRoundTheHoleToItsDestination) {
   EXPECT_GT(a->remainingDistance(), 20.0f);
   EXPECT_GE(a->path().corners().size(), 3u);
   bool everInHole = false;
+  // Round the hole the walk is longer than the straight line, which stands in for it only far out.
+  constexpr float kExactWithin = 4.0f;
+  int exactFrames = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
         everInHole = everInHole || InHole(a->transform().position());
+        const float exact = a->remainingDistance();
+        const float within = a->RemainingDistanceWithin(kExactWithin);
+        if (exact <= kExactWithin) {
+          EXPECT_EQ(within, exact);
+          ++exactFrames;
+        } else {
+          EXPECT_GT(within, kExactWithin);
+          EXPECT_LE(within, exact + 1e-3f);
+        }
         return !a->hasPath();
       },
       900));
+  EXPECT_GT(exactFrames, 10);
   EXPECT_FALSE(everInHole);
   EXPECT_LT(Vector3::Distance(a->transform().position(), {25, 15, 0}), 0.6f);
   EXPECT_EQ(a->transform().rotation().w, 1.0f);  // never rotated
