@@ -81,6 +81,7 @@ class NavSystem final : public EngineService {
     int index;
   };
   std::vector<Coasting> coasting_;  // far agents left out of this frame's crowd update
+  std::vector<Coasting> resting_;   // agents at rest, in the grid but without work of their own this frame
 };
 
 }  // namespace engine

@@ -273,7 +273,33 @@ void NavSystem::Update(float dt) {
       coasting_.push_back({in, index});
     }
   }
+  // An agent at rest (stopped, arrived or without a target, no longer sliding, and clear of the neighbours
+  // its last update found) holds its ground: it stays in the neighbour grid, so walkers steer round it and
+  // keep out of it, but it takes no update of its own (no neighbour search, steering, collisions or path
+  // upkeep), so walkers pressing in do not shove it. One that overlaps a neighbour takes the whole update
+  // until the crowd has pushed them apart.
+  resting_.clear();
+  for (NavMeshAgent* a : agents_) {
+    if (!a->isStopped_ && !a->arrived_ && a->hasTarget_) continue;
+    Instance* in = Get(a->slot_.instance);
+    if (!in) continue;
+    dtCrowdAgent* ag = in->crowd->getEditableAgent(a->slot_.index);
+    if (!ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->vel[0] != 0.0f || ag->vel[2] != 0.0f ||
+        Planning(*ag))
+      continue;
+    bool touching = false;
+    for (int j = 0; j < ag->nneis && !touching; ++j) {
+      const dtCrowdAgent* near = in->crowd->getAgent(ag->neis[j].idx);
+      const float reach = ag->params.radius + near->params.radius;
+      touching = near->active && dtVdist2DSqr(ag->npos, near->npos) < reach * reach;
+    }
+    if (touching) continue;
+    ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
+    resting_.push_back({in, a->slot_.index});
+  }
   for (auto& in : instances_) in->crowd->update(dt, nullptr);
+  for (const auto& [in, index] : resting_)
+    in->crowd->getEditableAgent(index)->state = DT_CROWDAGENT_STATE_WALKING;
   for (const auto& [in, index] : coasting_) {
     dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
     ag->active = true;

@@ -274,6 +274,44 @@ TEST_F(Navigation, FarAgentsWalkRoundTheHoleAsFastAsSeenOnes) {
   }
 }
 
+// An agent at rest is not shoved by walkers pressing past: they steer round it and keep out of it. One
+// stopped mid-walk still slows down first, and walks on when asked.
+TEST_F(Navigation, AgentsAtRestHoldTheirGround) {
+  NavMesh::AddNavMeshData(floor);
+  NavMeshAgent* idle = Agent("idle", {15, 5, 0});
+  NavMeshAgent* biter = Agent("biter", {10, 25, 0});
+  ASSERT_TRUE(biter->SetDestination({28, 25, 0}));
+  RunFrames(60);
+  biter->SetIsStopped(true);
+  const float stoppedAt = biter->transform().position().x;
+  RunFrames(60);
+  const Vector3 held = biter->transform().position();
+  EXPECT_GT(held.x, stoppedAt + 0.2f) << "it slows down, it does not freeze";
+  // A walker at each of them, a little off the line (its end far enough from them that keeping its
+  // distance does not hold it off); the one at the idle agent walks its line and does not dodge at all.
+  NavMeshAgent* const walkers[] = {Agent("past idle", {2, 5.1f, 0}), Agent("at the biter", {28, 24.9f, 0})};
+  walkers[0]->SetAvoidancePriority(1);
+  ASSERT_TRUE(walkers[0]->SetDestination({28, 5.1f, 0}));
+  ASSERT_TRUE(walkers[1]->SetDestination({held.x - 8.0f, 24.9f, 0}));
+  const Vector3 idleAt = idle->transform().position();
+  float closest = 1e9f;
+  for (int i = 0; i < 900; ++i) {
+    RunFrames(1);
+    for (NavMeshAgent* w : walkers) {
+      for (NavMeshAgent* still : {idle, biter})
+        closest =
+            std::min(closest, Vector3::Distance(w->transform().position(), still->transform().position()));
+    }
+  }
+  EXPECT_EQ(idle->transform().position(), idleAt);
+  EXPECT_EQ(biter->transform().position(), held);
+  EXPECT_GT(closest, 0.8f) << "the walkers kept out of them";
+  for (NavMeshAgent* w : walkers) EXPECT_FALSE(w->hasPath()) << w->gameObject().name() << " got past";
+  biter->SetIsStopped(false);
+  ASSERT_TRUE(RunUntil([&] { return !biter->hasPath(); }, 900));
+  EXPECT_GT(biter->transform().position().x, 27.0f);
+}
+
 TEST_F(Navigation, WarpAndMoveStayOnTheSurface) {
   NavMesh::AddNavMeshData(floor);
   NavMeshAgent* a = Agent("a", {5, 5, 0});
