@@ -66,6 +66,16 @@ float RemainingAlongCorners(const dtCrowdAgent& ag, float cap) {
   return std::min(left, cap);
 }
 
+// Whether the agent overlaps one of the neighbours its last whole update found.
+bool Touching(dtCrowd& crowd, const dtCrowdAgent& ag) {
+  for (int j = 0; j < ag.nneis; ++j) {
+    const dtCrowdAgent* near = crowd.getAgent(ag.neis[j].idx);
+    const float reach = ag.params.radius + near->params.radius;
+    if (near->active && dtVdist2DSqr(ag.npos, near->npos) < reach * reach) return true;
+  }
+  return false;
+}
+
 // Whether the crowd is still finding the agent's path to its new target.
 bool Planning(const dtCrowdAgent& ag) {
   const unsigned char s = ag.targetState;
@@ -242,34 +252,26 @@ void NavSystem::Update(float dt) {
       PushParams(*a);
     }
   }
-  // Far agents take the crowd's whole update on one frame in kFarUpdateStride, all on the same frame so
-  // that they see each other there; on the others they coast: they keep heading for the velocity their last
-  // update wanted and slide along their corridor, which stays on the mesh, so they walk in as fast as before
-  // without the neighbour search, steering and collision work. Only a plain walk with room round it coasts: a
-  // new or pending target, a stop, an arrival, the last metre of a path and a neighbour close by all take the
-  // whole update.
+  // Far agents take the crowd's whole update on one navigation update in kFarUpdateStride, each on its own
+  // turn so that no update carries them all; on the others they coast: they keep heading for the velocity
+  // their last update wanted and slide along their corridor, which stays on the mesh, so they walk in as
+  // fast as before without the neighbour search, steering and collision work. A coasting agent stays in the
+  // neighbour grid, so the agents updated keep out of it, and it keeps out of them on its own turn. Only a
+  // plain walk coasts: a new or pending target, a stop, an arrival, the last metre of a path and an overlap
+  // with a neighbour all take the whole update.
   ++frame_;
   coasting_.clear();
-  if (detail && frame_ % NavMesh::kFarUpdateStride != 0) {
+  if (detail) {
     for (NavMeshAgent* a : agents_) {
       if (a->seen_ || !a->hasTarget_ || a->arrived_ || a->isStopped_) continue;
       Instance* in = Get(a->slot_.instance);
       if (!in) continue;
       const int index = a->slot_.index;
+      if ((frame_ + static_cast<unsigned>(index)) % NavMesh::kFarUpdateStride == 0) continue;  // its turn
       dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
       if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
-      if (RemainingAlongCorners(*ag, 2.0f) < 1.0f) continue;
-      // Coasting agents do not see each other: only one whose neighbours all stay clear of it until its
-      // next whole update (both walking at each other at full speed) coasts.
-      bool crowded = false;
-      for (int j = 0; j < ag->nneis && !crowded; ++j) {
-        const dtCrowdAgent* near = in->crowd->getAgent(ag->neis[j].idx);
-        const float reach = ag->params.radius + near->params.radius +
-                            (ag->params.maxSpeed + near->params.maxSpeed) * dt * NavMesh::kFarUpdateStride;
-        crowded = dtVdist2DSqr(ag->npos, near->npos) <= reach * reach;
-      }
-      if (crowded) continue;
-      ag->active = false;  // left out of this update only
+      if (RemainingAlongCorners(*ag, 2.0f) < 1.0f || Touching(*in->crowd, *ag)) continue;
+      ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
       coasting_.push_back({in, index});
     }
   }
@@ -287,13 +289,7 @@ void NavSystem::Update(float dt) {
     if (!ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->vel[0] != 0.0f || ag->vel[2] != 0.0f ||
         Planning(*ag))
       continue;
-    bool touching = false;
-    for (int j = 0; j < ag->nneis && !touching; ++j) {
-      const dtCrowdAgent* near = in->crowd->getAgent(ag->neis[j].idx);
-      const float reach = ag->params.radius + near->params.radius;
-      touching = near->active && dtVdist2DSqr(ag->npos, near->npos) < reach * reach;
-    }
-    if (touching) continue;
+    if (Touching(*in->crowd, *ag)) continue;
     ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
     resting_.push_back({in, a->slot_.index});
   }
@@ -302,7 +298,7 @@ void NavSystem::Update(float dt) {
     in->crowd->getEditableAgent(index)->state = DT_CROWDAGENT_STATE_WALKING;
   for (const auto& [in, index] : coasting_) {
     dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
-    ag->active = true;
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
     // Speed up or turn towards the velocity its last update wanted, within its acceleration.
     float dv[3];
     dtVsub(dv, ag->dvel, ag->vel);
