@@ -80,6 +80,14 @@ class NavSystem final : public EngineService {
     Instance* in;
     int index;
   };
+  // Whether this navigation update is the turn of the agent in crowd slot `index` for work done once in
+  // `stride` updates; agents take their turns spread over the updates.
+  bool Turn(int index, unsigned stride) const {
+    return (frame_ + static_cast<unsigned>(index)) % stride == 0;
+  }
+  static constexpr unsigned kShortcutStride = 4;
+  std::vector<NavMeshAgent*>
+      walking_;                     // the agents as the update began (re-placing them may reach game code)
   std::vector<Coasting> coasting_;  // far agents between their turns: in the grid, moved by the system
   std::vector<Coasting> resting_;   // agents at rest, in the grid but without work of their own this frame
 };

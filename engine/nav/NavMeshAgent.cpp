@@ -218,7 +218,9 @@ void NavSystem::PushParams(NavMeshAgent& a) {
 
 void NavSystem::Update(float dt) {
   // Agents whose transform was moved by someone else continue from there.
-  for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) {
+  // Re-placing an agent and writing its transform may reach game code: the loops walk a copy.
+  walking_.assign(agents_.begin(), agents_.end());
+  for (NavMeshAgent* a : walking_) {
     if (a->slot_.instance == 0) {
       continue;
     }
@@ -238,10 +240,11 @@ void NavSystem::Update(float dt) {
   }
   // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
   // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
+  ++frame_;
   for (NavMeshAgent* a : agents_) {
     Instance* in = Get(a->slot_.instance);
     if (!in) continue;
-    const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
+    dtCrowdAgent* ag = in->crowd->getEditableAgent(a->slot_.index);
     const bool seen = !detail || detail->Contains({ag->npos[0], ag->npos[2]});
     bool avoid = false;
     for (int j = 0; j < ag->nneis && !avoid; ++j)
@@ -251,6 +254,12 @@ void NavSystem::Update(float dt) {
       a->seen_ = seen;
       PushParams(*a);
     }
+    // A walker's corridor is shortcut to where the way ahead is in sight on one update in kShortcutStride,
+    // each agent on its own turn; in between it stays as straight as the last shortcut left it.
+    if (Turn(a->slot_.index, kShortcutStride))
+      ag->params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    else
+      ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
   }
   // Far agents take the crowd's whole update on one navigation update in kFarUpdateStride, each on its own
   // turn so that no update carries them all; on the others they coast: they keep heading for the velocity
@@ -259,7 +268,6 @@ void NavSystem::Update(float dt) {
   // neighbour grid, so the agents updated keep out of it, and it keeps out of them on its own turn. Only a
   // plain walk coasts: a new or pending target, a stop, an arrival, the last metre of a path and an overlap
   // with a neighbour all take the whole update.
-  ++frame_;
   coasting_.clear();
   if (detail) {
     for (NavMeshAgent* a : agents_) {
@@ -267,7 +275,7 @@ void NavSystem::Update(float dt) {
       Instance* in = Get(a->slot_.instance);
       if (!in) continue;
       const int index = a->slot_.index;
-      if ((frame_ + static_cast<unsigned>(index)) % NavMesh::kFarUpdateStride == 0) continue;  // its turn
+      if (Turn(index, NavMesh::kFarUpdateStride)) continue;
       dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
       if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
       if (RemainingAlongCorners(*ag, 2.0f) < 1.0f || Touching(*in->crowd, *ag)) continue;
@@ -325,7 +333,8 @@ void NavSystem::Update(float dt) {
       }
     }
   }
-  for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) {
+  walking_.assign(agents_.begin(), agents_.end());
+  for (NavMeshAgent* a : walking_) {
     Instance* in = Get(a->slot_.instance);
     if (!in) continue;
     const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
