@@ -113,7 +113,7 @@ engine::Transform* BaseUnitView::WorldUICanvasTransform() const {
   return _worldUICanvas.get();
 }
 engine::Bone* BaseUnitView::ShootBone() const {
-  return UnitSkeleton() ? _shootBone : nullptr;
+  return UnitSkeleton() ? _shootBone.get() : nullptr;
 }
 
 ActorViewModelPtr BaseUnitView::ActorViewModel() const {
@@ -154,7 +154,7 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   if (skeleton) skeleton->Initialize(true);
   SetAlpha(1.0f);
 
-  _shootBone = skeleton && skeleton->skeleton() ? skeleton->skeleton()->FindBone("gun_point") : nullptr;
+  _shootBone = skeleton ? skeleton->GetBoneRefByName("gun_point") : engine::BoneRef();
   _atkDuration = Util::GetDuration(skeleton ? skeleton->skeletonData().get() : nullptr, "attack");
   _atkSpeed = 1.0f;
   _atkDelay = 0;

@@ -222,6 +222,7 @@ void AnimationState::Dispose() {
   }
   for (auto& reset : pendingReset_) reset.clear();
   notes_.clear();
+  hasDeferred_ = false;
 }
 
 void AnimationState::Reset(std::shared_ptr<const SkeletonData> data) {
@@ -580,6 +581,7 @@ void AnimationState::Apply(Skeleton& skeleton) {
     Debug::LogError("skeleton " + data_->name() + ": animation state applied to a skeleton of other data");
     return;
   }
+  hasDeferred_ = false;
   if (!AnyTrackMixes()) {
     ApplyDirect(skeleton);
     return;
@@ -626,6 +628,32 @@ void AnimationState::ApplyDirect(Skeleton& skeleton) {
     ResetReleased(i, entry, pose);
     if (entry && entry->delay_ <= 0) ApplyAnimation(*entry->animation_, entry->animationTime(), pose);
   }
+  pose.Resolve();
+}
+
+bool AnimationState::DeferApply(Skeleton& skeleton) {
+  if (skeleton.dataPtr() != data_ || AnyTrackMixes()) return false;
+  // The resets depend on which tracks key what now, so they happen now; what the tracks write is
+  // fixed by their animations and times, kept here.
+  DirectPose pose(skeleton, directAttachment_, directTouched_);
+  for (int i = 0; i < kTrackCount; ++i) {
+    const TrackEntry* entry = tracks_[static_cast<size_t>(i)].get();
+    ResetReleased(i, entry, pose);
+    const bool plays = entry && entry->delay_ <= 0;
+    deferred_[static_cast<size_t>(i)] =
+        plays ? DeferredTrack{entry->animation_, entry->animationTime()} : DeferredTrack{};
+  }
+  pose.Resolve();
+  hasDeferred_ = true;
+  return true;
+}
+
+void AnimationState::ApplyDeferred(Skeleton& skeleton) {
+  if (!hasDeferred_ || skeleton.dataPtr() != data_) return;
+  hasDeferred_ = false;
+  DirectPose pose(skeleton, directAttachment_, directTouched_);
+  for (const DeferredTrack& track : deferred_)
+    if (track.animation) ApplyAnimation(*track.animation, track.time, pose);
   pose.Resolve();
 }
 

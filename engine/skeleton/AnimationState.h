@@ -179,6 +179,13 @@ class AnimationState {
 
   void Update(float deltaSeconds);
   void Apply(Skeleton& skeleton);
+  // For a skeleton nobody looks at: does the part of Apply that cannot wait (properties whose animation
+  // went away return to the setup pose) and remembers what the rest would write now, for
+  // ApplyDeferred. False, with nothing done, while a track mixes: Apply must run then.
+  bool DeferApply(Skeleton& skeleton);
+  // Writes what the last DeferApply left for later (the pose of that moment, however the tracks have
+  // moved since); nothing once Apply has run.
+  void ApplyDeferred(Skeleton& skeleton);
 
  private:
   struct BonePose {
@@ -247,6 +254,12 @@ class AnimationState {
   std::vector<Pose> chainScratch_;
   std::vector<int> union_;
   std::vector<uint8_t> unionMark_;
+  struct DeferredTrack {
+    const Animation* animation = nullptr;  // null: the track wrote nothing
+    float time = 0;
+  };
+  std::array<DeferredTrack, kTrackCount> deferred_{};
+  bool hasDeferred_ = false;
   std::vector<const std::string*> directAttachment_;  // per slot; kUntouched where no track wrote
   std::vector<int> directTouched_;
 };

@@ -9,6 +9,7 @@
 
 #include "engine/res/JsonAsset.h"
 #include "engine/res/Resources.h"
+#include "engine/skeleton/Skeleton.h"
 
 namespace engine {
 
@@ -425,6 +426,34 @@ const Attachment* Skin::Find(int slot, std::string_view attachmentName) const {
   return it == map.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+float AttachmentExtent(const Attachment& a) {
+  float points = 0;
+  for (const Vector2 p : a.points) points = std::max(points, std::hypot(p.x, p.y));
+  return std::hypot(a.x, a.y) + a.radius + 0.5f * std::hypot(a.width, a.height) + points;
+}
+
+float SetupReach(const std::shared_ptr<const SkeletonData>& data) {
+  const Skeleton setup(data);
+  float reach = 0;
+  for (const Bone& bone : setup.bones()) {
+    const float origin = std::hypot(bone.worldX(), bone.worldY());
+    const float scale = std::max(bone.worldScaleX(), bone.worldScaleY());
+    reach = std::max(reach, origin + bone.data().length * bone.worldScaleX());
+    for (const Skin& skin : data->skins()) {
+      for (const SlotData& slot : data->slots()) {
+        if (slot.bone != bone.index() || static_cast<size_t>(slot.index) >= skin.attachments.size()) continue;
+        for (const auto& [name, attachment] : skin.attachments[static_cast<size_t>(slot.index)])
+          reach = std::max(reach, origin + AttachmentExtent(attachment) * scale);
+      }
+    }
+  }
+  return reach;
+}
+
+}  // namespace
+
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view jsonText, std::string_view source,
                                                   std::string& error) {
   std::optional<Json> document = ParseJsonText(jsonText, std::filesystem::path(source), error);
@@ -440,6 +469,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view jsonText, std
     return nullptr;
   }
   error.clear();
+  data->setupReach_ = SetupReach(data);
   return data;
 }
 
