@@ -66,6 +66,7 @@ void SkeletonComponent::UpdateAnimation(float deltaSeconds, const std::optional<
   // An interface skeleton's position is not in world units: only world skeletons wait.
   if (view && !drawnByCanvas_ && !MayShowIn(*view) && state_->DeferApply(*skeleton_)) {
     posePending_ = true;
+    pendingScale_ = {skeleton_->scaleX, skeleton_->scaleY};
     return;
   }
   ApplyState();
@@ -83,7 +84,12 @@ void SkeletonComponent::PosePending() const {
   posePending_ = false;
   if (!skeleton_) return;
   state_->ApplyDeferred(*skeleton_);
+  const float scaleX = skeleton_->scaleX, scaleY = skeleton_->scaleY;
+  skeleton_->scaleX = pendingScale_.x;
+  skeleton_->scaleY = pendingScale_.y;
   skeleton_->UpdateWorldTransform();
+  skeleton_->scaleX = scaleX;
+  skeleton_->scaleY = scaleY;
 }
 
 bool SkeletonComponent::MayShowIn(const Rect& view) const {

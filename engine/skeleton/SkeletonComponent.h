@@ -51,6 +51,22 @@ class SkeletonComponent : public Renderer {
     BringPoseUpToDate();
     return skeleton_.get();
   }
+  // What the skeleton shows that is not its pose, its tint and its mirroring (Skeleton::color,
+  // scaleX/scaleY), reached without bringing a pose left for later up to date: such a pose is
+  // finished with the mirroring of the update that left it, as it would have been then. Without a
+  // skeleton the setters do nothing and the getters give white and (1, 1).
+  Color skeletonColor() const { return skeleton_ ? skeleton_->color : Color::white(); }
+  void SetSkeletonColor(Color color) {
+    if (skeleton_) skeleton_->color = color;
+  }
+  Vector2 skeletonScale() const {
+    return skeleton_ ? Vector2{skeleton_->scaleX, skeleton_->scaleY} : Vector2{1, 1};
+  }
+  void SetSkeletonScale(Vector2 scale) {
+    if (!skeleton_) return;
+    skeleton_->scaleX = scale.x;
+    skeleton_->scaleY = scale.y;
+  }
   // A bone that stays valid across frames (see BoneRef); empty when there is no such bone.
   BoneRef GetBoneRefByName(std::string_view name);
   AnimationState* animationState() { return skeleton_ ? state_.get() : nullptr; }
@@ -119,6 +135,7 @@ class SkeletonComponent : public Renderer {
   std::unique_ptr<AnimationState> state_;  // kept across rebuilds: a handler may rebuild mid-delivery
   // The pose is left for later; const reads bring it up to date, as the pose is a cache of the state.
   mutable bool posePending_ = false;
+  Vector2 pendingScale_{1, 1};  // the mirroring when the pose was left for later
   float timeScale_ = 1;
   uint64_t generation_ = 0;
   std::unordered_map<std::string, std::shared_ptr<const Material>> materialOverrides_;

@@ -193,7 +193,10 @@ TEST_F(SkeletonComponentTest, ARigOutOfViewFiresOnTimeAndShowsTheSamePoseWhenRea
     leftForLater |= rigs[1].view->posePending();
     mixedAtOnce |= mixing && !rigs[1].view->posePending();
     if (frame == 20) {
-      for (Rig& rig : rigs) rig.view->skeleton()->scaleX = -1;  // turns round meanwhile
+      // Turning round between updates moves no bone until the next update.
+      for (Rig& rig : rigs) rig.view->SetSkeletonScale({-1, 1});
+      EXPECT_TRUE(rigs[1].view->posePending());
+      expectSamePose(frame);
     }
     if (frame % 7 == 0) expectSamePose(frame);
     if (frame % 11 == 0) {
