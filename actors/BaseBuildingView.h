@@ -10,13 +10,14 @@
 
 namespace engine {
 class CircleCollider2D;
+class NavMeshObstacle;
 class SkeletonAnimation;
 class SortingGroup;
 struct Event;
 }  // namespace engine
 
 // The view of an enemy building. Its parts (skeleton under "Body", head anchor "UI", sorting group,
-// circle collider) are found on the object when the view is created, so a template adds this
+// circle collider, navigation obstacle) are found on the object when the view is created, so a template adds this
 // component after them. Each event of the attack animation fires the weapon from the rig's
 // "gun_point" (or the head anchor). After death it keeps its "die" pose until its spawner releases it.
 //
@@ -43,6 +44,7 @@ class BaseBuildingView : public engine::Behaviour, public IBuildingView {
   engine::Transform* UITrans() const { return _uiTrans.get(); }
   engine::CircleCollider2D* Collider() const { return _collider.get(); }
   engine::SortingGroup* SortingGroup() const { return _sortingGroup.get(); }
+  engine::NavMeshObstacle* NavObstacle() const { return _navMeshObstacle.get(); }
   const std::shared_ptr<IBuildingViewModel>& BuildingViewModel() const { return _buildingViewModel; }
 
  protected:
@@ -59,6 +61,7 @@ class BaseBuildingView : public engine::Behaviour, public IBuildingView {
   engine::Ref<engine::Transform> _worldUICanvas;
   engine::Ref<engine::SortingGroup> _sortingGroup;
   engine::Ref<engine::CircleCollider2D> _collider;
+  engine::Ref<engine::NavMeshObstacle> _navMeshObstacle;
   engine::CompositeDisposable _disposables;
   engine::CompositeDisposable _lifetimeDisposables;
   std::shared_ptr<engine::TrackEntry> _attackEntry;
