@@ -625,7 +625,7 @@ void AnimationState::ApplyDirect(Skeleton& skeleton) {
   DirectPose pose(skeleton, directAttachment_, directTouched_);
   for (int i = 0; i < kTrackCount; ++i) {
     const TrackEntry* entry = tracks_[static_cast<size_t>(i)].get();
-    ResetReleased(i, entry, pose);
+    if (!pendingReset_[static_cast<size_t>(i)].empty()) ResetReleased(i, entry, pose);
     if (entry && entry->delay_ <= 0) ApplyAnimation(*entry->animation_, entry->animationTime(), pose);
   }
   pose.Resolve();
@@ -633,17 +633,19 @@ void AnimationState::ApplyDirect(Skeleton& skeleton) {
 
 bool AnimationState::DeferApply(Skeleton& skeleton) {
   if (skeleton.dataPtr() != data_ || AnyTrackMixes()) return false;
-  // The resets depend on which tracks key what now, so they happen now; what the tracks write is
-  // fixed by their animations and times, kept here.
-  DirectPose pose(skeleton, directAttachment_, directTouched_);
+  // The resets depend on which tracks key what now, so they happen now (seldom: when an animation
+  // went away); what the tracks write is fixed by their animations and times, kept here.
+  if (std::any_of(pendingReset_.begin(), pendingReset_.end(), [](const auto& r) { return !r.empty(); })) {
+    DirectPose pose(skeleton, directAttachment_, directTouched_);
+    for (int i = 0; i < kTrackCount; ++i) ResetReleased(i, tracks_[static_cast<size_t>(i)].get(), pose);
+    pose.Resolve();
+  }
   for (int i = 0; i < kTrackCount; ++i) {
     const TrackEntry* entry = tracks_[static_cast<size_t>(i)].get();
-    ResetReleased(i, entry, pose);
     const bool plays = entry && entry->delay_ <= 0;
     deferred_[static_cast<size_t>(i)] =
         plays ? DeferredTrack{entry->animation_, entry->animationTime()} : DeferredTrack{};
   }
-  pose.Resolve();
   hasDeferred_ = true;
   return true;
 }
