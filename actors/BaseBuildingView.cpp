@@ -35,8 +35,8 @@ void BaseBuildingView::OnDestroy() {
   _lifetimeDisposables.Dispose();
 }
 
-ActorViewModelPtr BaseBuildingView::ActorViewModel() const {
-  return _buildingViewModel;
+const ActorViewModelPtr& BaseBuildingView::ActorViewModel() const {
+  return _actorViewModel;
 }
 
 void BaseBuildingView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) {
@@ -52,6 +52,7 @@ void BaseBuildingView::Initialize(ActorViewModelPtr actorViewModel, engine::Tran
     group->SetSortingOrder(kStandingOrder);
   }
   _buildingViewModel = std::dynamic_pointer_cast<IBuildingViewModel>(actorViewModel);
+  _actorViewModel = _buildingViewModel;
   if (actorViewModel && !_buildingViewModel) {
     engine::Debug::LogError("BaseBuildingView: \"" + actorViewModel->Key() +
                             "\" is not a building view model");

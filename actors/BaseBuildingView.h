@@ -25,7 +25,7 @@ struct Event;
 // Dispose (subscriptions cleared, view model disposed) -> back to the building pool.
 class BaseBuildingView : public engine::Behaviour, public IBuildingView {
  public:
-  ActorViewModelPtr ActorViewModel() const override;
+  const ActorViewModelPtr& ActorViewModel() const override;
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) override;
   void Revive() override {}
   engine::Task<> FadeView(float duration, float startAlpha, float endAlpha) override;
@@ -56,6 +56,7 @@ class BaseBuildingView : public engine::Behaviour, public IBuildingView {
   void ClearAttackEntry();
 
   std::shared_ptr<IBuildingViewModel> _buildingViewModel;
+  ActorViewModelPtr _actorViewModel;  // the same view model, as every view hands it out
   engine::Ref<engine::SkeletonAnimation> _skeleton;
   engine::Ref<engine::Transform> _uiTrans;
   engine::Ref<engine::Transform> _worldUICanvas;

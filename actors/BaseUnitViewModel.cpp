@@ -24,12 +24,13 @@ constexpr int kManaStepMs = 100;
 
 BaseUnitViewModel::BaseUnitViewModel(std::shared_ptr<IActorModel> model,
                                      std::weak_ptr<IActorFactory> actorFactory)
-    : ActorViewModel(std::move(model), actorFactory) {
+    : ActorViewModel(model, actorFactory), _unitModel(dynamic_cast<IUnitModel*>(model.get())) {
   if (const auto factory = actorFactory.lock()) SetID(factory->ID());
 }
 
 IUnitModel& BaseUnitViewModel::UnitModel() const {
-  return dynamic_cast<IUnitModel&>(Model());
+  // A model of another kind fails here as the checked cast does.
+  return _unitModel ? *_unitModel : dynamic_cast<IUnitModel&>(Model());
 }
 
 std::string BaseUnitViewModel::Key() const {
