@@ -317,7 +317,9 @@ void AnimationState::Update(float deltaSeconds) {
   Drain();
   const float delta = (deltaSeconds > 0 && std::isfinite(deltaSeconds) ? deltaSeconds : 0) * timeScale_;
   for (int i = 0; i < kTrackCount; ++i) {
-    std::shared_ptr<TrackEntry> current = tracks_[static_cast<size_t>(i)];
+    // The track's own slot, not a copy (no reference count to move each frame): nothing below
+    // replaces it before the last use of `current`, and the track's end moves the entry out first.
+    const std::shared_ptr<TrackEntry>& current = tracks_[static_cast<size_t>(i)];
     if (!current) continue;
     float currentDelta = delta * current->timeScale_;
     if (current->delay_ > 0) {
@@ -354,8 +356,8 @@ void AnimationState::Update(float deltaSeconds) {
         next->mixTime_ += overflow;
       }
     } else if (current->trackTime_ >= current->trackEnd_ && !current->mixingFrom_) {
-      tracks_[static_cast<size_t>(i)] = nullptr;
-      Release(i, current, true);
+      const std::shared_ptr<TrackEntry> ended = std::move(tracks_[static_cast<size_t>(i)]);
+      Release(i, ended, true);
     }
   }
   Drain();
