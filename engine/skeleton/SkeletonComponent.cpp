@@ -97,8 +97,8 @@ bool SkeletonComponent::MayShowIn(const Rect& view) const {
   const Transform& t = transform();
   const Vector3 position = t.position();
   const Vector3 scale = t.lossyScale();
-  // Twice the setup reach: an animation may stretch the rig beyond its setup pose.
-  const float reach = 2.0f * data_->setupReach() * std::max(std::fabs(scale.x), std::fabs(scale.y)) *
+  // Twice what the animations can reach: the game sets some bones itself (an aim, a muzzle).
+  const float reach = 2.0f * data_->poseReach() * std::max(std::fabs(scale.x), std::fabs(scale.y)) *
                       std::max(std::fabs(skeleton_->scaleX), std::fabs(skeleton_->scaleY));
   return position.x + reach >= view.xMin() && position.x - reach <= view.xMax() &&
          position.y + reach >= view.yMin() && position.y - reach <= view.yMax();

@@ -130,9 +130,9 @@ class SkeletonData {
   // The animation with no timelines that the empty-animation calls play.
   static const Animation& EmptyAnimation();
 
-  // How far from the rig's origin its setup pose reaches (every bone and every attachment of every
-  // skin), in skeleton units: what a test for "off screen" pads the skeleton's position by.
-  float setupReach() const { return setupReach_; }
+  // How far from the rig's origin any pose of its animations can reach (every bone and every
+  // attachment of every skin), in skeleton units: what a test for "off screen" pads its position by.
+  float poseReach() const { return poseReach_; }
 
  private:
   friend class SkeletonDataParser;
@@ -142,7 +142,7 @@ class SkeletonData {
   std::vector<Skin> skins_;
   std::vector<EventData> events_;
   std::vector<Animation> animations_;
-  float setupReach_ = 0;
+  float poseReach_ = 0;
 };
 
 }  // namespace engine
