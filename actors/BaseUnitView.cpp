@@ -113,7 +113,7 @@ engine::Transform* BaseUnitView::WorldUICanvasTransform() const {
   return _worldUICanvas.get();
 }
 engine::Bone* BaseUnitView::ShootBone() const {
-  return UnitSkeleton() ? _shootBone : nullptr;
+  return UnitSkeleton() ? _shootBone.get() : nullptr;
 }
 
 bool BaseUnitView::IsAgentReady() const {
@@ -151,7 +151,7 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   if (skeleton) skeleton->Initialize(true);
   SetAlpha(1.0f);
 
-  _shootBone = skeleton && skeleton->skeleton() ? skeleton->skeleton()->FindBone("gun_point") : nullptr;
+  _shootBone = skeleton ? skeleton->GetBoneRefByName("gun_point") : engine::BoneRef();
   _atkDuration = Util::GetDuration(skeleton ? skeleton->skeletonData().get() : nullptr, "attack");
   _atkSpeed = 1.0f;
   _atkDelay = 0;
@@ -186,7 +186,8 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
         _unitViewModel->SetPosition({pos.x, pos.y});
         const engine::NavMeshAgent* navAgent = NavMeshAgent();
         const bool walking = IsAgentReady() && !navAgent->isStopped();
-        _unitViewModel->SetRemainDistance(walking ? navAgent->remainingDistance() : 0.0f);
+        _unitViewModel->SetRemainDistance(
+            walking ? navAgent->RemainingDistanceWithin(IUnitViewModel::kRemainDistanceExactWithin) : 0.0f);
       })
       .AddTo(_disposables);
 
@@ -270,13 +271,13 @@ void BaseUnitView::SetNavMesh(bool set) {
 
 void BaseUnitView::UpdateDirection(float x) {
   engine::SkeletonAnimation* skeleton = UnitSkeleton();
-  if (!skeleton || !skeleton->skeleton()) return;
-  skeleton->skeleton()->scaleX = x < 0.0f ? 1.0f : -1.0f;
+  if (!skeleton || !skeleton->valid()) return;
+  skeleton->SetSkeletonScale({x < 0.0f ? 1.0f : -1.0f, skeleton->skeletonScale().y});
 }
 
 float BaseUnitView::GetDirectionX() const {
   const engine::SkeletonAnimation* skeleton = UnitSkeleton();
-  return skeleton && skeleton->skeleton() ? skeleton->skeleton()->scaleX : 1.0f;
+  return skeleton ? skeleton->skeletonScale().x : 1.0f;
 }
 
 engine::Vector2 BaseUnitView::CheckMoveDir(engine::Vector2 dir, float /*speed*/) {
@@ -405,9 +406,8 @@ engine::Task<> BaseUnitView::EliteAsync(GradeType gradeType, engine::Cancellatio
 }
 
 void BaseUnitView::SetAlpha(float alpha) {
-  if (engine::SkeletonAnimation* skeleton = UnitSkeleton(); skeleton && skeleton->skeleton()) {
-    skeleton->skeleton()->color = engine::Color(1.0f, 1.0f, 1.0f, alpha);
-  }
+  if (engine::SkeletonAnimation* skeleton = UnitSkeleton())
+    skeleton->SetSkeletonColor(engine::Color(1.0f, 1.0f, 1.0f, alpha));
   if (engine::SpriteRenderer* shadow = ShadowRenderer()) {
     shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, std::min(alpha, kShadowAlpha)));
   }
