@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "actors/ActorModel.h"
 #include "combat/IWeapon.h"
 #include "combat/weapons/WeaponFactory.h"
@@ -66,6 +68,37 @@ TEST_F(ActorModelTest, InitGivesFreshValuesThatOldObserversDoNotSee) {
   model.Init("Again");
   model.State().SetValue(ActorState::Battle);
   EXPECT_EQ(seen, std::vector<ActorState>{ActorState::Idle});
+}
+
+// A search reads the plain fields; an observer of the property reading the actor must already see
+// the new value, and an equal value (+0 for -0) keeps the property's bits in both.
+TEST_F(ActorModelTest, SearchFieldsFollowEveryWriteBeforeItIsAnnounced) {
+  auto actor = MakeActor(::Team::Enemy, 30);
+  const ActorSearchFields& fields = actor.viewModel->SearchFields();
+  EXPECT_EQ(fields.team, ::Team::Enemy);
+  EXPECT_EQ(fields.state, ActorState::Idle);
+
+  std::vector<engine::Vector2> seenAt;
+  std::vector<ActorState> seenState;
+  auto onMove = actor.viewModel->PositionProperty().Subscribe(
+      [&](engine::Vector2) { seenAt.push_back(actor.viewModel->SearchFields().position); });
+  auto onState = actor.viewModel->StateProperty().Subscribe(
+      [&](ActorState) { seenState.push_back(actor.viewModel->SearchFields().state); });
+  actor.viewModel->SetPosition({0.0f, 4.0f});
+  actor.viewModel->SetPosition({-0.0f, 4.0f});
+  EXPECT_EQ(seenAt.size(), 2u);
+  EXPECT_EQ(seenAt.back().y, 4.0f);
+  EXPECT_FALSE(std::signbit(fields.position.x));
+  EXPECT_FALSE(std::signbit(actor.model->Position().Value().x));
+
+  actor.viewModel->Damage(100);
+  EXPECT_EQ(seenState, (std::vector<ActorState>{ActorState::Idle, ActorState::Dead}));
+  EXPECT_EQ(actor.viewModel->State(), ActorState::Dead);
+
+  actor.viewModel->SetRadius(0.5f);
+  EXPECT_EQ(fields.radius, 0.5f);
+  EXPECT_EQ(actor.viewModel->Radius(), 0.5f);
+  actor.viewModel->Dispose();
 }
 
 struct DamageCase {
