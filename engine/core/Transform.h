@@ -118,6 +118,7 @@ class Transform : public Component {
   // Each refreshes the parent's value first, so this one can be kept; it stays stale while the
   // parent's does (under an unlinked ancestor), which keeps the rule above.
   void RefreshPosition() const;
+  bool KeepsOriginBits() const;
   void RefreshRotation() const;
   void RefreshScale() const;
   // Called when a destroy takes this object out of its parent's child list while it still names that

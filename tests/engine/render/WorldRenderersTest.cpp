@@ -171,7 +171,18 @@ TEST_F(WorldRenderersTest, LinesTrailsAndParticlesAfterSomeFrames) {
   EXPECT_TRUE(wvtest::MatchesGolden(*frame, "render_lines_trails_particles"));
   trail->Clear();
   EXPECT_EQ(trail->positionCount(), 0);
+  // Refilled after a clear (a pooled projectile's next flight), old points expiring as new ones come:
+  // the points still run from the oldest to the newest.
+  for (int i = 0; i < 40; ++i) {
+    mover->transform().Translate({-5.0f / 60.0f, 0, 0});
+    RunFrames(1);
+  }
+  ASSERT_GT(trail->positionCount(), 20);
+  for (int i = 1; i < trail->positionCount(); ++i)
+    EXPECT_LT(trail->GetPosition(i).x, trail->GetPosition(i - 1).x);
+  EXPECT_EQ(trail->GetPosition(trail->positionCount() - 1).x, mover->transform().position().x);
 }
+
 
 TEST_F(WorldRenderersTest, ParticlesAreTheSameForTheSameSeed) {
   ParticleSystem* systems[2];
