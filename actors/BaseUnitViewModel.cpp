@@ -1,5 +1,7 @@
 #include "actors/BaseUnitViewModel.h"
 
+#include <typeinfo>
+
 #include "actors/IActorFactory.h"
 #include "app/TimeManager.h"
 #include "app/Util.h"
@@ -24,12 +26,13 @@ constexpr int kManaStepMs = 100;
 
 BaseUnitViewModel::BaseUnitViewModel(std::shared_ptr<IActorModel> model,
                                      std::weak_ptr<IActorFactory> actorFactory)
-    : ActorViewModel(std::move(model), actorFactory) {
+    : ActorViewModel(std::move(model), actorFactory), _unitModel(dynamic_cast<IUnitModel*>(&Model())) {
   if (const auto factory = actorFactory.lock()) SetID(factory->ID());
 }
 
 IUnitModel& BaseUnitViewModel::UnitModel() const {
-  return dynamic_cast<IUnitModel&>(Model());
+  if (_unitModel == nullptr) throw std::bad_cast();
+  return *_unitModel;
 }
 
 std::string BaseUnitViewModel::Key() const {

@@ -79,6 +79,8 @@ class BaseUnitViewModel : public ActorViewModel, public IUnitViewModel, public e
   engine::Task<> DisposeBuffSourceLater(engine::CancellationTokenSource cts);
   engine::Task<> ManaLoop(engine::CancellationToken token);
 
+  // The model seen as a unit's, cast once: every hit asks for the unit's key (its statistic row).
+  IUnitModel* const _unitModel;
   engine::ReactiveCommand<> _onMove;
   engine::ReactiveCommand<MoveTargetData> _onMoveTarget;
   engine::ReactiveCommand<MoveData> _onMoveDir;
