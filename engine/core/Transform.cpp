@@ -28,11 +28,6 @@ size_t IndexIn(const std::vector<Owned>& list, const GameObject* go) {
 
 }  // namespace
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject().parentObject();
-  return p ? &p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject& go = gameObject();
   if (newParent == parent()) return;
@@ -55,10 +50,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     GameObject& p = newParent->gameObject();
     go.parent_ = &p;
+    parent_ = newParent;
     go.SetSceneRecursive(p.scene_);
     p.children_.push_back(std::move(owned));
   } else {
     go.parent_ = nullptr;
+    parent_ = nullptr;
     SceneData* scene = go.scene_ ? go.scene_ : &Engine::Current().Scenes().ActiveSceneData();
     go.SetSceneRecursive(scene);
     scene->roots.push_back(std::move(owned));
