@@ -22,8 +22,10 @@ constexpr int kTreeSlots = 6;
 // a frame late.
 constexpr double kDueSlackMs = 0.001;
 
-ActorViewModelPtr ViewModelOf(const ActorViewRef& view) {
-  return view ? view->ActorViewModel() : nullptr;
+// The view's own share (empty for a gone view); a caller that may see the view rebound keeps a copy.
+const ActorViewModelPtr& ViewModelOf(const ActorViewRef& view) {
+  static const ActorViewModelPtr kNone;
+  return view ? view->ActorViewModel() : kNone;
 }
 }  // namespace
 
@@ -175,9 +177,11 @@ void ActorFactory::TickTreeSlot(int slot, const engine::CancellationToken& token
   // Backwards, so that removal by index stays correct.
   for (int i = _actorView.Count() - 1; i >= 0; --i) {
     if (i >= _actorView.Count()) continue;
+    const ActorViewModelPtr& bound = ViewModelOf(_actorView[i]);
+    if (!bound || bound->State() != ActorState::Dead) continue;
+    // Copies: the removal below lets go of the view and its view model.
     const ActorViewRef view = _actorView[i];
-    const ActorViewModelPtr viewModel = ViewModelOf(view);
-    if (!viewModel || viewModel->State() != ActorState::Dead) continue;
+    const ActorViewModelPtr viewModel = bound;
     Dead(view);
     RemoveActiveActor(viewModel);
     RemoveActor(i);
@@ -187,8 +191,11 @@ void ActorFactory::TickTreeSlot(int slot, const engine::CancellationToken& token
     // The count is read again at every step: views added during the pass are ticked too when their
     // slot is this one.
     for (int i = 0; i < _actorView.Count(); ++i) {
-      const ActorViewModelPtr viewModel = ViewModelOf(_actorView[i]);
-      if (viewModel && TreeSlotOf(viewModel) == slot) viewModel->BT_Play();
+      const ActorViewModelPtr& bound = ViewModelOf(_actorView[i]);
+      if (!bound || TreeSlotOf(bound) != slot) continue;
+      // A tree may release or rebind its own view: the tick holds the actor.
+      const ActorViewModelPtr viewModel = bound;
+      viewModel->BT_Play();
     }
   }
   ForgetTreeSlots();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/skeleton/SkeletonAnimation.h"
@@ -25,6 +26,7 @@ void BaseBuildingView::Awake() {
   _skeleton = GetComponentInChildren<engine::SkeletonAnimation>(true);
   _sortingGroup = GetComponent<engine::SortingGroup>();
   _collider = GetComponent<engine::CircleCollider2D>();
+  _navMeshObstacle = GetComponent<engine::NavMeshObstacle>();
   _uiTrans = transform().FindDeepChild("UI");
 }
 
@@ -33,8 +35,8 @@ void BaseBuildingView::OnDestroy() {
   _lifetimeDisposables.Dispose();
 }
 
-ActorViewModelPtr BaseBuildingView::ActorViewModel() const {
-  return _buildingViewModel;
+const ActorViewModelPtr& BaseBuildingView::ActorViewModel() const {
+  return _actorViewModel;
 }
 
 void BaseBuildingView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) {
@@ -44,11 +46,13 @@ void BaseBuildingView::Initialize(ActorViewModelPtr actorViewModel, engine::Tran
   _lifetimeDisposables.Clear();
   ClearAttackEntry();
   if (engine::CircleCollider2D* collider = Collider()) collider->SetEnabled(true);
+  if (engine::NavMeshObstacle* obstacle = NavObstacle()) obstacle->SetEnabled(true);
   if (engine::SortingGroup* group = SortingGroup()) {
     group->SetSortingLayerID(ConstValue::Instance()->CharacterSortingLayer);
     group->SetSortingOrder(kStandingOrder);
   }
   _buildingViewModel = std::dynamic_pointer_cast<IBuildingViewModel>(actorViewModel);
+  _actorViewModel = _buildingViewModel;
   if (actorViewModel && !_buildingViewModel) {
     engine::Debug::LogError("BaseBuildingView: \"" + actorViewModel->Key() +
                             "\" is not a building view model");
@@ -58,6 +62,8 @@ void BaseBuildingView::Initialize(ActorViewModelPtr actorViewModel, engine::Tran
   const float scale = viewModel.Scale();
   transform().SetLocalScale(engine::Vector3(scale, scale, scale));
   viewModel.SetRadius(scale * (Collider() ? Collider()->radius() : 0.0f));
+  // The obstacle does not follow the object's scale, so it is given the building's scaled footprint.
+  if (engine::NavMeshObstacle* obstacle = NavObstacle()) obstacle->SetRadius(viewModel.Radius());
   if (engine::SkeletonAnimation* skeleton = BuildingSkeleton()) skeleton->Initialize(true);
 
   viewModel.OnIdle().Subscribe([this] { OnIdle(); }).AddTo(_disposables);
@@ -115,6 +121,7 @@ void BaseBuildingView::OnHit(int damage) {
 void BaseBuildingView::OnDead() {
   ClearAttackEntry();
   if (engine::CircleCollider2D* collider = Collider()) collider->SetEnabled(false);
+  if (engine::NavMeshObstacle* obstacle = NavObstacle()) obstacle->SetEnabled(false);
   if (engine::SortingGroup* group = SortingGroup()) {
     group->SetSortingLayerID(ConstValue::Instance()->DefaultSortingLayer);
     group->SetSortingOrder(kRuinOrder);

@@ -10,13 +10,14 @@
 
 namespace engine {
 class CircleCollider2D;
+class NavMeshObstacle;
 class SkeletonAnimation;
 class SortingGroup;
 struct Event;
 }  // namespace engine
 
 // The view of an enemy building. Its parts (skeleton under "Body", head anchor "UI", sorting group,
-// circle collider) are found on the object when the view is created, so a template adds this
+// circle collider, navigation obstacle) are found on the object when the view is created, so a template adds this
 // component after them. Each event of the attack animation fires the weapon from the rig's
 // "gun_point" (or the head anchor). After death it keeps its "die" pose until its spawner releases it.
 //
@@ -24,7 +25,7 @@ struct Event;
 // Dispose (subscriptions cleared, view model disposed) -> back to the building pool.
 class BaseBuildingView : public engine::Behaviour, public IBuildingView {
  public:
-  ActorViewModelPtr ActorViewModel() const override;
+  const ActorViewModelPtr& ActorViewModel() const override;
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) override;
   void Revive() override {}
   engine::Task<> FadeView(float duration, float startAlpha, float endAlpha) override;
@@ -43,6 +44,7 @@ class BaseBuildingView : public engine::Behaviour, public IBuildingView {
   engine::Transform* UITrans() const { return _uiTrans.get(); }
   engine::CircleCollider2D* Collider() const { return _collider.get(); }
   engine::SortingGroup* SortingGroup() const { return _sortingGroup.get(); }
+  engine::NavMeshObstacle* NavObstacle() const { return _navMeshObstacle.get(); }
   const std::shared_ptr<IBuildingViewModel>& BuildingViewModel() const { return _buildingViewModel; }
 
  protected:
@@ -54,11 +56,13 @@ class BaseBuildingView : public engine::Behaviour, public IBuildingView {
   void ClearAttackEntry();
 
   std::shared_ptr<IBuildingViewModel> _buildingViewModel;
+  ActorViewModelPtr _actorViewModel;  // the same view model, as every view hands it out
   engine::Ref<engine::SkeletonAnimation> _skeleton;
   engine::Ref<engine::Transform> _uiTrans;
   engine::Ref<engine::Transform> _worldUICanvas;
   engine::Ref<engine::SortingGroup> _sortingGroup;
   engine::Ref<engine::CircleCollider2D> _collider;
+  engine::Ref<engine::NavMeshObstacle> _navMeshObstacle;
   engine::CompositeDisposable _disposables;
   engine::CompositeDisposable _lifetimeDisposables;
   std::shared_ptr<engine::TrackEntry> _attackEntry;

@@ -116,8 +116,8 @@ engine::Bone* BaseUnitView::ShootBone() const {
   return UnitSkeleton() ? _shootBone : nullptr;
 }
 
-ActorViewModelPtr BaseUnitView::ActorViewModel() const {
-  return _unitViewModel;
+const ActorViewModelPtr& BaseUnitView::ActorViewModel() const {
+  return _actorViewModel;
 }
 
 bool BaseUnitView::IsAgentReady() const {
@@ -142,6 +142,7 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   StopElite();
 
   _unitViewModel = std::dynamic_pointer_cast<IUnitViewModel>(actorViewModel);
+  _actorViewModel = _unitViewModel;
   if (actorViewModel && !_unitViewModel) {
     engine::Debug::LogError("BaseUnitView: \"" + actorViewModel->Key() + "\" is not a unit view model");
   }

@@ -38,7 +38,7 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   BaseUnitView();
   ~BaseUnitView() override;
 
-  ActorViewModelPtr ActorViewModel() const override;
+  const ActorViewModelPtr& ActorViewModel() const override;
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) override;
   void Revive() override;
   virtual void SetSkin(const std::string& skinName, bool weapon);
@@ -123,6 +123,7 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   void StopElite();
 
   std::shared_ptr<IUnitViewModel> _unitViewModel;
+  ActorViewModelPtr _actorViewModel;  // the same view model, as every view hands it out
   engine::Ref<engine::SkeletonAnimation> _unitSkeleton;
   engine::Ref<engine::Transform> _uiTrans;
   engine::Ref<engine::Transform> _worldUICanvas;

@@ -1,7 +1,5 @@
 #include "actors/BaseUnitViewModel.h"
 
-#include <typeinfo>
-
 #include "actors/IActorFactory.h"
 #include "app/TimeManager.h"
 #include "app/Util.h"
@@ -26,13 +24,13 @@ constexpr int kManaStepMs = 100;
 
 BaseUnitViewModel::BaseUnitViewModel(std::shared_ptr<IActorModel> model,
                                      std::weak_ptr<IActorFactory> actorFactory)
-    : ActorViewModel(std::move(model), actorFactory), _unitModel(dynamic_cast<IUnitModel*>(&Model())) {
+    : ActorViewModel(model, actorFactory), _unitModel(dynamic_cast<IUnitModel*>(model.get())) {
   if (const auto factory = actorFactory.lock()) SetID(factory->ID());
 }
 
 IUnitModel& BaseUnitViewModel::UnitModel() const {
-  if (_unitModel == nullptr) throw std::bad_cast();
-  return *_unitModel;
+  // A model of another kind fails here as the checked cast does.
+  return _unitModel ? *_unitModel : dynamic_cast<IUnitModel&>(Model());
 }
 
 std::string BaseUnitViewModel::Key() const {

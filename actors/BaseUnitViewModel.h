@@ -79,8 +79,6 @@ class BaseUnitViewModel : public ActorViewModel, public IUnitViewModel, public e
   engine::Task<> DisposeBuffSourceLater(engine::CancellationTokenSource cts);
   engine::Task<> ManaLoop(engine::CancellationToken token);
 
-  // The model seen as a unit's, cast once: every hit asks for the unit's key (its statistic row).
-  IUnitModel* const _unitModel;
   engine::ReactiveCommand<> _onMove;
   engine::ReactiveCommand<MoveTargetData> _onMoveTarget;
   engine::ReactiveCommand<MoveData> _onMoveDir;
@@ -90,4 +88,7 @@ class BaseUnitViewModel : public ActorViewModel, public IUnitViewModel, public e
   std::optional<engine::CancellationTokenSource> _buffCts;
   StatDataMap<StatType> _buffDatas;
   engine::Ref<PlanetManager> _planetManager;
+  // The model as a unit's, looked up once: the model is fixed for the view model's life and the
+  // trees and skills read it on every step. Null when the model is not a unit's.
+  IUnitModel* _unitModel = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/Sprite.h"
@@ -51,6 +52,8 @@ void BuildBuilding(engine::GameObject& root, const BuildingKind& kind) {
   auto* collider = root.AddComponent<engine::CircleCollider2D>();
   collider->SetRadius(kind.colliderRadius);
   collider->SetIsTrigger(true);
+  // Units steer round a standing building; its ruin no longer stands in their way.
+  root.AddComponent<engine::NavMeshObstacle>()->SetRadius(kind.colliderRadius);
   if (kind.hive) {
     root.AddComponent<HiveView>();
   } else {

@@ -14,7 +14,9 @@ class IActorView {
  public:
   virtual ~IActorView() = default;
 
-  virtual ActorViewModelPtr ActorViewModel() const = 0;
+  // The bound view model (empty before the first bind). A reference: the target searches read it for
+  // every candidate, and a copy there would cost a shared count per look.
+  virtual const ActorViewModelPtr& ActorViewModel() const = 0;
   // Binds to a view model. Every bind raises the view's generation.
   virtual void Initialize(ActorViewModelPtr actorViewModel, engine::Transform* worldUICanvas) = 0;
   virtual void Revive() = 0;

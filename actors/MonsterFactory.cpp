@@ -127,7 +127,10 @@ void MonsterFactory::UpdatePower() {
   const auto add = [&sum](const ActorViewModelPtr& viewModel) {
     if (viewModel && viewModel->State() != ActorState::Dead) sum += viewModel->Power().Value();
   };
-  for (const ActorViewRef& view : ActorViews()) add(view ? view->ActorViewModel() : nullptr);
+  // Read through each view's own share: the sum runs on every spawn, death and power change.
+  for (const ActorViewRef& view : ActorViews()) {
+    if (view) add(view->ActorViewModel());
+  }
   for (const ActorViewModelPtr& viewModel : _waitViewModel) add(viewModel);
   Power().SetValue(sum);
 }

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -44,6 +46,39 @@ namespace {
 
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kTwoPi = 6.2831855f;
+
+// The directions of the spots of a ring of `count` spots, spot 0 at angle 0: the same for every ring
+// of that count, and the trees ask about rings of a few counts many times a step. A count above the
+// kept ones (a tiny body on a wide ring) is worked out on every call instead.
+class RingDirections {
+ public:
+  explicit RingDirections(int32_t count) : _count(count) {
+    if (count <= kMaxKept) _kept = &Kept(count);
+  }
+  engine::Vector2 At(int32_t i) const {
+    if (_kept) return (*_kept)[static_cast<size_t>(i)];
+    return Direction(_count, i);
+  }
+
+ private:
+  static constexpr int32_t kMaxKept = 512;
+  static engine::Vector2 Direction(int32_t count, int32_t i) {
+    const float a = 360.0f / static_cast<float>(count) * static_cast<float>(i) * kDegToRad;
+    return {std::cos(a), std::sin(a)};
+  }
+  static const std::vector<engine::Vector2>& Kept(int32_t count) {
+    static std::unordered_map<int32_t, std::vector<engine::Vector2>> kept;
+    auto [at, added] = kept.try_emplace(count);
+    if (added) {
+      at->second.reserve(static_cast<size_t>(count));
+      for (int32_t i = 0; i < count; ++i) at->second.push_back(Direction(count, i));
+    }
+    return at->second;
+  }
+
+  int32_t _count;
+  const std::vector<engine::Vector2>* _kept = nullptr;
+};
 
 // Truncation toward zero; a value that does not fit (or is not a number) gives the smallest 32-bit
 // integer, the result the game's arithmetic has always produced there, without undefined behaviour.
@@ -244,48 +279,79 @@ bool Util::IsAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,
     filter.SetLayerMask(engine::LayerMask(mask));
     built = true;
   }
-  const int n = engine::Physics2D::OverlapCircle(targetPos, radius, filter, _positionResult);
-  for (int i = 0; i < n; ++i) {
-    const engine::Collider2D* hit = _positionResult[static_cast<size_t>(i)].get();
-    if (!hit) continue;
-    const engine::Vector3 p = hit->transform().position();
-    const engine::Vector2 at{p.x, p.y};
-    if ((at - myPos).sqrMagnitude() <= 0.001f) continue;
-    if ((at - targetPos).sqrMagnitude() > 0.001f) return false;
-  }
-  return true;
+  // A spot is taken by any body that is neither the asker (standing at myPos) nor one standing on the
+  // spot itself. In a crowd the first body found usually settles it, so the query first stops after
+  // a couple of bodies; only when those were all excused is the full list asked for. A query fills
+  // in a fixed order, so the short list is the start of the full one and the answer is the same.
+  constexpr size_t kFirstLook = 2;
+  static_assert(kFirstLook < std::tuple_size_v<decltype(_positionResult)>);
+  const auto blockedAmong = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      const engine::Collider2D* hit = _positionResult[static_cast<size_t>(i)].get();
+      if (!hit) continue;
+      const engine::Vector3 p = hit->transform().position();
+      const engine::Vector2 at{p.x, p.y};
+      if ((at - myPos).sqrMagnitude() <= 0.001f) continue;
+      if ((at - targetPos).sqrMagnitude() > 0.001f) return true;
+    }
+    return false;
+  };
+  const std::span<engine::Ref<engine::Collider2D>> firstLook(_positionResult.data(), kFirstLook);
+  const int seen = engine::Physics2D::OverlapCircle(targetPos, radius, filter, firstLook);
+  if (blockedAmong(seen)) return false;
+  if (static_cast<size_t>(seen) < kFirstLook) return true;
+  return !blockedAmong(engine::Physics2D::OverlapCircle(targetPos, radius, filter, _positionResult));
 }
 
 engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,
                                                    float dist, float radius) {
   const int32_t n = GetNumberOfPoints(dist, radius);
+  const RingDirections directions(n);
   const auto candidateAt = [&](int32_t i) {
-    const float a = 360.0f / static_cast<float>(n) * static_cast<float>(i) * kDegToRad;
-    return engine::Vector2{targetPos.x + dist * std::cos(a), targetPos.y + dist * std::sin(a)};
+    const engine::Vector2 d = directions.At(i);
+    return engine::Vector2{targetPos.x + dist * d.x, targetPos.y + dist * d.y};
   };
   // The overlap query is what costs, so the spots are tried nearest first (the earlier spot on a tie)
   // and the first free one is the answer: the same spot a probe of every spot would keep, found with
   // one query where the near side of the ring is free. A distance that is not below the float maximum
-  // never wins, so such spots are not tried.
-  static std::vector<std::pair<float, int32_t>> order;
-  order.clear();
+  // never wins, so such spots are not tried. The first few spots usually settle it, so each of those
+  // is picked from the spots left; a crowded ring that refuses them all has the rest sorted.
+  constexpr int kPicks = 8;
+  struct Spot {
+    float d;
+    engine::Vector2 at;
+  };
+  static std::vector<Spot> left;
+  left.clear();
   for (int32_t i = 0; i < n; ++i) {
-    const float d = (candidateAt(i) - myPos).sqrMagnitude();
-    if (d < std::numeric_limits<float>::max()) order.emplace_back(d, i);
-  }
-  std::sort(order.begin(), order.end());
-  for (const auto& [d, i] : order) {
     const engine::Vector2 candidate = candidateAt(i);
+    const float d = (candidate - myPos).sqrMagnitude();
+    if (d < std::numeric_limits<float>::max()) left.push_back({d, candidate});
+  }
+  for (int pick = 0; pick < kPicks && !left.empty(); ++pick) {
+    // The nearest spot left; the strict comparison keeps the earliest one of equal distance (the
+    // removal below keeps the spots' order).
+    size_t best = 0;
+    for (size_t k = 1; k < left.size(); ++k) {
+      if (left[k].d < left[best].d) best = k;
+    }
+    const engine::Vector2 candidate = left[best].at;
     if (IsAvailablePosition(myPos, candidate, radius)) return candidate;
+    left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
+  }
+  std::stable_sort(left.begin(), left.end(), [](const Spot& a, const Spot& b) { return a.d < b.d; });
+  for (const Spot& spot : left) {
+    if (IsAvailablePosition(myPos, spot.at, radius)) return spot.at;
   }
   return {0, 0};
 }
 
 bool Util::HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist, float radius) {
   const int32_t n = GetNumberOfPoints(dist, radius);
+  const RingDirections directions(n);
   for (int32_t i = 0; i < n; ++i) {
-    const float a = 360.0f / static_cast<float>(n) * static_cast<float>(i) * kDegToRad;
-    const engine::Vector2 candidate{targetPos.x + dist * std::cos(a), targetPos.y + dist * std::sin(a)};
+    const engine::Vector2 d = directions.At(i);
+    const engine::Vector2 candidate{targetPos.x + dist * d.x, targetPos.y + dist * d.y};
     if (candidate.x == 0.0f && candidate.y == 0.0f) continue;
     if (IsAvailablePosition(myPos, candidate, radius)) return true;
   }

@@ -2,6 +2,5 @@
 
 #include "actors/IUnitViewModel.h"
 
-IUnitViewModel* UnitNode::_unitViewModel() const {
-  return dynamic_cast<IUnitViewModel*>(_actorViewModel);
-}
+UnitNode::UnitNode(IActorViewModel* actorViewModel)
+    : ActorNode(actorViewModel), _unit(dynamic_cast<IUnitViewModel*>(actorViewModel)) {}

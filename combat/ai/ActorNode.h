@@ -18,10 +18,15 @@ class ActorNode : public Node {
 // The base of leaves that work for a mobile unit. Used directly it always fails.
 class UnitNode : public ActorNode {
  public:
-  using ActorNode::ActorNode;
+  // The actor's kind never changes, so it is looked up once, when the tree is built (a tree is
+  // built by its finished actor).
+  explicit UnitNode(IActorViewModel* actorViewModel);
   bool Execute() override { return false; }
 
  protected:
   // The actor as a unit; null without an actor or for an actor that is not a mobile unit.
-  IUnitViewModel* _unitViewModel() const;
+  IUnitViewModel* _unitViewModel() const { return _unit; }
+
+ private:
+  IUnitViewModel* _unit;
 };

@@ -1,5 +1,6 @@
 #include "combat/ai/TargetActions.h"
 
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <unordered_map>
@@ -43,9 +44,14 @@ struct RingKey {
   }
 };
 struct RingKeyHash {
+  // The floats' bits mixed in directly: the library's float hash runs a byte hash for every lookup.
+  // -0 and +0 compare equal, so both hash as +0.
+  static uint64_t Bits(float f) { return f == 0.0f ? 0u : std::bit_cast<uint32_t>(f); }
   size_t operator()(const RingKey& k) const {
-    const size_t h = std::hash<const void*>()(k.candidate);
-    return h ^ (std::hash<float>()(k.ring) * 31u) ^ (std::hash<float>()(k.radius) * 131u);
+    uint64_t h = reinterpret_cast<uintptr_t>(k.candidate);
+    h ^= (Bits(k.ring) << 32 | Bits(k.radius)) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull);
   }
 };
 constexpr float kRingAnswerSeconds = 0.1f;
@@ -60,6 +66,11 @@ RingCache& TickRingCache() {
 
 }  // namespace
 
+FindTargetAction::FindTargetAction(IActorViewModel* actorViewModel)
+    : ActorNode(actorViewModel),
+      _actor(dynamic_cast<const ActorViewModel*>(actorViewModel)),
+      _isUnit(dynamic_cast<IUnitViewModel*>(actorViewModel) != nullptr) {}
+
 bool FindTargetAction::BeginSearch() {
   _enemiesView.clear();
   _exViews.clear();
@@ -71,10 +82,8 @@ bool FindTargetAction::BeginSearch() {
   // What every candidate of this search is compared with, read once.
   _search.own = _actorViewModel->Position();
   _search.team = static_cast<int>(_actorViewModel->Team());
-  const auto* actor = dynamic_cast<const ActorViewModel*>(_actorViewModel);
-  _search.factory = actor ? actor->OwnerFactory().get() : nullptr;
+  _search.factory = _actor ? _actor->OwnerFactory().get() : nullptr;
   _search.detectRange = _actorViewModel->GetStat(StatType::DetectRange);
-  _search.isUnit = dynamic_cast<IUnitViewModel*>(_actorViewModel) != nullptr;
   _search.weapon = _actorViewModel->Weapon();
   _search.atkDist = _search.weapon ? _search.weapon->AtkDist() : 0.0f;
   _search.rowAtkDist = _search.weapon ? RowAtkDist(*_search.weapon) : 0.0f;
@@ -82,8 +91,8 @@ bool FindTargetAction::BeginSearch() {
   return true;
 }
 
-bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos,
-                                   float ring, float radius) {
+bool FindTargetAction::HasFreeSpot(const IActorViewModel* candidate, engine::Vector2 candidatePos, float ring,
+                                   float radius) {
   RingCache& cache = TickRingCache();
   const float now = engine::Time::time();
   // A new engine's clock starts again below the answers' time.
@@ -91,7 +100,7 @@ bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::V
     cache.since = now;
     cache.answers.clear();
   }
-  const RingKey key{candidate.get(), ring, radius};
+  const RingKey key{candidate, ring, radius};
   if (const auto it = cache.answers.find(key); it != cache.answers.end()) return it->second;
   const bool free = Util::HasAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius);
   cache.answers.emplace(key, free);
@@ -100,16 +109,19 @@ bool FindTargetAction::HasFreeSpot(const ActorViewModelPtr& candidate, engine::V
 
 void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
   if (!targetView) return;
-  const ActorViewModelPtr candidate = targetView->ActorViewModel();
-  if (!candidate || candidate->State() == ActorState::Dead) return;
+  // Read through the view's own share: a search offers every unit on the field, most of them out
+  // of range, so the cheapest test (the distance) goes first and nothing is copied per candidate.
+  const IActorViewModel* candidate = targetView->ActorViewModel().get();
+  if (candidate == nullptr) return;
+  const engine::Vector2 pos = candidate->Position();
+  const float d2 = SquaredDistance(_search.own, pos);
+  if (d2 > _search.detectRange) return;
+  if (candidate->State() == ActorState::Dead) return;
   // A view of the actor's own side can reach a search list (a squad collider in the active area);
   // it is never a target.
   const int team = static_cast<int>(candidate->Team());
   if ((team & _search.team) != 0 || team == _search.team) return;
-  const engine::Vector2 pos = candidate->Position();
-  const float d2 = SquaredDistance(_search.own, pos);
-  if (d2 > _search.detectRange) return;
-  if (_search.isUnit) {
+  if (_isUnit) {
     if (!_search.weapon) return;
     if (d2 > _search.atkDist) {
       const float ring = std::min(_search.rowAtkDist, std::sqrt(d2));
@@ -131,11 +143,12 @@ bool FindTargetAction::Execute() {
   ActorViewModelPtr best;
   float bestD2 = 0.0f;
   for (const ActorViewRef& view : _enemiesView) {
-    ActorViewModelPtr candidate = view ? view->ActorViewModel() : nullptr;
+    if (!view) continue;
+    const ActorViewModelPtr& candidate = view->ActorViewModel();
     if (!candidate) continue;
     const float d2 = SquaredDistance(own, candidate->Position());
     if (!best || d2 < bestD2) {
-      best = std::move(candidate);
+      best = candidate;
       bestD2 = d2;
     }
   }
@@ -167,8 +180,8 @@ bool FindPlayerAction::Execute() {
     for (const ActorViewRef& view : squad->ActorViews()) CheckTarget(view);
     if (const auto* playerFactory = dynamic_cast<const ::PlayerFactory*>(squad.get())) {
       for (const ActorViewRef& view : playerFactory->ActorAIView()) {
-        const ActorViewModelPtr helper = view ? view->ActorViewModel() : nullptr;
-        if (helper && helper->Team() != ::Team::None) CheckTarget(view);
+        const IActorViewModel* helper = view ? view->ActorViewModel().get() : nullptr;
+        if (helper != nullptr && helper->Team() != ::Team::None) CheckTarget(view);
       }
     }
   }
@@ -198,8 +211,12 @@ bool MoveClosetAction::Execute() {
   return true;
 }
 
+ShareTargetAction::ShareTargetAction(IActorViewModel* actorViewModel)
+    : UnitNode(actorViewModel),
+      _unitActor(_unitViewModel() ? dynamic_cast<ActorViewModel*>(_unitViewModel()) : nullptr) {}
+
 bool ShareTargetAction::Execute() {
-  auto* unit = dynamic_cast<ActorViewModel*>(_unitViewModel());
+  ActorViewModel* unit = _unitActor;
   if (unit == nullptr || unit->Target()) return true;
   if (const std::shared_ptr<IActorFactory> factory = unit->OwnerFactory())
     unit->SetTarget(factory->ShareTarget());

@@ -4,13 +4,15 @@
 #include "actors/IActorFactory.h"
 #include "combat/ai/ActorNode.h"
 
+class ActorViewModel;
+
 // The finders: every candidate in detection range is offered to CheckTarget; the nearest one that a
 // unit can reach (in weapon range, or with a free spot at weapon range around it) becomes the target,
 // and blocked candidates are used only when nothing is reachable. TargetCnt counts the entries that
 // the choice was made from. While the unit manager is not active the finders clear the target and fail.
 class FindTargetAction : public ActorNode {
  public:
-  using ActorNode::ActorNode;
+  explicit FindTargetAction(IActorViewModel* actorViewModel);
   void CheckTarget(const ActorViewRef& targetView);
   // The common ending of both finders.
   bool Execute() override;
@@ -25,8 +27,7 @@ class FindTargetAction : public ActorNode {
   // Whether some spot on the ring of `ring` around the candidate is free for a body of `radius`.
   // Answers are kept for the rest of the tick, so a pack of monsters asking about the same target
   // costs one ring search per target and body size, not one per monster.
-  bool HasFreeSpot(const ActorViewModelPtr& candidate, engine::Vector2 candidatePos, float ring,
-                   float radius);
+  bool HasFreeSpot(const IActorViewModel* candidate, engine::Vector2 candidatePos, float ring, float radius);
 
   struct Search {
     engine::Vector2 own;
@@ -35,7 +36,6 @@ class FindTargetAction : public ActorNode {
     // still one of the squad).
     const IActorFactory* factory = nullptr;
     float detectRange = 0.0f;
-    bool isUnit = false;
     WeaponPtr weapon;
     float atkDist = 0.0f;
     float rowAtkDist = 0.0f;
@@ -44,6 +44,10 @@ class FindTargetAction : public ActorNode {
 
   std::vector<ActorViewRef> _enemiesView;
   std::vector<ActorViewRef> _exViews;
+  // The actor's kind, looked up once when the tree is built: the actor (for its factory), and
+  // whether it is a mobile unit (only units need room at weapon range).
+  const ActorViewModel* _actor;
+  bool _isUnit;
   // The actor's side of the running search (BeginSearch fills it).
   Search _search;
 };
@@ -79,6 +83,9 @@ class MoveClosetAction : public UnitNode {
 // A monster without a target takes the first target that any monster of its spawner holds.
 class ShareTargetAction : public UnitNode {
  public:
-  using UnitNode::UnitNode;
+  explicit ShareTargetAction(IActorViewModel* actorViewModel);
   bool Execute() override;
+
+ private:
+  ActorViewModel* _unitActor;  // the unit as an actor (for its factory); null for other kinds
 };

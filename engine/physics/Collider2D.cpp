@@ -46,6 +46,21 @@ void ShapeBuilder2D::AddBox(Vector2 center, Vector2 halfSize) {
   polygons.push_back(shape);
 }
 
+int CircleInPolygonPlainly(const ShapeProxy2D& circle, const b2PolygonShape& polygon, const b2Transform& xf) {
+  // Far wider than the distance routine's rounding and its touching tolerance, far narrower than any
+  // shape the game makes.
+  constexpr float kMargin = b2_linearSlop;
+  const b2Vec2 local = b2MulT(xf, circle.center);
+  float farthest = -b2_maxFloat;  // the largest signed distance of the centre past an edge's line
+  for (int32 i = 0; i < polygon.m_count; ++i) {
+    farthest = std::max(farthest, b2Dot(polygon.m_normals[i], local - polygon.m_vertices[i]));
+  }
+  if (farthest < -kMargin) return 1;
+  // The edge's line separates the polygon from every point nearer than `farthest`.
+  if (farthest - circle.radius - polygon.m_radius > kMargin) return 0;
+  return -1;
+}
+
 bool PointInPolygon(const std::vector<Vector2>& pts, Vector2 p) {
   bool inside = false;
   for (size_t i = 0, j = pts.size() - 1; i < pts.size(); j = i++) {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 
 namespace engine {
@@ -36,19 +37,24 @@ struct ShapeProxy2D;
 struct NearLink2D {
   ShapeProxy2D* proxy;
   uint32_t twin;  // index of the entry naming this proxy in proxy->near
+  // Exactly one side of a pair tests it at each step: the trigger, or of two triggers the older body.
+  // The pair pass then skips the other side's entry without reading the other proxy.
+  bool tests = false;
 };
 
 // One shape of a body as a proxy of the world's broad-phase tree (the tree's user data points here).
 struct ShapeProxy2D {
   ShapeProxy2D(Body2D* owner, const b2Shape* placed, bool circle)
-      : body(owner), shape(placed), isCircle(circle) {}
-  Body2D* body = nullptr;
-  const b2Shape* shape = nullptr;
-  bool isCircle = false;
-  int32_t proxyId = b2_nullNode;
-  b2AABB aabb;          // exact bounds at the body's transform
+      : isCircle(circle), body(owner), shape(placed) {}
+  // What the pair pass reads of a neighbour comes first, so that a circle pair is tested from one
+  // cache line of each side.
   b2Vec2 center{0, 0};  // a circle's world centre at the body's transform
   float radius = 0.0f;  // a circle's radius
+  bool isCircle = false;
+  Body2D* body = nullptr;
+  const b2Shape* shape = nullptr;
+  b2AABB aabb;  // exact bounds at the body's transform
+  int32_t proxyId = b2_nullNode;
   // The other bodies' proxies whose tree boxes overlap this one's and that may touch it (their layers
   // are not separated and at least one of the two is a trigger). The boxes change only when a tree
   // re-inserts a proxy, and each re-insertion refreshes the lists of that proxy and its neighbours, so
@@ -58,11 +64,15 @@ struct ShapeProxy2D {
 
   // Refreshes the world placement after the body's transform changed.
   void Place(const b2Transform& xf) {
-    shape->ComputeAABB(&aabb, xf, 0);
     if (isCircle) {
+      // The circle's own bounds routine, without the virtual call (every moving body takes this).
       const auto& circle = static_cast<const b2CircleShape&>(*shape);
       center = b2Mul(xf, circle.m_p);
       radius = circle.m_radius;
+      aabb.lowerBound.Set(center.x - radius, center.y - radius);
+      aabb.upperBound.Set(center.x + radius, center.y + radius);
+    } else {
+      shape->ComputeAABB(&aabb, xf, 0);
     }
   }
 };
@@ -73,7 +83,6 @@ struct Body2D {
   Collider2D* collider = nullptr;
   // Read from the collider and its object at each step, so the pair search touches nothing else.
   uint32_t ageRank = 0;
-  int32_t index = 0;
   int layer = 0;
   bool trigger = false;
   // The layer whose tree holds the proxies: the layer as of the last step (or the enable).
@@ -86,19 +95,43 @@ struct Body2D {
   bool placed = true;
   b2Vec2 position{0.0f, 0.0f};
   float angle = 0.0f;
+  // The object's rotation as last read, and its z angle.
+  Quaternion rotation;
+  float turnedTo = 0.0f;
   b2Transform xf;
   ShapeBuilder2D shapes;
   std::vector<ShapeProxy2D> proxies;  // sized once per build: the tree keeps pointers into it
 };
 
+// Two circles further apart than a margin far above the rounding of the overlap test below, told
+// from their squared distance alone (most neighbours in a crowd do not touch).
+inline bool PlainlyApart(const ShapeProxy2D& a, const ShapeProxy2D& b) {
+  if (!a.isCircle || !b.isCircle) return false;
+  const float reach = a.radius + b.radius + 1e-3f;
+  const b2Vec2 d = a.center - b.center;
+  return reach < 1e3f && d.x * d.x + d.y * d.y > reach * reach;
+}
+
+// A circle against a convex polygon when the answer is plain: true when the centre is inside the
+// polygon, false when one of its edges keeps the circle away, each by more than a margin far above
+// the distance routine's rounding; -1 near the outline, where that routine decides.
+int CircleInPolygonPlainly(const ShapeProxy2D& circle, const b2PolygonShape& polygon, const b2Transform& xf);
+
 // Box2D's overlap test (touching counts), with the common circle-circle case done directly by the same
-// arithmetic Box2D's distance routine uses for two points.
+// arithmetic Box2D's distance routine uses for two points, and a circle plainly inside or away from a
+// polygon (a unit inside a field's area) answered without that routine.
 inline bool ShapesOverlap(const ShapeProxy2D& a, const b2Transform& xa, const ShapeProxy2D& b,
                           const b2Transform& xb) {
   if (a.isCircle && b.isCircle) {
     const float distance = b2Distance(a.center, b.center);
     const float radii = a.radius + b.radius;
     return !(distance > radii && distance > b2_epsilon) || distance - radii < 10.0f * b2_epsilon;
+  }
+  if (a.isCircle != b.isCircle) {
+    const int plain = a.isCircle
+                          ? CircleInPolygonPlainly(a, static_cast<const b2PolygonShape&>(*b.shape), xb)
+                          : CircleInPolygonPlainly(b, static_cast<const b2PolygonShape&>(*a.shape), xa);
+    if (plain >= 0) return plain == 1;
   }
   return b2TestOverlap(a.shape, 0, b.shape, 0, xa, xb);
 }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -48,9 +49,24 @@ void UnlinkNear(ShapeProxy2D& p, uint32_t at) {
   DropNearEntry(p, at);
 }
 
+// Whether `self` tests its pair with `other`: a trigger does, and of two triggers the older body, so
+// the side depends only on what both bodies are now.
+bool TestsPair(const Body2D& self, const Body2D& other) {
+  return self.trigger && (!other.trigger || self.ageRank < other.ageRank);
+}
+
 void LinkNear(ShapeProxy2D& p, ShapeProxy2D& q) {
-  p.near.push_back({&q, static_cast<uint32_t>(q.near.size())});
-  q.near.push_back({&p, static_cast<uint32_t>(p.near.size() - 1)});
+  const bool tests = TestsPair(*p.body, *q.body);
+  p.near.push_back({&q, static_cast<uint32_t>(q.near.size()), tests});
+  q.near.push_back({&p, static_cast<uint32_t>(p.near.size() - 1), !tests});
+}
+
+// Gives each of `p`'s pairs its testing side again, after its body's trigger flag may have changed.
+void ReassignTests(ShapeProxy2D& p) {
+  for (NearLink2D& link : p.near) {
+    link.tests = TestsPair(*p.body, *link.proxy->body);
+    link.proxy->near[link.twin].tests = !link.tests;
+  }
 }
 
 void Unlink(std::vector<Collider2D*>& list, const Collider2D* c) {
@@ -137,7 +153,10 @@ struct PhysicsWorld2D::Impl {
   void CreateProxies(Body2D& body);
   void RefreshNear(ShapeProxy2D& p);
   void FindNeighbours(Body2D& body) {
-    for (ShapeProxy2D& p : body.proxies) RefreshNear(p);
+    for (ShapeProxy2D& p : body.proxies) {
+      RefreshNear(p);
+      ReassignTests(p);
+    }
     body.nearStale = false;
   }
   // Moves the body's proxies to the tree of its current layer.
@@ -188,17 +207,24 @@ void PhysicsWorld2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
   RefreshHandlers(self);
   struct Pending {
     Ref<Component> component;
-    ITriggerHandler2D* handler;
+    ITriggerHandler2D* handler = nullptr;
   };
-  std::vector<Pending> handlers;
-  handlers.reserve(self.handlers_.size());
+  // An object has a handler or two: they are taken on the stack, not in a list made per event (a
+  // battle delivers a thousand events a frame). Handlers may deliver again, so no shared list would do.
+  constexpr size_t kOnStack = 4;
+  std::array<Pending, kOnStack> onStack;
+  std::vector<Pending> spilled;
+  if (self.handlers_.size() > kOnStack) spilled.resize(self.handlers_.size());
+  const std::span<Pending> slots =
+      spilled.empty() ? std::span<Pending>(onStack) : std::span<Pending>(spilled);
+  size_t taken = 0;
   const auto& components = go.components();
   for (const Collider2D::TriggerHandlerEntry& e : self.handlers_) {
     Component* c = components[e.index].get();
-    if (!c->IsDestroyRequested()) handlers.push_back({Ref<Component>(c), e.handler});
+    if (!c->IsDestroyRequested()) slots[taken++] = {Ref<Component>(c), e.handler};
   }
   const Ref<Collider2D> otherRef(other);
-  for (const Pending& h : handlers) {
+  for (const Pending& h : slots.first(taken)) {
     Component* c = h.component.get();
     if (!c || c->IsDestroyRequested() || !otherRef) continue;
     if (c->gameObject().IsDestroyRequested()) return;
@@ -224,11 +250,14 @@ Vector2 Scale2(const Transform& t) {
   const Vector3 s = t.lossyScale();
   return {s.x, s.y};
 }
-float AngleRad(const Transform& t) {
-  const Quaternion q = t.rotation();
+float AngleRad(const Quaternion& q) {
   // A pure z rotation (the usual 2D case) needs no full Euler conversion; no rotation needs nothing.
   if (q.x == 0.0f && q.y == 0.0f) return q.z == 0.0f ? 0.0f : 2.0f * std::atan2(q.z, q.w);
-  return t.eulerAngles().z * Mathf::Deg2Rad;
+  return q.eulerAngles().z * Mathf::Deg2Rad;
+}
+// Exactly the same rotation (Quaternion's own == is a tolerance for game code).
+bool SameRotation(const Quaternion& a, const Quaternion& b) {
+  return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
 }
 }  // namespace
 
@@ -329,6 +358,12 @@ void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
   body.proxies.clear();
 }
 
+// How many steps of its motion the tree stretches a moving shape's box ahead, in units of the tree's
+// own stretch (four steps). Twice it halves a bullet's re-insertions (each one searches the shape's
+// neighbours again) for a longer box and so a few more neighbours to test each step; measured over
+// the battle frame, twice is the cheapest (one and a half or two and a half cost more).
+constexpr float kLookAhead = 2.0f;
+
 void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) {
   // The displacement lets the tree stretch the proxy's box ahead of the motion, so steady movers are
   // re-inserted less often.
@@ -346,8 +381,9 @@ void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) 
   // step although its box was stretched for several steps ahead. A box that still holds the shape and
   // is stretched no further than this step's motion allows is kept; a mover that slows or stops still
   // has its box shrunk as before.
+  const b2Vec2 ahead = kLookAhead * displacement;
   const b2Vec2 slack =
-      b2Vec2(5.0f * b2_aabbExtension, 5.0f * b2_aabbExtension) + b2_aabbMultiplier * b2Abs(displacement);
+      b2Vec2(5.0f * b2_aabbExtension, 5.0f * b2_aabbExtension) + b2_aabbMultiplier * b2Abs(ahead);
   b2DynamicTree& tree = Tree(body.treeLayer);
   for (ShapeProxy2D& p : body.proxies) {
     p.Place(body.xf);
@@ -356,7 +392,7 @@ void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) 
     allowed.lowerBound = p.aabb.lowerBound - slack;
     allowed.upperBound = p.aabb.upperBound + slack;
     if (held.Contains(p.aabb) && allowed.Contains(held)) continue;
-    if (tree.MoveProxy(p.proxyId, p.aabb, displacement) && !body.nearStale) RefreshNear(p);
+    if (tree.MoveProxy(p.proxyId, p.aabb, ahead) && !body.nearStale) RefreshNear(p);
   }
 }
 
@@ -370,7 +406,6 @@ void PhysicsWorld2D::Add(Collider2D& c) {
     // Everything but the allocations is made afresh, as for a new body.
     body->shapes.circles.clear();
     body->shapes.polygons.clear();
-    body->index = 0;
     body->placed = true;
   } else {
     body = std::make_unique<Body2D>();
@@ -380,7 +415,8 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   body->layer = c.gameObject().layer() & 31;
   body->trigger = c.isTrigger();
   body->position = {p.x, p.y};
-  body->angle = AngleRad(t);
+  body->rotation = t.rotation();
+  body->angle = body->turnedTo = AngleRad(body->rotation);
   body->xf.Set(body->position, body->angle);
   c.bodyScale_ = Scale2(t);
   c.BuildShapes(body->shapes, c.bodyScale_);
@@ -440,10 +476,8 @@ void PhysicsWorld2D::Rebuild(Collider2D& c) {
 void PhysicsWorld2D::Impl::Consider(const Body2D& self, const ShapeProxy2D& mine,
                                     const ShapeProxy2D& theirs) {
   const Body2D& other = *theirs.body;
-  // A pair of two triggers is looked at from one side only.
-  if (other.trigger && other.index < self.index) return;
-  if (((matrix[self.layer] >> other.layer) & 1u) == 0) return;
   if (!ShapesOverlap(mine, self.xf, theirs, other.xf)) return;
+  if (((matrix[self.layer] >> other.layer) & 1u) == 0) return;
   const bool selfFirst = self.ageRank < other.ageRank;
   const uint64_t key = selfFirst ? (uint64_t{self.ageRank} << 32) | other.ageRank
                                  : (uint64_t{other.ageRank} << 32) | self.ageRank;
@@ -463,12 +497,14 @@ void PhysicsWorld2D::Impl::FindTouchingPairs() {
     pairStamp = 1;
   }
   began.clear();
-  // Only a trigger makes a pair, so only triggers look at their neighbours.
+  // Only a trigger makes a pair, so only triggers look at their neighbours, each pair from one side.
   for (Collider2D* c : colliders) {
     const Body2D& body = *BodyOf(*c);
     if (!body.trigger) continue;
     for (const ShapeProxy2D& mine : body.proxies) {
-      for (const NearLink2D& theirs : mine.near) Consider(body, mine, *theirs.proxy);
+      for (const NearLink2D& link : mine.near) {
+        if (link.tests && !PlainlyApart(mine, *link.proxy)) Consider(body, mine, *link.proxy);
+      }
     }
   }
   std::sort(began.begin(), began.end(), KeyLess);
@@ -521,7 +557,6 @@ void PhysicsWorld2D::Step(float dt) {
   for (size_t i = 0; i < m.colliders.size(); ++i) {
     Collider2D& c = *m.colliders[i];
     Body2D& body = *Impl::BodyOf(c);
-    body.index = static_cast<int32_t>(i);
     const int layer = c.gameObject().layer() & 31;
     const bool trigger = c.isTrigger();
     if (trigger != body.trigger || matrixChanged) body.nearStale = true;
@@ -530,7 +565,14 @@ void PhysicsWorld2D::Step(float dt) {
     if (layer != body.treeLayer) m.ChangeTree(body);
     const Transform& t = c.transform();
     const Vector3 p = t.position();
-    const float angle = AngleRad(t);
+    // A body turns far less often than it moves (a bullet keeps its heading): the angle is worked
+    // out only when the rotation changed.
+    const Quaternion q = t.rotation();
+    if (!SameRotation(q, body.rotation)) {
+      body.rotation = q;
+      body.turnedTo = AngleRad(q);
+    }
+    const float angle = body.turnedTo;
     const b2Vec2 target{p.x, p.y};
     if (body.position != target || body.angle != angle) m.MoveBody(body, target, angle);
     body.placed = false;
@@ -586,9 +628,11 @@ int OverlapShape(const b2Shape& probe, const b2Transform& xf, const ContactFilte
     size_t count = 0;
     bool QueryCallback(int32_t proxyId) {
       const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
+      // The shape test first: a circle's needs only its proxy, so a box the tree hands back that
+      // holds no overlap never has its collider read.
+      if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
       Collider2D* c = theirs.body->collider;
       if (c->isTrigger() && !filter->useTriggers) return true;
-      if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
       if (!m->FirstSighting(*c)) return true;
       results[count++] = c;
       return count < capacity;

@@ -19,7 +19,7 @@ namespace {
 // and waits its duration, and a new bind ends a running fade.
 class TestView : public engine::Behaviour, public IActorView {
  public:
-  ActorViewModelPtr ActorViewModel() const override { return _viewModel; }
+  const ActorViewModelPtr& ActorViewModel() const override { return _viewModel; }
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform*) override {
     ++_generation;
     if (_fadeCts) _fadeCts->Cancel();

@@ -5,6 +5,9 @@
 #include "actors/BaseBuildingViewModel.h"
 #include "actors/BuildingTemplates.h"
 #include "combat/skills/SkillFactory.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/nav/NavMeshAgent.h"
 #include "engine/physics/Collider2D.h"
 #include "tables/TableBuildingData.h"
 #include "tests/actors/MonsterTestSupport.h"
@@ -72,6 +75,36 @@ TEST_F(BuildingTest, TowerShootsTheNearestSquadUnitInReach) {
   EXPECT_EQ(tower->State(), ActorState::Dead);
   EXPECT_FALSE(views[0]->Collider()->enabled());
   EXPECT_EQ(tower->Target(), nullptr);
+}
+
+// A walker heading straight through a standing tower steers round it; through its ruin it walks on.
+TEST_F(BuildingTest, WalkersSteerRoundAStandingBuildingButNotItsRuin) {
+  const auto tower = Place("Building0002", {0.0f, 0.0f});
+  ASSERT_NE(views[0]->NavObstacle(), nullptr);
+  EXPECT_FLOAT_EQ(views[0]->NavObstacle()->radius(), tower->Radius());
+  engine::GameObject* walker = engine::GameObject::Create("Walker");
+  auto* agent = walker->AddComponent<engine::NavMeshAgent>();
+  agent->SetRadius(0.3f);
+  const auto closestPass = [&] {
+    agent->Warp({-4.0f, 0.0f, 0.0f});
+    agent->SetDestination({4.0f, 0.0f, 0.0f});
+    float closest = 100.0f;
+    for (int frame = 0; frame < 300 && walker->transform().position().x < 3.5f; ++frame) {
+      RunFrames(1);
+      const engine::Vector3 p = walker->transform().position();
+      closest = std::min(closest, Distance({p.x, p.y}, {0.0f, 0.0f}));
+    }
+    EXPECT_GE(walker->transform().position().x, 3.5f) << "the walker did not get past";
+    return closest;
+  };
+  EXPECT_GT(closestPass(), tower->Radius());
+
+  tower->Damage(100000);
+  RunFrames(2);
+  ASSERT_EQ(tower->State(), ActorState::Dead);
+  EXPECT_FALSE(views[0]->NavObstacle()->enabled());
+  EXPECT_LT(closestPass(), 0.1f);
+  engine::Object::Destroy(walker);
 }
 
 TEST_F(BuildingTest, PauseStopsAndRestartsEachLiveBuildingOnce) {

@@ -102,7 +102,7 @@ class TestUnitViewModel : public BaseUnitViewModel {
 template <class Interface = IActorView>
 class StubViewOf : public engine::Behaviour, public Interface {
  public:
-  ActorViewModelPtr ActorViewModel() const override { return viewModel; }
+  const ActorViewModelPtr& ActorViewModel() const override { return viewModel; }
   void Initialize(ActorViewModelPtr actorViewModel, engine::Transform*) override {
     viewModel = actorViewModel;
   }

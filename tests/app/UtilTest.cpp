@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "app/DebugLogger.h"
 #include "engine/core/GameObject.h"
@@ -111,6 +114,70 @@ TEST_F(UtilEngineTest, ClosestFreeSpotSkipsTakenCandidatesAndIgnoresTheAsker) {
   EXPECT_GT(std::abs(spot.y), 0.3f);
   EXPECT_NEAR(spot.magnitude(), 2.0f, 1e-4f);
   EXPECT_EQ(Util::FindClosestAvailablePosition({5, 0}, {0, 0}, 2, 0), engine::Vector2(0, 0));
+}
+
+TEST_F(UtilEngineTest, ASpotIsTakenByAnyOtherBodyHoweverManyBodiesAreExcused) {
+  auto addBody = [](engine::Vector2 at) {
+    engine::GameObject* o = engine::GameObject::Create("Body");
+    o->transform().SetPosition({at.x, at.y, 0});
+    o->AddComponent<engine::CircleCollider2D>()->SetRadius(0.2f);
+    return o;
+  };
+  // The asker stands on the probe's edge with several bodies, and one more stands on the spot:
+  // bodies the answer ignores, found before or after the one that takes the spot (made first,
+  // between or last).
+  const engine::Vector2 asker{0.4f, 0.0f};
+  for (int blockerAt = 0; blockerAt <= 5; ++blockerAt) {
+    std::vector<engine::GameObject*> bodies;
+    for (int k = 0; k <= 5; ++k) {
+      if (k == blockerAt) bodies.push_back(addBody({-0.4f, 0.1f}));
+      bodies.push_back(addBody(k < 4 ? asker : engine::Vector2{0, 0}));
+    }
+    RunFrames(1);
+    EXPECT_FALSE(Util::IsAvailablePosition(asker, {0, 0}, 0.5f)) << "blocker made " << blockerAt;
+    engine::Object::DestroyImmediate(bodies[static_cast<size_t>(blockerAt)]);
+    RunFrames(1);
+    EXPECT_TRUE(Util::IsAvailablePosition(asker, {0, 0}, 0.5f)) << "blocker made " << blockerAt;
+    for (engine::GameObject* body : bodies) {
+      if (body != bodies[static_cast<size_t>(blockerAt)]) engine::Object::DestroyImmediate(body);
+    }
+  }
+}
+
+TEST_F(UtilEngineTest, ClosestFreeSpotOnACrowdedRingIsTheNearestFreeOneInRingOrder) {
+  // Bodies take the near side of the ring, many more spots than the first few tries.
+  for (int k = -6; k <= 6; ++k) {
+    const float a = static_cast<float>(k) * 0.15f;
+    engine::GameObject* o = engine::GameObject::Create("Blocker");
+    o->transform().SetPosition({2.0f * std::cos(a), 2.0f * std::sin(a), 0});
+    o->AddComponent<engine::CircleCollider2D>()->SetRadius(0.3f);
+  }
+  RunFrames(1);
+  const engine::Vector2 asker{5, 0};
+  const float dist = 2.0f;
+  const float radius = 0.2f;
+  // The answer of probing every spot in order of distance, the earlier spot on a tie.
+  const int32_t n = Util::GetNumberOfPoints(dist, radius);
+  ASSERT_GT(n, 20);
+  std::vector<std::pair<float, engine::Vector2>> spots;
+  for (int32_t i = 0; i < n; ++i) {
+    const float a = 360.0f / static_cast<float>(n) * static_cast<float>(i) * 0.017453292f;
+    const engine::Vector2 at{dist * std::cos(a), dist * std::sin(a)};
+    spots.emplace_back((at - asker).sqrMagnitude(), at);
+  }
+  std::stable_sort(spots.begin(), spots.end(),
+                   [](const auto& x, const auto& y) { return x.first < y.first; });
+  engine::Vector2 expected{0, 0};
+  int taken = 0;
+  for (const auto& [d, at] : spots) {
+    if (Util::IsAvailablePosition(asker, at, radius)) {
+      expected = at;
+      break;
+    }
+    ++taken;
+  }
+  ASSERT_GT(taken, 8);
+  EXPECT_EQ(Util::FindClosestAvailablePosition(asker, {0, 0}, dist, radius), expected);
 }
 
 #ifdef DEV

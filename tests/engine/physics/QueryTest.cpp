@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -85,6 +87,31 @@ TEST_F(Queries, RotatedBoxQueryAndRotatedBoxCollider) {
   const Bounds b = box->bounds();
   EXPECT_NEAR(b.size().x, 0.5f, 1e-3f);
   EXPECT_NEAR(b.size().y, 4.0f, 1e-3f);
+}
+
+TEST_F(Queries, CirclesAroundARotatedBoxOverlapByTheirExactDistance) {
+  // Circles well inside or well away from a polygon are answered without the general distance
+  // routine; sweeping probes across the outline checks both answers and the band between them.
+  auto* box = Make<BoxCollider2D>("box", {3, -2}, 0, false, 30.0f);
+  box->SetSize({2.0f, 1.0f});
+  constexpr float kRadius = 0.3f;
+  const float c = std::cos(30.0f * Mathf::Deg2Rad), s = std::sin(30.0f * Mathf::Deg2Rad);
+  std::array<Ref<Collider2D>, 4> buffer;
+  int inside = 0, outside = 0;
+  for (float x = -2.0f; x <= 2.0f; x += 0.0625f) {
+    for (float y = -1.5f; y <= 1.5f; y += 0.0625f) {
+      // The probe's centre in the box's frame is (x, y); its gap to the outline decides.
+      const float dx = std::max(std::fabs(x) - 1.0f, 0.0f), dy = std::max(std::fabs(y) - 0.5f, 0.0f);
+      const float gap = std::hypot(dx, dy) - kRadius;
+      if (std::fabs(gap) < 1e-3f) continue;  // too close to call
+      const Vector2 at{3.0f + c * x - s * y, -2.0f + s * x + c * y};
+      const bool hit = Physics2D::OverlapCircle(at, kRadius, ContactFilter2D::NoFilter(), buffer) == 1;
+      EXPECT_EQ(hit, gap < 0.0f) << x << ", " << y;
+      (hit ? inside : outside)++;
+    }
+  }
+  EXPECT_GT(inside, 100);
+  EXPECT_GT(outside, 100);
 }
 
 TEST_F(Queries, BodiesFollowTheirTransformsAtTheStep) {
