@@ -149,7 +149,15 @@ namespace {
 size_t StepParticles(size_t n, float dt, float fall, float* __restrict px, float* __restrict py,
                      float* __restrict pz, const float* __restrict vx, float* __restrict vy,
                      const float* __restrict vz, float* __restrict age, const float* __restrict lifetime) {
-  size_t dead = 0;
+  uint32_t dead = 0;  // as wide as a float, so the count runs in the same lanes
+  // A system holds a few dozen particles: four at a time without interleaving, so most of them go
+  // through the vector loop rather than its scalar tail.
+  // (An unoptimised build cannot vectorise: the hint is not worth a warning there.)
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wpass-failed"
+#pragma clang loop vectorize_width(4) interleave_count(1)
+#endif
   for (size_t i = 0; i < n; ++i) {
     age[i] += dt;
     vy[i] -= fall;
@@ -158,6 +166,9 @@ size_t StepParticles(size_t n, float dt, float fall, float* __restrict px, float
     pz[i] += vz[i] * dt;
     dead += age[i] >= lifetime[i] ? 1 : 0;
   }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
   return dead;
 }
 
