@@ -22,7 +22,9 @@ void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
     fn(*this);
     return;
   }
-  for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
+  family_.clear();
+  gameObject().GetComponentsInChildren(family_, true);
+  for (ParticleSystem* ps : family_) fn(*ps);
 }
 
 void ParticleSystem::OnEnable() {

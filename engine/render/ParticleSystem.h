@@ -12,7 +12,7 @@ namespace engine {
 // fading out over their lifetime; drawn as circles or squares. Emission runs for `duration` seconds
 // (again and again when looping); simulationSpeed scales the system's time. Randomness comes from
 // the system's own seed, so a run is the same every time.
-class ParticleSystem : public Renderer {
+class ParticleSystem final : public Renderer {
  public:
   enum class StopBehavior { StopEmitting, StopEmittingAndClear };
   enum class Shape { Circle, Square };
@@ -108,6 +108,9 @@ class ParticleSystem : public Renderer {
   };
 
   Arrays particles_;
+  // The systems Play/Stop/Pause/Clear reach (this one and those below it), gathered into a list
+  // kept between calls: effects are played and stopped by the hundred every second of a battle.
+  std::vector<ParticleSystem*> family_;
   RandomGenerator random_;
   float time_ = 0.0f;
   float emitDebt_ = 0.0f;
