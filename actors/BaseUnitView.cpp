@@ -190,7 +190,8 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
         _unitViewModel->SetPosition({pos.x, pos.y});
         const engine::NavMeshAgent* navAgent = NavMeshAgent();
         const bool walking = IsAgentReady() && !navAgent->isStopped();
-        _unitViewModel->SetRemainDistance(walking ? navAgent->remainingDistance() : 0.0f);
+        _unitViewModel->SetRemainDistance(
+            walking ? navAgent->RemainingDistanceWithin(IUnitViewModel::kRemainDistanceExactWithin) : 0.0f);
       })
       .AddTo(_disposables);
 

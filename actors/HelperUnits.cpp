@@ -18,6 +18,7 @@ constexpr float kHelperFollowRadius = 25.0f;
 constexpr float kCitizenFollowRadius = 16.0f;
 // The AI wagon lets a walk run on while more than this is left of it.
 constexpr float kWagonArrival = 2.2f;
+static_assert(kWagonArrival < IUnitViewModel::kRemainDistanceExactWithin);
 
 NodePtr Succeed(std::function<void()> action) {
   return std::make_unique<ActionNode>(std::move(action), [] { return true; });

@@ -24,6 +24,9 @@ class IUnitViewModel : public virtual IActorViewModel {
   virtual engine::ReactiveCommand<MoveTargetData>& OnMoveTarget() = 0;
   virtual engine::ReactiveCommand<MoveData>& OnMoveDir() = 0;
   virtual engine::ReactiveCommand<bool>& SetNavMesh() = 0;
+  // The walk left, exact up to kRemainDistanceExactWithin: every decision that reads it (arrivals, waits)
+  // compares it with a threshold below that, so beyond it the straight line stands in for the walk.
+  static constexpr float kRemainDistanceExactWithin = 4.0f;
   virtual float RemainDistance() const = 0;
   virtual void SetRemainDistance(float distance) = 0;
   virtual void Move(engine::Vector2 dir, bool control) = 0;

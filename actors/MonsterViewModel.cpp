@@ -16,6 +16,7 @@
 namespace {
 // A movement order ends this close to its goal.
 constexpr float kArrivalDistance = 0.5f;
+static_assert(kArrivalDistance < IUnitViewModel::kRemainDistanceExactWithin);
 }  // namespace
 
 MonsterViewModel::MonsterViewModel(std::shared_ptr<MonsterModel> model, std::weak_ptr<IActorFactory> factory)

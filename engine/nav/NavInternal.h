@@ -75,12 +75,21 @@ class NavSystem final : public EngineService {
   int nextId_ = 1;
   LoopSystemId system_ = 0;
   std::function<std::optional<Rect>()> detailSource_;
-  unsigned frame_ = 0;  // navigation updates so far: whose turn a far agent's whole update is
+  unsigned frame_ = 0;  // navigation updates so far: with its crowd index, whose turn a far agent's update is
   struct Coasting {
     Instance* in;
     int index;
   };
-  std::vector<Coasting> coasting_;  // far agents left out of this frame's crowd update
+  // Whether this navigation update is the turn of the agent in crowd slot `index` for work done once in
+  // `stride` updates; agents take their turns spread over the updates.
+  bool Turn(int index, unsigned stride) const {
+    return (frame_ + static_cast<unsigned>(index)) % stride == 0;
+  }
+  static constexpr unsigned kShortcutStride = 4;
+  std::vector<NavMeshAgent*>
+      walking_;                     // the agents as the update began (re-placing them may reach game code)
+  std::vector<Coasting> coasting_;  // far agents between their turns: in the grid, moved by the system
+  std::vector<Coasting> resting_;   // agents at rest, in the grid but without work of their own this frame
 };
 
 }  // namespace engine

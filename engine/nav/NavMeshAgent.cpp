@@ -66,6 +66,23 @@ float RemainingAlongCorners(const dtCrowdAgent& ag, float cap) {
   return std::min(left, cap);
 }
 
+// Whether the agent overlaps one of the neighbours its last whole update found.
+bool Touching(dtCrowd& crowd, const dtCrowdAgent& ag) {
+  for (int j = 0; j < ag.nneis; ++j) {
+    const dtCrowdAgent* near = crowd.getAgent(ag.neis[j].idx);
+    const float reach = ag.params.radius + near->params.radius;
+    if (near->active && dtVdist2DSqr(ag.npos, near->npos) < reach * reach) return true;
+  }
+  return false;
+}
+
+// Whether the crowd is still finding the agent's path to its new target.
+bool Planning(const dtCrowdAgent& ag) {
+  const unsigned char s = ag.targetState;
+  return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+         s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
 Vector3 Position2D(const Transform& t) {
   return t.position();
 }
@@ -201,7 +218,9 @@ void NavSystem::PushParams(NavMeshAgent& a) {
 
 void NavSystem::Update(float dt) {
   // Agents whose transform was moved by someone else continue from there.
-  for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) {
+  // Re-placing an agent and writing its transform may reach game code: the loops walk a copy.
+  walking_.assign(agents_.begin(), agents_.end());
+  for (NavMeshAgent* a : walking_) {
     if (a->slot_.instance == 0) {
       continue;
     }
@@ -221,10 +240,11 @@ void NavSystem::Update(float dt) {
   }
   // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
   // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
+  ++frame_;
   for (NavMeshAgent* a : agents_) {
     Instance* in = Get(a->slot_.instance);
     if (!in) continue;
-    const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
+    dtCrowdAgent* ag = in->crowd->getEditableAgent(a->slot_.index);
     const bool seen = !detail || detail->Contains({ag->npos[0], ag->npos[2]});
     bool avoid = false;
     for (int j = 0; j < ag->nneis && !avoid; ++j)
@@ -234,42 +254,59 @@ void NavSystem::Update(float dt) {
       a->seen_ = seen;
       PushParams(*a);
     }
+    // A walker's corridor is shortcut to where the way ahead is in sight on one update in kShortcutStride,
+    // each agent on its own turn; in between it stays as straight as the last shortcut left it.
+    if (Turn(a->slot_.index, kShortcutStride))
+      ag->params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    else
+      ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
   }
-  // Far agents take the crowd's whole update on one frame in kFarUpdateStride, all on the same frame so
-  // that they see each other there; on the others they coast: they keep heading for the velocity their last
-  // update wanted and slide along their corridor, which stays on the mesh, so they walk in as fast as before
-  // without the neighbour search, steering and collision work. Only a plain walk with room round it coasts: a
-  // new or pending target, a stop, an arrival, the last metre of a path and a neighbour close by all take the
-  // whole update.
-  ++frame_;
+  // Far agents take the crowd's whole update on one navigation update in kFarUpdateStride, each on its own
+  // turn so that no update carries them all; on the others they coast: they keep heading for the velocity
+  // their last update wanted and slide along their corridor, which stays on the mesh, so they walk in as
+  // fast as before without the neighbour search, steering and collision work. A coasting agent stays in the
+  // neighbour grid, so the agents updated keep out of it, and it keeps out of them on its own turn. Only a
+  // plain walk coasts: a new or pending target, a stop, an arrival, the last metre of a path and an overlap
+  // with a neighbour all take the whole update.
   coasting_.clear();
-  if (detail && frame_ % NavMesh::kFarUpdateStride != 0) {
+  if (detail) {
     for (NavMeshAgent* a : agents_) {
       if (a->seen_ || !a->hasTarget_ || a->arrived_ || a->isStopped_) continue;
       Instance* in = Get(a->slot_.instance);
       if (!in) continue;
       const int index = a->slot_.index;
+      if (Turn(index, NavMesh::kFarUpdateStride)) continue;
       dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
       if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
-      if (RemainingAlongCorners(*ag, 2.0f) < 1.0f) continue;
-      // Coasting agents do not see each other: only one whose neighbours all stay clear of it until its
-      // next whole update (both walking at each other at full speed) coasts.
-      bool crowded = false;
-      for (int j = 0; j < ag->nneis && !crowded; ++j) {
-        const dtCrowdAgent* near = in->crowd->getAgent(ag->neis[j].idx);
-        const float reach = ag->params.radius + near->params.radius +
-                            (ag->params.maxSpeed + near->params.maxSpeed) * dt * NavMesh::kFarUpdateStride;
-        crowded = dtVdist2DSqr(ag->npos, near->npos) <= reach * reach;
-      }
-      if (crowded) continue;
-      ag->active = false;  // left out of this update only
+      if (RemainingAlongCorners(*ag, 2.0f) < 1.0f || Touching(*in->crowd, *ag)) continue;
+      ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
       coasting_.push_back({in, index});
     }
   }
+  // An agent at rest (stopped, arrived or without a target, no longer sliding, and clear of the neighbours
+  // its last update found) holds its ground: it stays in the neighbour grid, so walkers steer round it and
+  // keep out of it, but it takes no update of its own (no neighbour search, steering, collisions or path
+  // upkeep), so walkers pressing in do not shove it. One that overlaps a neighbour takes the whole update
+  // until the crowd has pushed them apart.
+  resting_.clear();
+  for (NavMeshAgent* a : agents_) {
+    if (!a->isStopped_ && !a->arrived_ && a->hasTarget_) continue;
+    Instance* in = Get(a->slot_.instance);
+    if (!in) continue;
+    dtCrowdAgent* ag = in->crowd->getEditableAgent(a->slot_.index);
+    if (!ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->vel[0] != 0.0f || ag->vel[2] != 0.0f ||
+        Planning(*ag))
+      continue;
+    if (Touching(*in->crowd, *ag)) continue;
+    ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
+    resting_.push_back({in, a->slot_.index});
+  }
   for (auto& in : instances_) in->crowd->update(dt, nullptr);
+  for (const auto& [in, index] : resting_)
+    in->crowd->getEditableAgent(index)->state = DT_CROWDAGENT_STATE_WALKING;
   for (const auto& [in, index] : coasting_) {
     dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
-    ag->active = true;
+    ag->state = DT_CROWDAGENT_STATE_WALKING;
     // Speed up or turn towards the velocity its last update wanted, within its acceleration.
     float dv[3];
     dtVsub(dv, ag->dvel, ag->vel);
@@ -296,7 +333,8 @@ void NavSystem::Update(float dt) {
       }
     }
   }
-  for (NavMeshAgent* a : std::vector<NavMeshAgent*>(agents_)) {
+  walking_.assign(agents_.begin(), agents_.end());
+  for (NavMeshAgent* a : walking_) {
     Instance* in = Get(a->slot_.instance);
     if (!in) continue;
     const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
@@ -397,10 +435,7 @@ NavMeshPathStatus NavMeshAgent::pathStatus() const {
 bool NavMeshAgent::pathPending() const {
   NavSystem* sys = NavSystem::Find();
   NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
-  if (!in || !hasTarget_) return false;
-  const unsigned char s = in->crowd->getAgent(slot_.index)->targetState;
-  return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
-         s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+  return in && hasTarget_ && Planning(*in->crowd->getAgent(slot_.index));
 }
 
 bool NavMeshAgent::hasPath() const {
@@ -444,6 +479,19 @@ float NavMeshAgent::remainingDistance() const {
     prev = {c.x, c.y};
   }
   return total;
+}
+
+float NavMeshAgent::RemainingDistanceWithin(float exactWithin) const {
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  if (in && hasTarget_) {
+    const dtCrowdAgent* ag = in->crowd->getAgent(slot_.index);
+    if (ag->targetState == DT_CROWDAGENT_TARGET_VALID && ag->corridor.getPathCount() > 0) {
+      const float straight = dtVdist2D(ag->npos, ag->corridor.getTarget());
+      if (straight > exactWithin) return straight;
+    }
+  }
+  return remainingDistance();
 }
 
 void NavMeshAgent::ResetPath() {

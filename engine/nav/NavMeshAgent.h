@@ -41,6 +41,10 @@ class NavMeshAgent final : public Behaviour {
   bool hasPath() const;
   // Along the path's corners; infinity while no path is known.
   float remainingDistance() const;
+  // remainingDistance() where it is at most `exactWithin`; beyond, the straight line to the path's end,
+  // which is never longer than the walk and is still above `exactWithin`, without planning the corners.
+  // For callers that only compare the distance with thresholds below `exactWithin`.
+  float RemainingDistanceWithin(float exactWithin) const;
   void ResetPath();
   // Teleports to the mesh point nearest `position`; false when none is near.
   bool Warp(Vector3 position);

@@ -106,6 +106,8 @@ bool KeyLess(const TouchingPair& x, const TouchingPair& y) {
 struct PhysicsWorld2D::Impl {
   std::array<std::unique_ptr<b2DynamicTree>, 32> trees;  // by layer, made when a layer is first used
   std::vector<Collider2D*> colliders;
+  // Their bodies, in the same order: the pair pass walks these alone, without touching a collider.
+  std::vector<Body2D*> bodies;
   std::vector<TouchingPair> touching;  // sorted by key: the pairs as of the last step
   std::vector<uint64_t> touchingKeys;  // their keys, for the search
   std::vector<uint32_t> seen;          // per touching pair: the last step that found it
@@ -163,8 +165,8 @@ struct PhysicsWorld2D::Impl {
   void ChangeTree(Body2D& body);
   uint32_t NextMark() {
     if (++mark == 0) {
-      for (Collider2D* c : colliders) {
-        for (ShapeProxy2D& p : BodyOf(*c)->proxies) p.mark = 0;
+      for (Body2D* body : bodies) {
+        for (ShapeProxy2D& p : body->proxies) p.mark = 0;
       }
       mark = 1;
     }
@@ -421,9 +423,10 @@ void PhysicsWorld2D::Add(Collider2D& c) {
   c.bodyScale_ = Scale2(t);
   c.BuildShapes(body->shapes, c.bodyScale_);
   impl_->CreateProxies(*body);
-  c.body_ = body.release();
   c.worldIndex_ = static_cast<int32_t>(impl_->colliders.size());
   impl_->colliders.push_back(&c);
+  impl_->bodies.push_back(body.get());
+  c.body_ = body.release();
 }
 
 bool PhysicsWorld2D::Impl::ForgetPair(Collider2D& a, Collider2D& b) {
@@ -454,6 +457,8 @@ void PhysicsWorld2D::Remove(Collider2D& c) {
   impl_->colliders[index] = impl_->colliders.back();
   impl_->colliders[index]->worldIndex_ = index;
   impl_->colliders.pop_back();
+  impl_->bodies[index] = impl_->bodies.back();
+  impl_->bodies.pop_back();
   c.worldIndex_ = -1;
   // A collider that stops existing while touching ends its contacts now, while both sides are alive.
   const Ref<Collider2D> self(c);
@@ -498,8 +503,8 @@ void PhysicsWorld2D::Impl::FindTouchingPairs() {
   }
   began.clear();
   // Only a trigger makes a pair, so only triggers look at their neighbours, each pair from one side.
-  for (Collider2D* c : colliders) {
-    const Body2D& body = *BodyOf(*c);
+  for (const Body2D* each : bodies) {
+    const Body2D& body = *each;
     if (!body.trigger) continue;
     for (const ShapeProxy2D& mine : body.proxies) {
       for (const NearLink2D& link : mine.near) {

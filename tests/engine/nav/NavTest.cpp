@@ -2,6 +2,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -152,12 +153,25 @@ TEST_F(Navigation, AgentWalksRoundTheHoleToItsDestination) {
   EXPECT_GT(a->remainingDistance(), 20.0f);
   EXPECT_GE(a->path().corners().size(), 3u);
   bool everInHole = false;
+  // Round the hole the walk is longer than the straight line, which stands in for it only far out.
+  constexpr float kExactWithin = 4.0f;
+  int exactFrames = 0;
   ASSERT_TRUE(RunUntil(
       [&] {
         everInHole = everInHole || InHole(a->transform().position());
+        const float exact = a->remainingDistance();
+        const float within = a->RemainingDistanceWithin(kExactWithin);
+        if (exact <= kExactWithin) {
+          EXPECT_EQ(within, exact);
+          ++exactFrames;
+        } else {
+          EXPECT_GT(within, kExactWithin);
+          EXPECT_LE(within, exact + 1e-3f);
+        }
         return !a->hasPath();
       },
       900));
+  EXPECT_GT(exactFrames, 10);
   EXPECT_FALSE(everInHole);
   EXPECT_LT(Vector3::Distance(a->transform().position(), {25, 15, 0}), 0.6f);
   EXPECT_EQ(a->transform().rotation().w, 1.0f);  // never rotated
@@ -258,6 +272,44 @@ TEST_F(Navigation, FarAgentsWalkRoundTheHoleAsFastAsSeenOnes) {
     else
       EXPECT_NEAR(frames, framesSeen, framesSeen / 20 + 2);
   }
+}
+
+// An agent at rest is not shoved by walkers pressing past: they steer round it and keep out of it. One
+// stopped mid-walk still slows down first, and walks on when asked.
+TEST_F(Navigation, AgentsAtRestHoldTheirGround) {
+  NavMesh::AddNavMeshData(floor);
+  NavMeshAgent* idle = Agent("idle", {15, 5, 0});
+  NavMeshAgent* biter = Agent("biter", {10, 25, 0});
+  ASSERT_TRUE(biter->SetDestination({28, 25, 0}));
+  RunFrames(60);
+  biter->SetIsStopped(true);
+  const float stoppedAt = biter->transform().position().x;
+  RunFrames(60);
+  const Vector3 held = biter->transform().position();
+  EXPECT_GT(held.x, stoppedAt + 0.2f) << "it slows down, it does not freeze";
+  // A walker at each of them, a little off the line (its end far enough from them that keeping its
+  // distance does not hold it off); the one at the idle agent walks its line and does not dodge at all.
+  NavMeshAgent* const walkers[] = {Agent("past idle", {2, 5.1f, 0}), Agent("at the biter", {28, 24.9f, 0})};
+  walkers[0]->SetAvoidancePriority(1);
+  ASSERT_TRUE(walkers[0]->SetDestination({28, 5.1f, 0}));
+  ASSERT_TRUE(walkers[1]->SetDestination({held.x - 8.0f, 24.9f, 0}));
+  const Vector3 idleAt = idle->transform().position();
+  float closest = 1e9f;
+  for (int i = 0; i < 900; ++i) {
+    RunFrames(1);
+    for (NavMeshAgent* w : walkers) {
+      for (NavMeshAgent* still : {idle, biter})
+        closest =
+            std::min(closest, Vector3::Distance(w->transform().position(), still->transform().position()));
+    }
+  }
+  EXPECT_EQ(idle->transform().position(), idleAt);
+  EXPECT_EQ(biter->transform().position(), held);
+  EXPECT_GT(closest, 0.8f) << "the walkers kept out of them";
+  for (NavMeshAgent* w : walkers) EXPECT_FALSE(w->hasPath()) << w->gameObject().name() << " got past";
+  biter->SetIsStopped(false);
+  ASSERT_TRUE(RunUntil([&] { return !biter->hasPath(); }, 900));
+  EXPECT_GT(biter->transform().position().x, 27.0f);
 }
 
 TEST_F(Navigation, WarpAndMoveStayOnTheSurface) {
