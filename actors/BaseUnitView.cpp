@@ -113,7 +113,7 @@ engine::Transform* BaseUnitView::WorldUICanvasTransform() const {
   return _worldUICanvas.get();
 }
 engine::Bone* BaseUnitView::ShootBone() const {
-  return UnitSkeleton() ? _shootBone : nullptr;
+  return UnitSkeleton() ? _shootBone.get() : nullptr;
 }
 
 const ActorViewModelPtr& BaseUnitView::ActorViewModel() const {
@@ -155,7 +155,7 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   if (skeleton) skeleton->Initialize(true);
   SetAlpha(1.0f);
 
-  _shootBone = skeleton && skeleton->skeleton() ? skeleton->skeleton()->FindBone("gun_point") : nullptr;
+  _shootBone = skeleton ? skeleton->GetBoneRefByName("gun_point") : engine::BoneRef();
   _atkDuration = Util::GetDuration(skeleton ? skeleton->skeletonData().get() : nullptr, "attack");
   _atkSpeed = 1.0f;
   _atkDelay = 0;
@@ -275,13 +275,13 @@ void BaseUnitView::SetNavMesh(bool set) {
 
 void BaseUnitView::UpdateDirection(float x) {
   engine::SkeletonAnimation* skeleton = UnitSkeleton();
-  if (!skeleton || !skeleton->skeleton()) return;
-  skeleton->skeleton()->scaleX = x < 0.0f ? 1.0f : -1.0f;
+  if (!skeleton || !skeleton->valid()) return;
+  skeleton->SetSkeletonScale({x < 0.0f ? 1.0f : -1.0f, skeleton->skeletonScale().y});
 }
 
 float BaseUnitView::GetDirectionX() const {
   const engine::SkeletonAnimation* skeleton = UnitSkeleton();
-  return skeleton && skeleton->skeleton() ? skeleton->skeleton()->scaleX : 1.0f;
+  return skeleton ? skeleton->skeletonScale().x : 1.0f;
 }
 
 engine::Vector2 BaseUnitView::CheckMoveDir(engine::Vector2 dir, float /*speed*/) {
@@ -410,9 +410,8 @@ engine::Task<> BaseUnitView::EliteAsync(GradeType gradeType, engine::Cancellatio
 }
 
 void BaseUnitView::SetAlpha(float alpha) {
-  if (engine::SkeletonAnimation* skeleton = UnitSkeleton(); skeleton && skeleton->skeleton()) {
-    skeleton->skeleton()->color = engine::Color(1.0f, 1.0f, 1.0f, alpha);
-  }
+  if (engine::SkeletonAnimation* skeleton = UnitSkeleton())
+    skeleton->SetSkeletonColor(engine::Color(1.0f, 1.0f, 1.0f, alpha));
   if (engine::SpriteRenderer* shadow = ShadowRenderer()) {
     shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, std::min(alpha, kShadowAlpha)));
   }

@@ -13,6 +13,7 @@
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/rx/CompositeDisposable.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/BoneRef.h"
 
 namespace engine {
 class CircleCollider2D;
@@ -98,7 +99,7 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   engine::Transform* WorldUICanvasTransform() const;
   engine::CompositeDisposable& Disposables() { return _disposables; }
   engine::Bone* ShootBone() const;
-  void SetShootBone(engine::Bone* bone) { _shootBone = bone; }
+  void SetShootBone(engine::BoneRef bone) { _shootBone = std::move(bone); }
   engine::CircleCollider2D* Collider() const;
   engine::SpriteRenderer* ShadowRenderer() const;
   bool IsAgentReady() const;
@@ -130,7 +131,7 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   engine::CompositeDisposable _disposables;
   // Commands held for the object's lifetime, not only for one bind.
   engine::CompositeDisposable _lifetimeDisposables;
-  engine::Bone* _shootBone = nullptr;  // owned by the skeleton; looked up again at every bind
+  engine::BoneRef _shootBone;  // looked up again at every bind
   float _atkDuration = 0.0f;
   bool _skillEvent = false;
   engine::Ref<engine::SpriteRenderer> _shadowRenderer;

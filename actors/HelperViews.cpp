@@ -26,8 +26,8 @@ constexpr float kFastRobotWalk = 1.4f;
 // The AI citizen's last act before its fade, in milliseconds.
 constexpr int kCitizenFarewellMs = 2000;
 
-engine::Bone* FindRigBone(engine::SkeletonAnimation* skeleton, const char* name) {
-  return skeleton && skeleton->skeleton() ? skeleton->skeleton()->FindBone(name) : nullptr;
+engine::BoneRef FindRigBone(engine::SkeletonAnimation* skeleton, const char* name) {
+  return skeleton ? skeleton->GetBoneRefByName(name) : engine::BoneRef();
 }
 
 void FireFrom(BaseUnitView& view, engine::Bone* bone) {
@@ -114,7 +114,7 @@ void RobotView::OnDead() {
 
 void RobotView::Shoot(engine::TrackEntry& trackEntry, const engine::Event& e) {
   BaseUnitView::Shoot(trackEntry, e);
-  FireFrom(*this, _shootIndex % 2 == 1 ? _shoot2Bone : _shoot1Bone);
+  FireFrom(*this, (_shootIndex % 2 == 1 ? _shoot2Bone : _shoot1Bone).get());
   ++_shootIndex;
 }
 

@@ -44,8 +44,8 @@ class RobotView : public PlayerView {
   int ShootIndex() const { return _shootIndex; }
 
  private:
-  engine::Bone* _shoot1Bone = nullptr;  // owned by the skeleton; looked up again at every bind
-  engine::Bone* _shoot2Bone = nullptr;
+  engine::BoneRef _shoot1Bone;  // looked up again at every bind
+  engine::BoneRef _shoot2Bone;
   int _shootIndex = 0;
   bool _move = false;
 };

@@ -74,7 +74,7 @@ void PlayerView::SetReloadUI(WorldUIProgress* circle) {
   _reloadUI = circle;
 }
 engine::Bone* PlayerView::AimBone() const {
-  return UnitSkeleton() ? _aimBone : nullptr;
+  return UnitSkeleton() ? _aimBone.get() : nullptr;
 }
 
 void PlayerView::ReleaseUI(engine::Ref<WorldUIProgress>& bar) {
@@ -134,7 +134,7 @@ void PlayerView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform*
   viewModel->PositionProperty().Subscribe([this](engine::Vector2 pos) { MoveUI(pos); }).AddTo(disposables);
   if (weapon) {
     weapon->gameObject().SetActive(true);
-    if (weapon->skeleton()) SetShootBone(weapon->skeleton()->FindBone("gun_point"));
+    if (weapon->skeleton()) SetShootBone(weapon->GetBoneRefByName("gun_point"));
   }
   viewModel->WeaponProperty()
       .Subscribe([this](const WeaponPtr& held) {
@@ -142,7 +142,7 @@ void PlayerView::Initialize(ActorViewModelPtr actorViewModel, engine::Transform*
       })
       .AddTo(disposables);
   engine::SkeletonAnimation* body = UnitSkeleton();
-  _aimBone = body && body->skeleton() ? body->skeleton()->FindBone("aim") : nullptr;
+  _aimBone = body ? body->GetBoneRefByName("aim") : engine::BoneRef();
   viewModel->OnNavmeshRadius()
       .Subscribe([this](float radius) { SetNavMeshRadius(radius); })
       .AddTo(disposables);

@@ -62,7 +62,7 @@ class PlayerView : public BaseUnitView, public engine::IInjectable {
   engine::Ref<WorldUIProgress> _hpUI;
   engine::Ref<WorldUIProgress> _mpUI;
   engine::Ref<WorldUIProgress> _reloadUI;
-  engine::Bone* _aimBone = nullptr;  // owned by the unit skeleton; looked up again at every bind
+  engine::BoneRef _aimBone;  // of the unit skeleton; looked up again at every bind
   engine::Ref<CameraManager> _cameraManager;
   engine::Ref<VirtualJoystick> _joystick;
   float _defaultRadius = 0.0f;

@@ -4,8 +4,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/HeadlessDriver.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 
 namespace {
@@ -68,5 +75,35 @@ void BM_Update500Skeletons(benchmark::State& state) {
   state.counters["skeletons"] = 500;
 }
 BENCHMARK(BM_Update500Skeletons)->Unit(benchmark::kMicrosecond);
+
+// One engine frame of 500 skeleton components of that rig, the main camera showing the given percent
+// of them: the others advance and fire their events as well, but are not posed while nothing reads
+// them. Nothing is drawn, as in a headless run.
+void BM_SkeletonComponents500(benchmark::State& state) {
+  const auto data = TwentyBoneRig();
+  engine::Engine engine;
+  engine::HeadlessDriver driver(engine);
+  engine::RenderSystem::Get().SetDrawing(false);
+  engine::GameObject* camera = engine::GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetPosition({0, 0, -10});
+  camera->AddComponent<engine::Camera>()->SetOrthographicSize(5);
+  const int shown = static_cast<int>(500 * state.range(0) / 100);
+  int shots = 0;
+  for (int i = 0; i < 500; ++i) {
+    engine::GameObject* unit = engine::GameObject::Create("unit");
+    unit->transform().SetPosition({i < shown ? 0.0f : 1000.0f, 0, 0});
+    auto* view = unit->AddComponent<engine::SkeletonAnimation>();
+    view->SetSkeletonData(data);
+    auto entry = view->animationState()->SetAnimation(0, "attack", true);
+    entry->SetTrackTime(static_cast<float>(i) * 0.002f);
+    entry->EventFired().Add([&shots](engine::TrackEntry&, const engine::Event&) { ++shots; });
+  }
+  driver.RunFrames(2);
+  for (auto _ : state) driver.RunFrame();
+  benchmark::DoNotOptimize(shots);
+  state.counters["shown_percent"] = static_cast<double>(state.range(0));
+}
+BENCHMARK(BM_SkeletonComponents500)->Arg(100)->Arg(50)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

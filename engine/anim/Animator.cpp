@@ -38,7 +38,7 @@ class AnimatorService final : public EngineService {
       return;
     animators_[static_cast<size_t>(i)] = nullptr;
     animator->serviceIndex_ = -1;
-    holes_ = true;
+    ++holes_;
   }
 
  private:
@@ -51,20 +51,22 @@ class AnimatorService final : public EngineService {
       if (!a || !a->isActiveAndEnabled()) continue;
       a->Advance(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
     }
-    if (holes_) {
+    // Pooled animators (damage numbers) come and go every frame: the list closes up once a quarter of
+    // it is holes rather than after every pass, which keeps a pass linear in the animators playing.
+    if (holes_ > 0 && holes_ * 4 >= animators_.size()) {
       // Destroyed animators leave holes too (their references went null): the list closes up and
       // every animator learns its new place.
       std::erase_if(animators_, [](const Ref<Animator>& a) { return !a; });
       for (size_t i = 0; i < animators_.size(); ++i)
         animators_[i].get()->serviceIndex_ = static_cast<int32_t>(i);
-      holes_ = false;
+      holes_ = 0;
     }
   }
 
   Engine& engine_;
   LoopSystemId system_ = 0;
   std::vector<Ref<Animator>> animators_;
-  bool holes_ = false;
+  size_t holes_ = 0;  // left by Remove since the list last closed up
 };
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {

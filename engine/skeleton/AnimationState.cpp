@@ -13,6 +13,8 @@ namespace {
 // A frame that spans more loops than this (a tiny animation, a huge step) reports only the latest
 // ones, so one bad delta cannot flood the handlers.
 constexpr int64_t kMaxLoopsPerStep = 64;
+// Marks a slot whose attachment no track wrote in this apply.
+const std::string kUntouched;
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -220,6 +222,7 @@ void AnimationState::Dispose() {
   }
   for (auto& reset : pendingReset_) reset.clear();
   notes_.clear();
+  hasDeferred_ = false;
 }
 
 void AnimationState::Reset(std::shared_ptr<const SkeletonData> data) {
@@ -314,7 +317,9 @@ void AnimationState::Update(float deltaSeconds) {
   Drain();
   const float delta = (deltaSeconds > 0 && std::isfinite(deltaSeconds) ? deltaSeconds : 0) * timeScale_;
   for (int i = 0; i < kTrackCount; ++i) {
-    std::shared_ptr<TrackEntry> current = tracks_[static_cast<size_t>(i)];
+    // The track's own slot, not a copy (no reference count to move each frame): nothing below
+    // replaces it before the last use of `current`, and the track's end moves the entry out first.
+    const std::shared_ptr<TrackEntry>& current = tracks_[static_cast<size_t>(i)];
     if (!current) continue;
     float currentDelta = delta * current->timeScale_;
     if (current->delay_ > 0) {
@@ -351,8 +356,8 @@ void AnimationState::Update(float deltaSeconds) {
         next->mixTime_ += overflow;
       }
     } else if (current->trackTime_ >= current->trackEnd_ && !current->mixingFrom_) {
-      tracks_[static_cast<size_t>(i)] = nullptr;
-      Release(i, current, true);
+      const std::shared_ptr<TrackEntry> ended = std::move(tracks_[static_cast<size_t>(i)]);
+      Release(i, ended, true);
     }
   }
   Drain();
@@ -413,11 +418,42 @@ void AnimationState::Store(const Pose& pose, Skeleton& skeleton) const {
   }
 }
 
-void AnimationState::WriteSetup(Pose& pose, int property) const {
+class AnimationState::DirectPose {
+ public:
+  DirectPose(Skeleton& skeleton, std::vector<const std::string*>& attachments, std::vector<int>& touched)
+      : skeleton_(skeleton), attachments_(attachments), touched_(touched) {
+    attachments_.resize(skeleton.slots().size(), &kUntouched);
+  }
+  Bone& bone(size_t i) { return skeleton_.bones()[i]; }
+  Color& color(size_t i) { return skeleton_.slots()[i].color; }
+  void SetAttachment(size_t i, const std::string* name) {
+    if (attachments_[i] == &kUntouched) touched_.push_back(static_cast<int>(i));
+    attachments_[i] = name;
+  }
+  // Shows what the tracks wrote, as Store does, and forgets it for the next apply.
+  void Resolve() {
+    for (const int i : touched_) {
+      const std::string* wanted = attachments_[static_cast<size_t>(i)];
+      attachments_[static_cast<size_t>(i)] = &kUntouched;
+      const std::string_view name = wanted ? std::string_view(*wanted) : std::string_view();
+      if (name != skeleton_.slots()[static_cast<size_t>(i)].attachmentName())
+        skeleton_.SetAttachment(i, std::string(name));
+    }
+    touched_.clear();
+  }
+
+ private:
+  Skeleton& skeleton_;
+  std::vector<const std::string*>& attachments_;
+  std::vector<int>& touched_;
+};
+
+template <class Target>
+void AnimationState::WriteSetup(Target& pose, int property) const {
   const int boneProperties = boneCount_ * 3;
   if (property < boneProperties) {
     const BoneData& setup = data_->bones()[static_cast<size_t>(property / 3)];
-    BonePose& b = pose.bones[static_cast<size_t>(property / 3)];
+    auto& b = pose.bone(static_cast<size_t>(property / 3));
     switch (property % 3) {
       case 0:
         b.rotation = setup.rotation;
@@ -435,15 +471,26 @@ void AnimationState::WriteSetup(Pose& pose, int property) const {
   }
   const int slot = (property - boneProperties) / 2;
   const SlotData& setup = data_->slots()[static_cast<size_t>(slot)];
-  SlotPose& s = pose.slots[static_cast<size_t>(slot)];
   if ((property - boneProperties) % 2 == 0) {
-    s.color = setup.color;
+    pose.color(static_cast<size_t>(slot)) = setup.color;
   } else {
-    s.attachment = setup.attachment.empty() ? nullptr : &setup.attachment;
+    pose.SetAttachment(static_cast<size_t>(slot), setup.attachment.empty() ? nullptr : &setup.attachment);
   }
 }
 
-void AnimationState::ApplyAnimation(const Animation& animation, float time, Pose& pose) const {
+template <class Target>
+void AnimationState::ResetReleased(int track, const TrackEntry* entry, Target& pose) {
+  // Properties whose animation went away return to the setup pose, unless something still keys them.
+  std::vector<int>& reset = pendingReset_[static_cast<size_t>(track)];
+  for (const int property : reset) {
+    const bool stillKeyed = entry && entry->delay_ <= 0 && ChainKeys(entry, property);
+    if (!stillKeyed && !LowerTracksKey(track, property)) WriteSetup(pose, property);
+  }
+  reset.clear();
+}
+
+template <class Target>
+void AnimationState::ApplyAnimation(const Animation& animation, float time, Target& pose) const {
   for (const Timeline& t : animation.timelines) {
     const auto& times = t.times;
     const size_t count = times.size();
@@ -463,29 +510,28 @@ void AnimationState::ApplyAnimation(const Animation& animation, float time, Pose
     switch (t.kind) {
       case TimelineKind::Rotate: {
         const BoneData& setup = data_->bones()[static_cast<size_t>(t.target)];
-        pose.bones[static_cast<size_t>(t.target)].rotation = setup.rotation + value(1, 0);
+        pose.bone(static_cast<size_t>(t.target)).rotation = setup.rotation + value(1, 0);
         break;
       }
       case TimelineKind::Translate: {
         const BoneData& setup = data_->bones()[static_cast<size_t>(t.target)];
-        BonePose& b = pose.bones[static_cast<size_t>(t.target)];
+        auto& b = pose.bone(static_cast<size_t>(t.target));
         b.x = setup.x + value(2, 0);
         b.y = setup.y + value(2, 1);
         break;
       }
       case TimelineKind::Scale: {
         const BoneData& setup = data_->bones()[static_cast<size_t>(t.target)];
-        BonePose& b = pose.bones[static_cast<size_t>(t.target)];
+        auto& b = pose.bone(static_cast<size_t>(t.target));
         b.scaleX = setup.scaleX * value(2, 0);
         b.scaleY = setup.scaleY * value(2, 1);
         break;
       }
       case TimelineKind::Color:
-        pose.slots[static_cast<size_t>(t.target)].color = {value(4, 0), value(4, 1), value(4, 2),
-                                                           value(4, 3)};
+        pose.color(static_cast<size_t>(t.target)) = {value(4, 0), value(4, 1), value(4, 2), value(4, 3)};
         break;
       case TimelineKind::Attachment:
-        pose.slots[static_cast<size_t>(t.target)].attachment = t.hasName[key] ? &t.names[key] : nullptr;
+        pose.SetAttachment(static_cast<size_t>(t.target), t.hasName[key] ? &t.names[key] : nullptr);
         break;
     }
   }
@@ -537,16 +583,15 @@ void AnimationState::Apply(Skeleton& skeleton) {
     Debug::LogError("skeleton " + data_->name() + ": animation state applied to a skeleton of other data");
     return;
   }
+  hasDeferred_ = false;
+  if (!AnyTrackMixes()) {
+    ApplyDirect(skeleton);
+    return;
+  }
   Capture(skeleton, current_);
   for (int i = 0; i < kTrackCount; ++i) {
     const TrackEntry* entry = tracks_[static_cast<size_t>(i)].get();
-    // Properties whose animation went away return to the setup pose, unless something still keys them.
-    std::vector<int>& reset = pendingReset_[static_cast<size_t>(i)];
-    for (const int property : reset) {
-      const bool stillKeyed = entry && entry->delay_ <= 0 && ChainKeys(entry, property);
-      if (!stillKeyed && !LowerTracksKey(i, property)) WriteSetup(current_, property);
-    }
-    reset.clear();
+    ResetReleased(i, entry, current_);
     if (!entry || entry->delay_ > 0) continue;
     if (!entry->mixingFrom_) {
       ApplyAnimation(*entry->animation_, entry->animationTime(), current_);
@@ -570,6 +615,50 @@ void AnimationState::Apply(Skeleton& skeleton) {
     EvaluateChain(*entry, base_, current_, 0);
   }
   Store(current_, skeleton);
+}
+
+bool AnimationState::AnyTrackMixes() const {
+  for (const auto& entry : tracks_)
+    if (entry && entry->delay_ <= 0 && entry->mixingFrom_) return true;
+  return false;
+}
+
+void AnimationState::ApplyDirect(Skeleton& skeleton) {
+  DirectPose pose(skeleton, directAttachment_, directTouched_);
+  for (int i = 0; i < kTrackCount; ++i) {
+    const TrackEntry* entry = tracks_[static_cast<size_t>(i)].get();
+    if (!pendingReset_[static_cast<size_t>(i)].empty()) ResetReleased(i, entry, pose);
+    if (entry && entry->delay_ <= 0) ApplyAnimation(*entry->animation_, entry->animationTime(), pose);
+  }
+  pose.Resolve();
+}
+
+bool AnimationState::DeferApply(Skeleton& skeleton) {
+  if (skeleton.dataPtr() != data_ || AnyTrackMixes()) return false;
+  // The resets depend on which tracks key what now, so they happen now (seldom: when an animation
+  // went away); what the tracks write is fixed by their animations and times, kept here.
+  if (std::any_of(pendingReset_.begin(), pendingReset_.end(), [](const auto& r) { return !r.empty(); })) {
+    DirectPose pose(skeleton, directAttachment_, directTouched_);
+    for (int i = 0; i < kTrackCount; ++i) ResetReleased(i, tracks_[static_cast<size_t>(i)].get(), pose);
+    pose.Resolve();
+  }
+  for (int i = 0; i < kTrackCount; ++i) {
+    const TrackEntry* entry = tracks_[static_cast<size_t>(i)].get();
+    const bool plays = entry && entry->delay_ <= 0;
+    deferred_[static_cast<size_t>(i)] =
+        plays ? DeferredTrack{entry->animation_, entry->animationTime()} : DeferredTrack{};
+  }
+  hasDeferred_ = true;
+  return true;
+}
+
+void AnimationState::ApplyDeferred(Skeleton& skeleton) {
+  if (!hasDeferred_ || skeleton.dataPtr() != data_) return;
+  hasDeferred_ = false;
+  DirectPose pose(skeleton, directAttachment_, directTouched_);
+  for (const DeferredTrack& track : deferred_)
+    if (track.animation) ApplyAnimation(*track.animation, track.time, pose);
+  pose.Resolve();
 }
 
 }  // namespace engine

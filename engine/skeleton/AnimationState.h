@@ -179,6 +179,13 @@ class AnimationState {
 
   void Update(float deltaSeconds);
   void Apply(Skeleton& skeleton);
+  // For a skeleton nobody looks at: does the part of Apply that cannot wait (properties whose animation
+  // went away return to the setup pose) and remembers what the rest would write now, for
+  // ApplyDeferred. False, with nothing done, while a track mixes: Apply must run then.
+  bool DeferApply(Skeleton& skeleton);
+  // Writes what the last DeferApply left for later (the pose of that moment, however the tracks have
+  // moved since); nothing once Apply has run.
+  void ApplyDeferred(Skeleton& skeleton);
 
  private:
   struct BonePose {
@@ -191,7 +198,14 @@ class AnimationState {
   struct Pose {
     std::vector<BonePose> bones;
     std::vector<SlotPose> slots;
+    BonePose& bone(size_t i) { return bones[i]; }
+    Color& color(size_t i) { return slots[i].color; }
+    void SetAttachment(size_t i, const std::string* name) { slots[i].attachment = name; }
   };
+  // Writes straight into the skeleton when no track mixes: there is nothing to blend, so the pose
+  // needs no copy. Attachments wait for Resolve, so that a slot keyed by several tracks changes once,
+  // to the last one's, as through a Pose.
+  class DirectPose;
   enum class NoteKind : uint8_t { Start, Complete, End, Event };
   struct Note {
     NoteKind kind;
@@ -216,8 +230,14 @@ class AnimationState {
   bool LowerTracksKey(int track, int property) const;
   void Capture(const Skeleton& skeleton, Pose& pose) const;
   void Store(const Pose& pose, Skeleton& skeleton) const;
-  void WriteSetup(Pose& pose, int property) const;
-  void ApplyAnimation(const Animation& animation, float time, Pose& pose) const;
+  template <class Target>
+  void WriteSetup(Target& pose, int property) const;
+  template <class Target>
+  void ApplyAnimation(const Animation& animation, float time, Target& pose) const;
+  template <class Target>
+  void ResetReleased(int track, const TrackEntry* entry, Target& pose);
+  bool AnyTrackMixes() const;
+  void ApplyDirect(Skeleton& skeleton);
   void EvaluateChain(const TrackEntry& entry, const Pose& base, Pose& out, size_t depth);
 
   std::shared_ptr<const SkeletonData> data_;
@@ -234,6 +254,14 @@ class AnimationState {
   std::vector<Pose> chainScratch_;
   std::vector<int> union_;
   std::vector<uint8_t> unionMark_;
+  struct DeferredTrack {
+    const Animation* animation = nullptr;  // null: the track wrote nothing
+    float time = 0;
+  };
+  std::array<DeferredTrack, kTrackCount> deferred_{};
+  bool hasDeferred_ = false;
+  std::vector<const std::string*> directAttachment_;  // per slot; kUntouched where no track wrote
+  std::vector<int> directTouched_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/skeleton/Skeleton.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/core/Mathf.h"
@@ -106,8 +107,14 @@ void Skeleton::SetSlotsToSetupPose() {
 
 void Skeleton::UpdateWorldTransform() {
   for (Bone& bone : bones_) {
-    const float radians = bone.rotation * Mathf::Deg2Rad;
-    const float cosine = std::cos(radians), sine = std::sin(radians);
+    const uint32_t rotationBits = std::bit_cast<uint32_t>(bone.rotation);
+    if (rotationBits != bone.sinCosOf_) {
+      const float radians = bone.rotation * Mathf::Deg2Rad;
+      bone.cos_ = std::cos(radians);
+      bone.sin_ = std::sin(radians);
+      bone.sinCosOf_ = rotationBits;
+    }
+    const float cosine = bone.cos_, sine = bone.sin_;
     const float la = cosine * bone.scaleX, lb = -sine * bone.scaleY;
     const float lc = sine * bone.scaleX, ld = cosine * bone.scaleY;
     if (bone.parent_ < 0) {

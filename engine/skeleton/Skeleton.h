@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,6 +44,10 @@ class Bone {
   const BoneData* data_ = nullptr;
   int parent_ = -1;
   float a_ = 1, b_ = 0, c_ = 0, d_ = 1, worldX_ = 0, worldY_ = 0;
+  // The rotation whose cosine and sine are kept (most bones turn seldom; the pass is paid per bone).
+  // Compared bit for bit, so that -0 and NaN recompute as they would. Starts as those of 0 degrees.
+  uint32_t sinCosOf_ = 0;
+  float cos_ = 1, sin_ = 0;
 };
 
 class Skeleton;

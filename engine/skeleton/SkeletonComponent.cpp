@@ -1,5 +1,8 @@
 #include "engine/skeleton/SkeletonComponent.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -37,6 +40,7 @@ void SkeletonComponent::Initialize(bool overwrite) {
   if (!data_) {
     if (state_) state_->Dispose();
     skeleton_.reset();
+    posePending_ = false;
     ++generation_;
     return;
   }
@@ -46,6 +50,7 @@ void SkeletonComponent::Initialize(bool overwrite) {
     state_ = std::make_unique<AnimationState>(data_);
   }
   skeleton_ = std::make_unique<Skeleton>(data_);
+  posePending_ = false;
   ++generation_;
 }
 
@@ -53,17 +58,68 @@ float SkeletonComponent::FrameDelta() const {
   return Time::deltaTime();
 }
 
-void SkeletonComponent::UpdateAnimation(float deltaSeconds) {
+void SkeletonComponent::UpdateAnimation(float deltaSeconds, const std::optional<Rect>& view) {
   if (!skeleton_) return;
   state_->Update(deltaSeconds * timeScale_);
+  // A handler run by Update may have rebuilt or cleared this component.
+  if (!skeleton_) return;
+  // An interface skeleton's position is not in world units: only world skeletons wait.
+  if (view && !drawnByCanvas_ && !MayShowIn(*view) && state_->DeferApply(*skeleton_)) {
+    posePending_ = true;
+    pendingScale_ = {skeleton_->scaleX, skeleton_->scaleY};
+    return;
+  }
   ApplyState();
 }
 
 void SkeletonComponent::ApplyState() {
-  // A handler run by Update may have rebuilt or cleared this component.
   if (!skeleton_) return;
+  // The pose left for later first, so that Apply starts from the bones as they would have been.
+  BringPoseUpToDate();
   state_->Apply(*skeleton_);
   skeleton_->UpdateWorldTransform();
+}
+
+void SkeletonComponent::PosePending() const {
+  posePending_ = false;
+  if (!skeleton_) return;
+  state_->ApplyDeferred(*skeleton_);
+  const float scaleX = skeleton_->scaleX, scaleY = skeleton_->scaleY;
+  skeleton_->scaleX = pendingScale_.x;
+  skeleton_->scaleY = pendingScale_.y;
+  skeleton_->UpdateWorldTransform();
+  skeleton_->scaleX = scaleX;
+  skeleton_->scaleY = scaleY;
+}
+
+bool SkeletonComponent::MayShowIn(const Rect& view) const {
+  if (!skeleton_) return false;
+  const Transform& t = transform();
+  const Vector3 position = t.position();
+  const Vector3 scale = t.lossyScale();
+  // Twice what the animations can reach: the game sets some bones itself (an aim, a muzzle).
+  const float reach = 2.0f * data_->poseReach() * std::max(std::fabs(scale.x), std::fabs(scale.y)) *
+                      std::max(std::fabs(skeleton_->scaleX), std::fabs(skeleton_->scaleY));
+  return position.x + reach >= view.xMin() && position.x - reach <= view.xMax() &&
+         position.y + reach >= view.yMin() && position.y - reach <= view.yMax();
+}
+
+BoneRef SkeletonComponent::GetBoneRefByName(std::string_view name) {
+  BoneRef ref;
+  if (!skeleton_) return ref;
+  const int index = data_->FindBoneIndex(name);
+  if (index < 0) return ref;
+  ref.component_ = this;
+  ref.index_ = index;
+  ref.generation_ = generation_;
+  return ref;
+}
+
+Bone* BoneRef::get() const {
+  SkeletonComponent* component = component_.get();
+  if (!component || index_ < 0 || component->generation() != generation_) return nullptr;
+  Skeleton* skeleton = component->skeleton();
+  return skeleton ? &skeleton->bones()[static_cast<size_t>(index_)] : nullptr;
 }
 
 Affine2D SkeletonComponent::SkeletonToWorld() const {
@@ -80,7 +136,7 @@ Vector3 SkeletonComponent::BoneWorldPoint(const Bone& bone) const {
 
 std::vector<SkeletonPrimitive> SkeletonComponent::BuildPrimitives() const {
   std::vector<SkeletonPrimitive> out;
-  if (skeleton_) BuildSkeletonPrimitives(*skeleton_, SkeletonToWorld(), fill(), out);
+  if (const Skeleton* posed = skeleton()) BuildSkeletonPrimitives(*posed, SkeletonToWorld(), fill(), out);
   return out;
 }
 
@@ -106,7 +162,8 @@ const Material& SkeletonComponent::drawMaterial() const {
 }
 
 void SkeletonComponent::Draw(Graphics2D& g, const Camera& camera) {
-  if (drawnByCanvas_) return;
+  // Outside the camera's view nothing would show: neither drawn nor posed for it.
+  if (drawnByCanvas_ || !MayShowIn(camera.worldViewRect())) return;
   DrawShapes(
       g, [&camera](Vector2 w) { return camera.WorldToDevicePoint(Vector3(w.x, w.y, 0)); },
       1.0f / camera.worldUnitsPerPixel(), 1.0f);
@@ -114,10 +171,11 @@ void SkeletonComponent::Draw(Graphics2D& g, const Camera& camera) {
 
 void SkeletonComponent::DrawShapes(Graphics2D& g, const std::function<Vector2(Vector2)>& toDevice,
                                    float pixelsPerUnit, float alpha) {
-  if (!skeleton_) return;
+  const Skeleton* posed = skeleton();
+  if (!posed) return;
   std::vector<SkeletonPrimitive>& shapes = drawScratch_;
   shapes.clear();
-  BuildSkeletonPrimitives(*skeleton_, SkeletonToWorld(), fill(), shapes);
+  BuildSkeletonPrimitives(*posed, SkeletonToWorld(), fill(), shapes);
   const Color tint = drawMaterial().color();
   std::vector<Vector2>& points = pointScratch_;
   for (const SkeletonPrimitive& p : shapes) {

@@ -2,14 +2,18 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Rect.h"
 #include "engine/core/Vector3.h"
 #include "engine/render/Renderer.h"
 #include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/BoneRef.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonPrimitives.h"
 
@@ -18,6 +22,9 @@ namespace engine {
 // What the world and UI skeleton components share: a data asset, the skeleton and animation state
 // built from it, and a per-frame update in LoopPhase::Animation (SkeletonSystem): the state advances
 // by the frame's delta x timeScale(), is applied, and the bones' world transforms are recomputed.
+// A world skeleton the main camera does not show still advances (its events fire on time) but leaves
+// posing for later: whatever reaches the skeleton through this component (skeleton(), a drawing, a
+// BoneRef) first gets the pose it would have had, so nothing can read a stale bone.
 // As a Renderer it is drawn in its sorting layer and order; the property block (or material) values
 // "_FillPhase" and "_FillColor" tint it (the elite glow).
 class SkeletonComponent : public Renderer {
@@ -35,9 +42,33 @@ class SkeletonComponent : public Renderer {
   void Initialize(bool overwrite);
   bool valid() const { return skeleton_ != nullptr; }
   // Null while there is no data. Do not keep these pointers past the current call: Initialize
-  // replaces the skeleton.
-  Skeleton* skeleton() { return skeleton_.get(); }
-  const Skeleton* skeleton() const { return skeleton_.get(); }
+  // replaces the skeleton, and the next update may leave its pose for later (hold a BoneRef instead).
+  Skeleton* skeleton() {
+    BringPoseUpToDate();
+    return skeleton_.get();
+  }
+  const Skeleton* skeleton() const {
+    BringPoseUpToDate();
+    return skeleton_.get();
+  }
+  // What the skeleton shows that is not its pose, its tint and its mirroring (Skeleton::color,
+  // scaleX/scaleY), reached without bringing a pose left for later up to date: such a pose is
+  // finished with the mirroring of the update that left it, as it would have been then. Without a
+  // skeleton the setters do nothing and the getters give white and (1, 1).
+  Color skeletonColor() const { return skeleton_ ? skeleton_->color : Color::white(); }
+  void SetSkeletonColor(Color color) {
+    if (skeleton_) skeleton_->color = color;
+  }
+  Vector2 skeletonScale() const {
+    return skeleton_ ? Vector2{skeleton_->scaleX, skeleton_->scaleY} : Vector2{1, 1};
+  }
+  void SetSkeletonScale(Vector2 scale) {
+    if (!skeleton_) return;
+    skeleton_->scaleX = scale.x;
+    skeleton_->scaleY = scale.y;
+  }
+  // A bone that stays valid across frames (see BoneRef); empty when there is no such bone.
+  BoneRef GetBoneRefByName(std::string_view name);
   AnimationState* animationState() { return skeleton_ ? state_.get() : nullptr; }
   // Changes on every rebuild, so that followers know to look their bone up again.
   uint64_t generation() const { return generation_; }
@@ -46,10 +77,15 @@ class SkeletonComponent : public Renderer {
   float timeScale() const { return timeScale_; }
   void SetTimeScale(float scale) { timeScale_ = scale < 0 ? 0 : scale; }
 
-  // One step: advance the state, apply it, update world transforms. The system calls it every frame.
-  void UpdateAnimation(float deltaSeconds);
+  // One step: advance the state, apply it, update world transforms. The system calls it every frame
+  // with the main camera's world view: a world skeleton outside it leaves its pose for later.
+  void UpdateAnimation(float deltaSeconds, const std::optional<Rect>& view = std::nullopt);
   // Applies the state as it is (no time passes) and updates world transforms.
   void ApplyState();
+  // True while the last update left the pose for later.
+  bool posePending() const { return posePending_; }
+  // Whether the skeleton may show inside `view` (world units): its position padded by its reach.
+  bool MayShowIn(const Rect& view) const;
 
   // Skeleton space -> world space (through this object's transform).
   Affine2D SkeletonToWorld() const;
@@ -89,9 +125,17 @@ class SkeletonComponent : public Renderer {
   void OnDisable() override;
 
  private:
+  void BringPoseUpToDate() const {
+    if (posePending_) PosePending();
+  }
+  void PosePending() const;
+
   std::shared_ptr<const SkeletonData> data_;
   std::unique_ptr<Skeleton> skeleton_;
   std::unique_ptr<AnimationState> state_;  // kept across rebuilds: a handler may rebuild mid-delivery
+  // The pose is left for later; const reads bring it up to date, as the pose is a cache of the state.
+  mutable bool posePending_ = false;
+  Vector2 pendingScale_{1, 1};  // the mirroring when the pose was left for later
   float timeScale_ = 1;
   uint64_t generation_ = 0;
   std::unordered_map<std::string, std::shared_ptr<const Material>> materialOverrides_;

@@ -425,6 +425,55 @@ const Attachment* Skin::Find(int slot, std::string_view attachmentName) const {
   return it == map.end() ? nullptr : &it->second;
 }
 
+namespace {
+
+float AttachmentExtent(const Attachment& a) {
+  float points = 0;
+  for (const Vector2 p : a.points) points = std::max(points, std::hypot(p.x, p.y));
+  return std::hypot(a.x, a.y) + a.radius + 0.5f * std::hypot(a.width, a.height) + points;
+}
+
+// Along each chain, every bone's largest offset from its parent (its setup offset plus the largest
+// translation keyed) grown by the largest scales keyed above it, whatever the rotations; then the bone's
+// length and attachments. Cross-fades blend between such poses, so they stay inside too.
+float PoseReach(const SkeletonData& data) {
+  const std::vector<BoneData>& bones = data.bones();
+  std::vector<float> keyedOffset(bones.size(), 0.0f), keyedScale(bones.size(), 1.0f);
+  for (const Animation& animation : data.animations()) {
+    for (const Timeline& t : animation.timelines) {
+      const size_t bone = static_cast<size_t>(t.target);
+      for (size_t k = 0; k + 1 < t.values.size(); k += 2) {
+        if (t.kind == TimelineKind::Translate)
+          keyedOffset[bone] = std::max(keyedOffset[bone], std::hypot(t.values[k], t.values[k + 1]));
+        else if (t.kind == TimelineKind::Scale)
+          keyedScale[bone] = std::max({keyedScale[bone], std::fabs(t.values[k]), std::fabs(t.values[k + 1])});
+      }
+    }
+  }
+  std::vector<float> origin(bones.size()), scale(bones.size());
+  float reach = 0;
+  for (size_t i = 0; i < bones.size(); ++i) {
+    const BoneData& b = bones[i];
+    const size_t parent = static_cast<size_t>(b.parent);
+    const float parentOrigin = b.parent < 0 ? 0.0f : origin[parent];
+    const float parentScale = b.parent < 0 ? 1.0f : scale[parent];
+    origin[i] = parentOrigin + (std::hypot(b.x, b.y) + keyedOffset[i]) * parentScale;
+    scale[i] = parentScale * std::max(std::fabs(b.scaleX), std::fabs(b.scaleY)) * keyedScale[i];
+    reach = std::max(reach, origin[i] + b.length * scale[i]);
+  }
+  for (const Skin& skin : data.skins()) {
+    for (const SlotData& slot : data.slots()) {
+      if (static_cast<size_t>(slot.index) >= skin.attachments.size()) continue;
+      const size_t bone = static_cast<size_t>(slot.bone);
+      for (const auto& [name, attachment] : skin.attachments[static_cast<size_t>(slot.index)])
+        reach = std::max(reach, origin[bone] + AttachmentExtent(attachment) * scale[bone]);
+    }
+  }
+  return reach;
+}
+
+}  // namespace
+
 std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view jsonText, std::string_view source,
                                                   std::string& error) {
   std::optional<Json> document = ParseJsonText(jsonText, std::filesystem::path(source), error);
@@ -440,6 +489,7 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view jsonText, std
     return nullptr;
   }
   error.clear();
+  data->poseReach_ = PoseReach(*data);
   return data;
 }
 

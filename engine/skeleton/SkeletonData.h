@@ -130,6 +130,10 @@ class SkeletonData {
   // The animation with no timelines that the empty-animation calls play.
   static const Animation& EmptyAnimation();
 
+  // How far from the rig's origin any pose of its animations can reach (every bone and every
+  // attachment of every skin), in skeleton units: what a test for "off screen" pads its position by.
+  float poseReach() const { return poseReach_; }
+
  private:
   friend class SkeletonDataParser;
   std::string name_;
@@ -138,6 +142,7 @@ class SkeletonData {
   std::vector<Skin> skins_;
   std::vector<EventData> events_;
   std::vector<Animation> animations_;
+  float poseReach_ = 0;
 };
 
 }  // namespace engine

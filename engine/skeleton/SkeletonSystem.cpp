@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/render/Camera.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonComponent.h"
 
@@ -49,10 +50,12 @@ void SkeletonSystem::Compact(std::vector<T*>& list) {
 void SkeletonSystem::UpdateSkeletons() {
   // Handlers run from here may enable, disable or destroy skeletons: walk by index over the ones that
   // were there when the pass began and skip the ones that left.
+  // What the main camera does not show is posed when something looks at it (the component sees to it).
+  const std::optional<Rect> view = Camera::MainWorldView();
   const size_t count = skeletons_.size();
   for (size_t i = 0; i < count; ++i) {
     SkeletonComponent* component = skeletons_[i];
-    if (component) component->UpdateAnimation(component->FrameDelta());
+    if (component) component->UpdateAnimation(component->FrameDelta(), view);
   }
   Compact(skeletons_);
 }

@@ -10,7 +10,8 @@ class SkeletonComponent;
 class BoneFollower;
 
 // Per-engine list of the enabled skeleton components and bone followers. In LoopPhase::Animation it
-// updates every skeleton (order kSkeletonOrder), then moves every follower (order kFollowerOrder).
+// updates every skeleton (order kSkeletonOrder; those the main camera does not show leave their pose
+// for later), then moves every follower (order kFollowerOrder).
 class SkeletonSystem : public EngineService {
  public:
   static constexpr int kSkeletonOrder = 100;

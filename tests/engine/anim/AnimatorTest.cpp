@@ -267,6 +267,22 @@ TEST_F(Animating, EachEnabledAnimatorAdvancesWhateverOthersLeave) {
   EXPECT_NEAR(animators[1]->GetCurrentAnimatorStateInfo(0).normalizedTime, played(3), 1e-4f);
   EXPECT_TRUE(animators[3]->GetCurrentAnimatorStateInfo(0).IsName("idle"));
   EXPECT_FLOAT_EQ(animators[3]->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
+
+  // One leaving and coming back among many (its old place not yet closed up) still advances once a
+  // frame, and leaving again takes it out wherever it is listed.
+  objects[2]->SetActive(false);
+  objects[2]->SetActive(true);
+  animators[2]->Play("action", 0, 0.0f);
+  RunFrames(2);
+  EXPECT_NEAR(animators[2]->GetCurrentAnimatorStateInfo(0).normalizedTime, played(2), 1e-4f);
+  EXPECT_NEAR(animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime, played(11), 1e-4f);
+  objects[2]->SetActive(false);
+  objects[2]->SetActive(true);
+  animators[2]->Play("action", 0, 0.0f);
+  objects[0]->SetActive(false);
+  RunFrames(1);
+  EXPECT_NEAR(animators[2]->GetCurrentAnimatorStateInfo(0).normalizedTime, played(1), 1e-4f);
+  EXPECT_FLOAT_EQ(animators[0]->GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
 }
 
 TEST_F(Animating, PropertyBindingExtensionPoint) {

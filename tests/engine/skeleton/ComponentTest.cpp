@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "TestRig.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonGraphic.h"
@@ -128,6 +132,86 @@ TEST_F(SkeletonComponentTest, BoneWorldPointAndFollowerTrackTheMirroredRig) {
   engine::Object::DestroyImmediate(unit);
   RunFrames(1);  // a follower whose skeleton is gone stays put
   EXPECT_NEAR(weapon->transform().position().x, 11, 1e-4f);
+}
+
+// Two rigs playing the same tracks, one under the main camera and one far outside its view: the one
+// out of view leaves its pose for later, yet fires the same events at the same frames and shows the
+// same pose to whatever reads it (bones, a held bone, a mirroring set meanwhile), cross-fades included.
+TEST_F(SkeletonComponentTest, ARigOutOfViewFiresOnTimeAndShowsTheSamePoseWhenRead) {
+  GameObject* camera = GameObject::Create("Main Camera");
+  camera->SetTag("MainCamera");
+  camera->transform().SetPosition({0, 0, -10});
+  camera->AddComponent<engine::Camera>()->SetOrthographicSize(3);
+  struct Rig {
+    SkeletonAnimation* view;
+    std::vector<std::string> events;
+  };
+  std::array<Rig, 2> rigs{};
+  for (size_t i = 0; i < rigs.size(); ++i) {
+    GameObject* unit = GameObject::Create(i == 0 ? "seen" : "unseen");
+    unit->transform().SetPosition({i == 0 ? 0.0f : 100.0f, 0, 0});
+    rigs[i].view = unit->AddComponent<SkeletonAnimation>();
+    rigs[i].view->SetSkeletonData(data_);
+    engine::AnimationState& state = *rigs[i].view->animationState();
+    state.SetDefaultMix(0.2f);
+    std::vector<std::string>& log = rigs[i].events;
+    for (auto entry : {state.SetAnimation(0, "walk", true), state.AddAnimation(0, "attack", false, 0.6f),
+                       state.SetAnimation(1, "pose", true)}) {
+      entry->EventFired().Add([&log](TrackEntry& e, const engine::Event& ev) {
+        log.push_back(e.animationName() + ":" + ev.name() + "@" + std::to_string(engine::Time::frameCount()));
+      });
+    }
+  }
+  const engine::BoneRef held = rigs[1].view->GetBoneRefByName("gun_point");
+  ASSERT_TRUE(held);
+  EXPECT_FALSE(rigs[1].view->GetBoneRefByName("missing"));
+
+  auto expectSamePose = [&](int frame) {
+    SCOPED_TRACE("frame " + std::to_string(frame));
+    const engine::Skeleton& seen = *rigs[0].view->skeleton();
+    const engine::Skeleton& unseen = *rigs[1].view->skeleton();
+    for (size_t b = 0; b < seen.bones().size(); ++b) {
+      const engine::Bone& s = seen.bones()[b];
+      const engine::Bone& u = unseen.bones()[b];
+      EXPECT_EQ(s.x, u.x);
+      EXPECT_EQ(s.y, u.y);
+      EXPECT_EQ(s.rotation, u.rotation);
+      EXPECT_EQ(s.worldX(), u.worldX());
+      EXPECT_EQ(s.worldY(), u.worldY());
+      EXPECT_EQ(s.a(), u.a());
+    }
+    for (size_t k = 0; k < seen.slots().size(); ++k) {
+      EXPECT_EQ(seen.slots()[k].color, unseen.slots()[k].color);
+      EXPECT_EQ(seen.slots()[k].attachmentName(), unseen.slots()[k].attachmentName());
+    }
+  };
+  bool leftForLater = false, mixedAtOnce = false;
+  for (int frame = 1; frame <= 120; ++frame) {
+    RunFrames(1);
+    EXPECT_FALSE(rigs[0].view->posePending());
+    const bool mixing = rigs[1].view->animationState()->GetCurrent(0)->mixingFrom() != nullptr;
+    leftForLater |= rigs[1].view->posePending();
+    mixedAtOnce |= mixing && !rigs[1].view->posePending();
+    if (frame == 20) {
+      // Turning round between updates moves no bone until the next update.
+      for (Rig& rig : rigs) rig.view->SetSkeletonScale({-1, 1});
+      EXPECT_TRUE(rigs[1].view->posePending());
+      expectSamePose(frame);
+    }
+    if (frame % 7 == 0) expectSamePose(frame);
+    if (frame % 11 == 0) {
+      EXPECT_EQ(held.get()->worldX(), rigs[0].view->skeleton()->FindBone("gun_point")->worldX());
+      EXPECT_FALSE(rigs[1].view->posePending());
+    }
+  }
+  EXPECT_TRUE(leftForLater);
+  EXPECT_TRUE(mixedAtOnce);
+  EXPECT_FALSE(rigs[0].events.empty());
+  EXPECT_EQ(rigs[0].events, rigs[1].events);
+
+  // A rebuilt rig lets go of the bones handed out before.
+  rigs[1].view->Initialize(true);
+  EXPECT_EQ(held.get(), nullptr);
 }
 
 TEST_F(SkeletonComponentTest, UiSkeletonFollowsUnscaledTime) {

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,8 +14,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/res/Resources.h"
+#include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/BoneFollower.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonPrimitives.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/golden/GoldenImage.h"
 
@@ -73,6 +79,41 @@ TEST_F(RigTest, RigsHaveWhatTheUnitsPlay) {
 
 // The shooter with the standard carbine in three poses (idle, the shot's muzzle flash, dead), drawn offscreen
 // by the render system the way the game draws it.
+// What culls a skeleton out of view must never cull one that shows: every pose of every animation of
+// every shipped rig, with every skin, stays within the reach its data gives.
+TEST_F(RigTest, EveryPoseOfEveryShippedRigStaysWithinItsReach) {
+  const char* content = std::getenv("WV_CONTENT_DIR");
+  ASSERT_NE(content, nullptr);
+  int rigs = 0;
+  for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(content) / "Skeleton")) {
+    if (file.path().extension() != ".json") continue;
+    const auto data = Rig(file.path().stem().string().c_str());
+    if (!data) continue;
+    ++rigs;
+    for (const engine::Skin& skin : data->skins()) {
+      for (const engine::Animation& animation : data->animations()) {
+        engine::Skeleton skeleton(data);
+        skeleton.SetSkin(skin.name);
+        engine::AnimationState state(data);
+        state.SetAnimation(0, animation, true);
+        const float step = std::max(animation.duration, 0.1f) / 40.0f;
+        for (int i = 0; i <= 40; ++i) {
+          state.Update(i == 0 ? 0.0f : step);
+          state.Apply(skeleton);
+          skeleton.UpdateWorldTransform();
+          std::vector<engine::SkeletonPrimitive> shapes;
+          engine::BuildSkeletonPrimitives(skeleton, {}, {}, shapes);
+          for (const engine::SkeletonPrimitive& shape : shapes)
+            for (const engine::Vector2 p : shape.points)
+              EXPECT_LE(std::hypot(p.x, p.y) + shape.radius + shape.width, data->poseReach() + 1e-3f)
+                  << data->name() << " " << skin.name << " " << animation.name << " at " << i * step;
+        }
+      }
+    }
+  }
+  EXPECT_GT(rigs, 10);
+}
+
 TEST_F(RigTest, ShooterInThreePosesMatchesTheGoldenImage) {
   std::string error;
   auto device = engine::SdlRenderDevice::CreateOffscreen(300, 120, &error);
