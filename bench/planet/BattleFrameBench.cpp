@@ -250,7 +250,8 @@ class Battle {
 
   void TopUpFire() {
     Pool* pool = PoolManager::ProjectilePool();
-    std::vector<ActorViewModelPtr> aims;
+    std::vector<ActorViewModelPtr>& aims = _aims;  // kept between frames: the harness allocates nothing
+    aims.clear();
     for (const auto& factory : _factories) {
       for (const ActorViewRef& view : factory->ActorViews()) {
         const ActorViewModelPtr monster = view ? view->ActorViewModel() : nullptr;
@@ -278,6 +279,7 @@ class Battle {
       ++_next;
       ++_fired;
     }
+    aims.clear();  // the monsters' view models are not held past the frame
   }
 
   int Monsters() const {
@@ -308,6 +310,7 @@ class Battle {
   std::unique_ptr<engine::Container> _container;
   std::vector<std::shared_ptr<MonsterFactory>> _factories;
   std::vector<ActorViewModelPtr> _shooters;
+  std::vector<ActorViewModelPtr> _aims;
   const Tamborel::Table::TableProjectileData* _bullet = nullptr;
   size_t _next = 0;
   int _nextSpot = 0;

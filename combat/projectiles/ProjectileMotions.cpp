@@ -60,8 +60,9 @@ class DirectFlights final : public engine::EngineService {
   static DirectFlights& Get() { return engine::Engine::Current().GetService<DirectFlights>(); }
 
   void Add(DirectProjectile& projectile, engine::CancellationToken token) {
-    _flights.push_back(
-        {engine::Ref<DirectProjectile>(projectile), std::move(token), engine::Time::frameCount()});
+    // Flights begun during a pass (a chained end shoots again) join after the ones kept.
+    (_passing ? _joined : _flights)
+        .push_back({engine::Ref<DirectProjectile>(projectile), std::move(token), engine::Time::frameCount()});
   }
 
  private:
@@ -71,28 +72,29 @@ class DirectFlights final : public engine::EngineService {
     int64_t started;  // the frame of the first step, taken where the flight began
   };
 
+  // The flights still in the air close ranks in place, so a frame where none ends moves nothing.
   void Run() {
-    // Flights begun from here on (a chained end shoots again) join after the ones kept.
-    _passing.swap(_flights);
-    _flights.clear();
-    _kept.clear();
     const int64_t frame = engine::Time::frameCount();
-    for (Flight& flight : _passing) {
-      if (flight.started >= frame) {
-        _kept.push_back(std::move(flight));
-        continue;
-      }
+    _passing = true;
+    size_t kept = 0;
+    for (size_t i = 0; i < _flights.size(); ++i) {
+      Flight& flight = _flights[i];
       DirectProjectile* projectile = flight.projectile.get();
-      if (projectile && projectile->Fly(flight.token)) _kept.push_back(std::move(flight));
+      const bool flying = flight.started >= frame || (projectile && projectile->Fly(flight.token));
+      if (!flying) continue;
+      if (kept != i) _flights[kept] = std::move(flight);
+      ++kept;
     }
-    _passing.clear();
-    _kept.insert(_kept.end(), std::make_move_iterator(_flights.begin()),
-                 std::make_move_iterator(_flights.end()));
-    _flights.swap(_kept);
+    _passing = false;
+    _flights.erase(_flights.begin() + static_cast<std::ptrdiff_t>(kept), _flights.end());
+    _flights.insert(_flights.end(), std::make_move_iterator(_joined.begin()),
+                    std::make_move_iterator(_joined.end()));
+    _joined.clear();
   }
 
   engine::LoopSystemId _system = 0;
-  std::vector<Flight> _flights, _passing, _kept;
+  std::vector<Flight> _flights, _joined;
+  bool _passing = false;
 };
 
 }  // namespace

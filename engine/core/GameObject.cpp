@@ -33,6 +33,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
   if (parent) {
     GameObject& p = parent->gameObject();
     go->parent_ = &p;
+    go->transform_->parent_ = parent;
     go->scene_ = p.scene_;
     go->dying_ = p.dying_;  // made under a dying object: it goes with that tree
     p.children_.push_back(std::move(owned));

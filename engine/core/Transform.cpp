@@ -1,6 +1,8 @@
 #include "engine/core/Transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -26,11 +28,6 @@ size_t IndexIn(const std::vector<Owned>& list, const GameObject* go) {
 
 }  // namespace
 
-Transform* Transform::parent() const {
-  GameObject* p = gameObject().parentObject();
-  return p ? &p->transform() : nullptr;
-}
-
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   GameObject& go = gameObject();
   if (newParent == parent()) return;
@@ -53,10 +50,12 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   if (newParent) {
     GameObject& p = newParent->gameObject();
     go.parent_ = &p;
+    parent_ = newParent;
     go.SetSceneRecursive(p.scene_);
     p.children_.push_back(std::move(owned));
   } else {
     go.parent_ = nullptr;
+    parent_ = nullptr;
     SceneData* scene = go.scene_ ? go.scene_ : &Engine::Current().Scenes().ActiveSceneData();
     go.SetSceneRecursive(scene);
     scene->roots.push_back(std::move(owned));
@@ -194,9 +193,29 @@ void Transform::RefreshPosition() const {
   }
   if (p->stale_ & kStalePosition) p->RefreshPosition();
   // Through the parents' local values one level at a time, as the point transform does, so the
-  // position rounds exactly as that walk of the chain.
-  worldPosition_ = p->TransformPoint(localPosition_);
+  // position rounds exactly as that walk of the chain. A child at its parent's origin (a trail, a
+  // muzzle) skips the walk where it cannot change a bit.
+  worldPosition_ = SameBits(localPosition_, Vector3{}) && p->KeepsOriginBits()
+                       ? p->worldPosition_
+                       : p->TransformPoint(localPosition_);
   if (!unlinked_ && !(p->stale_ & kStalePosition)) stale_ &= ~kStalePosition;
+}
+
+// The walk maps this transform's origin to where it maps its own local position when the +0 vector
+// stays +0 through the scale and the rotation (a scale with no sign bit, finite values: the rotation's
+// sums then start from +0 and stay there) and adding it leaves the local position's bits (finite, no -0 in
+// them). So a child at +0 is where this transform is, to the bit.
+bool Transform::KeepsOriginBits() const {
+  constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
+  const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+  // Tested on the bits: this runs for every refresh of a child at the origin.
+  const auto positive = [&](float v) { return bits(v) < kExponent; };
+  const auto finite = [&](float v) { return (bits(v) & kExponent) != kExponent; };
+  const auto noNegativeZero = [&](float v) { return finite(v) && bits(v) != kNegativeZero; };
+  return positive(localScale_.x) && positive(localScale_.y) && positive(localScale_.z) &&
+         finite(localRotation_.x) && finite(localRotation_.y) && finite(localRotation_.z) &&
+         finite(localRotation_.w) && noNegativeZero(localPosition_.x) && noNegativeZero(localPosition_.y) &&
+         noNegativeZero(localPosition_.z);
 }
 
 void Transform::RefreshRotation() const {

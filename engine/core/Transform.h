@@ -16,7 +16,7 @@ namespace engine {
 class Transform : public Component {
  public:
   Transform() { kind_ = Kind::Transform; }
-  Transform* parent() const;
+  Transform* parent() const { return parent_; }
   // Moves this object under `parent` (null: to the root of its scene). With `worldPositionStays` the
   // world pose is kept, otherwise the local values are.
   void SetParent(Transform* parent, bool worldPositionStays = true);
@@ -92,6 +92,7 @@ class Transform : public Component {
   void Rotate(Vector3 euler) { SetLocalRotation(localRotation_ * Quaternion::Euler(euler)); }
 
  private:
+  friend class GameObject;
   friend class ObjectRegistry;
 
   // Each world value has its own stale bit, so a read recomputes only what it returns. The rule that
@@ -118,6 +119,7 @@ class Transform : public Component {
   // Each refreshes the parent's value first, so this one can be kept; it stays stale while the
   // parent's does (under an unlinked ancestor), which keeps the rule above.
   void RefreshPosition() const;
+  bool KeepsOriginBits() const;
   void RefreshRotation() const;
   void RefreshScale() const;
   // Called when a destroy takes this object out of its parent's child list while it still names that
@@ -129,6 +131,9 @@ class Transform : public Component {
   // so that moving an object or reading its position touches as little memory as possible.
   mutable uint8_t stale_ = kStaleAll;
   bool unlinked_ = false;
+  // The parent object's transform, kept beside the object's own link to its parent so that a refresh
+  // climbs from transform to transform without touching the objects in between.
+  Transform* parent_ = nullptr;
   Vector3 localPosition_;
   mutable Vector3 worldPosition_;
   Quaternion localRotation_;

@@ -22,7 +22,9 @@ void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
     fn(*this);
     return;
   }
-  for (ParticleSystem* ps : gameObject().GetComponentsInChildren<ParticleSystem>(true)) fn(*ps);
+  family_.clear();
+  gameObject().GetComponentsInChildren(family_, true);
+  for (ParticleSystem* ps : family_) fn(*ps);
 }
 
 void ParticleSystem::OnEnable() {
@@ -49,7 +51,7 @@ void ParticleSystem::Stop(bool withChildren, StopBehavior behavior) {
     ps.emitting_ = false;
     ps.time_ = 0.0f;
     ps.emitDebt_ = 0.0f;
-    if (behavior == StopBehavior::StopEmittingAndClear) ps.particles_.clear();
+    if (behavior == StopBehavior::StopEmittingAndClear) ps.particles_.Clear();
   });
 }
 
@@ -60,11 +62,73 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForEach(withChildren, [](ParticleSystem& ps) { ps.particles_.clear(); });
+  ForEach(withChildren, [](ParticleSystem& ps) { ps.particles_.Clear(); });
+}
+
+void ParticleSystem::Arrays::Push(const Particle& p) {
+  if (end_ == capacity_) {
+    if (count() > capacity_ / 2 || capacity_ == 0) {
+      const size_t larger = std::max<size_t>(16, 2 * capacity_);
+      std::vector<float> grown(kFields * larger);
+      for (size_t f = 0; f < kFields; ++f)
+        std::copy_n(field(static_cast<Field>(f)), count(), grown.data() + f * larger);
+      data_ = std::move(grown);
+      capacity_ = larger;
+    } else {
+      for (size_t f = 0; f < kFields; ++f) {
+        float* row = data_.data() + f * capacity_;
+        std::copy(row + begin_, row + end_, row);
+      }
+    }
+    end_ -= begin_;
+    begin_ = 0;
+  }
+  const float values[kFields] = {p.position.x, p.position.y, p.position.z, p.velocity.x, p.velocity.y,
+                                 p.velocity.z, p.age,        p.lifetime,   p.size,       p.color.r,
+                                 p.color.g,    p.color.b,    p.color.a};
+  for (size_t f = 0; f < kFields; ++f) data_[f * capacity_ + end_] = values[f];
+  ++end_;
+}
+
+void ParticleSystem::Arrays::DropDeadFrom(size_t first) {
+  const size_t n = count();
+  float* age = field(kAge);
+  float* lifetime = field(kLifetime);
+  const auto alive = [&](size_t i) { return !(age[i] >= lifetime[i]); };
+  // Every other field first, while the ages and lifetimes still say which ones live.
+  for (size_t f = 0; f < kFields; ++f) {
+    if (f == kAge || f == kLifetime) continue;
+    float* row = field(static_cast<Field>(f));
+    size_t out = first;
+    for (size_t i = first; i < n; ++i) {
+      if (alive(i)) row[out++] = row[i];
+    }
+  }
+  size_t out = first;
+  for (size_t i = first; i < n; ++i) {
+    if (!alive(i)) continue;
+    age[out] = age[i];
+    lifetime[out] = lifetime[i];
+    ++out;
+  }
+  end_ = begin_ + out;
+}
+
+ParticleSystem::Particle ParticleSystem::GetParticle(int index) const {
+  if (index < 0 || static_cast<size_t>(index) >= particles_.count()) return {};
+  const auto at = [&](Arrays::Field f) { return particles_.field(f)[index]; };
+  Particle p;
+  p.position = {at(Arrays::kPx), at(Arrays::kPy), at(Arrays::kPz)};
+  p.velocity = {at(Arrays::kVx), at(Arrays::kVy), at(Arrays::kVz)};
+  p.age = at(Arrays::kAge);
+  p.lifetime = at(Arrays::kLifetime);
+  p.size = at(Arrays::kSize);
+  p.color = Color(at(Arrays::kR), at(Arrays::kG), at(Arrays::kB), at(Arrays::kA));
+  return p;
 }
 
 void ParticleSystem::Spawn() {
-  if (static_cast<int>(particles_.size()) >= maxParticles) return;
+  if (static_cast<int>(particles_.count()) >= maxParticles) return;
   Particle p;
   const float angle = (direction + random_.Range(-arc * 0.5f, arc * 0.5f)) * Mathf::Deg2Rad;
   const Vector3 dir{std::cos(angle), std::sin(angle), 0.0f};
@@ -73,25 +137,72 @@ void ParticleSystem::Spawn() {
   p.lifetime = std::max(0.001f, startLifetime);
   p.size = startSize;
   p.color = startColor;
-  particles_.push_back(p);
+  particles_.Push(p);
 }
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count; ++i) Spawn();
 }
 
+namespace {
+
+// One step of every particle's motion, counting those whose life is over. The fields are rows of one
+// buffer that never overlap, so the loop runs over whole vectors of floats.
+size_t StepParticles(size_t n, float dt, float fall, float* __restrict px, float* __restrict py,
+                     float* __restrict pz, const float* __restrict vx, float* __restrict vy,
+                     const float* __restrict vz, float* __restrict age, const float* __restrict lifetime) {
+  uint32_t dead = 0;  // as wide as a float, so the count runs in the same lanes
+  // A system holds a few dozen particles: four at a time without interleaving, so most of them go
+  // through the vector loop rather than its scalar tail.
+  // (An unoptimised build cannot vectorise: the hint is not worth a warning there.)
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wpass-failed"
+#pragma clang loop vectorize_width(4) interleave_count(1)
+#endif
+  for (size_t i = 0; i < n; ++i) {
+    age[i] += dt;
+    vy[i] -= fall;
+    px[i] += vx[i] * dt;
+    py[i] += vy[i] * dt;
+    pz[i] += vz[i] * dt;
+    dead += age[i] >= lifetime[i] ? 1 : 0;
+  }
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
+  return dead;
+}
+
+}  // namespace
+
+void ParticleSystem::Advance(float dt) {
+  const size_t n = particles_.count();
+  if (n == 0) return;
+  float* age = particles_.field(Arrays::kAge);
+  const float* lifetime = particles_.field(Arrays::kLifetime);
+  const size_t dead =
+      StepParticles(n, dt, gravityModifier * dt, particles_.field(Arrays::kPx), particles_.field(Arrays::kPy),
+                    particles_.field(Arrays::kPz), particles_.field(Arrays::kVx),
+                    particles_.field(Arrays::kVy), particles_.field(Arrays::kVz), age, lifetime);
+  if (dead == 0) return;
+  // Born in order with one lifetime, they die oldest first; a lifetime changed meanwhile can leave
+  // dead ones behind live ones, which the compaction takes out in order.
+  size_t front = 0;
+  while (front < n && age[front] >= lifetime[front]) ++front;
+  if (front < dead) {
+    size_t first = front;
+    while (!(age[first] >= lifetime[first])) ++first;
+    particles_.DropDeadFrom(first);
+  }
+  particles_.DropFront(front);
+}
+
 void ParticleSystem::Simulate(float seconds) {
   while (seconds > 0.0f) {
     const float dt = std::min(seconds, kMaxSimulationStep);
     seconds -= dt;
-    for (auto& p : particles_) {
-      p.age += dt;
-      p.velocity.y -= gravityModifier * dt;
-      p.position += p.velocity * dt;
-    }
-    particles_.erase(std::remove_if(particles_.begin(), particles_.end(),
-                                    [](const Particle& p) { return p.age >= p.lifetime; }),
-                     particles_.end());
+    Advance(dt);
     if (!playing_ || paused_ || !emitting_) continue;
     time_ += dt;
     emitDebt_ += rateOverTime * dt;
@@ -109,23 +220,28 @@ void ParticleSystem::Simulate(float seconds) {
     }
   }
   // A finished one-shot stops playing once its last particle is gone.
-  if (playing_ && !emitting_ && !loop && particles_.empty()) playing_ = false;
+  if (playing_ && !emitting_ && !loop && particles_.count() == 0) playing_ = false;
 }
 
 void ParticleSystem::Update() {
   if (paused_) return;
-  if (!playing_ && particles_.empty()) return;
+  if (!playing_ && particles_.count() == 0) return;
   const float dt = useUnscaledTime ? Time::unscaledDeltaTime() : Time::deltaTime();
   Simulate(dt * std::max(0.0f, simulationSpeed));
 }
 
 Bounds ParticleSystem::bounds() const {
-  if (particles_.empty()) return {};
-  Bounds b(particles_.front().position, {});
+  const size_t n = particles_.count();
+  if (n == 0) return {};
+  const float* px = particles_.field(Arrays::kPx);
+  const float* py = particles_.field(Arrays::kPy);
+  const float* pz = particles_.field(Arrays::kPz);
+  const float* sizes = particles_.field(Arrays::kSize);
+  Bounds b(Vector3{px[0], py[0], pz[0]}, {});
   float size = 0.0f;
-  for (const auto& p : particles_) {
-    b.Encapsulate(p.position);
-    size = std::max(size, p.size);
+  for (size_t i = 0; i < n; ++i) {
+    b.Encapsulate({px[i], py[i], pz[i]});
+    size = std::max(size, sizes[i]);
   }
   b.Expand(size);
   return b;
@@ -136,7 +252,8 @@ void ParticleSystem::Draw(Graphics2D& g, const Camera& camera) {
   const Color tint = sharedMaterial()->color();
   const BlendMode blend =
       sharedMaterial()->shader() == "Sprites/Additive" ? BlendMode::Additive : BlendMode::Alpha;
-  for (const auto& p : particles_) {
+  for (int i = 0; i < particleCount(); ++i) {
+    const Particle p = GetParticle(i);
     Color c = p.color * tint;
     if (fadeOut) c.a *= 1.0f - Mathf::Clamp01(p.age / p.lifetime);
     const Vector2 at = camera.WorldToDevicePoint(p.position);

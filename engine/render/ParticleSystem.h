@@ -12,7 +12,7 @@ namespace engine {
 // fading out over their lifetime; drawn as circles or squares. Emission runs for `duration` seconds
 // (again and again when looping); simulationSpeed scales the system's time. Randomness comes from
 // the system's own seed, so a run is the same every time.
-class ParticleSystem : public Renderer {
+class ParticleSystem final : public Renderer {
  public:
   enum class StopBehavior { StopEmitting, StopEmittingAndClear };
   enum class Shape { Circle, Square };
@@ -40,10 +40,11 @@ class ParticleSystem : public Renderer {
   bool isPlaying() const { return playing_; }
   bool isPaused() const { return paused_; }
   bool isEmitting() const { return playing_ && !paused_ && emitting_; }
-  bool isStopped() const { return !playing_ && !paused_ && particles_.empty(); }
-  bool IsAlive() const { return playing_ || !particles_.empty(); }
-  int particleCount() const { return static_cast<int>(particles_.size()); }
-  const std::vector<Particle>& particles() const { return particles_; }
+  bool isStopped() const { return !playing_ && !paused_ && particles_.count() == 0; }
+  bool IsAlive() const { return playing_ || particles_.count() > 0; }
+  int particleCount() const { return static_cast<int>(particles_.count()); }
+  // The particle at `index` (0 is the oldest alive), or a default one outside the range.
+  Particle GetParticle(int index) const;
   // Seconds into the current cycle.
   float time() const { return time_; }
 
@@ -80,8 +81,36 @@ class ParticleSystem : public Renderer {
   template <class Fn>
   void ForEach(bool withChildren, Fn&& fn);
   void Spawn();
+  // Ages and moves the particles by one step and drops those whose life is over.
+  void Advance(float dt);
 
-  std::vector<Particle> particles_;
+  // The live particles, one flat array per field, so a step is a few straight loops over floats
+  // (no per-particle allocation, no call). Live ones sit at [begin, end) of the arrays, oldest first:
+  // the oldest die first, and dropping them only moves `begin`; spawning at the arrays' end slides
+  // them back down (or grows the arrays when they are full).
+  class Arrays {
+   public:
+    enum Field { kPx, kPy, kPz, kVx, kVy, kVz, kAge, kLifetime, kSize, kR, kG, kB, kA, kFields };
+    size_t count() const { return end_ - begin_; }
+    float* field(Field f) { return data_.data() + static_cast<size_t>(f) * capacity_ + begin_; }
+    const float* field(Field f) const { return data_.data() + static_cast<size_t>(f) * capacity_ + begin_; }
+    void Push(const Particle& p);
+    // Drops the first `n` live particles.
+    void DropFront(size_t n) { begin_ += n; }
+    // Drops the live particles from `first` on whose age has reached their lifetime, keeping the order.
+    void DropDeadFrom(size_t first);
+    void Clear() { begin_ = end_ = 0; }
+
+   private:
+    std::vector<float> data_;  // kFields rows of capacity_ floats
+    size_t capacity_ = 0;
+    size_t begin_ = 0, end_ = 0;
+  };
+
+  Arrays particles_;
+  // The systems Play/Stop/Pause/Clear reach (this one and those below it), gathered into a list
+  // kept between calls: effects are played and stopped by the hundred every second of a battle.
+  std::vector<ParticleSystem*> family_;
   RandomGenerator random_;
   float time_ = 0.0f;
   float emitDebt_ = 0.0f;

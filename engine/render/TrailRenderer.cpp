@@ -1,5 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 
+#include <algorithm>
+
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -8,11 +10,28 @@
 namespace engine {
 
 Vector3 TrailRenderer::GetPosition(int index) const {
-  return index >= 0 && index < positionCount() ? points_[static_cast<size_t>(index)].position : Vector3{};
+  return index >= 0 && index < positionCount() ? At(static_cast<size_t>(index)).position : Vector3{};
 }
 
 void TrailRenderer::Expire(double now) {
-  while (!points_.empty() && now - points_.front().born > time_) points_.pop_front();
+  while (count_ > 0 && now - points_[head_].born > time_) {
+    head_ = Slot(1);
+    --count_;
+  }
+}
+
+void TrailRenderer::Append(Point point) {
+  if (count_ == points_.size()) {
+    // Full: unroll the ring into a larger one, oldest first.
+    std::vector<Point> larger;
+    larger.reserve(std::max<size_t>(8, 2 * count_));
+    for (size_t i = 0; i < count_; ++i) larger.push_back(At(i));
+    larger.resize(larger.capacity());
+    points_ = std::move(larger);
+    head_ = 0;
+  }
+  points_[Slot(count_)] = point;
+  ++count_;
 }
 
 void TrailRenderer::LateUpdate() {
@@ -20,15 +39,13 @@ void TrailRenderer::LateUpdate() {
   Expire(now);
   if (!emitting_) return;
   const Vector3 p = transform().position();
-  if (points_.empty() || Vector3::Distance(points_.back().position, p) >= minVertexDistance_) {
-    points_.push_back({p, now});
-  }
+  if (count_ == 0 || Vector3::Distance(At(count_ - 1).position, p) >= minVertexDistance_) Append({p, now});
 }
 
 Bounds TrailRenderer::bounds() const {
-  if (points_.empty()) return {};
-  Bounds b(points_.front().position, {});
-  for (const auto& p : points_) b.Encapsulate(p.position);
+  if (count_ == 0) return {};
+  Bounds b(At(0).position, {});
+  for (size_t i = 1; i < count_; ++i) b.Encapsulate(At(i).position);
   b.Encapsulate(transform().position());
   b.Expand(Mathf::Max(startWidth_, endWidth_));
   return b;
@@ -36,9 +53,9 @@ Bounds TrailRenderer::bounds() const {
 
 void TrailRenderer::Draw(Graphics2D& g, const Camera& camera) {
   scratch_.clear();
-  for (const auto& p : points_) scratch_.push_back(camera.WorldToDevicePoint(p.position));
+  for (size_t i = 0; i < count_; ++i) scratch_.push_back(camera.WorldToDevicePoint(At(i).position));
   const Vector3 head = transform().position();
-  if (emitting_ && (points_.empty() || points_.back().position != head))
+  if (emitting_ && (count_ == 0 || At(count_ - 1).position != head))
     scratch_.push_back(camera.WorldToDevicePoint(head));
   if (scratch_.size() < 2) return;
   const float ppu = 1.0f / camera.worldUnitsPerPixel();

@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -27,8 +26,11 @@ class TrailRenderer : public Renderer {
   Color endColor() const { return endColor_; }
   void SetEndColor(Color c) { endColor_ = c; }
 
-  void Clear() { points_.clear(); }
-  int positionCount() const { return static_cast<int>(points_.size()); }
+  void Clear() {
+    head_ = 0;
+    count_ = 0;
+  }
+  int positionCount() const { return static_cast<int>(count_); }
   Vector3 GetPosition(int index) const;
 
   Bounds bounds() const override;
@@ -43,7 +45,17 @@ class TrailRenderer : public Renderer {
     double born;
   };
   void Expire(double now);
-  std::deque<Point> points_;  // oldest first
+  void Append(Point point);
+  size_t Slot(size_t index) const {
+    const size_t slot = head_ + index;
+    return slot < points_.size() ? slot : slot - points_.size();
+  }
+  const Point& At(size_t index) const { return points_[Slot(index)]; }
+  // A ring, oldest first from `head_`: a pooled projectile's trail is cleared and refilled for every
+  // flight, and its points come and go every frame, without allocating once the ring has its size.
+  std::vector<Point> points_;
+  size_t head_ = 0;
+  size_t count_ = 0;
   std::vector<Vector2> scratch_;
   float time_ = 5.0f;
   float minVertexDistance_ = 0.1f;

@@ -150,6 +150,17 @@ TEST_F(WorldPoseCache, MatchesAWalkOfTheChainAfterEveryKindOfChange) {
          t.SetLocalPosition(p);
          EXPECT_TRUE(SameBits(t.localPosition(), p));
        }},
+      {"At the parent's origin, under a parent with a zero of either sign",
+       [](Scene& s) {
+         Transform& t = s.Any();
+         t.SetLocalPosition({});
+         if (Transform* p = t.parent()) {
+           Vector3 at = p->localPosition();
+           at.z = s.Coin() ? 0.0f : -0.0f;
+           p->SetLocalPosition(at);
+           if (s.Coin()) p->SetLocalScale(engine::Vector3::one());
+         }
+       }},
       {"SetSiblingIndex", [](Scene& s) { s.Any().SetAsFirstSibling(); }},
       {"DetachChildren", [](Scene& s) { s.Any().DetachChildren(); }},
       {"Create under a parent", [](Scene& s) { s.Add(s.Coin() ? &s.Any() : nullptr); }},

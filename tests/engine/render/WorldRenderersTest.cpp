@@ -171,6 +171,38 @@ TEST_F(WorldRenderersTest, LinesTrailsAndParticlesAfterSomeFrames) {
   EXPECT_TRUE(wvtest::MatchesGolden(*frame, "render_lines_trails_particles"));
   trail->Clear();
   EXPECT_EQ(trail->positionCount(), 0);
+  // Refilled after a clear (a pooled projectile's next flight), old points expiring as new ones come:
+  // the points still run from the oldest to the newest.
+  for (int i = 0; i < 40; ++i) {
+    mover->transform().Translate({-5.0f / 60.0f, 0, 0});
+    RunFrames(1);
+  }
+  ASSERT_GT(trail->positionCount(), 20);
+  for (int i = 1; i < trail->positionCount(); ++i)
+    EXPECT_LT(trail->GetPosition(i).x, trail->GetPosition(i - 1).x);
+  EXPECT_EQ(trail->GetPosition(trail->positionCount() - 1).x, mover->transform().position().x);
+}
+
+// Particles born later with a shorter life die before older ones; the rest keep their order.
+TEST_F(WorldRenderersTest, ParticlesOfDifferentLifetimesDieInTheirOwnTime) {
+  auto* ps = engine::GameObject::Create("fx")->AddComponent<ParticleSystem>();
+  ps->Stop(true, ParticleSystem::StopBehavior::StopEmittingAndClear);
+  const auto emitWithLife = [ps](float lifetime, float size) {
+    ps->startLifetime = lifetime;
+    ps->startSize = size;
+    ps->Emit(1);
+  };
+  for (int i = 0; i < 40; ++i) emitWithLife(i % 2 == 0 ? 1.0f : 0.1f, 0.01f * static_cast<float>(i));
+  RunFrames(12);  // a fifth of a second: every short one is gone
+  ASSERT_EQ(ps->particleCount(), 20);
+  for (int i = 0; i < ps->particleCount(); ++i) {
+    EXPECT_EQ(ps->GetParticle(i).size, 0.01f * static_cast<float>(2 * i));
+    EXPECT_EQ(ps->GetParticle(i).lifetime, 1.0f);
+  }
+  emitWithLife(0.5f, 0.5f);
+  RunFrames(60);
+  ASSERT_EQ(ps->particleCount(), 0);
+  EXPECT_EQ(ps->GetParticle(0).size, ParticleSystem::Particle{}.size);
 }
 
 TEST_F(WorldRenderersTest, ParticlesAreTheSameForTheSameSeed) {
@@ -184,7 +216,7 @@ TEST_F(WorldRenderersTest, ParticlesAreTheSameForTheSameSeed) {
   ASSERT_EQ(systems[0]->particleCount(), systems[1]->particleCount());
   ASSERT_GT(systems[0]->particleCount(), 0);
   for (int i = 0; i < systems[0]->particleCount(); ++i) {
-    EXPECT_EQ(systems[0]->particles()[i].position, systems[1]->particles()[i].position);
+    EXPECT_EQ(systems[0]->GetParticle(i).position, systems[1]->GetParticle(i).position);
   }
 }
 
