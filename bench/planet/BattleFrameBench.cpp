@@ -37,6 +37,7 @@
 #include "app/Pool.h"
 #include "app/PoolManager.h"
 #include "app/ResourceManager.h"
+#include "bench/support/BattleCounters.h"
 #include "bench/support/BuiltContent.h"
 #include "bench/support/FrameTimes.h"
 #include "bench/support/RawBroadPhase.h"
@@ -334,17 +335,15 @@ void BM_BattleInContact(benchmark::State& state) {
     PhaseClock phases(engine.Loop());
     std::vector<double> frames;
     frames.reserve(kFrames);
-    double harness = 0.0, inFlight = 0.0, monstersSeen = 0.0, numbers = 0.0;
-    const long spawnedBefore = battle.Spawned(), firedBefore = battle.Fired();
+    double harness = 0.0;
+    wvbench::BattleCounters counters(battle);
     for (auto _ : state) {
       const FrameTimes t = MeasuredFrame(battle, driver);
       harness += Micros(t.loopStart - t.start);
       phases.Add(t.loopStart, t.end);
       frames.push_back(Micros(t.end - t.start));
       state.PauseTiming();
-      inFlight += static_cast<double>(PoolManager::ProjectilePool()->ActiveCount());
-      monstersSeen += battle.Monsters();
-      numbers += static_cast<double>(PoolManager::PoolOf(PoolManager::Kind::WorldUI)->ActiveCount());
+      counters.Sample();
       state.ResumeTiming();
     }
     const int n = static_cast<int>(frames.size());
@@ -352,14 +351,9 @@ void BM_BattleInContact(benchmark::State& state) {
     state.counters["per_entity_us"] = mean / static_cast<double>(kSquad + monsters + projectiles);
     state.counters["harness_us"] = harness / n;
     phases.Report(state, n);
-    state.counters["projectiles"] = inFlight / n;
-    state.counters["monsters"] = monstersSeen / n;
-    state.counters["world_ui_shown"] = numbers / n;
-    state.counters["squad_alive"] = battle.SquadAlive();
+    counters.Report(state);
     state.counters["squad_cells"] = battle.SquadCells();
     state.counters["statistic_rows"] = battle.StatisticRows();
-    state.counters["deaths_per_s"] = static_cast<double>(battle.Spawned() - spawnedBefore) / n * 60.0;
-    state.counters["fired_per_s"] = static_cast<double>(battle.Fired() - firedBefore) / n * 60.0;
   }
   engine::Templates::Clear();
 }

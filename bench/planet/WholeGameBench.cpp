@@ -29,6 +29,7 @@
 #include "app/PoolManager.h"
 #include "bench/support/BuiltContent.h"
 #include "bench/support/FrameTimes.h"
+#include "bench/support/BattleCounters.h"
 #include "bench/support/MidGamePlayer.h"
 #include "combat/projectiles/BaseProjectile.h"
 #include "engine/core/Engine.h"
@@ -290,31 +291,24 @@ void BM_WholeGameBattle(benchmark::State& state) {
       }
       std::vector<double> frames;
       frames.reserve(kFrames);
-      double harness = 0.0, inFlight = 0.0, monstersSeen = 0.0, worldUI = 0.0;
-      const long spawnedBefore = battle.Spawned(), firedBefore = battle.Fired();
+      double harness = 0.0;
+      wvbench::BattleCounters counters(battle);
       for (auto _ : state) {
         const wvbench::FrameTimes t = MeasuredFrame(battle, driver);
         harness += Micros(t.loopStart - t.start);
         frames.push_back(Micros(t.end - t.start));
         state.PauseTiming();
-        inFlight += static_cast<double>(PoolManager::ProjectilePool()->ActiveCount());
-        monstersSeen += battle.Monsters();
-        worldUI += static_cast<double>(PoolManager::PoolOf(PoolManager::Kind::WorldUI)->ActiveCount());
+        counters.Sample();
         state.ResumeTiming();
       }
       const int n = static_cast<int>(frames.size());
       wvbench::ReportFrameTimes(state, frames);
       state.counters["harness_us"] = harness / n;
-      state.counters["projectiles"] = inFlight / n;
-      state.counters["monsters"] = monstersSeen / n;
-      state.counters["world_ui_shown"] = worldUI / n;
-      state.counters["squad_alive"] = battle.SquadAlive();
+      counters.Report(state);
       const InGameUI* screen = engine::FindObjectOfType<InGameUI>();
       state.counters["squad_cells"] = screen ? static_cast<double>(screen->BattleInfoCells().size()) : 0.0;
       const PlanetBattle* planetBattle = PlanetManager::Instance()->GetPlanetBattle();
       state.counters["statistic_rows"] = planetBattle ? planetBattle->StatisticDic().Count() : 0;
-      state.counters["deaths_per_s"] = static_cast<double>(battle.Spawned() - spawnedBefore) / n * 60.0;
-      state.counters["fired_per_s"] = static_cast<double>(battle.Fired() - firedBefore) / n * 60.0;
       state.counters["still_fighting"] = Map() && Map()->BattleState() == PlanetState::Play ? 1 : 0;
     }
     engine::Templates::Clear();

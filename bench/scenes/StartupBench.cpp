@@ -25,56 +25,25 @@
 #include <vector>
 
 #include "bench/support/FrameTimes.h"
+#include "bench/support/MidGamePlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/core/HeadlessDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/store/Storage.h"
 #include "game/scenes/GameScenes.h"
-#include "userdata/UserDataBase.h"
-#include "userdata/UserDataDefault.h"
-#include "userdata/UserDataManager.h"
-#include "userdata/UtilEncryption.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// What each save holds beyond a new player's values: the tutorial done, balances of a few weeks of
-// play and the third planet reached.
-const char* MidGameJson(UserDataType type) {
-  switch (type) {
-    case UserDataType::Default:
-      return R"({"DV":13,"TC":true,"ML":12,"UL":18,"EP":240,"NG":[1,2,5,6,7]})";
-    case UserDataType::Planet:
-      return R"({"PL":3001,"CPNM":3,"CPLV":1})";
-    default:
-      return "{}";
-  }
-}
-
+// The tutorial done, balances of a few weeks of play and the third planet reached.
 void WriteMidGameSaves(const fs::path& folder) {
   engine::Engine engine;
   engine::Storage::SetPersistentDataPath(folder);
   fs::create_directories(folder);
-  for (const UserDataType type : kUserDataTypes) {
-    const std::shared_ptr<IUserData> data = UserDataManager::GetUserDataType(type);
-    auto* base = dynamic_cast<UserDataBase*>(data.get());
-    if (!base) continue;
-    base->InitData();
-    base->PopulateFromJsonText(MidGameJson(type));
-    if (auto* profile = dynamic_cast<UserDataDefault*>(base)) {
-      for (const LockContentType open :
-           {LockContentType::Recruit, LockContentType::Unit, LockContentType::Shop,
-            LockContentType::PlanetReward, LockContentType::Ability, LockContentType::Patrol}) {
-        profile->UnLock(open);
-      }
-      profile->AddResource(ResourceType::Coin, 48250);
-      profile->AddResource(ResourceType::Gem, 1320);
-    }
-    std::ofstream(base->FilePath(), std::ios::binary | std::ios::trunc)
-        << UtilEncryption::Encrypt(base->ToJsonText());
-  }
+  wvbench::WritePlayerSaves({R"({"DV":13,"TC":true,"ML":12,"UL":18,"EP":240,"NG":[1,2,5,6,7]})",
+                             R"({"PL":3001,"CPNM":3,"CPLV":1})"});
 }
 
 // Writes the saves in a child process, so that writing them loads no table into this one.
