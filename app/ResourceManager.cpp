@@ -1,5 +1,6 @@
 #include "app/ResourceManager.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <initializer_list>
 #include <string_view>
@@ -60,7 +61,8 @@ void ResourceManager::LoadSceneData(const std::vector<std::string>& atlasPaths) 
   engine::RegisterRenderResourceLoaders();  // the atlases below; registering again is harmless
   const auto addSkeleton = [this](const std::string& name) {
     if (name.empty() || _skeletonDictionary.contains(name)) return;
-    if (auto data = LoadIfPresent<engine::SkeletonData>("Skeleton", name)) _skeletonDictionary[name] = data;
+    if (std::find(_listedSkeletons.begin(), _listedSkeletons.end(), name) == _listedSkeletons.end())
+      _listedSkeletons.push_back(name);
   };
   if (const auto* units = TableAccess::GetTableUnitDictionary())
     for (const auto& [key, row] : *units) addSkeleton(row.skeleton());
@@ -135,11 +137,24 @@ std::shared_ptr<engine::Sprite> ResourceManager::GetSprite(const std::string& na
   return it == self->_atlasDictionary.end() ? nullptr : it->second;
 }
 
+std::shared_ptr<const engine::SkeletonData> ResourceManager::LoadListedSkeleton(const std::string& name) {
+  const auto listed = std::find(_listedSkeletons.begin(), _listedSkeletons.end(), name);
+  if (listed == _listedSkeletons.end()) return nullptr;
+  _listedSkeletons.erase(listed);  // read once, found or not
+  auto data = LoadIfPresent<engine::SkeletonData>("Skeleton", name);
+  if (data) _skeletonDictionary[name] = data;
+  return data;
+}
+
+void ResourceManager::LoadListedSkeletons() {
+  while (!_listedSkeletons.empty()) LoadListedSkeleton(std::string(_listedSkeletons.front()));
+}
+
 std::shared_ptr<const engine::SkeletonData> ResourceManager::GetSkeleton(const std::string& name) {
   ResourceManager* self = Instance();
   if (!self) return nullptr;
   const auto it = self->_skeletonDictionary.find(name);
-  return it == self->_skeletonDictionary.end() ? nullptr : it->second;
+  return it != self->_skeletonDictionary.end() ? it->second : self->LoadListedSkeleton(name);
 }
 
 std::shared_ptr<engine::Material> ResourceManager::GetMaterial(const std::string& name) {

@@ -30,10 +30,15 @@ class ResourceManager : public Tamborel::MonoSingletonDontDestory<ResourceManage
   // the shipped rows is drawn in one of them.
   static const std::vector<std::string>& SceneAtlasPaths();
 
-  // Fills the scene data from the content folder: the skeletons the Unit and Building rows name, the
-  // clips of the Sound rows (music excepted: it loads on demand), the sprites under "Sprites/" that
-  // `atlasPaths` lists, the two interface materials and the lobby's lit skeleton material.
+  // Fills the scene data from the content folder: the clips of the Sound rows (music excepted: it loads
+  // on demand), the sprites under "Sprites/" that `atlasPaths` lists, the two interface materials and
+  // the lobby's lit skeleton material. The skeletons the Unit and Building rows name are only listed:
+  // parsing them all is a third of a start, and the lobby shows a few, so each is read at its first
+  // `GetSkeleton` and the rest by `LoadListedSkeletons` when a battle is built.
   void LoadSceneData(const std::vector<std::string>& atlasPaths = SceneAtlasPaths());
+  // Reads every listed skeleton not read yet (a battle spawns any of them mid-fight, where a parse
+  // would cost a frame).
+  void LoadListedSkeletons();
 
   engine::Task<> Initialize();
 
@@ -73,6 +78,11 @@ class ResourceManager : public Tamborel::MonoSingletonDontDestory<ResourceManage
   void InitMaterial(const std::vector<std::shared_ptr<engine::Material>>& materials);
 
  private:
+  // Reads `name` into the skeleton dictionary when it is listed and not read yet.
+  std::shared_ptr<const engine::SkeletonData> LoadListedSkeleton(const std::string& name);
+
+  // The skeleton names the rows gave that have not been read yet, in row order.
+  std::vector<std::string> _listedSkeletons;
   std::unordered_map<std::string, std::shared_ptr<engine::Sprite>> _atlasDictionary;
   std::unordered_map<std::string, std::shared_ptr<engine::Material>> _materialDictionary;
 };

@@ -650,6 +650,8 @@ InGameUI* AddBattleScreen(engine::Canvas& mainCanvas) {
 }
 
 void BuildBattleScene(engine::Scene) {
+  // Any unit or building may spawn in the fight: their skeletons are read now, behind the loading.
+  if (ResourceManager* resources = ResourceManager::Instance()) resources->LoadListedSkeletons();
   engine::Camera* camera = AddCamera("Main Camera", Color(0.16f, 0.22f, 0.18f));
   // Monsters the camera does not show walk without dodging each other.
   engine::NavMesh::SetDetailAreaSource(&engine::Camera::MainWorldView);

@@ -28,6 +28,7 @@
 #include "popups/PopupFactory.h"
 #include "popups/PopupTemplates.h"
 #include "tables/TableAbilityData.h"
+#include "tables/TableBuildingData.h"
 #include "tables/TableBuildingStatData.h"
 #include "tables/TableCapsuleGroupData.h"
 #include "tables/TableCharacterData.h"
@@ -49,6 +50,7 @@
 #include "tables/TableUnitData.h"
 #include "tables/TableUnitStatData.h"
 #include "tables/generated/TableAccess_TableAbility.h"
+#include "tables/generated/TableAccess_TableBuilding.h"
 #include "tables/generated/TableAccess_TableBuildingStat.h"
 #include "tables/generated/TableAccess_TableCapsuleGroup.h"
 #include "tables/generated/TableAccess_TableCharacter.h"
@@ -497,6 +499,29 @@ TEST_F(ContentNamesTest, EveryBattleDropGivesWhatAWinGrants) {
           << drop << " drops " << item.TableItemData->Key() << ", which a win does not grant";
     }
   }
+}
+
+// The skeletons the rows name are read when first asked for, and every one of them by the time a
+// battle is built; a row's skeleton is the same data a template loads by path.
+TEST_F(ContentNamesTest, EveryRowSkeletonIsReadAtItsFirstUseOrBeforeABattle) {
+  auto* resources = engine::GameObject::Create("Resources")->AddComponent<ResourceManager>();
+  resources->LoadSceneData();
+  EXPECT_TRUE(resources->_skeletonDictionary.empty());
+  const TableUnitData* shooter = TableAccess::GetTableUnitData("Unit0001");
+  ASSERT_NE(shooter, nullptr);
+  const auto first = ResourceManager::GetSkeleton(shooter->skeleton());
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first, engine::Resources::Load<engine::SkeletonData>("Skeleton/" + shooter->skeleton()));
+  EXPECT_EQ(resources->_skeletonDictionary.size(), 1u);
+  EXPECT_EQ(ResourceManager::GetSkeleton("NoSuchRig"), nullptr);
+
+  resources->LoadListedSkeletons();
+  for (const auto& [key, row] : *TableAccess::GetTableUnitDictionary())
+    if (!row.skeleton().empty()) EXPECT_TRUE(resources->_skeletonDictionary.contains(row.skeleton())) << key;
+  for (const auto& [key, row] : *TableAccess::GetTableBuildingDictionary())
+    if (!row.skeleton().empty()) EXPECT_TRUE(resources->_skeletonDictionary.contains(row.skeleton())) << key;
+  EXPECT_EQ(ResourceManager::GetSkeleton(shooter->skeleton()), first);
+  EXPECT_FALSE(Logged(engine::LogType::Error, ""));
 }
 
 // The squad's rigs as the lobby walks them and a pickup lays them down: idle, move, die, the attack
