@@ -31,6 +31,14 @@ function(wv_library name)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
 endfunction()
 
+# wv_headers_of(TARGET LIB ...): the include folders of each imported LIB, without linking it; the
+# engine opens those libraries at their first use (engine/core/LazyLibrary.h).
+function(wv_headers_of target)
+  foreach(lib ${ARGN})
+    target_include_directories(${target} PUBLIC $<TARGET_PROPERTY:${lib},INTERFACE_INCLUDE_DIRECTORIES>)
+  endforeach()
+endfunction()
+
 # wv_engine_module(NAME DEPS ...): library wv_engine_NAME, also part of the aggregate wv_engine.
 function(wv_engine_module name)
   wv_library(wv_engine_${name} ${ARGN})

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioClipLoader.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cstring>
@@ -25,12 +24,13 @@ std::string Lower(std::string text) {
 LoadResult<AudioClip> Decode(const std::filesystem::path& file) {
   const sdlmixer::OpenResult mixer = sdlmixer::OpenForDecoding();
   if (!mixer.ok) return LoadResult<AudioClip>::Fail(file.string() + ": cannot decode sound: " + mixer.error);
-  Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
+  const sdlmixer::MixerApi& mix = *sdlmixer::Mixer();  // loaded by the opening above
+  Mix_Chunk* chunk = mix.LoadWAV(file.string().c_str());
   if (!chunk) return LoadResult<AudioClip>::Fail(file.string() + ": not a readable sound: " + Mix_GetError());
   // The mixer converted the sound to its open format, which is the clip format.
   std::vector<int16_t> pcm(chunk->alen / sizeof(int16_t));
   if (!pcm.empty()) std::memcpy(pcm.data(), chunk->abuf, pcm.size() * sizeof(int16_t));
-  Mix_FreeChunk(chunk);
+  mix.FreeChunk(chunk);
   return LoadResult<AudioClip>::Ok(std::make_shared<AudioClip>(file.stem().string(), std::move(pcm)));
 }
 

@@ -1,7 +1,6 @@
 #include "engine/audio/MixerAudioDevice.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,6 +11,12 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+// Every call below runs while the device is open, and opening it loaded the mixer library.
+const sdlmixer::MixerApi& Mix() {
+  return *sdlmixer::Mixer();
+}
+}  // namespace
 
 struct MixerAudioDevice::Impl {
   struct Voice {
@@ -37,12 +42,12 @@ struct MixerAudioDevice::Impl {
     if (result.fellBack) {
       Debug::LogWarning("Audio: no sound device (" + result.error + "); playing on SDL's dummy driver");
     }
-    Mix_AllocateChannels(32);
+    Mix().AllocateChannels(32);
   }
 
   // Frees the chunk, which also halts its channel if it is still playing it.
   static void Release(Voice& voice) {
-    if (voice.chunk) Mix_FreeChunk(voice.chunk);
+    if (voice.chunk) Mix().FreeChunk(voice.chunk);
     voice.chunk = nullptr;
   }
 
@@ -53,7 +58,7 @@ struct MixerAudioDevice::Impl {
 
   bool Owns(const Voice& voice) const {
     // A finished channel may have been reused by a newer voice; only touch it while it is ours.
-    return voice.chunk && voice.channel >= 0 && Mix_GetChunk(voice.channel) == voice.chunk;
+    return voice.chunk && voice.channel >= 0 && Mix().GetChunk(voice.channel) == voice.chunk;
   }
 };
 
@@ -91,19 +96,19 @@ VoiceId MixerAudioDevice::Start(AudioClipPtr clip, float volume, bool loop, floa
       // The mixer only reads the samples; the clip outlives the chunk (both live in this voice).
       auto* data = reinterpret_cast<Uint8*>(const_cast<int16_t*>(voice.clip->pcm().data())) +
                    first * AudioClip::kChannels * sizeof(int16_t);
-      voice.chunk = Mix_QuickLoad_RAW(data, bytes);
+      voice.chunk = Mix().QuickLoad_RAW(data, bytes);
     }
     if (voice.chunk) {
-      voice.channel = Mix_PlayChannel(-1, voice.chunk, loop ? -1 : 0);
+      voice.channel = Mix().PlayChannel(-1, voice.chunk, loop ? -1 : 0);
       if (voice.channel < 0) {
         // Every channel is busy: make room for more voices and try once more.
-        Mix_AllocateChannels(Mix_AllocateChannels(-1) * 2);
-        voice.channel = Mix_PlayChannel(-1, voice.chunk, loop ? -1 : 0);
+        Mix().AllocateChannels(Mix().AllocateChannels(-1) * 2);
+        voice.channel = Mix().PlayChannel(-1, voice.chunk, loop ? -1 : 0);
       }
       if (voice.channel >= 0) {
-        Mix_Volume(voice.channel,
-                   static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
-        if (impl_->paused) Mix_Pause(voice.channel);
+        Mix().Volume(voice.channel,
+                     static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+        if (impl_->paused) Mix().Pause(voice.channel);
       }
     }
   }
@@ -121,17 +126,17 @@ void MixerAudioDevice::Stop(VoiceId voice) {
 void MixerAudioDevice::SetVolume(VoiceId voice, float volume) {
   const auto it = impl_->voices.find(voice);
   if (it == impl_->voices.end() || !impl_->Owns(it->second)) return;
-  Mix_Volume(it->second.channel,
-             static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
+  Mix().Volume(it->second.channel,
+               static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
 void MixerAudioDevice::SetPaused(bool paused) {
   impl_->paused = paused;
   if (!impl_->open) return;
   if (paused) {
-    Mix_Pause(-1);
+    Mix().Pause(-1);
   } else {
-    Mix_Resume(-1);
+    Mix().Resume(-1);
   }
 }
 
@@ -143,7 +148,7 @@ bool MixerAudioDevice::Reopen(int bufferFrames) {
   impl_->ReleaseAll();
   if (impl_->open) sdlmixer::ClosePlayback();
   impl_->Open(bufferFrames);
-  if (impl_->open && impl_->paused) Mix_Pause(-1);
+  if (impl_->open && impl_->paused) Mix().Pause(-1);
   return impl_->open;
 }
 

@@ -1,13 +1,31 @@
 #include "engine/audio/SdlMixer.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cstdlib>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/LazyLibrary.h"
 
 namespace engine::sdlmixer {
+
+const MixerApi* Mixer(std::string* error) {
+  static LazyLibrary library("libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0");
+  static MixerApi api;
+  static const bool bound = [] {
+    LazyLibrary& l = library;
+    return l.Bind(api.OpenAudioDevice, "Mix_OpenAudioDevice") && l.Bind(api.CloseAudio, "Mix_CloseAudio") &&
+           l.Bind(api.Init, "Mix_Init") && l.Bind(api.AllocateChannels, "Mix_AllocateChannels") &&
+           l.Bind(api.LoadWAV, "Mix_LoadWAV") && l.Bind(api.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
+           l.Bind(api.FreeChunk, "Mix_FreeChunk") && l.Bind(api.GetChunk, "Mix_GetChunk") &&
+           l.Bind(api.PlayChannel, "Mix_PlayChannel") && l.Bind(api.Playing, "Mix_Playing") &&
+           l.Bind(api.Volume, "Mix_Volume") && l.Bind(api.Pause, "Mix_Pause") &&
+           l.Bind(api.Resume, "Mix_Resume");
+  }();
+  if (!bound && error) *error = library.error();
+  return bound ? &api : nullptr;
+}
+
 namespace {
 
 enum class State { Closed, Decoding, Playback };
@@ -16,25 +34,27 @@ bool g_exitHook = false;
 
 void CloseAll() {
   if (g_state == State::Closed) return;
-  Mix_CloseAudio();
+  Mixer()->CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   g_state = State::Closed;
 }
 
 // One attempt with whatever driver SDL picks now. On failure everything opened is closed again.
 bool TryOpen(int bufferFrames, std::string& error) {
+  const MixerApi* mix = Mixer(&error);
+  if (!mix) return false;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     error = SDL_GetError();
     return false;
   }
   // No format changes allowed: SDL converts to the device, and clips stay in one format.
-  if (Mix_OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, bufferFrames, nullptr,
-                          0) != 0) {
+  if (mix->OpenAudioDevice(AudioClip::kFrequency, AUDIO_S16SYS, AudioClip::kChannels, bufferFrames, nullptr,
+                           0) != 0) {
     error = Mix_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
   }
-  Mix_Init(MIX_INIT_OGG);
+  mix->Init(MIX_INIT_OGG);
   return true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <SDL_mixer.h>
+
 #include <string>
 
 #include "engine/audio/AudioSettings.h"
@@ -6,6 +8,26 @@
 // Internal to engine/audio: SDL's audio subsystem and the mixer are process-wide, shared by the clip
 // decoder and the mixer device.
 namespace engine::sdlmixer {
+
+// The mixer library's functions this engine calls. The library is opened at the first use (a headless
+// run with the silent device and no sound files never opens it); each pointer has the header's type.
+struct MixerApi {
+  decltype(&::Mix_OpenAudioDevice) OpenAudioDevice = nullptr;
+  decltype(&::Mix_CloseAudio) CloseAudio = nullptr;
+  decltype(&::Mix_Init) Init = nullptr;
+  decltype(&::Mix_AllocateChannels) AllocateChannels = nullptr;
+  decltype(&::Mix_LoadWAV) LoadWAV = nullptr;
+  decltype(&::Mix_QuickLoad_RAW) QuickLoad_RAW = nullptr;
+  decltype(&::Mix_FreeChunk) FreeChunk = nullptr;
+  decltype(&::Mix_GetChunk) GetChunk = nullptr;
+  decltype(&::Mix_PlayChannel) PlayChannel = nullptr;
+  decltype(&::Mix_Playing) Playing = nullptr;
+  decltype(&::Mix_Volume) Volume = nullptr;
+  decltype(&::Mix_Pause) Pause = nullptr;
+  decltype(&::Mix_Resume) Resume = nullptr;
+};
+// The functions, or null when the library cannot be opened (`error`, when given, says why).
+const MixerApi* Mixer(std::string* error = nullptr);
 
 struct OpenResult {
   bool ok = false;

@@ -10,13 +10,52 @@
 #include <set>
 #include <tuple>
 
+#include "engine/core/LazyLibrary.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
+
+// The font library's functions, opened at the first text laid out (a headless start to the lobby
+// lays out none); each pointer has the header's type.
+struct TtfApi {
+  decltype(&::TTF_Init) Init = nullptr;
+  decltype(&::TTF_WasInit) WasInit = nullptr;
+  decltype(&::TTF_OpenFont) OpenFont = nullptr;
+  decltype(&::TTF_CloseFont) CloseFont = nullptr;
+  decltype(&::TTF_GlyphIsProvided32) GlyphIsProvided32 = nullptr;
+  decltype(&::TTF_SizeUTF8) SizeUTF8 = nullptr;
+  decltype(&::TTF_FontAscent) FontAscent = nullptr;
+  decltype(&::TTF_FontDescent) FontDescent = nullptr;
+  decltype(&::TTF_FontHeight) FontHeight = nullptr;
+  decltype(&::TTF_RenderUTF8_Blended) RenderUTF8_Blended = nullptr;
+};
+
+// Null (with `error`) when the library cannot be opened.
+const TtfApi* LoadTtf(std::string* error) {
+  static LazyLibrary library("libSDL2_ttf-2.0.so.0", "libsdl2-ttf-2.0-0");
+  static TtfApi api;
+  static const bool bound = [] {
+    LazyLibrary& l = library;
+    return l.Bind(api.Init, "TTF_Init") && l.Bind(api.WasInit, "TTF_WasInit") &&
+           l.Bind(api.OpenFont, "TTF_OpenFont") && l.Bind(api.CloseFont, "TTF_CloseFont") &&
+           l.Bind(api.GlyphIsProvided32, "TTF_GlyphIsProvided32") && l.Bind(api.SizeUTF8, "TTF_SizeUTF8") &&
+           l.Bind(api.FontAscent, "TTF_FontAscent") && l.Bind(api.FontDescent, "TTF_FontDescent") &&
+           l.Bind(api.FontHeight, "TTF_FontHeight") &&
+           l.Bind(api.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
+  }();
+  if (!bound && error) *error = library.error();
+  return bound ? &api : nullptr;
+}
+
+// Every font is opened after StartFonts succeeded, so whatever holds a font has the library.
+const TtfApi& Ttf() {
+  return *LoadTtf(nullptr);
+}
+
 struct FontCloser {
   void operator()(TTF_Font* f) const {
-    if (TTF_WasInit()) TTF_CloseFont(f);
+    if (Ttf().WasInit()) Ttf().CloseFont(f);
   }
 };
 
@@ -32,8 +71,10 @@ const char* FallbackFileOf(Font::Face face) {
 }
 
 bool StartFonts() {
-  if (TTF_WasInit() || TTF_Init() == 0) return true;
-  Debug::LogError(std::string("font system failed to start: ") + TTF_GetError());
+  std::string error;
+  const TtfApi* ttf = LoadTtf(&error);
+  if (ttf && (ttf->WasInit() || ttf->Init() == 0)) return true;
+  Debug::LogError("font system failed to start: " + (ttf ? std::string(TTF_GetError()) : error));
   return false;
 }
 
@@ -81,12 +122,12 @@ std::vector<Run> RunsOf(std::string_view utf8, TTF_Font* primary, int pixelSize,
     const size_t start = at;
     const uint32_t cp = NextCodePoint(utf8, at);
     TTF_Font* font = primary;
-    if (!TTF_GlyphIsProvided32(primary, cp)) {
+    if (!Ttf().GlyphIsProvided32(primary, cp)) {
       if (!fallbackLooked) {
         fallback = Font::GetFallback(pixelSize, face);
         fallbackLooked = true;
       }
-      if (fallback && TTF_GlyphIsProvided32(fallback, cp)) {
+      if (fallback && Ttf().GlyphIsProvided32(fallback, cp)) {
         font = fallback;
       } else if (fallback) {
         WarnMissingGlyph(cp);
@@ -108,11 +149,11 @@ Layout LayOut(const std::vector<Run>& runs) {
   Layout layout;
   for (const Run& run : runs) {
     int w = 0, h = 0;
-    TTF_SizeUTF8(run.font, run.text.c_str(), &w, &h);
+    Ttf().SizeUTF8(run.font, run.text.c_str(), &w, &h);
     layout.widths.push_back(w);
     layout.width += w;
-    layout.ascent = std::max(layout.ascent, TTF_FontAscent(run.font));
-    layout.descent = std::max(layout.descent, -TTF_FontDescent(run.font));
+    layout.ascent = std::max(layout.ascent, Ttf().FontAscent(run.font));
+    layout.descent = std::max(layout.descent, -Ttf().FontDescent(run.font));
   }
   return layout;
 }
@@ -154,7 +195,7 @@ TTF_Font* Font::GetFallback(int pixelSize, Face face) {
     for (const auto& path : candidates) {
       std::error_code ec;
       if (!std::filesystem::is_regular_file(path, ec)) continue;
-      font = TTF_OpenFont(path.string().c_str(), pixelSize);
+      font = Ttf().OpenFont(path.string().c_str(), pixelSize);
       if (font) break;
     }
     if (!font && !warned) {
@@ -177,7 +218,7 @@ TTF_Font* Font::Get(int pixelSize, Face face) {
     return nullptr;
   }
   const auto path = Directory() / FileOf(face);
-  TTF_Font* font = TTF_OpenFont(path.string().c_str(), pixelSize);
+  TTF_Font* font = Ttf().OpenFont(path.string().c_str(), pixelSize);
   if (!font) Debug::LogError("cannot open font " + path.string() + ": " + TTF_GetError());
   fonts[key].reset(font);
   return font;
@@ -191,7 +232,7 @@ std::shared_ptr<Texture> Font::RenderText(std::string_view utf8, int pixelSize, 
   constexpr SDL_Color kWhite{255, 255, 255, 255};
   const std::vector<Run> runs = RunsOf(utf8, font, pixelSize, face);
   if (runs.size() == 1 && runs.front().font == font) {
-    SDL_Surface* s = TTF_RenderUTF8_Blended(font, text.c_str(), kWhite);
+    SDL_Surface* s = Ttf().RenderUTF8_Blended(font, text.c_str(), kWhite);
     return s ? Texture::FromSurface(s, text) : nullptr;
   }
   const Layout layout = LayOut(runs);
@@ -201,11 +242,11 @@ std::shared_ptr<Texture> Font::RenderText(std::string_view utf8, int pixelSize, 
   SDL_FillRect(line, nullptr, SDL_MapRGBA(line->format, 255, 255, 255, 0));
   int x = 0;
   for (size_t i = 0; i < runs.size(); ++i) {
-    SDL_Surface* part = TTF_RenderUTF8_Blended(runs[i].font, runs[i].text.c_str(), kWhite);
+    SDL_Surface* part = Ttf().RenderUTF8_Blended(runs[i].font, runs[i].text.c_str(), kWhite);
     if (part) {
       // Copied, not blended: runs do not overlap, and each keeps its own coverage as alpha.
       SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_NONE);
-      SDL_Rect at{x, layout.ascent - TTF_FontAscent(runs[i].font), part->w, part->h};
+      SDL_Rect at{x, layout.ascent - Ttf().FontAscent(runs[i].font), part->w, part->h};
       SDL_BlitSurface(part, nullptr, line, &at);
       SDL_FreeSurface(part);
     }
@@ -216,11 +257,11 @@ std::shared_ptr<Texture> Font::RenderText(std::string_view utf8, int pixelSize, 
 
 Vector2Int Font::Measure(std::string_view utf8, int pixelSize, Face face) {
   TTF_Font* font = Get(pixelSize, face);
-  if (!font || utf8.empty()) return {0, font ? TTF_FontHeight(font) : 0};
+  if (!font || utf8.empty()) return {0, font ? Ttf().FontHeight(font) : 0};
   const std::vector<Run> runs = RunsOf(utf8, font, pixelSize, face);
   if (runs.size() == 1 && runs.front().font == font) {
     int w = 0, h = 0;
-    TTF_SizeUTF8(font, runs.front().text.c_str(), &w, &h);
+    Ttf().SizeUTF8(font, runs.front().text.c_str(), &w, &h);
     return {w, h};
   }
   const Layout layout = LayOut(runs);

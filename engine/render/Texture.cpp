@@ -6,9 +6,29 @@
 #include <cstring>
 #include <fstream>
 #include <new>
+#include <string>
+
+#include "engine/core/LazyLibrary.h"
 
 namespace engine {
 namespace {
+
+// The image library's functions, opened at the first PNG read or written (the baked content a start
+// reads is raw pixels); each pointer has the header's type.
+struct ImageApi {
+  decltype(&::IMG_Load) Load = nullptr;
+  decltype(&::IMG_SavePNG) SavePNG = nullptr;
+};
+
+// Null (with `error`) when the library cannot be opened.
+const ImageApi* LoadImageApi(std::string* error) {
+  static LazyLibrary library("libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0");
+  static ImageApi api;
+  static const bool bound = library.Bind(api.Load, "IMG_Load") && library.Bind(api.SavePNG, "IMG_SavePNG");
+  if (!bound && error) *error = library.error();
+  return bound ? &api : nullptr;
+}
+
 uint64_t NextTextureId() {
   static uint64_t next = 1;
   return next++;
@@ -115,9 +135,12 @@ bool Texture::CopyPixels(const Texture& from) {
 
 std::shared_ptr<Texture> Texture::LoadPng(const std::filesystem::path& path, std::string* error,
                                           std::string name) {
-  SDL_Surface* s = IMG_Load(path.string().c_str());
+  std::string why;
+  const ImageApi* image = LoadImageApi(&why);
+  SDL_Surface* s = image ? image->Load(path.string().c_str()) : nullptr;
   if (!s) {
-    if (error) *error = "cannot read image " + path.string() + ": " + IMG_GetError();
+    if (error)
+      *error = "cannot read image " + path.string() + ": " + (image ? std::string(IMG_GetError()) : why);
     return nullptr;
   }
   return FromSurface(s, name.empty() ? path.stem().string() : std::move(name));
@@ -171,7 +194,8 @@ const std::shared_ptr<Texture>& Texture::Greyscale() const {
 }
 
 bool Texture::SavePng(const std::filesystem::path& path) const {
-  return IMG_SavePNG(Pixels(), path.string().c_str()) == 0;
+  const ImageApi* image = LoadImageApi(nullptr);
+  return image && image->SavePNG(Pixels(), path.string().c_str()) == 0;
 }
 
 }  // namespace engine

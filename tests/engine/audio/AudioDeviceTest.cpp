@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -12,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/SdlMixer.h"
 #include "engine/core/GameObject.h"
 #include "tests/support/EngineTest.h"
 
@@ -25,6 +24,11 @@ using engine::AudioSource;
 std::shared_ptr<AudioClip> Clip(float seconds) {
   const auto frames = static_cast<size_t>(seconds * AudioClip::kFrequency);
   return std::make_shared<AudioClip>("tone", std::vector<int16_t>(frames * 2, 1000));
+}
+
+// Voices the mixer library is playing now (the device has opened the library).
+int Playing() {
+  return engine::sdlmixer::Mixer()->Playing(-1);
 }
 
 // Sets an environment variable for one scope.
@@ -109,20 +113,20 @@ TEST_F(MixerDeviceTest, PlaysThroughSdlMixer) {
   ASSERT_TRUE(device.IsOpen());
   EXPECT_EQ(device.Name(), "mixer (dummy)");
   const auto voice = device.Start(Clip(0.5f), 0.5f, false, 0.0f);
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(Playing(), 1);
   // (Mix_Paused is not checked: SDL2_mixer records a pause by its tick count, so a pause in the first
   // millisecond after SDL's audio starts reads as "not paused".)
   device.Stop(voice);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Playing(), 0);
   EXPECT_EQ(device.ActiveVoices(), 0);
 
   // More voices than channels: the device makes room.
   std::vector<engine::VoiceId> voices;
   for (int i = 0; i < 40; ++i) voices.push_back(device.Start(Clip(0.5f), 1.0f, true, 0.25f));
-  EXPECT_EQ(Mix_Playing(-1), 40);
+  EXPECT_EQ(Playing(), 40);
   EXPECT_TRUE(device.Reopen(512));
   EXPECT_EQ(device.ActiveVoices(), 0);
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Playing(), 0);
 }
 
 TEST_F(MixerDeviceTest, FallsBackToTheDummyDriverWithoutASoundDevice) {
@@ -133,7 +137,7 @@ TEST_F(MixerDeviceTest, FallsBackToTheDummyDriverWithoutASoundDevice) {
   EXPECT_EQ(device.Driver(), "dummy");
   EXPECT_TRUE(Logged(engine::LogType::Warning, "no sound device"));
   device.Start(Clip(0.2f), 1.0f, false, 0.0f);
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(Playing(), 1);
 }
 
 TEST_F(MixerDeviceTest, TheSelectorChoosesTheDeviceOfNewEngines) {
@@ -144,11 +148,11 @@ TEST_F(MixerDeviceTest, TheSelectorChoosesTheDeviceOfNewEngines) {
   auto* source = engine::GameObject::Create("Speaker")->AddComponent<AudioSource>();
   source->SetClip(Clip(0.1f));
   source->Play();
-  EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_EQ(Playing(), 1);
   // The engine's bookkeeping, not the mixer's clock, decides when the clip ends.
   for (int i = 0; i < 7; ++i) windowed.RunFrame(1.0f / 60.0f);
   EXPECT_FALSE(source->isPlaying());
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(Playing(), 0);
 }
 
 }  // namespace
