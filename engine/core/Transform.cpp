@@ -43,8 +43,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   auto& from = SiblingList(go);
   const size_t index = IndexIn(from, &go);
   if (index == from.size()) return;
-  Owned owned = std::move(from[index]);
-  from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+  Owned owned;
+  if (GameObject* oldParent = go.parentObject()) {
+    owned = oldParent->TakeChildAt(index);
+  } else {
+    owned = std::move(from[index]);
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+  }
 
   MarkStale(kStaleAll, kStaleAll);
   if (newParent) {
@@ -52,7 +57,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go.parent_ = &p;
     parent_ = newParent;
     go.SetSceneRecursive(p.scene_);
-    p.children_.push_back(std::move(owned));
+    p.AddChild(std::move(owned));
   } else {
     go.parent_ = nullptr;
     parent_ = nullptr;
@@ -82,13 +87,12 @@ Transform& Transform::root() {
 }
 
 int Transform::childCount() const {
-  return static_cast<int>(gameObject().childObjects().size());
+  return static_cast<int>(children_.size());
 }
 
 Transform* Transform::GetChild(int index) const {
-  const auto& children = gameObject().childObjects();
-  if (index < 0 || static_cast<size_t>(index) >= children.size()) return nullptr;
-  return &children[static_cast<size_t>(index)]->transform();
+  if (index < 0 || static_cast<size_t>(index) >= children_.size()) return nullptr;
+  return children_[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
@@ -103,6 +107,10 @@ void Transform::SetSiblingIndex(int index) {
   if (from == list.size()) return;
   const size_t to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1));
   if (from == to) return;
+  if (GameObject* parent = go.parentObject()) {
+    parent->MoveChild(from, to);
+    return;
+  }
   Owned owned = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
@@ -180,7 +188,7 @@ void Transform::SetRotation(Quaternion world) {
 
 void Transform::MarkStaleBelow(uint8_t own, uint8_t below) {
   stale_ |= own;
-  for (const auto& child : gameObject().childObjects()) child->transform().MarkStale(below, below);
+  for (Transform* child : children_) child->MarkStale(below, below);
 }
 
 // Under an unlinked ancestor the parent's value stays stale after its refresh, and so does this one.

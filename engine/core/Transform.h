@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
@@ -134,6 +135,9 @@ class Transform : public Component {
   // The parent object's transform, kept beside the object's own link to its parent so that a refresh
   // climbs from transform to transform without touching the objects in between.
   Transform* parent_ = nullptr;
+  // The child objects' transforms, in their sibling order, kept by the object with its own child list:
+  // marking a subtree stale walks transforms only.
+  std::vector<Transform*> children_;
   Vector3 localPosition_;
   mutable Vector3 worldPosition_;
   Quaternion localRotation_;
