@@ -168,20 +168,34 @@ void GameObject::MoveChild(size_t from, size_t to) {
   children_.insert(children_.begin() + at, std::move(child));
 }
 
-void GameObject::RefreshChildren() {
+namespace {
+// The handles of every child walk in progress, one range per walk: a walk nested in a callback of
+// another pushes its range above and drops it before returning, so a refresh of many objects with
+// children allocates nothing once the stack has grown. The engine is single-threaded.
+std::vector<Ref<GameObject>>& ChildWalkStack() {
+  static std::vector<Ref<GameObject>> stack;
+  return stack;
+}
+}  // namespace
+
+template <class Visit>
+void GameObject::ForEachChildTakenNow(Visit&& visit) {
   if (children_.empty()) return;
-  // A child that moved away meanwhile was refreshed by the move; one that arrived, by its arrival.
-  for (const Ref<GameObject>& ref : ChildHandles()) {
-    GameObject* child = ref.get();
-    if (child && child->parent_ == this) child->RefreshActive(activeInHierarchy_);
+  auto& stack = ChildWalkStack();
+  const size_t begin = stack.size();
+  for (const auto& child : children_) stack.emplace_back(child.get());
+  const size_t end = stack.size();
+  // By index: nested walks may grow (and move) the stack.
+  for (size_t i = begin; i < end; ++i) {
+    GameObject* child = stack[i].get();
+    if (child && child->parent_ == this) visit(*child);
   }
+  stack.resize(begin);
 }
 
-std::vector<Ref<GameObject>> GameObject::ChildHandles() const {
-  std::vector<Ref<GameObject>> children;
-  children.reserve(children_.size());
-  for (const auto& child : children_) children.emplace_back(child.get());
-  return children;
+void GameObject::RefreshChildren() {
+  // A child that moved away meanwhile was refreshed by the move; one that arrived, by its arrival.
+  ForEachChildTakenNow([this](GameObject& child) { child.RefreshActive(activeInHierarchy_); });
 }
 
 void GameObject::SetDyingTree(bool dying) {
@@ -210,9 +224,8 @@ bool GameObject::SendMessage(std::string_view name, const std::any& argument) {
 
 bool GameObject::BroadcastMessage(std::string_view name, const std::any& argument) {
   bool handled = SendMessage(name, argument);
-  for (const Ref<GameObject>& child : ChildHandles()) {
-    if (child && child->parent_ == this) handled = child->BroadcastMessage(name, argument) || handled;
-  }
+  ForEachChildTakenNow(
+      [&](GameObject& child) { handled = child.BroadcastMessage(name, argument) || handled; });
   return handled;
 }
 

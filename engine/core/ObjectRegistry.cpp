@@ -41,8 +41,11 @@ void CompactList(std::vector<Behaviour*>& list, IndexOf indexOf) {
   for (size_t r = 0; r < list.size(); ++r) {
     Behaviour* b = list[r];
     if (!b) continue;
-    indexOf(*b) = static_cast<int32_t>(w);
-    list[w++] = b;
+    if (w != r) {  // those before the first hole keep their place, and their memory is left alone
+      indexOf(*b) = static_cast<int32_t>(w);
+      list[w] = b;
+    }
+    ++w;
   }
   list.resize(w);
 }
@@ -60,16 +63,21 @@ void ObjectRegistry::OnBehaviourActivated(Behaviour* b) {
 
 void ObjectRegistry::OnBehaviourDeactivated(Behaviour* b) {
   b->registered_ = false;
-  if (RemoveFrom(updates_, b, b->updateIndex_)) holes_ = true;
-  if (RemoveFrom(lateUpdates_, b, b->lateUpdateIndex_)) holes_ = true;
+  if (RemoveFrom(updates_, b, b->updateIndex_)) ++updateHoles_;
+  if (RemoveFrom(lateUpdates_, b, b->lateUpdateIndex_)) ++lateUpdateHoles_;
   --live_;
 }
 
 void ObjectRegistry::Compact() {
-  if (!holes_) return;
-  CompactList(updates_, [](Behaviour& b) -> int32_t& { return b.updateIndex_; });
-  CompactList(lateUpdates_, [](Behaviour& b) -> int32_t& { return b.lateUpdateIndex_; });
-  holes_ = false;
+  const auto due = [](size_t holes, size_t size) { return holes > 0 && holes * 4 >= size; };
+  if (due(updateHoles_, updates_.size())) {
+    CompactList(updates_, [](Behaviour& b) -> int32_t& { return b.updateIndex_; });
+    updateHoles_ = 0;
+  }
+  if (due(lateUpdateHoles_, lateUpdates_.size())) {
+    CompactList(lateUpdates_, [](Behaviour& b) -> int32_t& { return b.lateUpdateIndex_; });
+    lateUpdateHoles_ = 0;
+  }
 }
 
 void ObjectRegistry::RunStartsAndUpdates() {
