@@ -178,7 +178,7 @@ Vector3 Transform::TransformVector(Vector3 local) const {
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+  SetLocalPosition(p && !p->IdentityChain() ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -202,10 +202,14 @@ void Transform::RefreshPosition() const {
   if (p->stale_ & kStalePosition) p->RefreshPosition();
   // Through the parents' local values one level at a time, as the point transform does, so the
   // position rounds exactly as that walk of the chain. A child at its parent's origin (a trail, a
-  // muzzle) skips the walk where it cannot change a bit.
-  worldPosition_ = SameBits(localPosition_, Vector3{}) && p->KeepsOriginBits()
-                       ? p->worldPosition_
-                       : p->TransformPoint(localPosition_);
+  // muzzle) skips the walk where it cannot change a bit, and so does a child of a chain of identities.
+  if (SameBits(localPosition_, Vector3{}) && p->KeepsOriginBits()) {
+    worldPosition_ = p->worldPosition_;
+  } else if (p->IdentityChain()) {
+    worldPosition_ = {localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f};
+  } else {
+    worldPosition_ = p->TransformPoint(localPosition_);
+  }
   if (!unlinked_ && !(p->stale_ & kStalePosition)) stale_ &= ~kStalePosition;
 }
 

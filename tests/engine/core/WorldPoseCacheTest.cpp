@@ -177,6 +177,16 @@ TEST_F(WorldPoseCache, MatchesAWalkOfTheChainAfterEveryKindOfChange) {
            if (s.Coin()) p->SetLocalScale(engine::Vector3::one());
          }
        }},
+      {"Back to the identity (so a chain of them may form), then a world point holding -0 below it",
+       [](Scene& s) {
+         Transform& t = s.Any();
+         t.SetLocalPosition({});
+         t.SetLocalRotation(s.Coin() ? Quaternion() : Quaternion(0, 0, 0, -1));
+         t.SetLocalScale(Vector3::one());
+         if (t.childCount() > 0)
+           t.GetChild(0)->SetPosition({-0.0f, s.Uniform(-3, 3), s.Coin() ? -0.0f : 1.5f});
+         if (s.Coin()) t.SetLocalPosition({-0.0f, 0.0f, 0.0f});
+       }},
       {"SetSiblingIndex", [](Scene& s) { s.Any().SetAsFirstSibling(); }},
       {"SetSiblingIndex to any place, or past the end",
        [](Scene& s) { s.Any().SetSiblingIndex(std::uniform_int_distribution<int>(-1, 6)(s.rng)); }},
