@@ -8,10 +8,6 @@
 
 namespace engine {
 
-Transform& Component::transform() const {
-  return gameObject_->transform();
-}
-
 bool Component::CompareTag(std::string_view tag) const {
   return gameObject_->CompareTag(tag);
 }
@@ -40,10 +36,6 @@ void Behaviour::SetEnabled(bool enabled) {
     registry.OnBehaviourDeactivated(this);
     detail::InvokeCallback("OnDisable", *this, [this] { OnDisable(); });
   }
-}
-
-bool Behaviour::isActiveAndEnabled() const {
-  return enabled_ && gameObject().activeInHierarchy();
 }
 
 }  // namespace engine

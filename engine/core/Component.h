@@ -19,7 +19,9 @@ class Transform;
 class Component : public Object {
  public:
   GameObject& gameObject() const { return *gameObject_; }
-  Transform& transform() const;
+  // Kept beside the object link, so the many per-frame reads of a component's transform load one
+  // pointer instead of going through the object.
+  Transform& transform() const { return *transform_; }
 
   template <class T>
   T* GetComponent() const;
@@ -54,6 +56,7 @@ class Component : public Object {
   friend class ObjectRegistry;
   friend class Behaviour;
   GameObject* gameObject_ = nullptr;
+  Transform* transform_ = nullptr;  // the object's transform, set when the component is attached
   std::optional<CancellationTokenSource> destroyCts_;
   bool awoken_ = false;
   bool tornDown_ = false;
@@ -66,7 +69,9 @@ class Behaviour : public Component {
   Behaviour() { kind_ = Kind::Behaviour; }
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
-  bool isActiveAndEnabled() const;
+  // Answered from this behaviour's own fields: its object keeps `objectActive_` equal to its
+  // active-in-hierarchy flag, so the check reads no other object.
+  bool isActiveAndEnabled() const { return enabled_ && objectActive_; }
 
  protected:
   virtual void OnEnable() {}
@@ -96,6 +101,7 @@ class Behaviour : public Component {
   }
 
   bool enabled_ = true;
+  bool objectActive_ = false;  // mirrors gameObject().activeInHierarchy(), written wherever that changes
   bool started_ = false;
   bool registered_ = false;  // in the registry's update lists (enabled and active in hierarchy)
   // Set by AddComponent from the concrete type; a behaviour made any other way is visited by both.

@@ -14,12 +14,14 @@ GameObject::GameObject(std::string name) : Object(std::move(name)) {
   components_.reserve(4);  // the transform and the few components most objects get
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
+  t->transform_ = t.get();
   transform_ = t.get();
   components_.push_back(std::move(t));
 }
 
 GameObject::~GameObject() {
   // Children first, then components in reverse order of addition (the transform last).
+  transform_->children_.clear();
   children_.clear();
   while (!components_.empty()) {
     ComponentsChanged();  // before the component's destructor runs: it may look components up
@@ -36,7 +38,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     go->transform_->parent_ = parent;
     go->scene_ = p.scene_;
     go->dying_ = p.dying_;  // made under a dying object: it goes with that tree
-    p.children_.push_back(std::move(owned));
+    p.AddChild(std::move(owned));
   } else {
     SceneData& scene = Engine::Current().Scenes().ActiveSceneData();
     go->scene_ = &scene;
@@ -57,6 +59,8 @@ bool GameObject::IsTornDown(const Component* c) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->gameObject_ = this;
+  c->transform_ = transform_;
+  if (auto* b = c->AsBehaviour()) b->objectActive_ = activeInHierarchy_;
   components_.push_back(std::move(component));
   ComponentsChanged();
   if (tearingDown_) {
@@ -105,7 +109,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::RefreshActive(bool parentActive) {
   const bool now = parentActive && activeSelf_ && !constructing_ && !dying_;
   if (now == activeInHierarchy_) return;
-  activeInHierarchy_ = now;
+  SetActiveInHierarchy(now);
   ObjectRegistry& registry = Engine::Current().Objects();
   {
     // Index loops: callbacks may add components (they join the walk) or flip the state back (it stops).
@@ -137,20 +141,61 @@ void GameObject::RefreshActive(bool parentActive) {
   RefreshChildren();
 }
 
-void GameObject::RefreshChildren() {
-  if (children_.empty()) return;
-  // A child that moved away meanwhile was refreshed by the move; one that arrived, by its arrival.
-  for (const Ref<GameObject>& ref : ChildHandles()) {
-    GameObject* child = ref.get();
-    if (child && child->parent_ == this) child->RefreshActive(activeInHierarchy_);
+void GameObject::SetActiveInHierarchy(bool active) {
+  activeInHierarchy_ = active;
+  for (const auto& c : components_) {
+    if (auto* b = c->AsBehaviour()) b->objectActive_ = active;
   }
 }
 
-std::vector<Ref<GameObject>> GameObject::ChildHandles() const {
-  std::vector<Ref<GameObject>> children;
-  children.reserve(children_.size());
-  for (const auto& child : children_) children.emplace_back(child.get());
-  return children;
+void GameObject::AddChild(std::unique_ptr<GameObject> child) {
+  transform_->children_.push_back(child->transform_);
+  children_.push_back(std::move(child));
+}
+
+std::unique_ptr<GameObject> GameObject::TakeChildAt(size_t index) {
+  const auto at = static_cast<std::ptrdiff_t>(index);
+  std::unique_ptr<GameObject> child = std::move(children_[index]);
+  children_.erase(children_.begin() + at);
+  transform_->children_.erase(transform_->children_.begin() + at);
+  return child;
+}
+
+void GameObject::MoveChild(size_t from, size_t to) {
+  std::unique_ptr<GameObject> child = TakeChildAt(from);
+  const auto at = static_cast<std::ptrdiff_t>(to);
+  transform_->children_.insert(transform_->children_.begin() + at, child->transform_);
+  children_.insert(children_.begin() + at, std::move(child));
+}
+
+namespace {
+// The handles of every child walk in progress, one range per walk: a walk nested in a callback of
+// another pushes its range above and drops it before returning, so a refresh of many objects with
+// children allocates nothing once the stack has grown. The engine is single-threaded.
+std::vector<Ref<GameObject>>& ChildWalkStack() {
+  static std::vector<Ref<GameObject>> stack;
+  return stack;
+}
+}  // namespace
+
+template <class Visit>
+void GameObject::ForEachChildTakenNow(Visit&& visit) {
+  if (children_.empty()) return;
+  auto& stack = ChildWalkStack();
+  const size_t begin = stack.size();
+  for (const auto& child : children_) stack.emplace_back(child.get());
+  const size_t end = stack.size();
+  // By index: nested walks may grow (and move) the stack.
+  for (size_t i = begin; i < end; ++i) {
+    GameObject* child = stack[i].get();
+    if (child && child->parent_ == this) visit(*child);
+  }
+  stack.resize(begin);
+}
+
+void GameObject::RefreshChildren() {
+  // A child that moved away meanwhile was refreshed by the move; one that arrived, by its arrival.
+  ForEachChildTakenNow([this](GameObject& child) { child.RefreshActive(activeInHierarchy_); });
 }
 
 void GameObject::SetDyingTree(bool dying) {
@@ -179,9 +224,8 @@ bool GameObject::SendMessage(std::string_view name, const std::any& argument) {
 
 bool GameObject::BroadcastMessage(std::string_view name, const std::any& argument) {
   bool handled = SendMessage(name, argument);
-  for (const Ref<GameObject>& child : ChildHandles()) {
-    if (child && child->parent_ == this) handled = child->BroadcastMessage(name, argument) || handled;
-  }
+  ForEachChildTakenNow(
+      [&](GameObject& child) { handled = child.BroadcastMessage(name, argument) || handled; });
   return handled;
 }
 

@@ -145,9 +145,17 @@ class GameObject final : public Object {
   static bool IsTornDown(const Component* c);
   // Recomputes active-in-hierarchy below here and sends Awake/OnEnable/OnDisable accordingly.
   void RefreshActive(bool parentActive);
+  // The only writer of activeInHierarchy_: it keeps each behaviour's copy of the flag equal to it.
+  void SetActiveInHierarchy(bool active);
+  // The only writers of children_: each keeps the transform's child list in the same order.
+  void AddChild(std::unique_ptr<GameObject> child);
+  std::unique_ptr<GameObject> TakeChildAt(size_t index);
+  void MoveChild(size_t from, size_t to);
   void RefreshChildren();
-  // Handles of the children as they are now, for walks whose callbacks may destroy or move any of them.
-  std::vector<Ref<GameObject>> ChildHandles() const;
+  // Calls `visit` with each child that is still alive and still this object's child, from handles of
+  // the children taken before the first call: the callbacks may destroy or move any of them.
+  template <class Visit>
+  void ForEachChildTakenNow(Visit&& visit);
   void SetSceneRecursive(SceneData* scene);
   bool ParentActive() const;
   // Marks this object and its descendants as part of a tree being torn down (or no longer).

@@ -41,8 +41,11 @@ void CompactList(std::vector<Behaviour*>& list, IndexOf indexOf) {
   for (size_t r = 0; r < list.size(); ++r) {
     Behaviour* b = list[r];
     if (!b) continue;
-    indexOf(*b) = static_cast<int32_t>(w);
-    list[w++] = b;
+    if (w != r) {  // those before the first hole keep their place, and their memory is left alone
+      indexOf(*b) = static_cast<int32_t>(w);
+      list[w] = b;
+    }
+    ++w;
   }
   list.resize(w);
 }
@@ -60,16 +63,21 @@ void ObjectRegistry::OnBehaviourActivated(Behaviour* b) {
 
 void ObjectRegistry::OnBehaviourDeactivated(Behaviour* b) {
   b->registered_ = false;
-  if (RemoveFrom(updates_, b, b->updateIndex_)) holes_ = true;
-  if (RemoveFrom(lateUpdates_, b, b->lateUpdateIndex_)) holes_ = true;
+  if (RemoveFrom(updates_, b, b->updateIndex_)) ++updateHoles_;
+  if (RemoveFrom(lateUpdates_, b, b->lateUpdateIndex_)) ++lateUpdateHoles_;
   --live_;
 }
 
 void ObjectRegistry::Compact() {
-  if (!holes_) return;
-  CompactList(updates_, [](Behaviour& b) -> int32_t& { return b.updateIndex_; });
-  CompactList(lateUpdates_, [](Behaviour& b) -> int32_t& { return b.lateUpdateIndex_; });
-  holes_ = false;
+  const auto due = [](size_t holes, size_t size) { return holes > 0 && holes * 4 >= size; };
+  if (due(updateHoles_, updates_.size())) {
+    CompactList(updates_, [](Behaviour& b) -> int32_t& { return b.updateIndex_; });
+    updateHoles_ = 0;
+  }
+  if (due(lateUpdateHoles_, lateUpdates_.size())) {
+    CompactList(lateUpdates_, [](Behaviour& b) -> int32_t& { return b.lateUpdateIndex_; });
+    lateUpdateHoles_ = 0;
+  }
 }
 
 void ObjectRegistry::RunStartsAndUpdates() {
@@ -160,28 +168,46 @@ void ObjectRegistry::RunDeferredDestroys(double scaledTime) {
   // Take every due tree out of its sibling list in one pass per list, so destroying many objects costs
   // linear time rather than a search and an erase each.
   std::vector<std::unique_ptr<GameObject>> taken;
-  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  // Each list with the transform whose child list mirrors it (none for a scene's roots).
+  struct SiblingList {
+    std::vector<std::unique_ptr<GameObject>>* objects;
+    std::vector<Transform*>* transforms;
+  };
+  std::vector<SiblingList> lists;
   for (const Ref<Object>& ref : order) {
     Object* o = ref.get();
     auto* go = o->kind() == Kind::GameObject ? static_cast<GameObject*>(o) : nullptr;
     if (!go) continue;
-    auto* list = go->parent_ ? &go->parent_->children_ : (go->scene_ ? &go->scene_->roots : nullptr);
-    if (list && std::find(lists.begin(), lists.end(), list) == lists.end()) lists.push_back(list);
+    SiblingList list{nullptr, nullptr};
+    if (go->parent_) {
+      list = {&go->parent_->children_, &go->parent_->transform_->children_};
+    } else if (go->scene_) {
+      list.objects = &go->scene_->roots;
+    }
+    if (list.objects && std::none_of(lists.begin(), lists.end(),
+                                     [&](const SiblingList& l) { return l.objects == list.objects; })) {
+      lists.push_back(list);
+    }
   }
-  for (auto* list : lists) {
+  for (const SiblingList& list : lists) {
+    auto& objects = *list.objects;
     size_t w = 0;
-    for (size_t r = 0; r < list->size(); ++r) {
-      GameObject* go = (*list)[r].get();
+    for (size_t r = 0; r < objects.size(); ++r) {
+      GameObject* go = objects[r].get();
       if (go->destroyPass_ == pass) {
         go->takenIndex_ = taken.size();
         go->transform().UnlinkFromParent();
-        taken.push_back(std::move((*list)[r]));
+        taken.push_back(std::move(objects[r]));
       } else {
-        if (w != r) (*list)[w] = std::move((*list)[r]);
+        if (w != r) {
+          objects[w] = std::move(objects[r]);
+          if (list.transforms) (*list.transforms)[w] = go->transform_;
+        }
         ++w;
       }
     }
-    list->resize(w);
+    objects.resize(w);
+    if (list.transforms) list.transforms->resize(w);
   }
   for (auto& ref : order) {
     Object* o = ref.get();
@@ -207,19 +233,22 @@ void ObjectRegistry::DestroyNow(Object* object) {
     std::unique_ptr<GameObject> owned;
     // Searched from the back: a scene's teardown destroys its roots last first, so each is found at
     // once and the whole teardown stays linear in the number of roots.
-    auto take = [&](std::vector<std::unique_ptr<GameObject>>& list) {
+    const auto indexFromBack = [go](const std::vector<std::unique_ptr<GameObject>>& list) {
       for (size_t i = list.size(); i-- > 0;) {
-        if (list[i].get() == go) {
-          owned = std::move(list[i]);
-          list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
-          return;
-        }
+        if (list[i].get() == go) return i;
       }
+      return list.size();
     };
-    if (go->parent_) {
-      take(go->parent_->children_);
+    if (GameObject* parent = go->parent_) {
+      const size_t i = indexFromBack(parent->children_);
+      if (i < parent->children_.size()) owned = parent->TakeChildAt(i);
     } else if (go->scene_) {
-      take(go->scene_->roots);
+      auto& roots = go->scene_->roots;
+      const size_t i = indexFromBack(roots);
+      if (i < roots.size()) {
+        owned = std::move(roots[i]);
+        roots.erase(roots.begin() + static_cast<std::ptrdiff_t>(i));
+      }
     }
     if (!owned) return;  // already being torn down
     go->transform().UnlinkFromParent();

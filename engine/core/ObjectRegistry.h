@@ -42,14 +42,17 @@ class ObjectRegistry {
   void Compact();
 
   // The behaviours with an Update, and those with a LateUpdate, of their own. Slots are nulled on
-  // removal and compacted between passes.
+  // removal; a list is compacted between passes once a quarter of it is holes, since compacting
+  // rewrites the index of every behaviour after the first hole, and a pass skips a hole for the price
+  // of reading it.
   std::vector<Behaviour*> updates_;
   std::vector<Behaviour*> lateUpdates_;
+  size_t updateHoles_ = 0;
+  size_t lateUpdateHoles_ = 0;
   std::vector<Ref<Behaviour>> pendingStart_;
   std::vector<Pending> pendingDestroy_;
   size_t live_ = 0;
   int iterating_ = 0;
-  bool holes_ = false;
   uint64_t destroyPass_ = 0;
 };
 

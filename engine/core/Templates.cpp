@@ -47,7 +47,7 @@ GameObject* Templates::Build(const GameObjectTemplate& tmpl, Transform* parent, 
   // Hold activation while the builder runs, so the tree wakes up complete (the fresh root has only
   // its transform, which has no callbacks).
   root->constructing_ = true;
-  root->activeInHierarchy_ = false;
+  root->SetActiveInHierarchy(false);
   // A builder that throws is reported; what it built so far wakes as usual.
   if (builder) detail::InvokeCallback("the builder of template " + tmpl.name, *root, [&] { builder(*root); });
   if (!handle) return nullptr;  // the builder destroyed it

@@ -43,8 +43,13 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
   auto& from = SiblingList(go);
   const size_t index = IndexIn(from, &go);
   if (index == from.size()) return;
-  Owned owned = std::move(from[index]);
-  from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+  Owned owned;
+  if (GameObject* oldParent = go.parentObject()) {
+    owned = oldParent->TakeChildAt(index);
+  } else {
+    owned = std::move(from[index]);
+    from.erase(from.begin() + static_cast<std::ptrdiff_t>(index));
+  }
 
   MarkStale(kStaleAll, kStaleAll);
   if (newParent) {
@@ -52,7 +57,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     go.parent_ = &p;
     parent_ = newParent;
     go.SetSceneRecursive(p.scene_);
-    p.children_.push_back(std::move(owned));
+    p.AddChild(std::move(owned));
   } else {
     go.parent_ = nullptr;
     parent_ = nullptr;
@@ -82,13 +87,12 @@ Transform& Transform::root() {
 }
 
 int Transform::childCount() const {
-  return static_cast<int>(gameObject().childObjects().size());
+  return static_cast<int>(children_.size());
 }
 
 Transform* Transform::GetChild(int index) const {
-  const auto& children = gameObject().childObjects();
-  if (index < 0 || static_cast<size_t>(index) >= children.size()) return nullptr;
-  return &children[static_cast<size_t>(index)]->transform();
+  if (index < 0 || static_cast<size_t>(index) >= children_.size()) return nullptr;
+  return children_[static_cast<size_t>(index)];
 }
 
 int Transform::GetSiblingIndex() const {
@@ -103,6 +107,10 @@ void Transform::SetSiblingIndex(int index) {
   if (from == list.size()) return;
   const size_t to = static_cast<size_t>(std::clamp(index, 0, static_cast<int>(list.size()) - 1));
   if (from == to) return;
+  if (GameObject* parent = go.parentObject()) {
+    parent->MoveChild(from, to);
+    return;
+  }
   Owned owned = std::move(list[from]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(from));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(to), std::move(owned));
@@ -170,7 +178,7 @@ Vector3 Transform::TransformVector(Vector3 local) const {
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  SetLocalPosition(p ? p->InverseTransformPoint(world) : world);
+  SetLocalPosition(p && !p->IdentityChain() ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -180,7 +188,7 @@ void Transform::SetRotation(Quaternion world) {
 
 void Transform::MarkStaleBelow(uint8_t own, uint8_t below) {
   stale_ |= own;
-  for (const auto& child : gameObject().childObjects()) child->transform().MarkStale(below, below);
+  for (Transform* child : children_) child->MarkStale(below, below);
 }
 
 // Under an unlinked ancestor the parent's value stays stale after its refresh, and so does this one.
@@ -194,10 +202,14 @@ void Transform::RefreshPosition() const {
   if (p->stale_ & kStalePosition) p->RefreshPosition();
   // Through the parents' local values one level at a time, as the point transform does, so the
   // position rounds exactly as that walk of the chain. A child at its parent's origin (a trail, a
-  // muzzle) skips the walk where it cannot change a bit.
-  worldPosition_ = SameBits(localPosition_, Vector3{}) && p->KeepsOriginBits()
-                       ? p->worldPosition_
-                       : p->TransformPoint(localPosition_);
+  // muzzle) skips the walk where it cannot change a bit, and so does a child of a chain of identities.
+  if (SameBits(localPosition_, Vector3{}) && p->KeepsOriginBits()) {
+    worldPosition_ = p->worldPosition_;
+  } else if (p->IdentityChain()) {
+    worldPosition_ = {localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f};
+  } else {
+    worldPosition_ = p->TransformPoint(localPosition_);
+  }
   if (!unlinked_ && !(p->stale_ & kStalePosition)) stale_ &= ~kStalePosition;
 }
 

@@ -2,6 +2,7 @@
 #include <bit>
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Quaternion.h"
@@ -38,18 +39,22 @@ class Transform : public Component {
   void SetLocalPosition(Vector3 p) {
     if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
+    SetIdentityPart(kAtOrigin, SameBits(p, Vector3{}));
     MarkStale(kStalePosition, kStalePosition);
   }
   Quaternion localRotation() const { return localRotation_; }
   void SetLocalRotation(Quaternion q) {
     if (SameBits(localRotation_, q)) return;
     localRotation_ = q;
+    // Rotating a point by it returns the point as it is (see Quaternion), whatever w holds.
+    SetIdentityPart(kUnrotated, q.x == 0.0f && q.y == 0.0f && q.z == 0.0f);
     MarkStale(kStaleRotation, kStalePosition | kStaleRotation);
   }
   Vector3 localScale() const { return localScale_; }
   void SetLocalScale(Vector3 s) {
     if (SameBits(localScale_, s)) return;
     localScale_ = s;
+    SetIdentityPart(kUnscaled, SameBits(s, Vector3::one()));
     MarkStale(kStaleScale, kStalePosition | kStaleScale);
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -116,6 +121,21 @@ class Transform : public Component {
   static bool SameBits(Quaternion a, Quaternion b) {
     return SameBits(a.x, b.x) && SameBits(a.y, b.y) && SameBits(a.z, b.z) && SameBits(a.w, b.w);
   }
+  // Holders of many objects (pools, layers of a scene) sit at the origin, unrotated and unscaled. Such
+  // a transform maps a point p to p + (+0) and back to p itself, to the bit: the scale multiplies by
+  // 1, the rotation returns the point untouched, and adding +0 changes only a -0 (to +0). Where the
+  // whole chain up to the root is such, a child's world position is its local position plus +0 and a
+  // world position given to it is its local one, so those skip the walk up the chain.
+  enum : uint8_t { kAtOrigin = 1, kUnrotated = 2, kUnscaled = 4, kIdentity = 7 };
+  void SetIdentityPart(uint8_t part, bool holds) {
+    identityParts_ = holds ? (identityParts_ | part) : (identityParts_ & ~part);
+  }
+  bool IdentityChain() const {
+    for (const Transform* t = this; t; t = t->parent_) {
+      if (t->identityParts_ != kIdentity) return false;
+    }
+    return true;
+  }
   // Each refreshes the parent's value first, so this one can be kept; it stays stale while the
   // parent's does (under an unlinked ancestor), which keeps the rule above.
   void RefreshPosition() const;
@@ -130,10 +150,14 @@ class Transform : public Component {
   // Each local value sits next to its cached world value, and the stale bits next to the positions,
   // so that moving an object or reading its position touches as little memory as possible.
   mutable uint8_t stale_ = kStaleAll;
+  uint8_t identityParts_ = kIdentity;  // which of the local values are the identity's
   bool unlinked_ = false;
   // The parent object's transform, kept beside the object's own link to its parent so that a refresh
   // climbs from transform to transform without touching the objects in between.
   Transform* parent_ = nullptr;
+  // The child objects' transforms, in their sibling order, kept by the object with its own child list:
+  // marking a subtree stale walks transforms only.
+  std::vector<Transform*> children_;
   Vector3 localPosition_;
   mutable Vector3 worldPosition_;
   Quaternion localRotation_;

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <type_traits>
 #include <utility>
 
@@ -46,42 +45,48 @@ auto ObserveEveryValueChanged(Ref<S> source, F selector) {
       if (done) done();
       return Subscription();
     }
+    // The whole state of the observer, held by value in the closure the frame list calls, so a
+    // frame's call reads that closure and the source, nothing in between.
     struct Watch {
       Ref<S> source;
       F selector;
       std::function<void(const R&)> next;
       std::function<void()> done;
-      std::optional<R> last;
-      uint64_t id = 0;
+      R last;
+      detail::ObserverList<int64_t>* list;  // owns this closure, so outlives it
+      uint64_t id;
       bool ended = false;
+
+      void operator()(const int64_t&) {
+        if (ended) return;
+        S* const alive = source.get();
+        if (!alive) {
+          ended = true;
+          list->Remove(id);  // inside the frame's notification: only marked, this closure lives on
+          if (done) done();
+          return;
+        }
+        R current = selector(*alive);
+        if (ValueEquals<R>()(last, current)) return;
+        last = std::move(current);
+        next(last);
+      }
     };
-    auto watch =
-        std::make_shared<Watch>(Watch{source, selector, std::move(next), std::move(done), std::nullopt});
-    watch->last.emplace(watch->selector(*target));
-    watch->next(*watch->last);
-    if (!watch->source) {
-      if (watch->done) watch->done();
+    F select = selector;
+    R first = select(*target);
+    next(first);
+    if (!source) {
+      if (done) done();
       return Subscription();
     }
     const auto& frames = Engine::Current().GetService<RxFrameService>().Frames();
-    detail::ObserverList<int64_t>* const list = frames.get();  // owns the closure below, so outlives it
-    const uint64_t id = list->Add(
-        [watch, list](const int64_t&) {
-          if (watch->ended) return;
-          S* const alive = watch->source.get();
-          if (!alive) {
-            watch->ended = true;
-            list->Remove(watch->id);
-            if (watch->done) watch->done();
-            return;
-          }
-          R current = watch->selector(*alive);
-          if (ValueEquals<R>()(*watch->last, current)) return;
-          *watch->last = std::move(current);
-          watch->next(*watch->last);
+    detail::ObserverList<int64_t>* const list = frames.get();
+    const uint64_t id = list->AddMadeWithId(
+        [&](uint64_t newId) {
+          return Watch{source, std::move(select), std::move(next), std::move(done), std::move(first), list,
+                       newId};
         },
         {});
-    watch->id = id;
     return Subscription(list, id);
   });
 }

@@ -89,9 +89,15 @@ class ObserverList : public ObserverListBase {
 
   // The id of the new observer; 0 (nothing added) once the list is closed.
   uint64_t Add(Next next, Done done) {
+    return AddMadeWithId([&next](uint64_t) { return std::move(next); }, std::move(done));
+  }
+  // Add() for an observer that removes itself: `make(id)` builds it knowing its id, so it can hold
+  // everything it needs by value (one allocation for a per-frame observer to read, not two).
+  template <class MakeNext>
+  uint64_t AddMadeWithId(MakeNext&& make, Done done) {
     if (closed_) return 0;
     const uint64_t id = nextId_++;
-    Entry entry{id, std::move(next), std::move(done), true, version_};
+    Entry entry{id, Next(make(id)), std::move(done), true, version_};
     if (depth_ > 0) {
       pending_.push_back(std::make_unique<Entry>(std::move(entry)));
     } else {

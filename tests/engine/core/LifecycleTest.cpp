@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@ namespace {
 
 using engine::Behaviour;
 using engine::GameObject;
+using engine::Transform;
 
 std::vector<std::string> g_events;
 
@@ -103,6 +105,77 @@ TEST_F(Lifecycle, PassesVisitTheBehavioursThatOverrideTheirHookInEnableOrder) {
   go->GetComponent<Recorder>()->SetEnabled(false);
   RunFrames(1);
   EXPECT_EQ(Take(), (V{"r.OnDisable", "i.Update", "l.Update", "u.Update", "i.LateUpdate", "l.LateUpdate"}));
+}
+
+// Checks, from inside every callback it gets, that each live probe's isActiveAndEnabled() is its
+// enabled flag and its object's active-in-hierarchy flag as they stand at that moment.
+class ActiveProbe : public Behaviour {
+ public:
+  static inline std::vector<engine::Ref<ActiveProbe>> all;
+  static inline std::vector<std::string> faults;
+  static void CheckAll(const char* when) {
+    for (const auto& p : all) {
+      if (p && p->isActiveAndEnabled() != (p->enabled() && p->gameObject().activeInHierarchy())) {
+        faults.push_back(p->gameObject().name() + " in " + when);
+      }
+    }
+  }
+
+ protected:
+  void Awake() override { CheckAll("Awake"); }
+  void OnEnable() override { CheckAll("OnEnable"); }
+  void OnDisable() override { CheckAll("OnDisable"); }
+  void OnDestroy() override { CheckAll("OnDestroy"); }
+};
+
+TEST_F(Lifecycle, IsActiveAndEnabledFollowsTheObjectItsAncestorsAndTheBehaviour) {
+  ActiveProbe::all.clear();
+  ActiveProbe::faults.clear();
+  std::mt19937 rng(7);
+  const auto pick = [&rng](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
+  std::vector<engine::Ref<GameObject>> objects;
+  const auto live = [&] {
+    std::erase_if(objects, [](const engine::Ref<GameObject>& o) { return !o; });
+    std::erase_if(ActiveProbe::all, [](const engine::Ref<ActiveProbe>& p) { return !p; });
+  };
+  const auto add = [&] {
+    Transform* parent =
+        objects.empty() || pick(3) == 0 ? nullptr : &objects[pick(objects.size())]->transform();
+    GameObject* go = GameObject::Create("o" + std::to_string(objects.size()), parent);
+    objects.emplace_back(go);
+    ActiveProbe::all.emplace_back(go->AddComponent<ActiveProbe>());
+  };
+  for (int i = 0; i < 10; ++i) add();
+  for (int step = 0; step < 300; ++step) {
+    live();
+    while (objects.size() < 6) add();
+    GameObject& go = *objects[pick(objects.size())];
+    switch (pick(6)) {
+      case 0:
+        go.SetActive(!go.activeSelf());
+        break;
+      case 1: {
+        ActiveProbe& p = *ActiveProbe::all[pick(ActiveProbe::all.size())];
+        p.SetEnabled(!p.enabled());
+        break;
+      }
+      case 2:
+        ActiveProbe::all.emplace_back(go.AddComponent<ActiveProbe>());
+        break;
+      case 3:
+        go.transform().SetParent(pick(3) == 0 ? nullptr : &objects[pick(objects.size())]->transform());
+        break;
+      case 4:
+        engine::Object::Destroy(&go);
+        RunFrames(1);
+        break;
+      default:
+        add();
+        break;
+    }
+    ActiveProbe::CheckAll("step");
+    ASSERT_EQ(ActiveProbe::faults, std::vector<std::string>{}) << "step " << step;
+  }
 }
 
 // A probe that, when destroyed, looks up a component added after it (so destroyed before it).

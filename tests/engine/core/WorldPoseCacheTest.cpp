@@ -63,6 +63,22 @@ std::string CompareWithWalk(const Transform& t, unsigned reads = kAll) {
   return {};
 }
 
+// Empty when the transform's children, as GetChild lists them, are its object's child objects in the
+// same order, each naming it as its parent; else what differs.
+std::string CompareChildLists(const Transform& t) {
+  const auto& objects = t.gameObject().childObjects();
+  const std::string who = t.gameObject().name();
+  if (t.childCount() != static_cast<int>(objects.size())) return who + ": child count";
+  for (size_t i = 0; i < objects.size(); ++i) {
+    const Transform* child = t.GetChild(static_cast<int>(i));
+    if (child != &objects[i]->transform()) return who + ": child " + std::to_string(i);
+    if (child->parent() != &t || child->GetSiblingIndex() != static_cast<int>(i)) {
+      return who + ": child " + std::to_string(i) + " names another parent or place";
+    }
+  }
+  return {};
+}
+
 struct Scene {
   Scene(uint32_t seed, std::function<void()> runFrame) : rng(seed), runFrame(std::move(runFrame)) {}
 
@@ -161,7 +177,19 @@ TEST_F(WorldPoseCache, MatchesAWalkOfTheChainAfterEveryKindOfChange) {
            if (s.Coin()) p->SetLocalScale(engine::Vector3::one());
          }
        }},
+      {"Back to the identity (so a chain of them may form), then a world point holding -0 below it",
+       [](Scene& s) {
+         Transform& t = s.Any();
+         t.SetLocalPosition({});
+         t.SetLocalRotation(s.Coin() ? Quaternion() : Quaternion(0, 0, 0, -1));
+         t.SetLocalScale(Vector3::one());
+         if (t.childCount() > 0)
+           t.GetChild(0)->SetPosition({-0.0f, s.Uniform(-3, 3), s.Coin() ? -0.0f : 1.5f});
+         if (s.Coin()) t.SetLocalPosition({-0.0f, 0.0f, 0.0f});
+       }},
       {"SetSiblingIndex", [](Scene& s) { s.Any().SetAsFirstSibling(); }},
+      {"SetSiblingIndex to any place, or past the end",
+       [](Scene& s) { s.Any().SetSiblingIndex(std::uniform_int_distribution<int>(-1, 6)(s.rng)); }},
       {"DetachChildren", [](Scene& s) { s.Any().DetachChildren(); }},
       {"Create under a parent", [](Scene& s) { s.Add(s.Coin() ? &s.Any() : nullptr); }},
       {"DestroyImmediate of a middle node",
@@ -171,6 +199,13 @@ TEST_F(WorldPoseCache, MatchesAWalkOfTheChainAfterEveryKindOfChange) {
       {"Destroy of a middle node at the end of the frame",
        [](Scene& s) {
          if (Transform* m = s.Middle()) engine::Object::Destroy(&m->gameObject());
+         s.runFrame();
+       }},
+      {"Destroy of every other child of one parent in one frame",
+       [](Scene& s) {
+         Transform* m = s.Middle();
+         if (!m) return;
+         for (int i = 0; i < m->childCount(); i += 2) engine::Object::Destroy(&m->GetChild(i)->gameObject());
          s.runFrame();
        }},
   };
@@ -193,6 +228,7 @@ TEST_F(WorldPoseCache, MatchesAWalkOfTheChainAfterEveryKindOfChange) {
         const unsigned reads = std::uniform_int_distribution<unsigned>(0, kAll)(scene.rng);
         const std::string diff = CompareWithWalk(o->transform(), reads);
         ASSERT_EQ(diff, "") << "after " << m.name << " (step " << step << ")";
+        ASSERT_EQ(CompareChildLists(o->transform()), "") << "after " << m.name << " (step " << step << ")";
       }
     }
     for (const auto& o : scene.objects) {
