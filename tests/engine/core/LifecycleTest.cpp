@@ -1,3 +1,4 @@
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -108,11 +109,13 @@ TEST_F(Lifecycle, PassesVisitTheBehavioursThatOverrideTheirHookInEnableOrder) {
 }
 
 // Checks, from inside every callback it gets, that each live probe's isActiveAndEnabled() is its
-// enabled flag and its object's active-in-hierarchy flag as they stand at that moment.
+// enabled flag and its object's active-in-hierarchy flag as they stand at that moment. With `meddle`
+// set, its OnEnable, OnDisable and Update also change the tree while the engine is walking it.
 class ActiveProbe : public Behaviour {
  public:
   static inline std::vector<engine::Ref<ActiveProbe>> all;
   static inline std::vector<std::string> faults;
+  static inline std::function<void(ActiveProbe&)> meddle;
   static void CheckAll(const char* when) {
     for (const auto& p : all) {
       if (p && p->isActiveAndEnabled() != (p->enabled() && p->gameObject().activeInHierarchy())) {
@@ -123,15 +126,32 @@ class ActiveProbe : public Behaviour {
 
  protected:
   void Awake() override { CheckAll("Awake"); }
-  void OnEnable() override { CheckAll("OnEnable"); }
-  void OnDisable() override { CheckAll("OnDisable"); }
+  void OnEnable() override { Check("OnEnable"); }
+  void OnDisable() override { Check("OnDisable"); }
+  void Update() override { Check("Update"); }
   void OnDestroy() override { CheckAll("OnDestroy"); }
+
+ private:
+  // One level deep: what a meddling callback sets off only checks, so no probe is destroyed while a
+  // method of its own is running.
+  void Check(const char* when) {
+    CheckAll(when);
+    static bool meddling = false;
+    if (!meddle || meddling) return;
+    meddling = true;
+    meddle(*this);
+    meddling = false;
+    CheckAll(when);
+  }
 };
 
-TEST_F(Lifecycle, IsActiveAndEnabledFollowsTheObjectItsAncestorsAndTheBehaviour) {
+// Random changes to a small forest of probed objects; with `meddling`, callbacks change it too: they
+// add probes to the object whose components are being walked, destroy other probes at once, flip and
+// move objects while a cascade runs, and destroy objects during the update pass.
+void RunActiveProbeSteps(uint32_t seed, bool meddling, const std::function<void()>& runFrame) {
   ActiveProbe::all.clear();
   ActiveProbe::faults.clear();
-  std::mt19937 rng(7);
+  std::mt19937 rng(seed);
   const auto pick = [&rng](size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(rng); };
   std::vector<engine::Ref<GameObject>> objects;
   const auto live = [&] {
@@ -145,6 +165,33 @@ TEST_F(Lifecycle, IsActiveAndEnabledFollowsTheObjectItsAncestorsAndTheBehaviour)
     objects.emplace_back(go);
     ActiveProbe::all.emplace_back(go->AddComponent<ActiveProbe>());
   };
+  ActiveProbe::meddle = nullptr;
+  if (meddling) {
+    ActiveProbe::meddle = [&](ActiveProbe& self) {
+      live();
+      if (objects.empty() || pick(3) != 0) return;
+      GameObject& other = *objects[pick(objects.size())];
+      switch (pick(5)) {
+        case 0:
+          ActiveProbe::all.emplace_back(self.gameObject().AddComponent<ActiveProbe>());
+          break;
+        case 1: {
+          ActiveProbe* victim = ActiveProbe::all[pick(ActiveProbe::all.size())].get();
+          if (victim != &self) engine::Object::DestroyImmediate(victim);
+          break;
+        }
+        case 2:
+          other.SetActive(!other.activeSelf());
+          break;
+        case 3:
+          if (&other != &self.gameObject()) other.transform().SetParent(&self.transform());
+          break;
+        default:
+          engine::Object::Destroy(pick(2) == 0 ? static_cast<engine::Object*>(&other) : &self);
+          break;
+      }
+    };
+  }
   for (int i = 0; i < 10; ++i) add();
   for (int step = 0; step < 300; ++step) {
     live();
@@ -167,14 +214,27 @@ TEST_F(Lifecycle, IsActiveAndEnabledFollowsTheObjectItsAncestorsAndTheBehaviour)
         break;
       case 4:
         engine::Object::Destroy(&go);
-        RunFrames(1);
+        runFrame();
         break;
       default:
         add();
         break;
     }
+    live();
     ActiveProbe::CheckAll("step");
     ASSERT_EQ(ActiveProbe::faults, std::vector<std::string>{}) << "step " << step;
+  }
+  ActiveProbe::meddle = nullptr;
+}
+
+TEST_F(Lifecycle, IsActiveAndEnabledFollowsTheObjectItsAncestorsAndTheBehaviour) {
+  RunActiveProbeSteps(7, false, [this] { RunFrames(1); });
+}
+
+TEST_F(Lifecycle, IsActiveAndEnabledStaysTrueWhileCallbacksChangeTheTreeBeingWalked) {
+  for (const uint32_t seed : {1u, 2u, 3u}) {
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    RunActiveProbeSteps(seed, true, [this] { RunFrames(1); });
   }
 }
 
