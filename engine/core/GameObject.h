@@ -116,6 +116,8 @@ class GameObject final : public Object {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Changes whenever the component list gains or loses an entry (caches of it compare this).
+  uint32_t componentsVersion() const { return componentsVersion_; }
 
   // Calls OnMessage(name) on every component of this object; returns whether any handled it.
   bool SendMessage(std::string_view name, const std::any& argument = {});

@@ -59,13 +59,13 @@ class Collider2D : public Behaviour {
   void* spareBody_ = nullptr;
   std::vector<Collider2D*> touching_;
   // The trigger handlers among the object's components, found once and kept while the component list
-  // (checked by instance ids, which are never reused) stays the same: telling which components handle
-  // triggers takes a cross-cast per component, too dear for every delivered event.
+  // (checked by its version) stays the same: telling which components handle triggers takes a
+  // cross-cast per component, too dear for every delivered event.
   struct TriggerHandlerEntry {
     uint32_t index;  // in the object's component list
     ITriggerHandler2D* handler;
   };
-  std::vector<int> handlerScanIds_;
+  uint32_t handlerScanVersion_ = 0;  // the object's components version the list was found at (never 0)
   std::vector<TriggerHandlerEntry> handlers_;
   uint32_t queryStamp_ = 0;
   int32_t worldIndex_ = -1;

@@ -42,7 +42,7 @@ struct NearLink2D {
   bool tests = false;
 };
 
-// One shape of a body as a proxy of the world's broad-phase tree (the tree's user data points here).
+// One shape of a body as a proxy of its layer's broad phase (whose cell entries point here).
 struct ShapeProxy2D {
   ShapeProxy2D(Body2D* owner, const b2Shape* placed, bool circle)
       : isCircle(circle), body(owner), shape(placed) {}
@@ -54,11 +54,17 @@ struct ShapeProxy2D {
   Body2D* body = nullptr;
   const b2Shape* shape = nullptr;
   b2AABB aabb;  // exact bounds at the body's transform
-  int32_t proxyId = b2_nullNode;
-  // The other bodies' proxies whose tree boxes overlap this one's and that may touch it (their layers
-  // are not separated and at least one of the two is a trigger). The boxes change only when a tree
-  // re-inserts a proxy, and each re-insertion refreshes the lists of that proxy and its neighbours, so
-  // the pair search never walks a tree.
+  // The broad phase's box: the bounds with a margin, stretched ahead of steady motion, and changed
+  // only when the shape leaves it (or it grew too large), so a steady mover rarely moves in the grid.
+  b2AABB fat;
+  // Where the broad phase holds the box (its level, cell and slot there).
+  uint8_t gridLevel = 0;
+  uint32_t gridCell = 0;
+  uint32_t gridSlot = 0;
+  // The other bodies' proxies whose fat boxes overlap this one's and that may touch it (their layers
+  // are not separated and at least one of the two is a trigger). The boxes change only when a shape
+  // leaves its own, and each such change refreshes the lists of that proxy and its neighbours, so the
+  // pair search never walks the broad phase.
   std::vector<NearLink2D> near;
   uint32_t mark = 0;  // scratch of the list refresh
 
@@ -85,8 +91,8 @@ struct Body2D {
   uint32_t ageRank = 0;
   int layer = 0;
   bool trigger = false;
-  // The layer whose tree holds the proxies: the layer as of the last step (or the enable).
-  int treeLayer = 0;
+  // The layer whose broad phase holds the proxies: the layer as of the last step (or the enable).
+  int gridLayer = 0;
   // The neighbour lists are not known yet (a new or rebuilt body, a changed layer or trigger flag) and
   // are found at the body's next step, once it stands where that step puts it.
   bool nearStale = true;
@@ -100,7 +106,10 @@ struct Body2D {
   float turnedTo = 0.0f;
   b2Transform xf;
   ShapeBuilder2D shapes;
-  std::vector<ShapeProxy2D> proxies;  // sized once per build: the tree keeps pointers into it
+  std::vector<ShapeProxy2D> proxies;  // sized once per build: the broad phase keeps pointers into it
+  // The neighbour lists of proxies destroyed since, emptied, kept for the next build (a pooled body is
+  // rebuilt at every enable, and its lists would otherwise grow from nothing each time).
+  std::vector<std::vector<NearLink2D>> spareNear;
 };
 
 // Two circles further apart than a margin far above the rounding of the overlap test below, told

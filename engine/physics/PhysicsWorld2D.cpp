@@ -12,6 +12,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BroadPhase2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -97,14 +98,14 @@ bool KeyLess(const TouchingPair& x, const TouchingPair& y) {
 }  // namespace
 
 // Colliders only ever overlap (no solid pushes another), so there is no b2World and no solver here:
-// each collider's shapes are proxies in a Box2D broad-phase tree (b2DynamicTree), one tree per layer in
-// use, so a shape looks only at the layers it may touch and a masked query walks only its layers.
-// Every shape keeps the list of other bodies' shapes whose tree boxes overlap its own and that may touch
-// it (refreshed when its tree re-inserts it), each step confirms the triggers' neighbours with Box2D's
-// exact overlap test, and the step's touching pairs are compared with the previous step's to produce
-// the enter and exit events.
+// each collider's shapes are boxes in a broad phase (loose grids, BroadPhase2D), one per layer in use,
+// so a shape looks only at the layers it may touch and a masked query reads only its layers. Every
+// shape keeps the list of other bodies' shapes whose fat boxes overlap its own and that may touch it
+// (refreshed when its fat box changes), each step confirms the triggers' neighbours with Box2D's exact
+// overlap test, and the step's touching pairs are compared with the previous step's to produce the
+// enter and exit events.
 struct PhysicsWorld2D::Impl {
-  std::array<std::unique_ptr<b2DynamicTree>, 32> trees;  // by layer, made when a layer is first used
+  std::array<std::unique_ptr<BroadPhase2D>, 32> grids;  // by layer, made when a layer is first used
   std::vector<Collider2D*> colliders;
   // Their bodies, in the same order: the pair pass walks these alone, without touching a collider.
   std::vector<Body2D*> bodies;
@@ -125,18 +126,20 @@ struct PhysicsWorld2D::Impl {
 
   Impl() { matrix.fill(~0u); }
 
+  // Query scratch: the colliders found, with their age ranks (the order results are given in).
+  std::vector<std::pair<uint32_t, Collider2D*>> found;
+
   static Body2D* BodyOf(const Collider2D& c) { return static_cast<Body2D*>(c.body_); }
-  b2DynamicTree& Tree(int layer) {
-    auto& tree = trees[static_cast<size_t>(layer)];
-    if (!tree) tree = std::make_unique<b2DynamicTree>();
-    return *tree;
+  BroadPhase2D& Grid(int layer) {
+    auto& grid = grids[static_cast<size_t>(layer)];
+    if (!grid) grid = std::make_unique<BroadPhase2D>();
+    return *grid;
   }
-  // Calls `walk(tree)` for the tree of every layer in `mask` that has one, lowest layer first, until
-  // it answers false.
+  // Calls `walk(grid)` for the broad phase of every layer in `mask` that has one, lowest layer first.
   template <typename Walk>
-  void ForEachTree(uint32_t mask, Walk&& walk) {
-    for (size_t layer = 0; layer < trees.size(); ++layer) {
-      if (((mask >> layer) & 1u) && trees[layer] && !walk(*trees[layer])) return;
+  void ForEachGrid(uint32_t mask, Walk&& walk) const {
+    for (size_t layer = 0; layer < grids.size(); ++layer) {
+      if (((mask >> layer) & 1u) && grids[layer]) walk(*grids[layer]);
     }
   }
   uint32_t NextStamp() {
@@ -161,8 +164,8 @@ struct PhysicsWorld2D::Impl {
     }
     body.nearStale = false;
   }
-  // Moves the body's proxies to the tree of its current layer.
-  void ChangeTree(Body2D& body);
+  // Moves the body's proxies to the broad phase of its current layer.
+  void ChangeGrid(Body2D& body);
   uint32_t NextMark() {
     if (++mark == 0) {
       for (Body2D* body : bodies) {
@@ -181,20 +184,14 @@ struct PhysicsWorld2D::Impl {
   bool ForgetPair(Collider2D& a, Collider2D& b);
 };
 
-namespace {}  // namespace
-
 void PhysicsWorld2D::RefreshHandlers(Collider2D& self) {
-  const auto& components = self.gameObject().components();
-  bool same = self.handlerScanIds_.size() == components.size();
-  for (size_t i = 0; i < components.size() && same; ++i) {
-    same = self.handlerScanIds_[i] == components[i]->GetInstanceID();
-  }
-  if (same) return;
-  self.handlerScanIds_.clear();
+  const GameObject& go = self.gameObject();
+  if (self.handlerScanVersion_ == go.componentsVersion()) return;
+  self.handlerScanVersion_ = go.componentsVersion();
   self.handlers_.clear();
+  const auto& components = go.components();
   for (size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i].get();
-    self.handlerScanIds_.push_back(c->GetInstanceID());
     if (auto* handler = dynamic_cast<ITriggerHandler2D*>(c)) {
       self.handlers_.push_back({static_cast<uint32_t>(i), handler});
     }
@@ -288,54 +285,57 @@ int PhysicsWorld2D::colliderCount() const {
   return static_cast<int>(impl_->colliders.size());
 }
 
+namespace {
+// The margin a fat box keeps around its shape's bounds.
+const b2Vec2 kFatMargin{b2_aabbExtension, b2_aabbExtension};
+}  // namespace
+
 void PhysicsWorld2D::Impl::CreateProxies(Body2D& body) {
   body.proxies.clear();
   body.proxies.reserve(body.shapes.circles.size() + body.shapes.polygons.size());
   for (const auto& s : body.shapes.circles) body.proxies.emplace_back(&body, &s, true);
   for (const auto& s : body.shapes.polygons) body.proxies.emplace_back(&body, &s, false);
-  body.treeLayer = body.layer;
-  b2DynamicTree& tree = Tree(body.treeLayer);
+  body.gridLayer = body.layer;
+  BroadPhase2D& grid = Grid(body.gridLayer);
   for (ShapeProxy2D& p : body.proxies) {
+    if (!body.spareNear.empty()) {
+      p.near.swap(body.spareNear.back());
+      body.spareNear.pop_back();
+    }
     p.Place(body.xf);
-    p.proxyId = tree.CreateProxy(p.aabb, &p);
+    p.fat.lowerBound = p.aabb.lowerBound - kFatMargin;
+    p.fat.upperBound = p.aabb.upperBound + kFatMargin;
+    grid.Insert(p);
   }
   // A body is usually enabled or rebuilt where it does not stay (a pooled object is enabled where it
   // was left and then put elsewhere): its neighbours are found once, at its next step.
   body.nearStale = true;
 }
 
-void PhysicsWorld2D::Impl::ChangeTree(Body2D& body) {
-  b2DynamicTree& from = Tree(body.treeLayer);
-  b2DynamicTree& to = Tree(body.layer);
+void PhysicsWorld2D::Impl::ChangeGrid(Body2D& body) {
+  BroadPhase2D& from = Grid(body.gridLayer);
+  BroadPhase2D& to = Grid(body.layer);
   for (ShapeProxy2D& p : body.proxies) {
-    from.DestroyProxy(p.proxyId);
-    p.proxyId = to.CreateProxy(p.aabb, &p);
+    from.Remove(p);
+    to.Insert(p);
   }
-  body.treeLayer = body.layer;
+  body.gridLayer = body.layer;
   body.nearStale = true;
 }
 
 void PhysicsWorld2D::Impl::RefreshNear(ShapeProxy2D& p) {
-  struct Search {
-    const b2DynamicTree* tree;
-    const Body2D* self;
-    std::vector<ShapeProxy2D*>* out;
-    bool QueryCallback(int32_t proxyId) {
-      auto* other = static_cast<ShapeProxy2D*>(tree->GetUserData(proxyId));
-      // Two solid colliders never touch, so they are not each other's neighbours.
-      if (other->body != self && (self->trigger || other->body->trigger)) out->push_back(other);
-      return true;
-    }
-  };
   nearScratch.clear();
   const Body2D& self = *p.body;
-  const b2AABB box = Tree(self.treeLayer).GetFatAABB(p.proxyId);
-  // Only the trees of the layers this one may touch are searched (the matrix is symmetric, so both
-  // sides of a pair agree on it).
-  ForEachTree(matrix[static_cast<size_t>(self.treeLayer)], [&](const b2DynamicTree& tree) {
-    Search search{&tree, &self, &nearScratch};
-    tree.Query(&search, box);
-    return true;
+  const b2AABB box = p.fat;
+  // Only the layers this one may touch are searched (the matrix is symmetric, so both sides of a pair
+  // agree on it).
+  ForEachGrid(matrix[static_cast<size_t>(self.gridLayer)], [&](const BroadPhase2D& grid) {
+    grid.Query(box, [&](const GridEntry2D& e) {
+      ShapeProxy2D* other = e.proxy;
+      // Two solid colliders never touch, so they are not each other's neighbours.
+      if (other->body != &self && (self.trigger || other->body->trigger)) nearScratch.push_back(other);
+      return true;
+    });
   });
   // Neighbours that are no longer near forget p; new ones learn of it. Walking down keeps the entries
   // still to be visited in place while swap-and-pop fills the gaps from the visited end.
@@ -352,25 +352,25 @@ void PhysicsWorld2D::Impl::RefreshNear(ShapeProxy2D& p) {
 }
 
 void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
+  BroadPhase2D& grid = Grid(body.gridLayer);
   for (ShapeProxy2D& p : body.proxies) {
     for (const NearLink2D& link : p.near) DropNearEntry(*link.proxy, link.twin);
     p.near.clear();
-    Tree(body.treeLayer).DestroyProxy(p.proxyId);
+    body.spareNear.push_back(std::move(p.near));
+    grid.Remove(p);
   }
   body.proxies.clear();
 }
 
-// How many steps of its motion the tree stretches a moving shape's box ahead, in units of the tree's
-// own stretch (four steps). Twice it halves a bullet's re-insertions (each one searches the shape's
-// neighbours again) for a longer box and so a few more neighbours to test each step; measured over
-// the battle frame, twice is the cheapest (one and a half or two and a half cost more).
-constexpr float kLookAhead = 2.0f;
+// How many steps of its motion a moving shape's fat box is stretched ahead. Eight halves a bullet's
+// box changes against four (each change searches the shape's neighbours again) for a longer box and
+// so a few more neighbours to test each step; measured over the battle frame, eight is the cheapest
+// (six or ten cost more).
+constexpr float kStepsAhead = 8.0f;
 
 void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) {
-  // The displacement lets the tree stretch the proxy's box ahead of the motion, so steady movers are
-  // re-inserted less often.
   // A first move after the enable is a jump, which would stretch the box across the field and make the
-  // shape the neighbour of nearly everything until its next re-insertion.
+  // shape the neighbour of nearly everything until its box next changes.
   const b2Vec2 displacement = body.placed ? b2Vec2_zero : position - body.position;
   body.position = position;
   if (angle != body.angle) {
@@ -378,23 +378,22 @@ void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) 
     body.xf.q.Set(angle);
   }
   body.xf.p = position;
-  // The tree itself re-inserts a proxy whose box is larger than a fixed margin around the shape, so a
-  // fast mover (more than that margin a step) would be re-inserted, and its neighbours searched, every
-  // step although its box was stretched for several steps ahead. A box that still holds the shape and
-  // is stretched no further than this step's motion allows is kept; a mover that slows or stops still
-  // has its box shrunk as before.
-  const b2Vec2 ahead = kLookAhead * displacement;
-  const b2Vec2 slack =
-      b2Vec2(5.0f * b2_aabbExtension, 5.0f * b2_aabbExtension) + b2_aabbMultiplier * b2Abs(ahead);
-  b2DynamicTree& tree = Tree(body.treeLayer);
+  // A box that still holds the shape and is larger than it by no more than this step's motion explains
+  // is kept. Otherwise the box is made afresh: the shape's bounds with a margin, stretched ahead of the
+  // motion, so a steady mover keeps it for several steps and a mover that slows or stops has it shrunk.
+  const b2Vec2 ahead = kStepsAhead * displacement;
+  const b2Vec2 slack = 5.0f * kFatMargin + b2Abs(ahead);
+  BroadPhase2D& grid = Grid(body.gridLayer);
   for (ShapeProxy2D& p : body.proxies) {
     p.Place(body.xf);
-    const b2AABB& held = tree.GetFatAABB(p.proxyId);
     b2AABB allowed;
     allowed.lowerBound = p.aabb.lowerBound - slack;
     allowed.upperBound = p.aabb.upperBound + slack;
-    if (held.Contains(p.aabb) && allowed.Contains(held)) continue;
-    if (tree.MoveProxy(p.proxyId, p.aabb, ahead) && !body.nearStale) RefreshNear(p);
+    if (p.fat.Contains(p.aabb) && allowed.Contains(p.fat)) continue;
+    p.fat.lowerBound = p.aabb.lowerBound - kFatMargin + b2Min(ahead, b2Vec2_zero);
+    p.fat.upperBound = p.aabb.upperBound + kFatMargin + b2Max(ahead, b2Vec2_zero);
+    grid.Move(p);
+    if (!body.nearStale) RefreshNear(p);
   }
 }
 
@@ -567,7 +566,7 @@ void PhysicsWorld2D::Step(float dt) {
     if (trigger != body.trigger || matrixChanged) body.nearStale = true;
     body.trigger = trigger;
     body.layer = layer;
-    if (layer != body.treeLayer) m.ChangeTree(body);
+    if (layer != body.gridLayer) m.ChangeGrid(body);
     const Transform& t = c.transform();
     const Vector3 p = t.position();
     // A body turns far less often than it moves (a bullet keeps its heading): the angle is worked
@@ -607,51 +606,56 @@ PhysicsWorld2D::Impl& World() {
   return PhysicsWorld2D::Get().impl();
 }
 
-// The layers whose trees a query walks.
-uint32_t TreeMask(const ContactFilter2D& filter) {
+// The layers whose broad phases a query reads.
+uint32_t QueryMask(const ContactFilter2D& filter) {
   return filter.useLayerMask ? filter.layerMask.value : ~0u;
 }
 
-// Broad phase over an AABB, then the exact shape test against `probe`.
+// Gives the colliders found to `results` oldest first (by age rank, so the order never depends on
+// where the bodies are held), as many as `capacity`: a shorter buffer receives the start of a longer
+// one's results.
+int GiveOldestFirst(std::vector<std::pair<uint32_t, Collider2D*>>& found, std::span<Ref<Collider2D>> results,
+                    size_t capacity) {
+  const size_t count = std::min(found.size(), capacity);
+  const auto byAge = [](const auto& x, const auto& y) { return x.first < y.first; };
+  std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count), found.end(), byAge);
+  for (size_t i = 0; i < count; ++i) results[i] = found[i].second;
+  return static_cast<int>(count);
+}
+
+// Every collider with a shape whose fat box overlaps `box` and for which `hits(shape)` holds, once,
+// into `m.found`; the filter's layers pick the broad phases, each of which holds one layer.
+template <typename Hits>
+void FindColliders(PhysicsWorld2D::Impl& m, const b2AABB& box, const ContactFilter2D& filter, Hits&& hits) {
+  m.NextStamp();
+  m.found.clear();
+  m.ForEachGrid(QueryMask(filter), [&](const BroadPhase2D& grid) {
+    grid.Query(box, [&](const GridEntry2D& e) {
+      const ShapeProxy2D& theirs = *e.proxy;
+      // The shape test first: a circle's needs only its proxy, so a box that holds no overlap never
+      // has its collider read.
+      if (!hits(theirs)) return true;
+      Collider2D* c = theirs.body->collider;
+      if (c->isTrigger() && !filter.useTriggers) return true;
+      if (m.FirstSighting(*c)) m.found.emplace_back(theirs.body->ageRank, c);
+      return true;
+    });
+  });
+}
+
+// Broad phase over the probe's bounds, then the exact shape test against `probe`.
 int OverlapShape(const b2Shape& probe, const b2Transform& xf, const ContactFilter2D& filter,
                  std::span<Ref<Collider2D>> results, bool first) {
   auto& m = World();
   const size_t capacity = first ? 1 : results.size();
   if (capacity == 0) return 0;
-  m.NextStamp();
   b2AABB box;
   probe.ComputeAABB(&box, xf, 0);
-  // The layer mask picks the trees; each tree holds one layer, so nothing else reads a layer.
-  struct Search {
-    PhysicsWorld2D::Impl* m;
-    const b2DynamicTree* tree = nullptr;
-    ShapeProxy2D probe;
-    const b2Transform* xf;
-    const ContactFilter2D* filter;
-    std::span<Ref<Collider2D>> results;
-    size_t capacity;
-    size_t count = 0;
-    bool QueryCallback(int32_t proxyId) {
-      const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
-      // The shape test first: a circle's needs only its proxy, so a box the tree hands back that
-      // holds no overlap never has its collider read.
-      if (!ShapesOverlap(probe, *xf, theirs, theirs.body->xf)) return true;
-      Collider2D* c = theirs.body->collider;
-      if (c->isTrigger() && !filter->useTriggers) return true;
-      if (!m->FirstSighting(*c)) return true;
-      results[count++] = c;
-      return count < capacity;
-    }
-  } search{&m,      nullptr, ShapeProxy2D(nullptr, &probe, probe.GetType() == b2Shape::e_circle),
-           &xf,     &filter, results,
-           capacity};
-  search.probe.Place(xf);
-  m.ForEachTree(TreeMask(filter), [&](const b2DynamicTree& tree) {
-    search.tree = &tree;
-    tree.Query(&search, box);
-    return search.count < capacity;
-  });
-  return static_cast<int>(search.count);
+  ShapeProxy2D mine(nullptr, &probe, probe.GetType() == b2Shape::e_circle);
+  mine.Place(xf);
+  FindColliders(m, box, filter,
+                [&](const ShapeProxy2D& theirs) { return ShapesOverlap(mine, xf, theirs, theirs.body->xf); });
+  return GiveOldestFirst(m.found, results, capacity);
 }
 
 ContactFilter2D MaskFilter(uint32_t layerMask, bool triggers) {
@@ -661,39 +665,21 @@ ContactFilter2D MaskFilter(uint32_t layerMask, bool triggers) {
   return f;
 }
 
+// The colliders containing `point`, into `m.found` (unordered).
+void FindAtPoint(PhysicsWorld2D::Impl& m, b2Vec2 point, const ContactFilter2D& filter) {
+  b2AABB box;
+  box.lowerBound = point;
+  box.upperBound = point;
+  FindColliders(m, box, filter,
+                [&](const ShapeProxy2D& theirs) { return theirs.shape->TestPoint(theirs.body->xf, point); });
+}
+
 int PointQuery(Vector2 point, const ContactFilter2D& filter, std::span<Ref<Collider2D>> results, bool first) {
   auto& m = World();
   const size_t capacity = first ? 1 : results.size();
   if (capacity == 0) return 0;
-  m.NextStamp();
-  const b2Vec2 p = ToB2(point);
-  b2AABB box;
-  box.lowerBound = p;
-  box.upperBound = p;
-  struct Search {
-    PhysicsWorld2D::Impl* m;
-    const b2DynamicTree* tree = nullptr;
-    b2Vec2 p;
-    const ContactFilter2D* filter;
-    std::span<Ref<Collider2D>> results;
-    size_t capacity;
-    size_t count = 0;
-    bool QueryCallback(int32_t proxyId) {
-      const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
-      Collider2D* c = theirs.body->collider;
-      if ((c->isTrigger() && !filter->useTriggers) || !theirs.shape->TestPoint(theirs.body->xf, p))
-        return true;
-      if (!m->FirstSighting(*c)) return true;
-      results[count++] = c;
-      return count < capacity;
-    }
-  } search{&m, nullptr, p, &filter, results, capacity};
-  m.ForEachTree(TreeMask(filter), [&](const b2DynamicTree& tree) {
-    search.tree = &tree;
-    tree.Query(&search, box);
-    return search.count < capacity;
-  });
-  return static_cast<int>(search.count);
+  FindAtPoint(m, ToB2(point), filter);
+  return GiveOldestFirst(m.found, results, capacity);
 }
 
 }  // namespace
@@ -749,58 +735,61 @@ Collider2D* Physics2D::OverlapPoint(Vector2 point, uint32_t layerMask) {
 int Physics2D::Raycast(Vector2 origin, Vector2 direction, const ContactFilter2D& filter,
                        std::span<RaycastHit2D> results, float distance) {
   if (results.empty()) return 0;
+  auto& m = World();
   const Vector2 dir = direction.normalized();
-  distance = std::min(distance, 1e6f);  // keeps the segment inside float range for the tree walk
-  std::vector<RaycastHit2D> hits;
+  distance = std::min(distance, 1e6f);  // keeps the segment inside float range
+  struct Hit {
+    RaycastHit2D hit;
+    bool inside;  // at a tie, a collider holding the origin is hit from inside
+    uint32_t ageRank;
+  };
+  std::vector<Hit> hits;
   // Colliders that contain the origin are hit at once.
-  std::array<Ref<Collider2D>, 16> inside;
-  const int insideCount = PointQuery(origin, filter, inside, false);
-  for (int i = 0; i < insideCount; ++i) {
+  FindAtPoint(m, ToB2(origin), filter);
+  for (const auto& [rank, c] : m.found) {
     RaycastHit2D h;
-    h.collider = inside[i];
+    h.collider = c;
     h.point = origin;
     h.normal = -dir;
-    hits.push_back(h);
+    hits.push_back({h, true, rank});
   }
   if (dir.sqrMagnitude() > 0.0f && distance > 0.0f) {
-    struct Search {
-      const b2DynamicTree* tree;
-      const ContactFilter2D* filter;
-      std::vector<RaycastHit2D>* hits;
-      float distance;
-      float RayCastCallback(const b2RayCastInput& input, int32_t proxyId) {
-        const auto& theirs = *static_cast<const ShapeProxy2D*>(tree->GetUserData(proxyId));
+    b2RayCastInput input;
+    input.p1 = ToB2(origin);
+    input.p2 = ToB2(origin + dir * distance);
+    input.maxFraction = 1.0f;
+    b2AABB box;
+    box.lowerBound = b2Min(input.p1, input.p2);
+    box.upperBound = b2Max(input.p1, input.p2);
+    m.ForEachGrid(QueryMask(filter), [&](const BroadPhase2D& grid) {
+      grid.Query(box, [&](const GridEntry2D& e) {
+        const ShapeProxy2D& theirs = *e.proxy;
         Collider2D* c = theirs.body->collider;
-        if (c->isTrigger() && !filter->useTriggers) return -1.0f;
+        if (c->isTrigger() && !filter.useTriggers) return true;
         b2RayCastOutput out;
-        if (!theirs.shape->RayCast(&out, input, theirs.body->xf, 0)) return input.maxFraction;
+        if (!theirs.shape->RayCast(&out, input, theirs.body->xf, 0)) return true;
         RaycastHit2D h;
         h.collider = c;
         h.point = FromB2((1.0f - out.fraction) * input.p1 + out.fraction * input.p2);
         h.normal = FromB2(out.normal);
         h.fraction = out.fraction;
         h.distance = out.fraction * distance;
-        hits->push_back(h);
-        return 1.0f;  // every hit, not only the nearest
-      }
-    };
-    b2RayCastInput input;
-    input.p1 = ToB2(origin);
-    input.p2 = ToB2(origin + dir * distance);
-    input.maxFraction = 1.0f;
-    World().ForEachTree(TreeMask(filter), [&](const b2DynamicTree& tree) {
-      Search search{&tree, &filter, &hits, distance};
-      tree.RayCast(&search, input);
-      return true;
+        hits.push_back({h, false, theirs.body->ageRank});
+        return true;
+      });
     });
   }
-  std::stable_sort(hits.begin(), hits.end(),
-                   [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.fraction < b.fraction; });
+  // Nearest first; at a tie, hits from inside, then the older collider.
+  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    if (a.hit.fraction != b.hit.fraction) return a.hit.fraction < b.hit.fraction;
+    if (a.inside != b.inside) return a.inside;
+    return a.ageRank < b.ageRank;
+  });
   size_t count = 0;
   for (size_t i = 0; i < hits.size() && count < results.size(); ++i) {
     bool seen = false;
-    for (size_t k = 0; k < count && !seen; ++k) seen = results[k].collider == hits[i].collider;
-    if (!seen) results[count++] = hits[i];
+    for (size_t k = 0; k < count && !seen; ++k) seen = results[k].collider == hits[i].hit.collider;
+    if (!seen) results[count++] = hits[i].hit;
   }
   return static_cast<int>(count);
 }

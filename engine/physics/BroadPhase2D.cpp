@@ -1,0 +1,116 @@
+#include "engine/physics/BroadPhase2D.h"
+
+#include <algorithm>
+
+#include "engine/physics/PhysicsInternal.h"
+
+namespace engine {
+
+BroadPhase2D::Place BroadPhase2D::PlaceOf(const b2AABB& box) {
+  const float extent = std::max(box.upperBound.x - box.lowerBound.x, box.upperBound.y - box.lowerBound.y);
+  int level = 0;
+  float size = kBaseCell;
+  while (level < kLevels && !(extent <= size)) {  // a box that is not finite fits no level
+    size *= 2.0f;
+    ++level;
+  }
+  if (level == kLevels) return {kOversized, 0};
+  const float inv = kInverse[static_cast<size_t>(level)];
+  const float x = std::floor(box.lowerBound.x * inv), y = std::floor(box.lowerBound.y * inv);
+  if (!(std::fabs(x) < kMaxCoord && std::fabs(y) < kMaxCoord)) return {kOversized, 0};
+  return {static_cast<uint8_t>(level), Key(level, static_cast<int32_t>(x), static_cast<int32_t>(y))};
+}
+
+void BroadPhase2D::Grow() {
+  const size_t size = slots_.empty() ? 64 : slots_.size() * 2;
+  slots_.assign(size, 0u);
+  shift_ = 64 - std::countr_zero(size);
+  const size_t mask = size - 1;
+  for (size_t c = 0; c < cells_.size(); ++c) {
+    if (cells_[c].entries.empty()) continue;  // free cells are not in the table
+    size_t i = Home(cells_[c].key);
+    while (slots_[i] != 0) i = (i + 1) & mask;
+    slots_[i] = static_cast<uint32_t>(c + 1);
+  }
+}
+
+uint32_t BroadPhase2D::FindOrMake(uint64_t key, uint8_t level) {
+  if (const int32_t found = Find(key); found >= 0) return static_cast<uint32_t>(found);
+  if ((liveCells_ + 1) * 2 > slots_.size()) Grow();
+  uint32_t cell;
+  if (!freeCells_.empty()) {
+    cell = freeCells_.back();
+    freeCells_.pop_back();
+  } else {
+    cell = static_cast<uint32_t>(cells_.size());
+    cells_.emplace_back();
+  }
+  cells_[cell].key = key;
+  cells_[cell].level = level;
+  const size_t mask = slots_.size() - 1;
+  size_t i = Home(key);
+  while (slots_[i] != 0) i = (i + 1) & mask;
+  slots_[i] = cell + 1;
+  ++liveCells_;
+  if (levelCells_[level]++ == 0) levelMask_ |= 1u << level;
+  return cell;
+}
+
+// Takes an emptied cell out of the table (shifting back the entries probed past it, so no search
+// stops early at the gap) and keeps its storage for the next new cell.
+void BroadPhase2D::Forget(uint32_t cell) {
+  const size_t mask = slots_.size() - 1;
+  size_t gap = Home(cells_[cell].key);
+  while (slots_[gap] != cell + 1) gap = (gap + 1) & mask;
+  for (size_t i = (gap + 1) & mask; slots_[i] != 0; i = (i + 1) & mask) {
+    const size_t home = Home(cells_[slots_[i] - 1].key);
+    // The entry may fill the gap when its home is not in (gap, i] (cyclically).
+    const bool homeBetween = gap <= i ? (home > gap && home <= i) : (home > gap || home <= i);
+    if (!homeBetween) {
+      slots_[gap] = slots_[i];
+      gap = i;
+    }
+  }
+  slots_[gap] = 0;
+  --liveCells_;
+  const uint8_t level = cells_[cell].level;
+  if (--levelCells_[level] == 0) levelMask_ &= ~(1u << level);
+  freeCells_.push_back(cell);
+}
+
+void BroadPhase2D::Insert(ShapeProxy2D& p) {
+  const Place place = PlaceOf(p.fat);
+  p.gridLevel = place.level;
+  std::vector<GridEntry2D>* entries = &oversized_;
+  if (place.level != kOversized) {
+    p.gridCell = FindOrMake(place.key, place.level);
+    entries = &cells_[p.gridCell].entries;
+  }
+  p.gridSlot = static_cast<uint32_t>(entries->size());
+  entries->push_back({p.fat, &p});
+}
+
+void BroadPhase2D::Remove(ShapeProxy2D& p) {
+  const bool oversized = p.gridLevel == kOversized;
+  std::vector<GridEntry2D>& entries = oversized ? oversized_ : cells_[p.gridCell].entries;
+  if (p.gridSlot + 1 != entries.size()) {
+    entries[p.gridSlot] = entries.back();
+    entries[p.gridSlot].proxy->gridSlot = p.gridSlot;
+  }
+  entries.pop_back();
+  if (!oversized && entries.empty()) Forget(p.gridCell);
+}
+
+void BroadPhase2D::Move(ShapeProxy2D& p) {
+  const Place place = PlaceOf(p.fat);
+  const bool same =
+      place.level == p.gridLevel && (place.level == kOversized || cells_[p.gridCell].key == place.key);
+  if (same) {
+    (place.level == kOversized ? oversized_ : cells_[p.gridCell].entries)[p.gridSlot].box = p.fat;
+    return;
+  }
+  Remove(p);
+  Insert(p);
+}
+
+}  // namespace engine

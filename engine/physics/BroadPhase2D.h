@@ -1,0 +1,136 @@
+#pragma once
+// Private to engine/physics: the broad phase of one layer.
+#include <box2d/b2_collision.h>
+
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct ShapeProxy2D;
+
+// A shape's box as its cell holds it: the box is kept inline, so a search reads a cell's boxes in a row
+// and touches a shape only when its box overlaps.
+struct GridEntry2D {
+  b2AABB box;
+  ShapeProxy2D* proxy;
+};
+
+// Loose grids of doubling cell sizes. A box lives in exactly one cell of one level: the level whose
+// cells are at least as large as the box's longer side (the smallest such), the cell that holds the
+// box's lower corner; the box thus lies inside that cell and its right and upper neighbours, and a
+// search looks at the cells from one left and below its own lower corner to its upper corner. Cells are
+// hashed by level and coordinates, so the field has no bounds to fit; a cell is made when first used
+// and recycled (with its storage) once empty. Boxes larger than the top level's cells, beyond the
+// coordinates a cell can name, or not finite at all live in a list that every search reads.
+// Insert, move and remove take constant time; nothing depends on addresses.
+class BroadPhase2D {
+ public:
+  static constexpr int kLevels = 15;
+  static constexpr float kBaseCell = 0.25f;  // the smallest cells; the top level's are 4,096 units
+  static constexpr uint8_t kOversized = kLevels;
+
+  // Places `p` by its `fat` box.
+  void Insert(ShapeProxy2D& p);
+  void Remove(ShapeProxy2D& p);
+  // Follows a change of `p.fat`: in place when the box stays in its cell.
+  void Move(ShapeProxy2D& p);
+
+  // Calls `visit(entry)` for every box overlapping `box` (touching counts), until it returns false.
+  // The order is fixed for a given history of inserts, moves and removes.
+  template <typename Visit>
+  void Query(const b2AABB& box, Visit&& visit) const;
+
+ private:
+  struct Cell {
+    uint64_t key = 0;
+    uint8_t level = 0;
+    std::vector<GridEntry2D> entries;
+  };
+  struct Place {
+    uint8_t level;
+    uint64_t key;
+  };
+  static Place PlaceOf(const b2AABB& box);
+  static uint64_t Key(int level, int32_t x, int32_t y) {
+    return (uint64_t{static_cast<uint32_t>(level)} << 60) |
+           (uint64_t{static_cast<uint32_t>(x) & kCoordMask} << 30) | (static_cast<uint32_t>(y) & kCoordMask);
+  }
+  static constexpr uint32_t kCoordMask = (1u << 30) - 1;
+  // Cell coordinates stay within +-2^28, so a search's one cell below stays inside the key's bits.
+  static constexpr float kMaxCoord = 268435456.0f;
+  // 1 / the cell size of each level.
+  static constexpr std::array<float, kLevels> kInverse = [] {
+    std::array<float, kLevels> inv{};
+    float size = 0.25f;  // kBaseCell
+    for (float& each : inv) {
+      each = 1.0f / size;
+      size *= 2.0f;
+    }
+    return inv;
+  }();
+
+  size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+  // The cell of `key`, or -1.
+  int32_t Find(uint64_t key) const {
+    if (slots_.empty()) return -1;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = Home(key);; i = (i + 1) & mask) {
+      const uint32_t slot = slots_[i];
+      if (slot == 0) return -1;
+      if (cells_[slot - 1].key == key) return static_cast<int32_t>(slot - 1);
+    }
+  }
+  uint32_t FindOrMake(uint64_t key, uint8_t level);
+  void Forget(uint32_t cell);
+  void Grow();
+  template <typename Visit>
+  static bool VisitEntries(const std::vector<GridEntry2D>& entries, const b2AABB& box, Visit& visit) {
+    for (const GridEntry2D& e : entries) {
+      if (b2TestOverlap(e.box, box) && !visit(e)) return false;
+    }
+    return true;
+  }
+
+  std::vector<Cell> cells_;
+  std::vector<uint32_t> freeCells_;
+  std::vector<uint32_t> slots_;  // open addressing by key: cell index + 1, 0 for an empty slot
+  int shift_ = 64;
+  size_t liveCells_ = 0;
+  std::array<uint32_t, kLevels> levelCells_{};  // cells in use per level
+  uint32_t levelMask_ = 0;                      // the levels with any cell in use
+  std::vector<GridEntry2D> oversized_;
+};
+
+template <typename Visit>
+void BroadPhase2D::Query(const b2AABB& box, Visit&& visit) const {
+  if (!VisitEntries(oversized_, box, visit)) return;
+  for (uint32_t levels = levelMask_; levels != 0; levels &= levels - 1) {
+    const int level = std::countr_zero(levels);
+    const float inv = kInverse[static_cast<size_t>(level)];
+    const float lx = std::floor(box.lowerBound.x * inv) - 1.0f,
+                ly = std::floor(box.lowerBound.y * inv) - 1.0f;
+    const float ux = std::floor(box.upperBound.x * inv), uy = std::floor(box.upperBound.y * inv);
+    // A search wider than the cells in use (or beyond the coordinates) reads those cells instead.
+    const bool inRange = lx >= -kMaxCoord && ly >= -kMaxCoord && ux <= kMaxCoord && uy <= kMaxCoord;
+    if (!inRange || (ux - lx + 1.0f) * (uy - ly + 1.0f) > 2.0f * static_cast<float>(levelCells_[level])) {
+      for (const Cell& cell : cells_) {
+        if (cell.level == level && !cell.entries.empty() && !VisitEntries(cell.entries, box, visit)) return;
+      }
+      continue;
+    }
+    const auto x0 = static_cast<int32_t>(lx), x1 = static_cast<int32_t>(ux);
+    const auto y0 = static_cast<int32_t>(ly), y1 = static_cast<int32_t>(uy);
+    for (int32_t y = y0; y <= y1; ++y) {
+      for (int32_t x = x0; x <= x1; ++x) {
+        const int32_t cell = Find(Key(level, x, y));
+        if (cell >= 0 && !VisitEntries(cells_[static_cast<size_t>(cell)].entries, box, visit)) return;
+      }
+    }
+  }
+}
+
+}  // namespace engine
