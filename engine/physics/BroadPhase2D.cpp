@@ -16,9 +16,9 @@ BroadPhase2D::Place BroadPhase2D::PlaceOf(const b2AABB& box) {
   }
   if (level == kLevels) return {kOversized, 0};
   const float inv = kInverse[static_cast<size_t>(level)];
-  const float x = std::floor(box.lowerBound.x * inv), y = std::floor(box.lowerBound.y * inv);
+  const float x = box.lowerBound.x * inv, y = box.lowerBound.y * inv;
   if (!(std::fabs(x) < kMaxCoord && std::fabs(y) < kMaxCoord)) return {kOversized, 0};
-  return {static_cast<uint8_t>(level), Key(level, static_cast<int32_t>(x), static_cast<int32_t>(y))};
+  return {static_cast<uint8_t>(level), Key(level, FloorInRange(x), FloorInRange(y))};
 }
 
 void BroadPhase2D::Grow() {
@@ -53,6 +53,9 @@ uint32_t BroadPhase2D::FindOrMake(uint64_t key, uint8_t level) {
   slots_[i] = cell + 1;
   ++liveCells_;
   if (levelCells_[level]++ == 0) levelMask_ |= 1u << level;
+  std::vector<uint32_t>& occupancy = occupancy_[level];
+  if (occupancy.empty()) occupancy.assign(4096, 0u);
+  ++occupancy[OccupancyIndex(CellX(key), CellY(key))];
   return cell;
 }
 
@@ -75,6 +78,7 @@ void BroadPhase2D::Forget(uint32_t cell) {
   --liveCells_;
   const uint8_t level = cells_[cell].level;
   if (--levelCells_[level] == 0) levelMask_ &= ~(1u << level);
+  --occupancy_[level][OccupancyIndex(CellX(cells_[cell].key), CellY(cells_[cell].key))];
   freeCells_.push_back(cell);
 }
 

@@ -84,6 +84,20 @@ class BroadPhase2D {
       if (cells_[slot - 1].key == key) return static_cast<int32_t>(slot - 1);
     }
   }
+  // Where a cell counts in its level's occupancy map: cells 64 apart share an entry, so the map of a
+  // field of up to 64 x 64 cells tells every empty cell without a hash lookup.
+  static size_t OccupancyIndex(int32_t x, int32_t y) {
+    return (static_cast<size_t>(static_cast<uint32_t>(y) & 63u) << 6) | (static_cast<uint32_t>(x) & 63u);
+  }
+  static int32_t CellX(uint64_t key) {
+    return static_cast<int32_t>(static_cast<uint32_t>(key >> 30) << 2) >> 2;
+  }
+  static int32_t CellY(uint64_t key) { return static_cast<int32_t>(static_cast<uint32_t>(key) << 2) >> 2; }
+  // floor(v) for a v known to lie within +-kMaxCoord (without the library call std::floor makes here).
+  static int32_t FloorInRange(float v) {
+    const auto truncated = static_cast<int32_t>(v);
+    return truncated - (v < static_cast<float>(truncated) ? 1 : 0);
+  }
   uint32_t FindOrMake(uint64_t key, uint8_t level);
   void Forget(uint32_t cell);
   void Grow();
@@ -101,7 +115,9 @@ class BroadPhase2D {
   int shift_ = 64;
   size_t liveCells_ = 0;
   std::array<uint32_t, kLevels> levelCells_{};  // cells in use per level
-  uint32_t levelMask_ = 0;                      // the levels with any cell in use
+  // Per level in use: how many cells in use fall on each entry of the occupancy map (4,096 entries).
+  std::array<std::vector<uint32_t>, kLevels> occupancy_;
+  uint32_t levelMask_ = 0;  // the levels with any cell in use
   std::vector<GridEntry2D> oversized_;
 };
 
@@ -111,21 +127,22 @@ void BroadPhase2D::Query(const b2AABB& box, Visit&& visit) const {
   for (uint32_t levels = levelMask_; levels != 0; levels &= levels - 1) {
     const int level = std::countr_zero(levels);
     const float inv = kInverse[static_cast<size_t>(level)];
-    const float lx = std::floor(box.lowerBound.x * inv) - 1.0f,
-                ly = std::floor(box.lowerBound.y * inv) - 1.0f;
-    const float ux = std::floor(box.upperBound.x * inv), uy = std::floor(box.upperBound.y * inv);
+    const float lx = box.lowerBound.x * inv, ly = box.lowerBound.y * inv;
+    const float ux = box.upperBound.x * inv, uy = box.upperBound.y * inv;
     // A search wider than the cells in use (or beyond the coordinates) reads those cells instead.
     const bool inRange = lx >= -kMaxCoord && ly >= -kMaxCoord && ux <= kMaxCoord && uy <= kMaxCoord;
-    if (!inRange || (ux - lx + 1.0f) * (uy - ly + 1.0f) > 2.0f * static_cast<float>(levelCells_[level])) {
+    if (!inRange || (ux - lx + 3.0f) * (uy - ly + 3.0f) > 2.0f * static_cast<float>(levelCells_[level])) {
       for (const Cell& cell : cells_) {
         if (cell.level == level && !cell.entries.empty() && !VisitEntries(cell.entries, box, visit)) return;
       }
       continue;
     }
-    const auto x0 = static_cast<int32_t>(lx), x1 = static_cast<int32_t>(ux);
-    const auto y0 = static_cast<int32_t>(ly), y1 = static_cast<int32_t>(uy);
+    const int32_t x0 = FloorInRange(lx) - 1, x1 = FloorInRange(ux);
+    const int32_t y0 = FloorInRange(ly) - 1, y1 = FloorInRange(uy);
+    const uint32_t* occupied = occupancy_[static_cast<size_t>(level)].data();
     for (int32_t y = y0; y <= y1; ++y) {
       for (int32_t x = x0; x <= x1; ++x) {
+        if (occupied[OccupancyIndex(x, y)] == 0) continue;
         const int32_t cell = Find(Key(level, x, y));
         if (cell >= 0 && !VisitEntries(cells_[static_cast<size_t>(cell)].entries, box, visit)) return;
       }

@@ -97,7 +97,7 @@ struct Body2D {
   // are found at the body's next step, once it stands where that step puts it.
   bool nearStale = true;
   // No step has run since the body was made: its first move is a placement (a pooled object is
-  // usually enabled where it was left and then put elsewhere), not motion the tree should extrapolate.
+  // usually enabled where it was left and then put elsewhere), not motion its box should be stretched along.
   bool placed = true;
   b2Vec2 position{0.0f, 0.0f};
   float angle = 0.0f;

@@ -9,7 +9,7 @@ class Collider2D;
 
 // The per-engine 2D physics world, created on first use. Each frame (LoopPhase::Physics, order 0),
 // while the time scale is above 0, it moves every enabled collider's shapes to its transform in the
-// broad-phase trees (one per layer), finds the trigger pairs that touch, and then delivers the
+// broad phases (one per layer), finds the trigger pairs that touch, and then delivers the
 // enter/exit events of that step.
 class PhysicsWorld2D final : public EngineService {
  public:

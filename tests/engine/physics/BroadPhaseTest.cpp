@@ -1,17 +1,24 @@
 // The broad phase holds each shape's box in one cell of one of several grid levels (or, when huge,
 // far away or not finite, in a list of its own). These tests put shapes where that placement has its
 // edges (cell borders, shapes spanning many cells, far and huge ones, layer changes, enables inside a
-// step) and compare every answer with a brute-force check over all colliders.
+// step, colliders disabled after a query found them) and compare every answer with a brute-force check
+// over all colliders; the last one drives the broad phase alone through scripts of inserts, moves and
+// removes.
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BroadPhase2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsInternal.h"
 #include "tests/support/EngineTest.h"
 
 namespace {
@@ -83,6 +90,13 @@ TEST_F(BroadPhase, PointAndCircleQueriesMatchABruteForceCheckForShapesOfEverySiz
     ASSERT_EQ(Got(buffer, count), expected) << "at " << p.x << ", " << p.y;
     // A radius-0 circle is the point as a shape.
     ASSERT_EQ(Physics2D::OverlapCircle(p, 0.0f, ContactFilter2D::NoFilter(), buffer), count);
+    // Now and then the colliders found are disabled as a game does with a query's results, and later
+    // enabled again where they stand: the next searches must neither see them nor miss them.
+    if (probe % 40 == 39) {
+      for (int i = 0; i < count; ++i) buffer[static_cast<size_t>(i)]->SetEnabled(false);
+    } else if (probe % 120 == 100) {
+      for (Collider2D* c : made) c->SetEnabled(true);
+    }
   }
 }
 
@@ -175,6 +189,112 @@ TEST_F(BroadPhase, CollidersEnabledAndDisabledByHandlersInsideAStepAreHeldWhereT
   RunFrames(1);
   EXPECT_EQ(swap->heard, (std::vector<std::string>{"enter victim", "exit victim", "enter spare"}));
   EXPECT_EQ(Physics2D::Raycast({-5, 0}, {1, 0}, 20.0f, ~0u).collider.get(), trap);
+}
+
+// The broad phase alone, against a brute force over the boxes it holds: scripts of inserts, moves
+// and removes per kind of box, each followed by a search that must find exactly the overlapping
+// boxes, each once.
+TEST(BroadPhaseGrid, SearchesFindExactlyTheOverlappingBoxesThroughInsertsMovesAndRemoves) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+  struct Case {
+    const char* name;
+    float minSize, maxSize;  // box sides, drawn on a log scale
+    float field;             // boxes and searches lie within +-field
+    float snap;              // positions on multiples of this (0: anywhere)
+    float strangeShare;      // boxes infinite, not finite or beyond any cell's coordinates
+    float stepShare;         // moves that nudge a box by up to a cell instead of putting it anywhere
+    int everyEmptied;        // every this many operations all boxes go (0: never)
+    int population;
+  };
+  const Case cases[] = {
+      {"specks on cell borders", 0.01f, 0.25f, 4.0f, 0.25f, 0.0f, 0.3f, 0, 300},
+      {"every level at once", 0.01f, 5000.0f, 200.0f, 0.0f, 0.0f, 0.3f, 0, 300},
+      {"huge, far and not finite", 1000.0f, 1e9f, 1e9f, 0.0f, 0.3f, 0.3f, 0, 120},
+      {"movers crossing cells", 0.2f, 1.5f, 10.0f, 0.0f, 0.0f, 0.95f, 0, 200},
+      {"emptied and refilled", 0.05f, 40.0f, 50.0f, 0.0f, 0.05f, 0.5f, 150, 100},
+      {"thousands of cells", 0.01f, 0.2f, 300.0f, 0.0f, 0.0f, 0.2f, 0, 3000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::mt19937 rng(7);
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
+    const auto size = [&] { return c.minSize * std::pow(c.maxSize / c.minSize, unit(rng)); };
+    const auto coordinate = [&] {
+      const float v = (unit(rng) * 2.0f - 1.0f) * c.field;
+      return c.snap > 0.0f ? std::round(v / c.snap) * c.snap : v;
+    };
+    const auto anywhere = [&] {
+      b2AABB box;
+      box.lowerBound.Set(coordinate(), coordinate());
+      box.upperBound = box.lowerBound + b2Vec2(size(), size());
+      if (unit(rng) < c.strangeShare) {
+        const float pick = unit(rng);
+        if (pick < 0.25f)
+          box.upperBound.x = kInf;
+        else if (pick < 0.5f)
+          box.lowerBound.Set(-kInf, -kInf);
+        else if (pick < 0.75f)
+          box.lowerBound.y = kNaN;
+        else
+          box.lowerBound.x = box.upperBound.x = 5e8f;  // a point past the coordinates cells name
+      }
+      return box;
+    };
+    std::vector<ShapeProxy2D> proxies(static_cast<size_t>(c.population),
+                                      ShapeProxy2D(nullptr, nullptr, false));
+    std::vector<bool> live(proxies.size(), false);
+    BroadPhase2D grid;
+    for (int op = 0; op < 3000; ++op) {
+      if (c.everyEmptied > 0 && op % c.everyEmptied == c.everyEmptied - 1) {
+        for (size_t i = 0; i < proxies.size(); ++i) {
+          if (live[i]) grid.Remove(proxies[i]);
+          live[i] = false;
+        }
+      } else {
+        const size_t i = std::uniform_int_distribution<size_t>(0, proxies.size() - 1)(rng);
+        ShapeProxy2D& p = proxies[i];
+        if (!live[i]) {
+          p.fat = anywhere();
+          grid.Insert(p);
+          live[i] = true;
+        } else if (unit(rng) < 0.15f) {
+          grid.Remove(p);
+          live[i] = false;
+        } else {
+          if (unit(rng) < c.stepShare) {
+            const float reach = std::max(p.fat.upperBound.x - p.fat.lowerBound.x, 0.3f);
+            const b2Vec2 nudge((unit(rng) - 0.5f) * reach, (unit(rng) - 0.5f) * reach);
+            p.fat.lowerBound += nudge;
+            p.fat.upperBound += nudge;
+          } else {
+            p.fat = anywhere();
+          }
+          grid.Move(p);
+        }
+      }
+      // Searches of every size, from a point to wider than the field (which reads the cells in use).
+      b2AABB box;
+      box.lowerBound.Set(coordinate(), coordinate());
+      const float extent = unit(rng) < 0.2f ? 0.0f : size() * (unit(rng) < 0.1f ? 1e3f : 1.0f);
+      box.upperBound = box.lowerBound + b2Vec2(extent, extent * unit(rng));
+      if (op % 97 == 0) box.lowerBound.Set(-kInf, -kInf);
+      std::vector<int> expected, found;
+      for (size_t k = 0; k < proxies.size(); ++k) {
+        if (live[k] && b2TestOverlap(proxies[k].fat, box)) expected.push_back(static_cast<int>(k));
+      }
+      grid.Query(box, [&](const GridEntry2D& e) {
+        found.push_back(static_cast<int>(e.proxy - proxies.data()));
+        EXPECT_EQ(std::memcmp(&e.box, &e.proxy->fat, sizeof(b2AABB)), 0);  // moved in place or anew
+        return true;
+      });
+      std::sort(found.begin(), found.end());  // duplicates stay, and fail the comparison
+      ASSERT_EQ(found, expected) << "operation " << op;
+      int visits = 0;
+      grid.Query(box, [&](const GridEntry2D&) { return ++visits < 2; });
+      ASSERT_EQ(visits, std::min<int>(2, static_cast<int>(expected.size()))) << "operation " << op;
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The pair search keeps per-shape neighbour lists that change only when the broad-phase tree
-// re-inserts a proxy; these tests move, teleport, toggle and destroy colliders to catch a list that
+// The pair search keeps per-shape neighbour lists that change only when a shape's box in the broad
+// phase changes; these tests move, teleport, toggle and destroy colliders to catch a list that
 // misses a neighbour or keeps a dead one.
 #include <cmath>
 #include <random>
@@ -59,7 +59,7 @@ class PairSearch : public wvtest::EngineTest {
 using Journal = std::vector<std::string>;
 
 TEST_F(PairSearch, HeardPairsMatchABruteForceCheckThroughMovesTeleportsTogglesAndDestroys) {
-  // Shapes live in one tree per layer and list only the neighbours they may touch, so layer, trigger
+  // Shapes live in one broad phase per layer and list only the neighbours they may touch, so layer, trigger
   // and matrix changes must be as safe as moves.
   constexpr int kLayers[] = {0, 3, 5};
   Physics2D::IgnoreLayerCollision(3, 5);
