@@ -35,7 +35,7 @@ bool ReadTime(const Json& owner, float& out) {
 
 }  // namespace
 
-void AnimationClip::CurveData::Sample(float time, float* out) const {
+void AnimationClip::CurveData::SampleFrom(float time, float* out, size_t& segment) const {
   if (keys.empty()) return;
   if (time <= keys.front().time || keys.size() == 1) {
     std::copy_n(keys.front().value, components, out);
@@ -45,27 +45,43 @@ void AnimationClip::CurveData::Sample(float time, float* out) const {
     std::copy_n(keys.back().value, components, out);
     return;
   }
-  const auto next =
-      std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; });
-  const Key& b = *next;
-  const Key& a = *(next - 1);
+  // The segment is the first key later than `time` and the one before it: the remembered one when it
+  // still holds, else its successor (the next frame of a forward play), else a search.
+  size_t next = segment;
+  const auto holds = [&](size_t n) {
+    return n > 0 && n < keys.size() && keys[n - 1].time <= time && time < keys[n].time;
+  };
+  if (!holds(next)) {
+    if (holds(next + 1)) {
+      ++next;
+    } else {
+      next = static_cast<size_t>(
+          std::upper_bound(keys.begin(), keys.end(), time, [](float t, const Key& k) { return t < k.time; }) -
+          keys.begin());
+    }
+    segment = next;
+  }
+  const Key& b = keys[next];
+  const Key& a = keys[next - 1];
   const float span = b.time - a.time;
   const float s = span > 0.0f ? (time - a.time) / span : 1.0f;
-  for (int i = 0; i < components; ++i) {
-    switch (interpolation) {
-      case Interpolation::Constant:
-        out[i] = a.value[i];
-        break;
-      case Interpolation::Linear:
-        out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
-        break;
-      case Interpolation::Curve: {
-        // Cubic Hermite segment with the keys' slopes.
-        const float s2 = s * s, s3 = s2 * s;
-        out[i] = (2 * s3 - 3 * s2 + 1) * a.value[i] + (s3 - 2 * s2 + s) * span * a.outTangent[i] +
-                 (-2 * s3 + 3 * s2) * b.value[i] + (s3 - s2) * span * b.inTangent[i];
-        break;
-      }
+  switch (interpolation) {
+    case Interpolation::Constant:
+      std::copy_n(a.value, components, out);
+      break;
+    case Interpolation::Linear:
+      for (int i = 0; i < components; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
+      break;
+    case Interpolation::Curve: {
+      // Cubic Hermite segment with the keys' slopes; the basis is shared by the components.
+      const float s2 = s * s, s3 = s2 * s;
+      const float h00 = 2 * s3 - 3 * s2 + 1;
+      const float h10 = (s3 - 2 * s2 + s) * span;
+      const float h01 = -2 * s3 + 3 * s2;
+      const float h11 = (s3 - s2) * span;
+      for (int i = 0; i < components; ++i)
+        out[i] = h00 * a.value[i] + h10 * a.outTangent[i] + h01 * b.value[i] + h11 * b.inTangent[i];
+      break;
     }
   }
 }

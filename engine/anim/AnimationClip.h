@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -24,7 +25,13 @@ class AnimationClip {
     Interpolation interpolation = Interpolation::Linear;
     std::vector<Key> keys;  // ascending times
     // The values at `time` (held before the first and after the last key) into `out[components]`.
-    void Sample(float time, float* out) const;
+    void Sample(float time, float* out) const {
+      size_t segment = 0;
+      SampleFrom(time, out, segment);
+    }
+    // The same values; `segment` (a key index, 0 at first) remembers where the last sample fell, so that
+    // playing forward finds each segment without a search.
+    void SampleFrom(float time, float* out, size_t& segment) const;
   };
   struct Event {
     float time = 0.0f;

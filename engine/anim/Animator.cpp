@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -47,8 +48,10 @@ class AnimatorService final : public EngineService {
     const float unscaled = Time::unscaledDeltaTime();
     const size_t n = animators_.size();  // animators enabled during the pass start next frame
     for (size_t i = 0; i < n; ++i) {
+      // The list holds exactly the animators that are active and enabled: OnDisable takes one out at
+      // once (its slot goes null), so the pass reads no game object to ask.
       Animator* a = animators_[i].get();
-      if (!a || !a->isActiveAndEnabled()) continue;
+      if (!a) continue;
       a->Advance(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaled : scaled);
     }
     // Pooled animators (damage numbers) come and go every frame: the list closes up once a quarter of
@@ -150,23 +153,30 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
 void Animator::Bind(Layer& layer) {
   layer.bindings.clear();
   layer.bound = true;
-  const AnimationClip& clip = *layer.states[static_cast<size_t>(layer.current)].clip;
+  const State& state = layer.states[static_cast<size_t>(layer.current)];
+  const AnimationClip& clip = *state.clip;
+  layer.clip = &clip;
+  layer.stateSpeed = state.speed;
+  layer.firstEvent =
+      clip.events().empty() ? std::numeric_limits<float>::infinity() : clip.events().front().time;
+  layer.callsBack = false;
   for (const AnimationClip::CurveData& curve : clip.curves()) {
     Transform* node = curve.path.empty() ? &transform() : transform().Find(curve.path);
-    AnimatorBindings::Setter setter =
-        node ? AnimatorBindings::Bind(curve.property, node->gameObject()) : nullptr;
-    if (!setter) {
+    AnimatorBindings::Target target =
+        node ? AnimatorBindings::Bind(curve.property, node->gameObject()) : AnimatorBindings::Target();
+    if (!target) {
       Debug::LogWarning("Animator on \"" + gameObject().name() + "\": clip \"" + clip.name() +
                         "\" animates \"" + curve.property + "\" of \"" + curve.path +
                         "\", which is missing there");
       continue;
     }
-    layer.bindings.push_back(Binding{&curve, std::move(setter)});
+    layer.callsBack = layer.callsBack || target.mayCallBack();
+    layer.bindings.push_back(Binding{&curve, std::move(target)});
   }
 }
 
-void Animator::Sample(Layer& layer) {
-  const AnimationClip& clip = *layer.states[static_cast<size_t>(layer.current)].clip;
+bool Animator::Sample(Layer& layer) {
+  const AnimationClip& clip = *layer.clip;
   const float length = clip.length();
   float t = layer.time;
   if (clip.loop() && length > 0.0f) {
@@ -175,10 +185,24 @@ void Animator::Sample(Layer& layer) {
     t = std::min(t, length);
   }
   float values[4];
-  for (const Binding& b : layer.bindings) {
-    b.curve->Sample(t, values);
-    b.setter(values, b.curve->components);
+  if (!layer.callsBack) {
+    for (Binding& b : layer.bindings) {
+      b.curve->SampleFrom(t, values, b.segment);
+      b.target.Write(values, b.curve->components);
+    }
+    return true;
   }
+  // A write may run other code: it may deactivate the object (the pose is still written whole), or
+  // destroy the animator or drop its layers (then `layer` is gone and nothing more is read of it).
+  const Ref<Animator> self(this);
+  const uint64_t layout = layout_;
+  for (size_t i = 0; i < layer.bindings.size(); ++i) {
+    Binding& b = layer.bindings[i];
+    b.curve->SampleFrom(t, values, b.segment);
+    b.target.Write(values, b.curve->components);
+    if (!self || layout_ != layout) return false;
+  }
+  return isActiveAndEnabled();
 }
 
 bool Animator::FireEvents(Layer& layer, float from, float to) {
@@ -224,28 +248,32 @@ bool Animator::FireEvents(Layer& layer, float from, float to) {
 }
 
 void Animator::Advance(float deltaSeconds) {
-  const Ref<Animator> self(this);
   for (size_t l = 0; l < layers_.size(); ++l) {
     Layer& layer = layers_[l];
     if (layer.current < 0 || static_cast<size_t>(layer.current) >= layer.states.size()) continue;
-    const State& state = layer.states[static_cast<size_t>(layer.current)];
     if (!layer.bound) Bind(layer);
+    const AnimationClip& clip = *layer.clip;
     const float from = layer.time;
-    const float delta = std::max(deltaSeconds, 0.0f) * speed_ * state.speed;
+    const float delta = std::max(deltaSeconds, 0.0f) * speed_ * layer.stateSpeed;
     float to = from + delta;
     // Frame steps summed in float fall just short of round lengths (96 steps of 1/60 s make less
     // than 1.6 s); the end of a clip and its end event should not wait a frame for that.
-    const float length = state.clip->length();
-    if (!state.clip->loop() && to < length && length - to < kSnap) to = length;
+    const float length = clip.length();
+    if (!clip.loop() && to < length && length - to < kSnap) to = length;
     const uint64_t serial = layer.playSerial;
     const uint64_t layout = layout_;
     layer.time = to;
-    Sample(layer);
-    if (!self || !isActiveAndEnabled()) return;
-    if (!FireEvents(layer, from, to)) {
-      // A handler replaced the layers: the new ones start in the next update.
-      if (!self || !isActiveAndEnabled() || layout_ != layout) return;
-      continue;  // a handler played another state: it starts in the next update
+    if (!Sample(layer)) return;
+    // Most updates of a clip that does not loop have no event due (a damage number's sits at its
+    // end): that is told apart here, before anything is held for the handlers.
+    const bool eventsDue = clip.loop() ? !clip.events().empty() : layer.firstEvent <= to;
+    if (eventsDue) {
+      const Ref<Animator> self(this);
+      if (!FireEvents(layer, from, to)) {
+        // A handler replaced the layers: the new ones start in the next update.
+        if (!self || !isActiveAndEnabled() || layout_ != layout) return;
+        continue;  // a handler played another state: it starts in the next update
+      }
     }
     if (layer.playSerial == serial) layer.fresh = false;
   }

@@ -65,7 +65,8 @@ class Animator : public Behaviour {
   };
   struct Binding {
     const AnimationClip::CurveData* curve;
-    AnimatorBindings::Setter setter;
+    AnimatorBindings::Target target;
+    size_t segment = 0;  // where the curve was sampled last
   };
   struct Layer {
     std::vector<State> states;
@@ -74,12 +75,21 @@ class Animator : public Behaviour {
     float time = 0.0f;
     bool fresh = false;  // events at exactly `time` are still due
     bool bound = false;
+    // Set on binding, for the update: the current state's clip and speed (so that an update reads no
+    // state list), whether a write may run other code, and the clip's first event time (a clip that
+    // does not loop has nothing due before it).
+    bool callsBack = false;
+    const AnimationClip* clip = nullptr;
+    float stateSpeed = 1.0f;
+    float firstEvent = 0.0f;
     uint64_t playSerial = 0;
     std::vector<Binding> bindings;
   };
   Layer& LayerAt(int layer);
   void Bind(Layer& layer);
-  void Sample(Layer& layer);
+  // Writes the layer's pose at its time; false when a write's callback stopped the animator or took
+  // its layers away.
+  bool Sample(Layer& layer);
   // Fires the events of the layer's clip between two times; false when a handler changed the layer's
   // state or took the animator away.
   bool FireEvents(Layer& layer, float from, float to);

@@ -11,34 +11,39 @@ namespace {
 
 struct Entry {
   std::string property;
-  AnimatorBindings::Binder binder;
+  AnimatorBindings::Binder binder;  // empty for a typed entry
+  AnimatorBindings::Resolver resolve = nullptr;
+  AnimatorBindings::Writer write = nullptr;
+  bool callsBack = false;  // a typed entry whose writes run callbacks ("active")
 };
 
 Vector3 ToVector3(const float* v, int n) {
   return {v[0], n > 1 ? v[1] : 0.0f, n > 2 ? v[2] : 0.0f};
 }
 
+Object* ResolveTransform(GameObject& object) {
+  return &object.transform();
+}
+
 template <void (Transform::*Set)(Vector3)>
-AnimatorBindings::Binder TransformBinder() {
-  return [](GameObject& object) -> AnimatorBindings::Setter {
-    return [transform = Ref<Transform>(&object.transform())](const float* v, int n) {
-      if (Transform* t = transform.get()) (t->*Set)(ToVector3(v, n));
-    };
-  };
+void WriteTransform(Object& target, const float* v, int n) {
+  (static_cast<Transform&>(target).*Set)(ToVector3(v, n));
 }
 
 std::vector<Entry>& Table() {
   static std::vector<Entry> table = [] {
     std::vector<Entry> t;
-    t.push_back({"position", TransformBinder<&Transform::SetLocalPosition>()});
-    t.push_back({"scale", TransformBinder<&Transform::SetLocalScale>()});
-    t.push_back({"rotation", TransformBinder<&Transform::SetLocalEulerAngles>()});
-    t.push_back({"active", [](GameObject& object) -> AnimatorBindings::Setter {
-                   return [go = Ref<GameObject>(&object)](const float* v, int) {
-                     if (GameObject* g = go.get(); g && g->activeSelf() != (v[0] >= 0.5f))
-                       g->SetActive(v[0] >= 0.5f);
-                   };
-                 }});
+    t.push_back({"position", {}, ResolveTransform, WriteTransform<&Transform::SetLocalPosition>});
+    t.push_back({"scale", {}, ResolveTransform, WriteTransform<&Transform::SetLocalScale>});
+    t.push_back({"rotation", {}, ResolveTransform, WriteTransform<&Transform::SetLocalEulerAngles>});
+    t.push_back({"active",
+                 {},
+                 [](GameObject& object) -> Object* { return &object; },
+                 [](Object& target, const float* v, int) {
+                   auto& go = static_cast<GameObject&>(target);
+                   if (go.activeSelf() != (v[0] >= 0.5f)) go.SetActive(v[0] >= 0.5f);
+                 },
+                 true});
     return t;
   }();
   return table;
@@ -50,12 +55,28 @@ void AnimatorBindings::Register(std::string property, Binder binder) {
   Table().push_back({std::move(property), std::move(binder)});
 }
 
-AnimatorBindings::Setter AnimatorBindings::Bind(std::string_view property, GameObject& object) {
+void AnimatorBindings::RegisterWriter(std::string property, Resolver resolve, Writer write) {
+  if (resolve == nullptr || write == nullptr) return;
+  Table().push_back({std::move(property), {}, resolve, write});
+}
+
+AnimatorBindings::Target AnimatorBindings::Bind(std::string_view property, GameObject& object) {
+  Target target;
   for (const Entry& entry : Table()) {
     if (entry.property != property) continue;
-    if (Setter setter = entry.binder(object)) return setter;
+    if (entry.write != nullptr) {
+      if (Object* holder = entry.resolve(object)) {
+        target.object_ = Ref<Object>(holder);
+        target.writer_ = entry.write;
+        target.callsBack_ = entry.callsBack;
+        return target;
+      }
+    } else if (Setter setter = entry.binder(object)) {
+      target.setter_ = std::move(setter);
+      return target;
+    }
   }
-  return {};
+  return target;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
+
 namespace engine {
 
 class GameObject;
@@ -18,10 +20,42 @@ class AnimatorBindings {
   // The setter must not keep raw pointers: hold Refs and test them.
   using Binder = std::function<Setter(GameObject& object)>;
 
+  // The typed form, for properties that many animators drive every frame: a resolver picks the
+  // object that holds the property (null: the object lacks it) and a plain function writes the values
+  // into it. A writer only stores values: it sends no message and runs no callback, so an animator
+  // need not check after it that it still plays.
+  using Resolver = Object* (*)(GameObject& object);
+  using Writer = void (*)(Object& target, const float* values, int count);
+
+  // A curve's resolved target: what an animator writes each time it samples the curve.
+  class Target {
+   public:
+    Target() = default;
+    explicit operator bool() const { return writer_ != nullptr || static_cast<bool>(setter_); }
+    // Nothing happens once the target object is gone.
+    void Write(const float* values, int count) const {
+      if (writer_ != nullptr) {
+        if (Object* object = object_.get()) writer_(*object, values, count);
+      } else {
+        setter_(values, count);
+      }
+    }
+    // True when a write may run other code (a setter, an activation), which may stop the animator.
+    bool mayCallBack() const { return callsBack_; }
+
+   private:
+    friend class AnimatorBindings;
+    Ref<Object> object_;
+    Writer writer_ = nullptr;
+    Setter setter_;
+    bool callsBack_ = true;
+  };
+
   // Adds a binder for `property`; several may share a name (tried in registration order, the first
-  // that gives a setter wins), so that an alpha curve finds a canvas group or a graphic.
+  // that gives a target wins), so that an alpha curve finds a canvas group or a graphic.
   static void Register(std::string property, Binder binder);
-  static Setter Bind(std::string_view property, GameObject& object);
+  static void RegisterWriter(std::string property, Resolver resolve, Writer write);
+  static Target Bind(std::string_view property, GameObject& object);
 };
 
 }  // namespace engine

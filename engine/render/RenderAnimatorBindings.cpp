@@ -6,23 +6,23 @@
 
 namespace engine {
 
+Color WithCurveChannels(Color color, const float* values, int count) {
+  float* channels[] = {&color.r, &color.g, &color.b, &color.a};
+  for (int i = 0; i < count && i < 4; ++i) *channels[i] = values[i];
+  return color;
+}
+
 void RegisterRenderAnimatorBindings() {
   // The binding table is process-wide; a second registration would only add a duplicate entry.
   static bool registered = false;
   if (registered) return;
   registered = true;
-  AnimatorBindings::Register("color", [](GameObject& object) -> AnimatorBindings::Setter {
-    SpriteRenderer* renderer = object.GetComponent<SpriteRenderer>();
-    if (renderer == nullptr) return {};
-    return [target = Ref<SpriteRenderer>(renderer)](const float* v, int n) {
-      SpriteRenderer* r = target.get();
-      if (r == nullptr) return;
-      Color c = r->color();
-      float* channels[] = {&c.r, &c.g, &c.b, &c.a};
-      for (int i = 0; i < n && i < 4; ++i) *channels[i] = v[i];
-      r->SetColor(c);
-    };
-  });
+  AnimatorBindings::RegisterWriter(
+      "color", [](GameObject& object) -> Object* { return object.GetComponent<SpriteRenderer>(); },
+      [](Object& target, const float* v, int n) {
+        auto& renderer = static_cast<SpriteRenderer&>(target);
+        renderer.SetColor(WithCurveChannels(renderer.color(), v, n));
+      });
 }
 
 }  // namespace engine

@@ -15,36 +15,23 @@ void RegisterUIAnimatorBindings() {
   registered = true;
 
   // Registration order is lookup order: a canvas group wins over a graphic on the same object.
-  AnimatorBindings::Register("alpha", [](GameObject& object) -> AnimatorBindings::Setter {
-    CanvasGroup* group = object.GetComponent<CanvasGroup>();
-    if (group == nullptr) return {};
-    return [target = Ref<CanvasGroup>(group)](const float* v, int) {
-      if (CanvasGroup* g = target.get()) g->SetAlpha(v[0]);
-    };
-  });
-  AnimatorBindings::Register("alpha", [](GameObject& object) -> AnimatorBindings::Setter {
-    Graphic* graphic = object.GetComponent<Graphic>();
-    if (graphic == nullptr) return {};
-    return [target = Ref<Graphic>(graphic)](const float* v, int) {
-      Graphic* g = target.get();
-      if (g == nullptr) return;
-      Color c = g->color();
-      c.a = v[0];
-      g->SetColor(c);
-    };
-  });
-  AnimatorBindings::Register("color", [](GameObject& object) -> AnimatorBindings::Setter {
-    Graphic* graphic = object.GetComponent<Graphic>();
-    if (graphic == nullptr) return {};
-    return [target = Ref<Graphic>(graphic)](const float* v, int n) {
-      Graphic* g = target.get();
-      if (g == nullptr) return;
-      Color c = g->color();
-      float* channels[] = {&c.r, &c.g, &c.b, &c.a};
-      for (int i = 0; i < n && i < 4; ++i) *channels[i] = v[i];
-      g->SetColor(c);
-    };
-  });
+  AnimatorBindings::RegisterWriter(
+      "alpha", [](GameObject& object) -> Object* { return object.GetComponent<CanvasGroup>(); },
+      [](Object& target, const float* v, int) { static_cast<CanvasGroup&>(target).SetAlpha(v[0]); });
+  AnimatorBindings::RegisterWriter(
+      "alpha", [](GameObject& object) -> Object* { return object.GetComponent<Graphic>(); },
+      [](Object& target, const float* v, int) {
+        auto& graphic = static_cast<Graphic&>(target);
+        Color c = graphic.color();
+        c.a = v[0];
+        graphic.SetColor(c);
+      });
+  AnimatorBindings::RegisterWriter(
+      "color", [](GameObject& object) -> Object* { return object.GetComponent<Graphic>(); },
+      [](Object& target, const float* v, int n) {
+        auto& graphic = static_cast<Graphic&>(target);
+        graphic.SetColor(WithCurveChannels(graphic.color(), v, n));
+      });
   RegisterRenderAnimatorBindings();
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <any>
+#include <bit>
+#include <cstdint>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -308,6 +310,57 @@ TEST_F(Animating, PropertyBindingExtensionPoint) {
   RunFrames(15);
   EXPECT_NEAR(fader->alpha, 0.25f, 1e-4f);
   EXPECT_TRUE(Logged(engine::LogType::Warning, "\"Nowhere\""));  // a missing child is reported, not fatal
+}
+
+TEST_F(Animating, ASetterMayRebuildTheLayersUnderTheUpdate) {
+  // A custom setter runs other code; one that drops the layers while the update writes the pose ends
+  // that update (the layer being sampled is gone) instead of reading it further.
+  engine::AnimatorBindings::Register("testRebuild",
+                                     [this](engine::GameObject&) -> engine::AnimatorBindings::Setter {
+                                       return [ref = engine::Ref<Animator>(animator)](const float*, int) {
+                                         if (ref) ref->SetController(nullptr);
+                                       };
+                                     });
+  auto clip = ParseClip(R"({"curves": [{"property": "testRebuild", "keys": [{"time": 0, "value": 0}]}],
+      "events": [{"time": 0, "function": "OnStart"}]})");
+  animator->AddState("rebuild", clip);
+  animator->Play("rebuild");
+  recorder->calls.clear();
+  RunFrames(2);
+  EXPECT_EQ(animator->layerCount(), 0);
+  EXPECT_TRUE(recorder->calls.empty());
+}
+
+TEST(AnimationCurve, ARememberedSegmentSamplesAsASearchDoes) {
+  // An animator remembers where each curve was sampled last; whatever order the times come in, the
+  // values must be the same bits as a fresh search gives.
+  std::string error;
+  const auto clip = AnimationClip::Parse(R"({"curves": [
+      {"property": "scale", "interpolation": "curve", "keys": [{"time": 0, "value": [0.4, 0.4, 1]},
+          {"time": 0.12, "value": [1.3, 1.3, 1], "out": 2}, {"time": 0.25, "value": [1, 1, 1], "in": -1},
+          {"time": 0.25, "value": [2, 2, 1]}, {"time": 0.6, "value": [0.8, 0.8, 1]}]},
+      {"property": "alpha", "keys": [{"time": 0.1, "value": 1}, {"time": 0.4, "value": 1}, {"time": 0.6, "value": 0}]},
+      {"property": "active", "interpolation": "constant", "keys": [{"time": 0, "value": 0}, {"time": 0.3, "value": 1}]}]})",
+                                         "mem.json", error);
+  ASSERT_NE(clip, nullptr) << error;
+  const std::vector<std::vector<float>> runs = {
+      {0.0f, 0.016f, 0.05f, 0.11f, 0.12f, 0.2f, 0.25f, 0.26f, 0.5f, 0.6f, 0.7f},  // forward
+      {0.7f, 0.55f, 0.3f, 0.25f, 0.249f, 0.1f, 0.0f},                             // backward
+      {0.05f, 0.5f, 0.13f, 0.59f, 0.0f, 0.3f, 0.121f},                            // jumps
+  };
+  for (const AnimationClip::CurveData& curve : clip->curves()) {
+    for (const std::vector<float>& times : runs) {
+      size_t segment = 0;
+      for (const float t : times) {
+        float remembered[4] = {}, searched[4] = {};
+        curve.SampleFrom(t, remembered, segment);
+        curve.Sample(t, searched);
+        for (int i = 0; i < curve.components; ++i)
+          EXPECT_EQ(std::bit_cast<uint32_t>(remembered[i]), std::bit_cast<uint32_t>(searched[i]))
+              << curve.property << " at " << t;
+      }
+    }
+  }
 }
 
 TEST_F(Animating, MalformedClipsAreReportedWithFileAndPlace) {
