@@ -232,16 +232,29 @@ bool Animator::FireEvents(Layer& layer, float from, float to) {
     return true;
   };
   if (!clip->loop() || length <= 0.0f) return fireRange(from, std::min(to, length), layer.fresh);
-  // A looping clip: each pass over the clip fires its events again.
-  int pass = static_cast<int>(std::floor(from / length));
-  const int lastPass = static_cast<int>(std::floor(to / length));
-  for (int guard = 0; pass <= lastPass && guard < kMaxLoopsPerUpdate; ++pass, ++guard) {
+  // A looping clip: each pass over the clip fires its events again. A pass is told by the same float
+  // products that bound it (a quotient alone may round across a boundary the product does not), so
+  // an update that ends a rounding error short of a boundary and the next one that crosses it agree
+  // on where the boundary is: its end and start events fire once each, in that order.
+  const auto passOf = [length](float time) {
+    int pass = static_cast<int>(std::floor(time / length));
+    if (static_cast<float>(pass) * length > time) {
+      --pass;
+    } else if (static_cast<float>(pass + 1) * length <= time) {
+      ++pass;
+    }
+    return pass;
+  };
+  const int firstPass = passOf(from);
+  const int lastPass = passOf(to);
+  for (int pass = firstPass, guard = 0; pass <= lastPass && guard < kMaxLoopsPerUpdate; ++pass, ++guard) {
     const float passStart = static_cast<float>(pass) * length;
-    const float lo = std::max(from - passStart, 0.0f);
-    const float hi = std::min(to - passStart, length);
-    // A pass entered in this update includes its time 0 (so an update ending exactly on a boundary
-    // fires the next pass's time-0 events, and the following update starts just after them).
-    const bool entered = passStart > from || layer.fresh;
+    // Passes before the last are walked to the clip's end; passes after the first from time 0, which
+    // they include (so an update ending exactly on a boundary fires the next pass's time-0 events,
+    // and the following update starts just after them).
+    const float lo = pass == firstPass ? from - passStart : 0.0f;
+    const float hi = pass == lastPass ? to - passStart : length;
+    const bool entered = pass != firstPass || layer.fresh;
     if (!fireRange(lo, hi, entered)) return false;
   }
   return true;
@@ -264,6 +277,9 @@ void Animator::Advance(float deltaSeconds) {
     const uint64_t layout = layout_;
     layer.time = to;
     if (!Sample(layer)) return;
+    // A setter that played another state: as when an event handler does, it starts in the next
+    // update, and the old clip's events are not looked for in the new one.
+    if (layer.playSerial != serial) continue;
     // Most updates of a clip that does not loop have no event due (a damage number's sits at its
     // end): that is told apart here, before anything is held for the handlers.
     const bool eventsDue = clip.loop() ? !clip.events().empty() : layer.firstEvent <= to;

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -312,23 +313,55 @@ TEST_F(Animating, PropertyBindingExtensionPoint) {
   EXPECT_TRUE(Logged(engine::LogType::Warning, "\"Nowhere\""));  // a missing child is reported, not fatal
 }
 
-TEST_F(Animating, ASetterMayRebuildTheLayersUnderTheUpdate) {
-  // A custom setter runs other code; one that drops the layers while the update writes the pose ends
-  // that update (the layer being sampled is gone) instead of reading it further.
-  engine::AnimatorBindings::Register("testRebuild",
-                                     [this](engine::GameObject&) -> engine::AnimatorBindings::Setter {
-                                       return [ref = engine::Ref<Animator>(animator)](const float*, int) {
-                                         if (ref) ref->SetController(nullptr);
-                                       };
-                                     });
-  auto clip = ParseClip(R"({"curves": [{"property": "testRebuild", "keys": [{"time": 0, "value": 0}]}],
-      "events": [{"time": 0, "function": "OnStart"}]})");
-  animator->AddState("rebuild", clip);
-  animator->Play("rebuild");
-  recorder->calls.clear();
-  RunFrames(2);
-  EXPECT_EQ(animator->layerCount(), 0);
-  EXPECT_TRUE(recorder->calls.empty());
+TEST_F(Animating, ASetterMayChangeTheAnimatorUnderTheUpdate) {
+  // A custom setter runs other code; this one does when its curve reaches 0.78 s. One that drops the
+  // layers while the update writes the pose ends that update (the layer being sampled is gone) instead
+  // of reading it further. One that plays another state has it start in the next update, as an event
+  // handler's would: the new clip's events are not looked for between the old clip's times (idle has
+  // one at 0.75 s).
+  class Changer : public engine::Component {
+   public:
+    std::function<void(Animator&)> change;
+    bool changed = false;
+  };
+  static const bool registered = [] {
+    engine::AnimatorBindings::Register(
+        "testChange", [](engine::GameObject& go) -> engine::AnimatorBindings::Setter {
+          return [changer = engine::Ref<Changer>(go.GetComponent<Changer>()),
+                  animator = engine::Ref<Animator>(go.GetComponent<Animator>())](const float* v, int) {
+            if (!changer || !animator || changer->changed || v[0] < 0.5f) return;
+            changer->changed = true;
+            changer->change(*animator);
+          };
+        });
+    return true;
+  }();
+  ASSERT_TRUE(registered);
+  auto* changer = root->AddComponent<Changer>();
+  auto clip = ParseClip(R"({"length": 1, "curves": [{"property": "testChange", "interpolation": "constant",
+      "keys": [{"time": 0, "value": 0}, {"time": 0.78, "value": 1}]}], "events": [{"time": 0, "function": "OnStart"}]})");
+  const struct {
+    const char* name;
+    std::function<void(Animator&)> change;
+    int layers;
+    std::vector<std::string> calls;
+  } cases[] = {
+      {"drops the layers", [](Animator& a) { a.SetController(nullptr); }, 0, {"OnStart"}},
+      {"plays another state", [](Animator& a) { a.Play("idle"); }, 1, {"OnStart", "OnLoopStart"}},
+  };
+  for (const auto& c : cases) {
+    animator->SetController(controller);
+    animator->AddState("change", clip);
+    changer->change = c.change;
+    changer->changed = false;
+    animator->Play("change");
+    recorder->calls.clear();
+    driver().SetStep(0.1f);
+    RunFrames(10);
+    EXPECT_TRUE(changer->changed) << c.name;
+    EXPECT_EQ(animator->layerCount(), c.layers) << c.name;
+    EXPECT_EQ(recorder->Names(), c.calls) << c.name;
+  }
 }
 
 TEST(AnimationCurve, ARememberedSegmentSamplesAsASearchDoes) {
@@ -360,6 +393,90 @@ TEST(AnimationCurve, ARememberedSegmentSamplesAsASearchDoes) {
               << curve.property << " at " << t;
       }
     }
+  }
+}
+
+// An animator samples each curve from the segment it used last; whatever moves the time (a loop
+// wrapping, a seek back, another clip, a clip of no length) must still give the curve's value there.
+TEST_F(Animating, SampledPoseFollowsWrapsSeeksAndClipChanges) {
+  // A zigzag: sampling from a wrong segment extrapolates far from the right value.
+  animator->AddState("zigzag", ParseClip(R"({"loop": true, "curves": [{"property": "position", "keys": [
+      {"time": 0, "value": [0, 0, 0]}, {"time": 0.25, "value": [100, 0, 0]}, {"time": 0.5, "value": [0, 0, 0]},
+      {"time": 0.75, "value": [100, 0, 0]}, {"time": 1, "value": [0, 0, 0]}]}]})"));
+  animator->AddState("ramp", ParseClip(R"({"curves": [{"property": "position", "keys": [
+      {"time": 0, "value": [10, 0, 0]}, {"time": 2, "value": [30, 0, 0]}]}]})"));
+  animator->AddState("still", ParseClip(R"({"curves": [{"property": "position", "keys": [
+      {"time": 0, "value": [7, 0, 0]}]}]})"));
+  const auto zigzag = [](float t) {
+    const float u = std::fmod(t, 0.5f) / 0.25f;
+    return 100.0f * (u <= 1.0f ? u : 2.0f - u);
+  };
+  const auto x = [&] { return root->transform().localPosition().x; };
+  driver().SetStep(0.1f);
+  animator->Play("zigzag", 0, 0.0f);
+  float t = 0.0f;
+  for (int frame = 0; frame < 25; ++frame) {  // two and a half loops
+    RunFrames(1);
+    t += 0.1f;
+    ASSERT_NEAR(x(), zigzag(std::fmod(t, 1.0f)), 1e-2f) << "at " << t;
+  }
+  animator->Play("zigzag", 0, 0.1f);  // back to an earlier segment
+  RunFrames(1);
+  EXPECT_NEAR(x(), zigzag(0.2f), 1e-2f);
+  animator->Play("zigzag", 0, 0.9f);  // and forward past several
+  RunFrames(1);
+  EXPECT_NEAR(x(), zigzag(1.0f), 1e-2f);
+  animator->Play("ramp");  // another clip with fewer keys on the same property
+  RunFrames(5);
+  EXPECT_NEAR(x(), 15.0f, 1e-3f);
+  animator->Play("still");  // a clip of no length holds its only key
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(x(), 7.0f);
+  EXPECT_FLOAT_EQ(animator->GetCurrentAnimatorStateInfo(0).normalizedTime, 1.0f);
+}
+
+TEST_F(Animating, EventsAtALoopBoundaryFireOncePerPass) {
+  // A boundary is both the end of one pass and the start of the next: the events at the clip's end
+  // and at its start each fire once for it, in that order, whether an update ends exactly on it,
+  // steps over it or falls a rounding error short of it.
+  const struct {
+    float length, step;
+  } cases[] = {{0.5f, 0.25f}, {0.5f, 0.5f}, {0.5f, 0.3f}, {0.1f, 1.0f / 60.0f}, {0.3f, 0.1f}, {0.1f, 0.7f}};
+  for (const auto& c : cases) {
+    const std::string length = std::to_string(c.length);
+    const auto clip = ParseClip(R"({"loop": true, "length": )" + length + R"(, "events": [
+        {"time": 0, "function": "Start"}, {"time": )" +
+                                std::to_string(c.length / 2) + R"(, "function": "Mid"}, {"time": )" + length +
+                                R"(, "function": "End"}]})");
+    engine::GameObject* object = engine::GameObject::Create("Looper");
+    auto* events = object->AddComponent<Recorder>();
+    auto* looper = object->AddComponent<Animator>();
+    looper->AddState("loop", clip);
+    driver().SetStep(c.step);
+    const int frames = 120;
+    RunFrames(frames);
+    const std::vector<std::string> names = events->Names();
+    const std::string cycle[] = {"Start", "Mid", "End"};
+    for (size_t i = 0; i < names.size(); ++i)
+      ASSERT_EQ(names[i], cycle[i % 3]) << "call " << i << " of length " << c.length << " step " << c.step;
+    const float passes = static_cast<float>(frames) * c.step / c.length;
+    EXPECT_NEAR(static_cast<float>(names.size()) / 3.0f, passes, 1.0f) << c.length << " " << c.step;
+    engine::Object::Destroy(object);
+  }
+}
+
+TEST_F(Animating, ClipsOfNoLengthFireTheirEventsOnceAPlay) {
+  for (const bool loop : {false, true}) {
+    animator->AddState(loop ? "zeroLoop" : "zero",
+                       ParseClip(std::string(R"({"loop": )") + (loop ? "true" : "false") +
+                                 R"(, "events": [{"time": 0, "function": "OnZero"}]})"));
+    recorder->calls.clear();
+    animator->Play(loop ? "zeroLoop" : "zero");
+    RunFrames(5);
+    EXPECT_EQ(recorder->Names(), (std::vector<std::string>{"OnZero"})) << loop;
+    animator->Play(loop ? "zeroLoop" : "zero", 0, 0.0f);  // played again: once more
+    RunFrames(5);
+    EXPECT_EQ(recorder->Names().size(), 2u) << loop;
   }
 }
 
