@@ -8,12 +8,15 @@
 
 namespace {
 
-// Carried by every pooled instance: how often it has been handed out, and whether it lies idle in its
-// pool (the engine pool's double-return check reads that instead of searching its idle list).
+// Carried by every pooled instance: how often it has been handed out, whether it lies idle in its
+// pool (the engine pool's double-return check reads that instead of searching its idle list), and the
+// pool and template it came from, so that a return needs no search by name.
 class PooledInstance final : public engine::Component {
  public:
   uint32_t generation = 0;
   bool idle = false;
+  const Pool* owner = nullptr;
+  engine::ObjectPool<engine::Ref<engine::GameObject>>* home = nullptr;
 };
 
 }  // namespace
@@ -27,14 +30,22 @@ void Pool::Init() {
 
 void Pool::Create(const PoolData& poolData) {
   const std::string& name = poolData.Name();
-  if (name.empty() || _poolDictionary.contains(name)) return;
+  if (name.empty() || _poolDictionary.contains(std::string_view(name))) return;
   if (!engine::Templates::Exists(name)) {
     // The views of a later subsystem may not be registered in every build; asking for them gives null.
     engine::Debug::Log("Pool " + gameObject().name() + ": no template named " + name);
     return;
   }
+  const int index = static_cast<int>(_pools.size());
   EnginePool::Settings settings;
-  settings.create = [this, poolData] { return engine::Ref<engine::GameObject>(CreateFunc(poolData)); };
+  settings.create = [this, poolData, index] {
+    engine::GameObject* instance = CreateFunc(poolData);
+    if (auto* tag = instance ? instance->GetComponent<PooledInstance>() : nullptr) {
+      tag->owner = this;
+      tag->home = _pools[static_cast<size_t>(index)].get();
+    }
+    return engine::Ref<engine::GameObject>(instance);
+  };
   settings.onGet = [this](engine::Ref<engine::GameObject>& r) {
     if (r) GetFunc(*r);
   };
@@ -53,16 +64,30 @@ void Pool::Create(const PoolData& poolData) {
   };
   settings.defaultCapacity = static_cast<size_t>(std::max(0, poolData.Preload));
   settings.maxSize = kMaxIdle;
-  _poolDictionary.emplace(name, std::make_unique<EnginePool>(std::move(settings)));
+  _pools.push_back(std::make_unique<EnginePool>(std::move(settings)));
+  _poolDictionary.emplace(name, index);
 }
 
 bool Pool::HasKey(std::string_view name) const {
-  return _poolDictionary.contains(std::string(name));
+  return _poolDictionary.contains(name);
+}
+
+Pool::TemplateId Pool::FindTemplate(std::string_view name) const {
+  const auto it = _poolDictionary.find(name);
+  return it == _poolDictionary.end() ? TemplateId{} : TemplateId{it->second};
 }
 
 size_t Pool::IdleCount(std::string_view name) const {
-  const auto it = _poolDictionary.find(std::string(name));
-  return it == _poolDictionary.end() ? 0 : it->second->CountInactive();
+  const TemplateId id = FindTemplate(name);
+  return id.IsValid() ? _pools[static_cast<size_t>(id.index)]->CountInactive() : 0;
+}
+
+Pool::EnginePool* Pool::HomeOf(const engine::GameObject& instance) const {
+  if (const auto* tag = instance.GetComponent<PooledInstance>(); tag && tag->owner == this) return tag->home;
+  // Made elsewhere (another pool's instance of a template of the same name): found by its name, as the
+  // active set then tells that it was never taken from here.
+  const TemplateId id = FindTemplate(instance.name());
+  return id.IsValid() ? _pools[static_cast<size_t>(id.index)].get() : nullptr;
 }
 
 bool Pool::IsTaken(const engine::GameObject& instance) const {
@@ -74,14 +99,14 @@ uint32_t Pool::Generation(const engine::GameObject& instance) {
   return tag ? tag->generation : 0;
 }
 
-engine::GameObject* Pool::Take(std::string_view name) {
-  const auto it = _poolDictionary.find(std::string(name));
-  if (it == _poolDictionary.end()) return nullptr;
+engine::GameObject* Pool::Take(TemplateId id) {
+  if (!id.IsValid() || static_cast<size_t>(id.index) >= _pools.size()) return nullptr;
+  EnginePool& enginePool = *_pools[static_cast<size_t>(id.index)];
   // Idle instances destroyed by someone else (with the object they were left under) are skipped; a new
   // instance that could not be made ends the search.
   for (;;) {
-    const bool fromIdle = it->second->CountInactive() > 0;
-    engine::Ref<engine::GameObject> instance = it->second->Get();
+    const bool fromIdle = enginePool.CountInactive() > 0;
+    engine::Ref<engine::GameObject> instance = enginePool.Get();
     if (instance && !instance->IsDestroyRequested()) return instance.get();
     if (instance) _activeObjects.erase(instance->GetInstanceID());
     if (!fromIdle) return nullptr;
@@ -115,26 +140,30 @@ void Pool::ReleaseFunc(engine::GameObject& instance) {
 
 void Pool::Release(engine::Component* component) {
   if (!component) return;
-  const auto it = _poolDictionary.find(component->gameObject().name());
-  if (it == _poolDictionary.end()) {
+  EnginePool* home = HomeOf(component->gameObject());
+  if (home == nullptr) {
     // Not one of ours: the component passed goes, as the callers of the game expect.
     engine::Object::Destroy(component);
     return;
   }
-  ReleaseObject(&component->gameObject());
+  ReleaseTo(component->gameObject(), *home);
 }
 
 void Pool::ReleaseObject(engine::GameObject* instance) {
   if (!instance) return;
-  const auto it = _poolDictionary.find(instance->name());
-  if (it == _poolDictionary.end()) {
+  EnginePool* home = HomeOf(*instance);
+  if (home == nullptr) {
     engine::Object::Destroy(instance);
     return;
   }
-  if (_activeObjects.erase(instance->GetInstanceID()) == 0) return;  // not taken, or already back
-  if (auto* tag = instance->GetComponent<PooledInstance>()) ++tag->generation;
+  ReleaseTo(*instance, *home);
+}
+
+void Pool::ReleaseTo(engine::GameObject& instance, EnginePool& home) {
+  if (_activeObjects.erase(instance.GetInstanceID()) == 0) return;  // not taken, or already back
+  if (auto* tag = instance.GetComponent<PooledInstance>()) ++tag->generation;
   try {
-    it->second->Release(engine::Ref<engine::GameObject>(instance));
+    home.Release(engine::Ref<engine::GameObject>(&instance));
   } catch (const engine::InvalidOperation&) {
     // The engine pool's own double-return check; the active set already stops that case.
   }

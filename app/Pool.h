@@ -15,11 +15,19 @@
 #include "engine/pool/ObjectPool.h"
 
 // One pool object of the scene: one engine object pool per template name. Instances are created on
-// demand as children of this object and named after their template, which is how a returned instance
-// finds its pool again. Main thread only.
+// demand as children of this object and named after their template; each carries a tag naming the
+// pool that made it, so a returned instance goes home without a search. Main thread only.
 class Pool : public engine::Behaviour {
  public:
   static constexpr size_t kMaxIdle = 200;
+
+  // A template of this pool found once by name (FindTemplate): a caller that takes the same template
+  // again and again (a gun's bullets) keeps it and skips the name lookup. Valid for the pool that gave
+  // it; the default one names no template.
+  struct TemplateId {
+    int index = -1;
+    bool IsValid() const { return index >= 0; }
+  };
 
   std::vector<PoolData> SpawnList;
 
@@ -29,13 +37,18 @@ class Pool : public engine::Behaviour {
   void Init();
   void Create(const PoolData& poolData);
   bool HasKey(std::string_view name) const;
+  TemplateId FindTemplate(std::string_view name) const;
 
   // An instance of the template `name` with its T (looked up on the instance's root object); null when
   // no template of this pool has that name, or when the instance carries no T (it is then given back
   // at once rather than left taken).
   template <class T>
   T* Get(std::string_view name) {
-    engine::GameObject* instance = Take(name);
+    return GetById<T>(FindTemplate(name));
+  }
+  template <class T>
+  T* GetById(TemplateId id) {
+    engine::GameObject* instance = Take(id);
     if (!instance) return nullptr;
     if constexpr (std::is_same_v<T, engine::GameObject>) {
       return instance;
@@ -47,7 +60,11 @@ class Pool : public engine::Behaviour {
   }
   template <class T>
   T* Get(std::string_view name, engine::Vector3 pos) {
-    T* t = Get<T>(name);
+    return GetById<T>(FindTemplate(name), pos);
+  }
+  template <class T>
+  T* GetById(TemplateId id, engine::Vector3 pos) {
+    T* t = GetById<T>(id);
     if (t) ObjectOf(*t).transform().SetPosition(pos);
     return t;
   }
@@ -86,12 +103,23 @@ class Pool : public engine::Behaviour {
 
  private:
   using EnginePool = engine::ObjectPool<engine::Ref<engine::GameObject>>;
-  engine::GameObject* Take(std::string_view name);
+  // Names looked up as views, without a string made for each lookup.
+  struct NameHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  engine::GameObject* Take(TemplateId id);
   void ReleaseObject(engine::GameObject* instance);
+  void ReleaseTo(engine::GameObject& instance, EnginePool& home);
+  // The engine pool an instance of this pool goes back to; null when the instance is not one of ours.
+  EnginePool* HomeOf(const engine::GameObject& instance) const;
   static engine::GameObject& ObjectOf(engine::GameObject& o) { return o; }
   static engine::GameObject& ObjectOf(engine::Component& c) { return c.gameObject(); }
 
-  std::unordered_map<std::string, std::unique_ptr<EnginePool>> _poolDictionary;
+  // One engine pool per template, in the order they were made (a TemplateId is an index here), and
+  // their names.
+  std::vector<std::unique_ptr<EnginePool>> _pools;
+  std::unordered_map<std::string, int, NameHash, std::equal_to<>> _poolDictionary;
   // The instances currently taken from this pool, by instance id.
   std::unordered_map<int, engine::Ref<engine::GameObject>> _activeObjects;
 };

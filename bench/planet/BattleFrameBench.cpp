@@ -259,10 +259,11 @@ class Battle {
         if (monster && monster->State() != ActorState::Dead) aims.push_back(monster);
       }
     }
+    const Pool::TemplateId bullet = pool->FindTemplate(_bullet->prefab());  // as a gun keeps it
     while (pool->ActiveCount() < _projectiles && !_shooters.empty() && !aims.empty()) {
       const ActorViewModelPtr& owner = _shooters[_next % _shooters.size()];
       const engine::Vector2 from = owner->Position();
-      auto* projectile = pool->Get<BaseProjectile>(_bullet->prefab(), engine::Vector3{from.x, from.y, 0.0f});
+      auto* projectile = pool->GetById<BaseProjectile>(bullet, engine::Vector3{from.x, from.y, 0.0f});
       if (!projectile) break;
       projectile->Initialize("Proj_Bullet", owner, nullptr, {}, {}, 1.0f);
       // Every other bullet at a monster, the rest past them over the field: bullets that hit and

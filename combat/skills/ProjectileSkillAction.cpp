@@ -41,6 +41,8 @@ void ProjectileSkillAction::SetProjectileData(const std::string& key) {
   _projectileData = TableAccess::GetTableProjectileData(key);
   _shootEffect.reset();
   _reportedMissingTemplate = false;
+  _templatePool = nullptr;
+  _template = {};
   const std::string actionKey = SkillActionData() != nullptr ? SkillActionData()->Key() : std::string();
   if (_projectileData == nullptr) {
     engine::Debug::LogError("SkillAction \"" + actionKey + "\": no Projectile row \"" + key + "\"");
@@ -93,9 +95,12 @@ void ProjectileSkillAction::ShootEffect(engine::Vector2 shootPoint, engine::Vect
 void ProjectileSkillAction::Fire(const ActionContext& context, engine::Vector2 at, engine::Vector2 aim,
                                  const ActorViewModelPtr& actor, bool atPoint, float value) {
   Pool* pool = PoolManager::ProjectilePool();
-  BaseProjectile* projectile = pool != nullptr ? pool->Get<BaseProjectile>(_projectileData->prefab(),
-                                                                           engine::Vector3(at.x, at.y, 0.0f))
-                                               : nullptr;
+  if (pool != _templatePool.get()) {
+    _templatePool = pool;
+    _template = pool != nullptr ? pool->FindTemplate(_projectileData->prefab()) : Pool::TemplateId{};
+  }
+  BaseProjectile* projectile =
+      pool != nullptr ? pool->GetById<BaseProjectile>(_template, engine::Vector3(at.x, at.y, 0.0f)) : nullptr;
   if (projectile == nullptr) {
     // The templates are checked when they are registered; this names the row once more where it fires.
     if (!_reportedMissingTemplate) {

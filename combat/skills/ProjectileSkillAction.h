@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "app/Pool.h"
 #include "combat/IProjectile.h"
 #include "combat/skills/BaseSkillAction.h"
 
@@ -39,4 +40,7 @@ class ProjectileSkillAction : public BaseSkillAction {
   SkillStatBits _projectTileSkillStatDic;
   StatDataMap<ProjectileStatType> _projectileStatDic;
   bool _reportedMissingTemplate = false;
+  // The row's template in the projectile pool, found on the first shot from that pool.
+  engine::Ref<Pool> _templatePool;
+  Pool::TemplateId _template;
 };

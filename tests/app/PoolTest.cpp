@@ -67,6 +67,31 @@ TEST_F(PoolTest, TakeReturnTakeHandsOutTheSameInstanceActiveAgain) {
   EXPECT_TRUE(Logged(engine::LogType::Error, "no longer registered"));
 }
 
+// A template found once hands out what its name does; an instance goes home by its tag, whatever it is
+// called by then, and an instance of another pool's template of the same name is left alone.
+TEST_F(PoolTest, TakingByTemplateIdAndReturningWithoutTheName) {
+  const Pool::TemplateId id = pool->FindTemplate("Thing");
+  ASSERT_TRUE(id.IsValid());
+  EXPECT_FALSE(pool->FindTemplate("Nothing").IsValid());
+  EXPECT_EQ(pool->GetById<Marker>(Pool::TemplateId{}), nullptr);
+  Marker* byId = pool->GetById<Marker>(id, {1, 2, 0});
+  ASSERT_NE(byId, nullptr);
+  EXPECT_EQ(byId->transform().position(), engine::Vector3(1, 2, 0));
+  byId->gameObject().SetName("Renamed");
+  pool->Release(byId);
+  EXPECT_EQ(pool->ActiveCount(), 0u);
+  EXPECT_EQ(pool->IdleCount("Thing"), 1u);
+  EXPECT_EQ(pool->Get<Marker>("Thing"), byId);
+
+  Pool* other = engine::GameObject::Create("Other")->AddComponent<Pool>();
+  other->SpawnList = {PoolData("Thing", 1)};
+  other->Init();
+  Marker* theirs = other->Get<Marker>("Thing");
+  pool->Release(theirs);
+  EXPECT_TRUE(other->IsTaken(theirs->gameObject()));
+  EXPECT_TRUE(theirs->gameObject().activeSelf());
+}
+
 TEST_F(PoolTest, WrongTypeGoesBackToThePoolInsteadOfStayingTaken) {
   EXPECT_EQ(pool->Get<Other>("Thing"), nullptr);
   EXPECT_EQ(pool->ActiveCount(), 0u);
