@@ -10,13 +10,15 @@ namespace {
 
 // Carried by every pooled instance: how often it has been handed out, whether it lies idle in its
 // pool (the engine pool's double-return check reads that instead of searching its idle list), and the
-// pool and template it came from, so that a return needs no search by name.
+// pool and template it came from, so that a return needs no search by name. The pool is named by its
+// instance id, which no later object takes: an instance that outlives its pool is never mistaken for
+// one of a new pool made at the same address.
 class PooledInstance final : public engine::Component {
  public:
   uint32_t generation = 0;
   bool idle = false;
-  const Pool* owner = nullptr;
-  engine::ObjectPool<engine::Ref<engine::GameObject>>* home = nullptr;
+  int ownerId = 0;
+  int templateIndex = -1;
 };
 
 }  // namespace
@@ -41,8 +43,8 @@ void Pool::Create(const PoolData& poolData) {
   settings.create = [this, poolData, index] {
     engine::GameObject* instance = CreateFunc(poolData);
     if (auto* tag = instance ? instance->GetComponent<PooledInstance>() : nullptr) {
-      tag->owner = this;
-      tag->home = _pools[static_cast<size_t>(index)].get();
+      tag->ownerId = GetInstanceID();
+      tag->templateIndex = index;
     }
     return engine::Ref<engine::GameObject>(instance);
   };
@@ -83,7 +85,9 @@ size_t Pool::IdleCount(std::string_view name) const {
 }
 
 Pool::EnginePool* Pool::HomeOf(const engine::GameObject& instance) const {
-  if (const auto* tag = instance.GetComponent<PooledInstance>(); tag && tag->owner == this) return tag->home;
+  if (const auto* tag = instance.GetComponent<PooledInstance>(); tag && tag->ownerId == GetInstanceID()) {
+    return _pools[static_cast<size_t>(tag->templateIndex)].get();
+  }
   // Made elsewhere (another pool's instance of a template of the same name): found by its name, as the
   // active set then tells that it was never taken from here.
   const TemplateId id = FindTemplate(instance.name());

@@ -20,4 +20,6 @@ class ISkillAction {
   virtual void AddStat(const Tamborel::Table::TableSkillStatData* skillStatData) = 0;
   virtual void AddProjectileStat(const Tamborel::Table::TableSkillStatData* skillStatData, int targetBit) = 0;
   virtual void Dispose() = 0;
+  // Lets go of what the latest execution selected (its targets), as Dispose does, but stays usable.
+  virtual void ForgetLast() = 0;
 };

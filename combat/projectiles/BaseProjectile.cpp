@@ -77,11 +77,16 @@ void BaseProjectile::Initialize(const std::string& key, ActorViewModelPtr owner,
   _weapon = std::move(weapon);
   _target.reset();
   _projectileData = TableAccess::GetTableProjectileData(key);
-  if (_skill) _skill->AutoDispose();
-  _skill = _projectileData != nullptr ? SkillFactory::CreateSkill(_projectileData->skill(), _owner, _weapon)
-                                      : nullptr;
-  if (_skill) {
-    for (const auto& [skillStat, bits] : skillStatDic) _skill->AddStat(skillStat, bits);
+  ReleaseSkill();
+  if (_projectileData != nullptr && skillStatDic.empty()) {
+    // Without modifiers of its own the projectile carries its owner's shared skill of the row, when
+    // that skill allows it; with them it makes its own as before.
+    _skill = SkillFactory::ShareOrCreateSkill(_projectileData->skill(), _owner, _weapon, _skillShared);
+  } else if (_projectileData != nullptr) {
+    _skill = SkillFactory::CreateSkill(_projectileData->skill(), _owner, _weapon);
+    if (_skill) {
+      for (const auto& [skillStat, bits] : skillStatDic) _skill->AddStat(skillStat, bits);
+    }
   }
   _projectileStatDic = statDic;
   _dist = _projectileData != nullptr ? Modified(ProjectileStatType::Dist, _projectileData->dist()) : 0.0f;
@@ -253,6 +258,13 @@ void BaseProjectile::OnTriggerEnter2D(engine::Collider2D& other) {
   if (colType == ColType::Chain) Chain();
 }
 
+void BaseProjectile::ReleaseSkill() {
+  // A skill of its own goes once its casts end; a shared one stays with the owner's other projectiles.
+  if (_skill && !_skillShared) _skill->AutoDispose();
+  _skill.reset();
+  _skillShared = false;
+}
+
 void BaseProjectile::SetRecoil() {
   if (!_weapon) return;
   const float recoil = _weapon->Recoil();
@@ -284,10 +296,7 @@ void BaseProjectile::Dispose() {
     flight.Cancel();
     flight.Dispose();
   }
-  if (_skill) {
-    _skill->AutoDispose();
-    _skill.reset();
-  }
+  ReleaseSkill();
   EnableCollider(false);
   ClearTrails();
   EndEffect();

@@ -42,6 +42,8 @@ class BaseProjectile : public engine::Behaviour, public IProjectile, public engi
 
   const Tamborel::Table::TableProjectileData* ProjectileData() const { return _projectileData; }
   const SkillPtr& Skill() const { return _skill; }
+  // Whether Skill() is the one its owner's projectiles of the row share (never disposed here).
+  bool SkillShared() const { return _skillShared; }
   float Value() const { return _value; }
   int ColCnt() const { return _colCnt; }
   float Dist() const { return _dist; }
@@ -88,6 +90,7 @@ class BaseProjectile : public engine::Behaviour, public IProjectile, public engi
   // Starts the next flight after a hit or an End; false when there is nowhere to go.
   bool Chain();
   void SetRecoil();
+  void ReleaseSkill();
   void ClearTrails();
   float Modified(ProjectileStatType type, float value) const;
 
@@ -97,4 +100,5 @@ class BaseProjectile : public engine::Behaviour, public IProjectile, public engi
   std::optional<engine::CancellationTokenSource> _cts;
   int _endDepth = 0;
   bool _live = false;
+  bool _skillShared = false;
 };

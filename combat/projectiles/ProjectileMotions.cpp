@@ -75,12 +75,13 @@ class DirectFlights final : public engine::EngineService {
   // The flights still in the air close ranks in place, so a frame where none ends moves nothing.
   void Run() {
     const int64_t frame = engine::Time::frameCount();
+    const float deltaTime = engine::Time::deltaTime();
     _passing = true;
     size_t kept = 0;
     for (size_t i = 0; i < _flights.size(); ++i) {
       Flight& flight = _flights[i];
       DirectProjectile* projectile = flight.projectile.get();
-      const bool flying = flight.started >= frame || (projectile && projectile->Fly(flight.token));
+      const bool flying = flight.started >= frame || (projectile && projectile->Fly(flight.token, deltaTime));
       if (!flying) continue;
       if (kept != i) _flights[kept] = std::move(flight);
       ++kept;
@@ -99,16 +100,16 @@ class DirectFlights final : public engine::EngineService {
 
 }  // namespace
 
-bool DirectProjectile::Step(const engine::CancellationToken& token) {
+bool DirectProjectile::Step(const engine::CancellationToken& token, float deltaTime) {
   if (token.IsCancellationRequested() || (Position2D() - _origin).sqrMagnitude() >= _dist * _dist)
     return false;
-  const engine::Vector2 step = _heading * (_speed * engine::Time::deltaTime());
+  const engine::Vector2 step = _heading * (_speed * deltaTime);
   transform().Translate(engine::Vector3(step.x, step.y, 0.0f));
   return true;
 }
 
-bool DirectProjectile::Fly(const engine::CancellationToken& token) {
-  if (Step(token)) return true;
+bool DirectProjectile::Fly(const engine::CancellationToken& token, float deltaTime) {
+  if (Step(token, deltaTime)) return true;
   if (!token.IsCancellationRequested()) EndShoot(token).Forget();
   return false;
 }
@@ -121,7 +122,7 @@ engine::Task<> DirectProjectile::ShootAsync(engine::CancellationToken token) {
   _speed = _projectileData->speed();
   // Without a direction the flight would stand still for ever: it ends at once.
   const bool hasDirection = _heading.x != 0.0f || _heading.y != 0.0f;
-  if (hasDirection && Step(token)) {
+  if (hasDirection && Step(token, engine::Time::deltaTime())) {
     DirectFlights::Get().Add(*this, token);
     co_return;
   }
@@ -281,8 +282,13 @@ void WobblingProjectile::SetRandomPoint() {
 
 void WobblingProjectile::SetDistance() {
   _wobblingDist = 0.0f;
+  // Each sample's end is the next one's start (the same sum of the same floats), so every point of
+  // the curve is worked out once.
+  engine::Vector2 start = GetPathPosition(0.0f);
   for (float a = 0.0f; a <= 1.0f; a += 0.01f) {
-    _wobblingDist += (GetPathPosition(a + 0.01f) - GetPathPosition(a)).magnitude();
+    const engine::Vector2 end = GetPathPosition(a + 0.01f);
+    _wobblingDist += (end - start).magnitude();
+    start = end;
   }
 }
 

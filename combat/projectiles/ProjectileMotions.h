@@ -14,15 +14,16 @@
 // token is cancelled simply leaves the list.
 class DirectProjectile : public BaseProjectile {
  public:
-  // One frame of the flight; false when it is over (then ended, unless cancelled).
-  bool Fly(const engine::CancellationToken& token);
+  // One frame of the flight (the frame's scaled delta time); false when it is over (then ended, unless
+  // cancelled).
+  bool Fly(const engine::CancellationToken& token, float deltaTime);
 
  protected:
   engine::Task<> ShootAsync(engine::CancellationToken token) override;
 
  private:
   // A step along the heading while the flight goes on; false once it is cancelled or out of range.
-  bool Step(const engine::CancellationToken& token);
+  bool Step(const engine::CancellationToken& token, float deltaTime);
 
   engine::Vector2 _heading;
   float _speed = 0.0f;

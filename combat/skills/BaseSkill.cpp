@@ -123,6 +123,7 @@ float BaseSkill::ModifiedSkillStat(SkillStatType type, float value) const {
 
 void BaseSkill::SetExecute(CastContext& cast, float value) {
   _isPlaying = true;
+  ++_castsRunning;
   if (_skillCondition) _skillCondition->ResetCondition();
   cast.Value = ModifiedSkillStat(SkillStatType::AtkMul, _skillData->atkMul()) * value;
   cast.Duration = ModifiedSkillStat(SkillStatType::Duration, _skillData->duration());
@@ -198,6 +199,22 @@ engine::Task<bool> BaseSkill::ExecuteSkill(engine::Vector2 pos, float value, Con
 void BaseSkill::EndCast(const CastContextPtr& cast) {
   // An earlier cast that ends (replaced, cancelled) leaves a newer one playing.
   if (_lastCast == cast) _isPlaying = false;
+  --_castsRunning;
+  if (!_shared || _castsRunning > 0) return;
+  // Once no cast runs the next may come from another projectile: it finds the skill as a fresh one,
+  // and no target or owner stays held by a skill that lives as long as its owner. Casts of several
+  // projectiles may overlap and end in any order, hence the count rather than the latest cast.
+  _lastCast.reset();
+  for (const SkillActionPtr& action : _skillActions) action->ForgetLast();
+}
+
+bool BaseSkill::CanBeShared() const {
+  if (_skillData == nullptr || _disposed || _skillCondition || _extensionType != ExtensionType::None) {
+    return false;
+  }
+  const CastType castType = _skillData->castType();
+  return castType != CastType::Casting && castType != CastType::Channeling && castType != CastType::Aoe &&
+         _skillData->actionType() != ActionType::List;
 }
 
 engine::Task<bool> BaseSkill::RunBody(CastContextPtr /*cast*/) {
@@ -235,6 +252,12 @@ engine::Task<> BaseSkill::ExecuteAction(CastContextPtr cast) {
 }
 
 engine::Task<> BaseSkill::ExecuteAll(CastContextPtr cast, engine::Vector2 pos) {
+  // The common single action is awaited as it is: waiting for all of one is waiting for it.
+  if (_skillActions.size() == 1) {
+    const SkillActionPtr action = _skillActions.front();
+    co_await action->Execute(cast->Target, pos, cast->Value);
+    co_return;
+  }
   std::vector<engine::Task<>> running;
   for (const SkillActionPtr& action : _skillActions)
     running.push_back(action->Execute(cast->Target, pos, cast->Value));

@@ -55,8 +55,16 @@ class BaseSkill : public ISkill, public std::enable_shared_from_this<BaseSkill> 
   const std::vector<SkillActionPtr>& SkillActions() const { return _skillActions; }
   const SkillPtr& ExtensionSkill() const { return _extensionSkill; }
   ExtensionType GetExtensionType() const { return _extensionType; }
-  // The context of the latest cast (none before the first).
+  // The context of the latest cast (none before the first, and none after a shared skill's cast).
   const CastContextPtr& LastCast() const { return _lastCast; }
+
+  // Whether one skill may serve every projectile of an owner, exactly as a fresh skill per projectile
+  // would: a cast leaves nothing that a later cast reads (an instant cast, no conditions, no
+  // extension, no turn of a List), so the only trace of a cast, its context and targets, is let go
+  // once no cast of the skill runs, when the skill is marked shared.
+  bool CanBeShared() const;
+  void MarkShared() { _shared = true; }
+  bool IsShared() const { return _shared; }
 
  protected:
   virtual engine::Task<bool> RunBody(CastContextPtr cast);
@@ -95,4 +103,7 @@ class BaseSkill : public ISkill, public std::enable_shared_from_this<BaseSkill> 
   SkillPtr _extensionSkill;
   CastContextPtr _lastCast;
   bool _disposed = false;
+  bool _shared = false;
+  // Casts begun and not yet ended.
+  int _castsRunning = 0;
 };

@@ -46,6 +46,7 @@ class BaseSkillAction : public ISkillAction,
   void AddProjectileStat(const Tamborel::Table::TableSkillStatData* skillStatData, int targetBit) override {}
   // Empties the latest targets and stops every routine of the action.
   void Dispose() final;
+  void ForgetLast() final { _last.reset(); }
   void Inject(engine::IObjectResolver& container) override;
 
   // The point and the targets of the latest execution.

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 #include "actors/IActorView.h"
@@ -14,6 +18,7 @@
 #include "combat/skills/CastKinds.h"
 #include "combat/skills/ProjectileSkillAction.h"
 #include "combat/skills/SkillActionKinds.h"
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -57,6 +62,60 @@ float Modified(const StatDataMap<TargetStatType>& map, TargetStatType type, floa
   return stat != nullptr && *stat ? (*stat)->Execute(value) : value;
 }
 
+// The shared projectile skills of one engine, one per skill row, owner and weapon. An entry is found
+// by the addresses of the three; its weak handles tell whether the owner and weapon at those
+// addresses are still the ones it was made for. Entries of owners gone are let go now and then.
+class SharedSkills final : public engine::EngineService {
+ public:
+  struct Key {
+    const TableSkillData* row;
+    const IActorViewModel* owner;
+    const IWeapon* weapon;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      const auto mix = [](size_t h, const void* p) {
+        return h ^ (std::hash<const void*>{}(p) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2));
+      };
+      return mix(mix(std::hash<const void*>{}(k.row), k.owner), k.weapon);
+    }
+  };
+  struct Entry {
+    ActorViewModelWeak owner;
+    std::weak_ptr<IWeapon> weapon;
+    bool hasWeapon = false;
+    std::shared_ptr<BaseSkill> skill;
+    bool Live() const {
+      return !owner.expired() && (!hasWeapon || !weapon.expired()) && skill && skill->CanBeShared();
+    }
+  };
+
+  static SharedSkills* Find() {
+    return engine::Engine::HasCurrent() ? engine::Engine::Current().FindService<SharedSkills>() : nullptr;
+  }
+
+  // Forgets every kept skill (a new scope brings a new resolver). A projectile still in the air keeps
+  // the one it carries, as it would keep a skill of its own, and lets go of it when it goes back.
+  void Clear() { _entries.clear(); }
+
+  std::unordered_map<Key, Entry, KeyHash>& Entries() { return _entries; }
+  std::unordered_set<const TableSkillData*>& Unshareable() { return _unshareable; }
+
+  // Lets go of the skills whose owner or weapon is gone, once the count has doubled since the last look.
+  void SweepWhenGrown() {
+    if (_entries.size() < _sweepAt) return;
+    // A projectile holds its owner and weapon, so no projectile carries the skill of an entry let go.
+    std::erase_if(_entries, [](const auto& item) { return !item.second.Live(); });
+    _sweepAt = std::max<size_t>(64, _entries.size() * 2);
+  }
+
+ private:
+  std::unordered_map<Key, Entry, KeyHash> _entries;
+  std::unordered_set<const TableSkillData*> _unshareable;
+  size_t _sweepAt = 64;
+};
+
 }  // namespace
 
 engine::ResolverRef& SkillFactory::Container() {
@@ -66,6 +125,39 @@ engine::ResolverRef& SkillFactory::Container() {
 
 void SkillFactory::Inject(engine::ResolverRef container) {
   Container() = std::move(container);
+  // Shared skills were made through the old resolver: the next asks make them anew.
+  if (SharedSkills* shared = SharedSkills::Find()) shared->Clear();
+}
+
+SkillPtr SkillFactory::ShareOrCreateSkill(const std::string& key, const ActorViewModelPtr& owner,
+                                          const WeaponPtr& weapon, bool& shared) {
+  shared = false;
+  const TableSkillData* row = TableAccess::GetTableSkillData(key);
+  if (row == nullptr || !owner || !engine::Engine::HasCurrent()) return CreateSkill(key, owner, weapon);
+  SharedSkills& skills = engine::Engine::Current().GetService<SharedSkills>();
+  if (skills.Unshareable().contains(row)) return CreateSkill(key, owner, weapon);
+  const SharedSkills::Key entryKey{row, owner.get(), weapon.get()};
+  auto& entries = skills.Entries();
+  if (const auto it = entries.find(entryKey); it != entries.end()) {
+    if (it->second.Live()) {
+      shared = true;
+      return it->second.skill;
+    }
+    // Another owner at the same address (the one it was made for is gone, with its projectiles):
+    // made anew.
+    entries.erase(it);
+  }
+  SkillPtr made = CreateSkill(key, owner, weapon);
+  auto skill = std::dynamic_pointer_cast<BaseSkill>(made);
+  if (!skill || !skill->CanBeShared()) {
+    skills.Unshareable().insert(row);
+    return made;
+  }
+  skill->MarkShared();
+  skills.SweepWhenGrown();
+  entries.emplace(entryKey, SharedSkills::Entry{owner, weapon, weapon != nullptr, skill});
+  shared = true;
+  return made;
 }
 
 SkillPtr SkillFactory::CreateSkill(const std::string& key, const ActorViewModelPtr& owner,

@@ -29,6 +29,12 @@ class SkillFactory {
   // chain), or when a Channeling or Aoe row has no positive interval (reported).
   static SkillPtr CreateSkill(const std::string& key, const ActorViewModelPtr& owner,
                               const WeaponPtr& weapon);
+  // The skill that every projectile of `owner` and `weapon` carrying the skill `key` shares (`shared`
+  // set), made on the first ask and kept while the owner (and the weapon) live and the planet's scope
+  // stays; a skill of its own, as CreateSkill makes it, when that skill cannot be shared
+  // (BaseSkill::CanBeShared). Holders never dispose a shared skill.
+  static SkillPtr ShareOrCreateSkill(const std::string& key, const ActorViewModelPtr& owner,
+                                     const WeaponPtr& weapon, bool& shared);
   // Null when the key names no SkillAction row. Actions hold the weapon weakly (it owns them).
   static SkillActionPtr CreateSkillAction(const std::string& key, const ActorViewModelPtr& owner,
                                           const WeaponPtr& weapon);

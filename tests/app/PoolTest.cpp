@@ -92,6 +92,32 @@ TEST_F(PoolTest, TakingByTemplateIdAndReturningWithoutTheName) {
   EXPECT_TRUE(theirs->gameObject().activeSelf());
 }
 
+// A kept template id takes from the template as registered now, and the home tag of an instance that
+// outlived its pool does not make it one of a pool made afterwards in the same place.
+TEST_F(PoolTest, AKeptTemplateIdFollowsAReloadAndAnOrphanIsNotTakenIn) {
+  const Pool::TemplateId id = pool->FindTemplate("Thing");
+  engine::Templates::Register("Thing", [](engine::GameObject& root) {
+    root.AddComponent<Marker>();
+    root.AddComponent<Other>();
+  });
+  EXPECT_NE(pool->GetById<Other>(id), nullptr);
+
+  Marker* orphan = pool->Get<Marker>("Thing");
+  ASSERT_NE(orphan, nullptr);
+  engine::Object::DestroyImmediate(pool);
+  Pool* next = holder->AddComponent<Pool>();
+  next->SpawnList = {PoolData("Thing", 1)};
+  next->Init();
+  next->Release(orphan);
+  EXPECT_EQ(next->IdleCount("Thing"), 0u);
+  EXPECT_TRUE(orphan->gameObject().activeSelf());
+  Marker* fresh = next->Get<Marker>("Thing");
+  ASSERT_NE(fresh, nullptr);
+  EXPECT_NE(fresh, orphan);
+  next->Release(fresh);
+  EXPECT_EQ(next->IdleCount("Thing"), 1u);
+}
+
 TEST_F(PoolTest, WrongTypeGoesBackToThePoolInsteadOfStayingTaken) {
   EXPECT_EQ(pool->Get<Other>("Thing"), nullptr);
   EXPECT_EQ(pool->ActiveCount(), 0u);

@@ -6,6 +6,9 @@
 #include "combat/projectiles/BaseProjectile.h"
 #include "combat/projectiles/ProjectileMotions.h"
 #include "combat/projectiles/ProjectileTemplates.h"
+#include "combat/skills/BaseSkill.h"
+#include "combat/skills/BaseSkillAction.h"
+#include "combat/skills/SkillFactory.h"
 #include "engine/core/Log.h"
 #include "engine/res/Resources.h"
 #include "tables/TableProjectileData.h"
@@ -61,7 +64,8 @@ class ProjectileTest : public CombatFixture {
                        "executeEffect", "sound", "castType", "actionType", "actions"},
                       {{"Sk_Hit", "", "0", "1", "", "", "0", "0", "", "", "", "Instant", "All", "A_Hit"},
                        {"Sk_Area", "", "0", "1", "", "", "0", "0", "", "", "", "Instant", "All", "A_Area"},
-                       {"Sk_Mana", "", "0", "1", "", "", "0", "0", "", "", "", "Instant", "All", "A_Mana"}});
+                       {"Sk_Mana", "", "0", "1", "", "", "0", "0", "", "", "", "Instant", "All", "A_Mana"},
+                       {"Sk_Slow", "", "0", "1", "", "", "0.1", "0", "", "", "", "Casting", "All", "A_Hit"}});
     Write<TableProjectile>(
         "Projectile", kProjectileColumns,
         {Row("P_Pierce", "Bullet000", "Sk_Hit", "0", "20", "0", "8", "Pierce", "1", "", "1,0.5,2", ""),
@@ -71,6 +75,7 @@ class ProjectileTest : public CombatFixture {
          Row("P_EndChain", "Bullet000", "Sk_Mana", "0", "4", "0", "2", "Chain", "12", "", "1,1,0,5,0",
              "0.25"),
          Row("P_Range", "Bullet000", "", "0", "20", "0", "6", "None", "1", "", "", ""),
+         Row("P_Slow", "Bullet000", "Sk_Slow", "0", "20", "0", "6", "None", "1", "", "", ""),
          Row("P_Guide", "Missile000", "Sk_Hit", "0", "10", "0", "12", "None", "2", "", "", ""),
          Row("P_Arc", "Grenade000", "Sk_Hit", "0", "10", "2", "4", "None", "1", "", "", ""),
          Row("P_Bounce", "Bounce000", "Sk_Hit", "0", "10", "2", "10", "Pierce", "1", "0.5,0.8", "1,1,0", ""),
@@ -133,6 +138,53 @@ TEST_F(ProjectileTest, PierceHitsFollowChanceFactorAndLimit) {
       line[i]->Damage(5000);  // out of the next round
     }
   }
+}
+
+// The shots of one owner carry one skill of the row, and each starts as a fresh projectile with a fresh
+// skill would: the full value, no hit counted, nobody passed over, and no target held by the skill.
+TEST_F(ProjectileTest, AnOwnersShotsShareASkillThatKeepsNothingOfAFlight) {
+  std::vector<ActorViewModelPtr> line;
+  for (int i = 1; i <= 4; ++i) line.push_back(Spawn(Team::Enemy, {static_cast<float>(i), 0.0f}));
+  BaseProjectile* first = Fire("P_Pierce", {8.0f, 0.0f});
+  ASSERT_TRUE(first->SkillShared());
+  const SkillPtr skill = first->Skill();
+  FlyOut(first);
+  EXPECT_EQ(first->Skill(), nullptr);
+  const auto* shared = dynamic_cast<const BaseSkill*>(skill.get());
+  ASSERT_NE(shared, nullptr);
+  EXPECT_FALSE(shared->IsPlaying());
+  EXPECT_EQ(shared->LastCast(), nullptr);
+  const auto* action = dynamic_cast<const BaseSkillAction*>(shared->SkillActions().front().get());
+  ASSERT_NE(action, nullptr);
+  EXPECT_TRUE(action->Targets().empty());
+
+  BaseProjectile* second = Fire("P_Pierce", {8.0f, 0.0f});
+  EXPECT_EQ(second, first);  // the same pooled instance
+  EXPECT_EQ(second->Skill(), skill);
+  EXPECT_EQ(second->ColCnt(), 0);
+  EXPECT_EQ(second->Value(), 40.0f);
+  FlyOut(second);
+  const std::vector<int> twice = {920, 960, 980, 1000};
+  for (size_t i = 0; i < line.size(); ++i) EXPECT_EQ(Hp(line[i]), twice[i]) << i;
+
+  // Another owner has its own; a timed cast keeps state between casts, so each shot makes its own; a
+  // new scope makes the shared skills anew.
+  const auto keep = owner;
+  owner = Spawn(Team::Player, {0.0f, -3.0f});
+  BaseProjectile* theirs = Fire("P_Once", {-8.0f, -3.0f});
+  EXPECT_TRUE(theirs->SkillShared());
+  EXPECT_NE(theirs->Skill(), skill);
+  FlyOut(theirs);
+  owner = keep;
+  BaseProjectile* slow = Fire("P_Slow", {-8.0f, 0.0f});
+  EXPECT_FALSE(slow->SkillShared());
+  EXPECT_NE(slow->Skill(), nullptr);
+  FlyOut(slow);
+  SkillFactory::Inject(container->Handle());
+  BaseProjectile* renewed = Fire("P_Once", {-8.0f, 0.0f});
+  EXPECT_TRUE(renewed->SkillShared());
+  EXPECT_NE(renewed->Skill(), skill);
+  FlyOut(renewed);
 }
 
 TEST_F(ProjectileTest, ChainGoesToTheUnhitActorNearestTheOwnerAndHitsEachOnce) {
