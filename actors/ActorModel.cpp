@@ -6,7 +6,7 @@ void ActorModel::Init(const std::string& key) {
 }
 
 void ActorModel::InitStat(const std::string& /*key*/) {
-  _statDictionary = StatValueMap();
+  ClearStats();
   _unitStatDictionary = StatDataMap<StatType>();
 }
 
@@ -35,6 +35,22 @@ void ActorModel::Dispose() {
   if (_curHp) _curHp->Dispose();
   if (_curMp) _curMp->Dispose();
   if (_power) _power->Dispose();
-  _statDictionary.clear();
+  ClearStats();
   _unitStatDictionary.clear();
+}
+
+float ActorModel::StatValue(StatType statType) const {
+  if (const auto slot = static_cast<size_t>(statType); slot < kFlatStats) return _flatStats[slot];
+  const float* value = _statDictionary.TryGet(statType);
+  return value ? *value : 0.0f;
+}
+
+void ActorModel::SetStatValue(StatType statType, float value) {
+  _statDictionary.insert_or_assign(statType, value);
+  if (const auto slot = static_cast<size_t>(statType); slot < kFlatStats) _flatStats[slot] = value;
+}
+
+void ActorModel::ClearStats() {
+  _statDictionary.clear();
+  _flatStats.fill(0.0f);
 }

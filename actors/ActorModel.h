@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,10 @@ class ActorModel : public virtual IActorModel {
   float Scale() const override { return _scale; }
   virtual void SetScale(float scale) { _scale = scale; }
   const std::string& WeaponKey() const override { return _weaponKey; }
-  StatValueMap& StatDictionary() override { return _statDictionary; }
+  const StatValueMap& StatDictionary() const override { return _statDictionary; }
+  float StatValue(StatType statType) const override;
+  void SetStatValue(StatType statType, float value) override;
+  void ClearStats() override;
   const WeaponPtr& DefaultWeapon() const override { return _defaultWeapon; }
   void SetDefaultWeapon(WeaponPtr weapon) override { _defaultWeapon = std::move(weapon); }
   engine::ReactiveProperty<int>& Power() override { return *_power; }
@@ -58,6 +62,12 @@ class ActorModel : public virtual IActorModel {
   bool HasReactiveProperties() const { return _power != nullptr; }
 
  private:
+  // Every hit, shot, mana tick and search reads stats, so the known types are also kept in a flat array
+  // (0 where unset) instead of being looked up through the dictionary's hash index. Both are written
+  // only together, in SetStatValue and ClearStats; a type past the known ones lives in the dictionary
+  // alone.
+  static constexpr size_t kFlatStats = static_cast<size_t>(StatType::Rps) + 1;
+  std::array<float, kFlatStats> _flatStats{};
   ::UnitType _unitType = ::UnitType::None;
   const ::Team _team;
   engine::Vector2 _shootPoint;

@@ -73,8 +73,7 @@ bool ActorViewModel::IsWeaponDefault() const {
 }
 
 float ActorViewModel::GetStat(StatType statType) const {
-  const float* value = _actorModel->StatDictionary().TryGet(statType);
-  return value ? *value : 0.0f;
+  return _actorModel->StatValue(statType);
 }
 
 int ActorViewModel::CurHpValue() const {

@@ -22,11 +22,10 @@ void BaseBuildingModel::InitStat(const std::string& key) {
     return;
   }
   const float detectRange = _buildingStatData->detectRange();
-  StatValueMap& stats = StatDictionary();
-  stats = StatValueMap();
-  stats.insert_or_assign(StatType::Hp, static_cast<float>(_buildingStatData->hp()));
-  stats.insert_or_assign(StatType::Atk, static_cast<float>(_buildingStatData->atk()));
-  stats.insert_or_assign(StatType::DetectRange, detectRange * detectRange);
+  ClearStats();
+  SetStatValue(StatType::Hp, static_cast<float>(_buildingStatData->hp()));
+  SetStatValue(StatType::Atk, static_cast<float>(_buildingStatData->atk()));
+  SetStatValue(StatType::DetectRange, detectRange * detectRange);
   SetWeaponKey(_buildingStatData->weapon());
 }
 

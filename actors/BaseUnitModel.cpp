@@ -66,34 +66,32 @@ void BaseUnitModel::OnWeapon(const WeaponPtr& weapon) {
 }
 
 void BaseUnitModel::ResetStat() {
-  StatValueMap& stats = StatDictionary();
-  stats.clear();
+  ClearStats();
   const StatDataMap<StatType>& modifiers = UnitStatDictionary();
   const TableUnitStatData* row = _unitStatData;
   const auto base = [row](auto field, float fallback) {
     return row ? static_cast<float>((row->*field)()) : fallback;
   };
 
-  stats.insert_or_assign(StatType::Hp, static_cast<float>(Util::ToIntRound(Modified(
-                                           modifiers, StatType::Hp, base(&TableUnitStatData::hp, 0.0f)))));
-  stats.insert_or_assign(StatType::Atk,
-                         Modified(modifiers, StatType::Atk, base(&TableUnitStatData::atk, 0.0f)));
-  stats.insert_or_assign(StatType::MoveSpeed,
-                         Modified(modifiers, StatType::MoveSpeed, base(&TableUnitStatData::speed, 0.0f)));
+  SetStatValue(StatType::Hp, static_cast<float>(Util::ToIntRound(
+                                 Modified(modifiers, StatType::Hp, base(&TableUnitStatData::hp, 0.0f)))));
+  SetStatValue(StatType::Atk, Modified(modifiers, StatType::Atk, base(&TableUnitStatData::atk, 0.0f)));
+  SetStatValue(StatType::MoveSpeed,
+               Modified(modifiers, StatType::MoveSpeed, base(&TableUnitStatData::speed, 0.0f)));
   const float detectRange =
       Modified(modifiers, StatType::DetectRange, base(&TableUnitStatData::detectRange, 0.0f));
-  stats.insert_or_assign(StatType::DetectRange, detectRange * detectRange);
-  stats.insert_or_assign(StatType::Mp, static_cast<float>(Util::ToIntRound(Modified(
-                                           modifiers, StatType::Mp, base(&TableUnitStatData::mp, 0.0f)))));
-  stats.insert_or_assign(StatType::MpRegen,
-                         Modified(modifiers, StatType::MpRegen, base(&TableUnitStatData::mpRegen, 0.0f)));
-  stats.insert_or_assign(StatType::Critical, Modified(modifiers, StatType::Critical, 0.0f));
-  stats.insert_or_assign(StatType::CriticalAtk, Modified(modifiers, StatType::CriticalAtk, 1.5f));
-  stats.insert_or_assign(StatType::Armor, Modified(modifiers, StatType::Armor, 0.0f));
-  stats.insert_or_assign(StatType::Defence, Modified(modifiers, StatType::Defence, 0.0f));
+  SetStatValue(StatType::DetectRange, detectRange * detectRange);
+  SetStatValue(StatType::Mp, static_cast<float>(Util::ToIntRound(
+                                 Modified(modifiers, StatType::Mp, base(&TableUnitStatData::mp, 0.0f)))));
+  SetStatValue(StatType::MpRegen,
+               Modified(modifiers, StatType::MpRegen, base(&TableUnitStatData::mpRegen, 0.0f)));
+  SetStatValue(StatType::Critical, Modified(modifiers, StatType::Critical, 0.0f));
+  SetStatValue(StatType::CriticalAtk, Modified(modifiers, StatType::CriticalAtk, 1.5f));
+  SetStatValue(StatType::Armor, Modified(modifiers, StatType::Armor, 0.0f));
+  SetStatValue(StatType::Defence, Modified(modifiers, StatType::Defence, 0.0f));
 
   if (HasReactiveProperties()) {
-    Power().SetValue(Util::ToIntRound(stats.at(StatType::Atk) * 5.0f + stats.at(StatType::Hp) + 300.0f));
+    Power().SetValue(Util::ToIntRound(StatValue(StatType::Atk) * 5.0f + StatValue(StatType::Hp) + 300.0f));
   }
 }
 
@@ -178,7 +176,7 @@ void BaseUnitModel::SetStat(const ShooterLevels* owned) {
     weapon->ResetStat(&UnitStatDictionary());
     for (const TableSkillStatData* row : weaponSkillStats) weapon->AddSkillStat(row);
   }
-  if (auto* curHp = CurHp()) curHp->SetValue(Util::ToIntRound(StatDictionary().at(StatType::Hp)));
+  if (auto* curHp = CurHp()) curHp->SetValue(Util::ToIntRound(StatValue(StatType::Hp)));
 }
 
 void BaseUnitModel::AddStatGroupData(const TableStatGroupData* statGroupData, float growthRate,

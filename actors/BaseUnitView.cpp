@@ -149,6 +149,7 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   }
   engine::SkeletonAnimation* skeleton = UnitSkeleton();
   if (skeleton) skeleton->Initialize(true);
+  _shadowAlpha = -1.0f;  // a pooled shadow is written afresh
   SetAlpha(1.0f);
 
   _shootBone = skeleton ? skeleton->GetBoneRefByName("gun_point") : engine::BoneRef();
@@ -162,6 +163,7 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   const float scale = viewModel.Scale();
   transform().SetLocalScale(engine::Vector3(scale, scale, scale));
   viewModel.SetRadius(scale * (collider ? collider->radius() : 0.0f));
+  _remainExactWithin = viewModel.RemainDistanceExactWithin();
 
   viewModel.OnMoveDir().Subscribe([this](const MoveData& data) { OnMoveDir(data); }).AddTo(_disposables);
   viewModel.OnForceMove()
@@ -186,8 +188,8 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
         _unitViewModel->SetPosition({pos.x, pos.y});
         const engine::NavMeshAgent* navAgent = NavMeshAgent();
         const bool walking = IsAgentReady() && !navAgent->isStopped();
-        _unitViewModel->SetRemainDistance(
-            walking ? navAgent->RemainingDistanceWithin(IUnitViewModel::kRemainDistanceExactWithin) : 0.0f);
+        _unitViewModel->SetRemainDistance(walking ? navAgent->RemainingDistanceWithin(_remainExactWithin)
+                                                  : 0.0f);
       })
       .AddTo(_disposables);
 
@@ -197,10 +199,8 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   _dieEntry.Clear();
   SetGlow(0.0f);
 
-  if (viewModel.Team() == ::Team::Enemy && IsEliteGrade(viewModel.GradeType()) && !_eliteCts) {
-    _eliteCts.emplace();
-    EliteAsync(viewModel.GradeType(), _eliteCts->Token()).Forget();
-  }
+  if (viewModel.Team() == ::Team::Enemy && IsEliteGrade(viewModel.GradeType()) && !_eliteGlow.IsActive())
+    StartElite(viewModel.GradeType());
 }
 
 void BaseUnitView::Revive() {
@@ -239,10 +239,7 @@ void BaseUnitView::Destroy() {
 }
 
 void BaseUnitView::StopElite() {
-  if (!_eliteCts) return;
-  engine::CancellationTokenSource cts = *_eliteCts;
-  _eliteCts.reset();
-  cts.Cancel();
+  _eliteGlow.Dispose();
 }
 
 void BaseUnitView::OnTriggerEnter2D(engine::Collider2D& other) {
@@ -381,35 +378,45 @@ void BaseUnitView::SetGlow(float phase) {
   skeleton->SetPropertyBlock(_block);
 }
 
-engine::Task<> BaseUnitView::EliteAsync(GradeType gradeType, engine::CancellationToken token) {
-  const engine::Ref<BaseUnitView> self(this);
+void BaseUnitView::StartElite(GradeType gradeType) {
   // The colour and the block go to the renderer once; each frame then changes the phase in place.
   _block.SetColor(engine::SkeletonComponent::kFillColor, ResourceManager::GetTextColor(gradeType));
-  float glow = kGlowLow;
-  float step = kGlowHigh - kGlowLow;
-  SetGlow(glow);
-  while (!token.IsCancellationRequested()) {
-    glow += step * engine::Time::deltaTime();
-    if (glow > kGlowHigh) {
-      glow = kGlowHigh;
-      step = -step;
-    } else if (glow < kGlowLow) {
-      glow = kGlowLow;
-      step = -step;
-    }
-    _block.SetFloat(engine::SkeletonComponent::kFillPhase, glow);
-    if (engine::SkeletonAnimation* skeleton = UnitSkeleton())
-      skeleton->SetPropertyFloat(engine::SkeletonComponent::kFillPhase, glow);
-    if (!co_await engine::NextFrame(token).SuppressCancellationThrow()) co_return;
-    if (!self) co_return;
+  _glow = kGlowLow;
+  _glowStep = kGlowHigh - kGlowLow;
+  SetGlow(_glow);
+  StepGlow();
+  // A frame callback rather than a routine per elite: hundreds glow at once in a big wave. The glow
+  // steps once now and then once in every later frame, never twice in the frame it starts.
+  const int64_t startFrame = engine::Time::frameCount();
+  _eliteGlow = engine::EveryUpdate().Subscribe([this, startFrame](const int64_t& frame) {
+    if (frame != startFrame) StepGlow();
+  });
+}
+
+void BaseUnitView::StepGlow() {
+  _glow += _glowStep * engine::Time::deltaTime();
+  if (_glow > kGlowHigh) {
+    _glow = kGlowHigh;
+    _glowStep = -_glowStep;
+  } else if (_glow < kGlowLow) {
+    _glow = kGlowLow;
+    _glowStep = -_glowStep;
   }
+  // Only the renderer's phase changes: the view's own block gets its phase from SetGlow whenever it is
+  // pushed whole.
+  if (engine::SkeletonAnimation* skeleton = UnitSkeleton())
+    skeleton->SetPropertyFloat(engine::SkeletonComponent::kFillPhase, _glow);
 }
 
 void BaseUnitView::SetAlpha(float alpha) {
   if (engine::SkeletonAnimation* skeleton = UnitSkeleton())
     skeleton->SetSkeletonColor(engine::Color(1.0f, 1.0f, 1.0f, alpha));
+  // Most of a fade lies above the shadow's own alpha: the shadow is written only when its alpha moves.
+  const float shadowAlpha = std::min(alpha, kShadowAlpha);
+  if (shadowAlpha == _shadowAlpha) return;
   if (engine::SpriteRenderer* shadow = ShadowRenderer()) {
-    shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, std::min(alpha, kShadowAlpha)));
+    shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, shadowAlpha));
+    _shadowAlpha = shadowAlpha;
   }
 }
 

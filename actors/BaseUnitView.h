@@ -12,6 +12,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/rx/CompositeDisposable.h"
+#include "engine/rx/Subscription.h"
 #include "engine/skeleton/AnimationState.h"
 #include "engine/skeleton/BoneRef.h"
 
@@ -69,7 +70,6 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   virtual void OnSkillAttack();
   virtual void OnHit(int dmg);
   virtual void OnDead();
-  virtual engine::Task<> EliteAsync(GradeType gradeType, engine::CancellationToken token);
   virtual void Shoot(engine::TrackEntry& trackEntry, const engine::Event& e);
   virtual engine::Vector3 GetShootBonePos() const;
 
@@ -89,7 +89,7 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   float AtkSpeed() const { return _atkSpeed; }
   int AtkDelay() const { return _atkDelay; }
   float AtkDuration() const { return _atkDuration; }
-  bool IsEliteGlowing() const { return _eliteCts.has_value(); }
+  bool IsEliteGlowing() const { return _eliteGlow.IsActive(); }
 
  protected:
   void Awake() override;
@@ -120,6 +120,9 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   void SkillAttackCallback(engine::TrackEntry& trackEntry, const engine::Event& e);
   void OnSkillAnimationComplete(engine::TrackEntry& trackEntry);
   void OnDieAnimationComplete(engine::TrackEntry& trackEntry);
+  // Elite enemies glow: the fill phase swings between two values while the view is bound.
+  void StartElite(GradeType gradeType);
+  void StepGlow();
   void StopElite();
 
   std::shared_ptr<IUnitViewModel> _unitViewModel;
@@ -142,8 +145,14 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   EntryHandlers _attackEntry;
   EntryHandlers _skillEntry;
   EntryHandlers _dieEntry;
-  std::optional<engine::CancellationTokenSource> _eliteCts;
+  engine::Subscription _eliteGlow;
+  float _glow = 0.0f;
+  float _glowStep = 0.0f;
   std::optional<engine::CancellationTokenSource> _atkCts;
   engine::MaterialPropertyBlock _block;
+  // The bound kind's RemainDistanceExactWithin(), read once per bind: the position watch runs every frame.
+  // The alpha last given to the shadow (below 0: none yet this bind).
+  float _shadowAlpha = -1.0f;
+  float _remainExactWithin = IUnitViewModel::kRemainDistanceExactWithin;
   uint32_t _generation = 0;
 };

@@ -181,17 +181,16 @@ void BaseUnitViewModel::UpdateStat(bool force) {
   if (IsDisposed()) return;
   IUnitModel& model = UnitModel();
   model.ResetStat();
-  StatValueMap& stats = model.StatDictionary();
   for (const auto& [statType, buff] : _buffDatas) {
-    float& value = stats[statType];
-    if (buff) value = buff->Execute(value);
+    const float value = model.StatValue(statType);
+    model.SetStatValue(statType, buff ? buff->Execute(value) : value);
   }
+  const float hp = model.StatValue(StatType::Hp);
   if (force) {
-    if (auto* curHp = model.CurHp()) curHp->SetValue(Tamborel::Util::ToIntRound(stats[StatType::Hp]));
+    if (auto* curHp = model.CurHp()) curHp->SetValue(Tamborel::Util::ToIntRound(hp));
     ClearMana();
   }
-  model.Power().SetValue(
-      Tamborel::Util::ToIntRound(stats[StatType::Atk] * 5.0f + stats[StatType::Hp] + 300.0f));
+  model.Power().SetValue(Tamborel::Util::ToIntRound(model.StatValue(StatType::Atk) * 5.0f + hp + 300.0f));
 }
 
 void BaseUnitViewModel::Buff(StatType statType, float value, AddType addType, float duration) {

@@ -20,7 +20,13 @@ class IActorModel {
   virtual void SetShootPoint(engine::Vector2 point) = 0;
   virtual float Scale() const = 0;
   virtual const std::string& WeaponKey() const = 0;
-  virtual StatValueMap& StatDictionary() = 0;
+  // The stats in the order they were first set. They change only through SetStatValue and ClearStats,
+  // so a model can keep a faster copy in step.
+  virtual const StatValueMap& StatDictionary() const = 0;
+  // One stat (0 where none is set).
+  virtual float StatValue(StatType statType) const = 0;
+  virtual void SetStatValue(StatType statType, float value) = 0;
+  virtual void ClearStats() = 0;
   virtual const WeaponPtr& DefaultWeapon() const = 0;
   virtual void SetDefaultWeapon(WeaponPtr weapon) = 0;
   virtual engine::ReactiveProperty<int>& Power() = 0;

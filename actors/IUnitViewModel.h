@@ -24,9 +24,13 @@ class IUnitViewModel : public virtual IActorViewModel {
   virtual engine::ReactiveCommand<MoveTargetData>& OnMoveTarget() = 0;
   virtual engine::ReactiveCommand<MoveData>& OnMoveDir() = 0;
   virtual engine::ReactiveCommand<bool>& SetNavMesh() = 0;
-  // The walk left, exact up to kRemainDistanceExactWithin: every decision that reads it (arrivals, waits)
-  // compares it with a threshold below that, so beyond it the straight line stands in for the walk.
+  // The walk left, exact up to RemainDistanceExactWithin(): every decision that reads it (arrivals, waits)
+  // compares it with a threshold below that, so beyond it the straight line stands in for the walk (a
+  // walk is never shorter than the straight line, so no decision changes).
   static constexpr float kRemainDistanceExactWithin = 4.0f;
+  // A kind whose decisions all use a smaller threshold asks for less: the exact walk is a path query,
+  // made every frame a walking unit moves.
+  virtual float RemainDistanceExactWithin() const { return kRemainDistanceExactWithin; }
   virtual float RemainDistance() const = 0;
   virtual void SetRemainDistance(float distance) = 0;
   virtual void Move(engine::Vector2 dir, bool control) = 0;

@@ -122,17 +122,27 @@ ActorViewRef MonsterFactory::Create(const Tamborel::Table::TableUnitData* unitDa
 }
 
 void MonsterFactory::UpdatePower() {
-  if (_disposed) return;
+  if (!_disposed) _powerDue = true;
+}
+
+engine::ReactiveProperty<int>& MonsterFactory::Power() {
+  SettlePower();
+  return UnitFactory::Power();
+}
+
+void MonsterFactory::SettlePower() {
+  if (!_powerDue || _disposed) return;
+  _powerDue = false;
   int sum = 0;
   const auto add = [&sum](const ActorViewModelPtr& viewModel) {
     if (viewModel && viewModel->State() != ActorState::Dead) sum += viewModel->Power().Value();
   };
-  // Read through each view's own share: the sum runs on every spawn, death and power change.
+  // Read through each view's own share.
   for (const ActorViewRef& view : ActorViews()) {
     if (view) add(view->ActorViewModel());
   }
   for (const ActorViewModelPtr& viewModel : _waitViewModel) add(viewModel);
-  Power().SetValue(sum);
+  UnitFactory::Power().SetValue(sum);
 }
 
 bool MonsterFactory::AddActiveActor(const ActorViewModelPtr& actorViewModel) {
@@ -172,6 +182,7 @@ engine::Task<> MonsterFactory::FadeAndRelease(ActorViewRef view) {
 
 void MonsterFactory::Dispose() {
   if (_disposed) return;
+  SettlePower();
   UnitFactory::Dispose();
   _disposed = true;
   // Monsters released with the factory leave the count too, or it would only grow over a battle.

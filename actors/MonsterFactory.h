@@ -31,7 +31,15 @@ class MonsterFactory : public UnitFactory {
 
   bool AddActiveActor(const ActorViewModelPtr& actorViewModel) override;
   bool RemoveActiveActor(const ActorViewModelPtr& actorViewModel) override;
+  // The power (the living monsters' sum, views and queue) is what a sum at the latest spawn, death
+  // sweep, release or power change gives. Those come many to a frame in a big wave, so each only marks
+  // the sum due; it is taken when the power is read through Power(), or before a monster dies or
+  // revives (the one change that reaches the sum without an event of its own). A subscriber to the
+  // property therefore hears a change at the next read, not at the change.
   void UpdatePower() override;
+  engine::ReactiveProperty<int>& Power() override;
+  // Takes the sum now when one is due.
+  void SettlePower();
   void Dead(const ActorViewRef& deadView) override;
   void Dispose() override;
 
@@ -50,5 +58,6 @@ class MonsterFactory : public UnitFactory {
   std::vector<engine::Subscription> _countSubscriptions;
   // Views that raised the unit manager's monster count and have not lowered it yet.
   int _counted = 0;
+  bool _powerDue = false;
   bool _disposed = false;
 };

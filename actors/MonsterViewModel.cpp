@@ -1,6 +1,7 @@
 #include "actors/MonsterViewModel.h"
 
 #include "actors/IActorFactory.h"
+#include "actors/MonsterFactory.h"
 #include "actors/MonsterModel.h"
 #include "app/Util.h"
 #include "combat/ISkill.h"
@@ -16,11 +17,23 @@
 namespace {
 // A movement order ends this close to its goal.
 constexpr float kArrivalDistance = 0.5f;
-static_assert(kArrivalDistance < IUnitViewModel::kRemainDistanceExactWithin);
+static_assert(kArrivalDistance <= IUnitViewModel::kRemainDistanceExactWithin);
 }  // namespace
 
 MonsterViewModel::MonsterViewModel(std::shared_ptr<MonsterModel> model, std::weak_ptr<IActorFactory> factory)
     : BaseUnitViewModel(model, std::move(factory)), _monsterModel(std::move(model)) {}
+
+void MonsterViewModel::SetState(ActorState state) {
+  if ((state == ActorState::Dead) != (State() == ActorState::Dead)) {
+    if (const auto factory = std::dynamic_pointer_cast<MonsterFactory>(OwnerFactory()))
+      factory->SettlePower();
+  }
+  BaseUnitViewModel::SetState(state);
+}
+
+float MonsterViewModel::RemainDistanceExactWithin() const {
+  return kArrivalDistance;
+}
 
 int MonsterViewModel::AtkDelay() const {
   return _monsterModel->AtkDelay;

@@ -17,7 +17,11 @@ class MonsterViewModel : public BaseUnitViewModel {
   SpawnerAnswer DeactiveSpawner() override;
   void Shoot(engine::Vector2 point) override;
   void Dead() override;
+  // A death or a revival first settles the spawner's power (see MonsterFactory::UpdatePower).
+  void SetState(ActorState state) override;
   int AtkDelay() const;
+  // Only the arrival of a movement order reads the walk left.
+  float RemainDistanceExactWithin() const override;
 
  protected:
   NodePtr CreateBehaviorTree() override;

@@ -42,12 +42,12 @@ class TestModel : public ActorModel {
     SetWeaponKey(std::move(weaponKey));
     Init("Test");
   }
-  void SetStat(StatType type, float value) { StatDictionary().insert_or_assign(type, value); }
+  void SetStat(StatType type, float value) { SetStatValue(type, value); }
 
  protected:
   void InitStat(const std::string& key) override {
     ActorModel::InitStat(key);
-    StatDictionary().insert_or_assign(StatType::Hp, static_cast<float>(_hp));
+    SetStatValue(StatType::Hp, static_cast<float>(_hp));
   }
   void InitReactiveProperties() override {
     ActorModel::InitReactiveProperties();

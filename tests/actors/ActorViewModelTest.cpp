@@ -56,7 +56,7 @@ TEST_F(ActorModelTest, FreshModelAndDisposeWithoutHitPoints) {
   EXPECT_EQ(model.Target().Value(), nullptr);
   EXPECT_TRUE(model.StatDictionary().empty());
   EXPECT_EQ(model.CurHp(), nullptr);
-  model.StatDictionary().insert_or_assign(StatType::Atk, 3.0f);
+  model.SetStatValue(StatType::Atk, 3.0f);
   model.Dispose();
   EXPECT_TRUE(model.StatDictionary().empty());
 }
@@ -110,6 +110,34 @@ struct DamageCase {
   int hpAfter;
   int hit;
 };
+
+// The model answers stat reads from a flat copy kept beside the dictionary: writes after a read must
+// show in both, a stat never set reads 0, and a type past the known ones is kept too.
+TEST_F(ActorModelTest, StatsWrittenAfterAReadShow) {
+  auto actor = MakeActor(::Team::Enemy, 30);
+  const ActorViewModel& viewModel = *actor.viewModel;
+  const StatValueMap& stats = actor.model->StatDictionary();
+  EXPECT_EQ(viewModel.GetStat(StatType::Hp), 30.0f);
+  EXPECT_EQ(viewModel.GetStat(StatType::Atk), 0.0f);
+  for (const float atk : {7.0f, 9.0f}) {
+    actor.model->SetStat(StatType::Atk, atk);
+    EXPECT_EQ(viewModel.GetStat(StatType::Atk), atk);
+    EXPECT_EQ(stats.at(StatType::Atk), atk);
+  }
+  const auto beyond = static_cast<StatType>(99);
+  EXPECT_EQ(viewModel.GetStat(beyond), 0.0f);
+  actor.model->SetStat(beyond, 2.0f);
+  EXPECT_EQ(viewModel.GetStat(beyond), 2.0f);
+
+  actor.model->Init("Again");  // fresh stats: only the hit points are set again
+  EXPECT_EQ(viewModel.GetStat(StatType::Hp), 30.0f);
+  EXPECT_EQ(viewModel.GetStat(StatType::Atk), 0.0f);
+  EXPECT_EQ(viewModel.GetStat(beyond), 0.0f);
+  EXPECT_EQ(stats.size(), 1u);
+  actor.model->Dispose();
+  EXPECT_EQ(viewModel.GetStat(StatType::Hp), 0.0f);
+  EXPECT_TRUE(stats.empty());
+}
 
 TEST_F(ActorModelTest, DamageThroughArmourAndDefence) {
   const DamageCase cases[] = {

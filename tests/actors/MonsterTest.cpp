@@ -135,6 +135,42 @@ TEST_F(MonsterTest, WaitQueueHandsOutViewsOnce) {
   EXPECT_EQ(unitManager->MonsterCount(), 0);
 }
 
+// The spawner's power is the living monsters' sum (views and queue) as it stood at the latest spawn,
+// sweep or power change, however many of those come in one frame before it is read: a monster that
+// dies still counts until the sweep takes it out of the living list.
+TEST_F(MonsterTest, PowerReadAfterManySpawnsAndADeathInOneFrame) {
+  const auto factory = MakeMonsterFactory();
+  factory->CreateWait("Monster0001", {4.0f, 1.0f}, {});
+  factory->CreateWait("Monster0004", {4.0f, -1.0f}, {});
+  factory->CreateWait("Monster0002", {-4.0f, 0.0f}, {});
+  std::vector<ActorViewRef> views = factory->CreateWaitView(2);
+  for (int i = 0; i < 4; ++i) views.push_back(factory->Create("Monster0001", {-2.0f, -3.0f + 1.5f * i}));
+  ASSERT_EQ(views.size(), 6u);
+  const auto queued = factory->WaitViewModel()[0];
+  int living = queued->Power().Value();
+  for (const ActorViewRef& view : views) living += MonsterOf(view)->Power().Value();
+  EXPECT_EQ(factory->Power().Value(), living);
+
+  const auto a = MonsterOf(views[0]);
+  const auto b = MonsterOf(views[1]);
+  const int powerA = a->Power().Value();
+  const int powerB = b->Power().Value();
+  b->Buff(StatType::Atk, 10.0f, AddType::Add, 5.0f);
+  const int buffedB = b->Power().Value();
+  ASSERT_NE(buffedB, powerB);
+  a->Damage(1000000);
+  ASSERT_EQ(a->State(), ActorState::Dead);
+  living += buffedB - powerB;
+  EXPECT_EQ(factory->Power().Value(), living);
+  RunSeconds(0.5f);
+  EXPECT_EQ(factory->Power().Value(), living - powerA);
+  // The queued monster gets its view and is still counted once.
+  EXPECT_EQ(factory->CreateWaitView(1).size(), 1u);
+  EXPECT_EQ(factory->Power().Value(), living - powerA);
+  factory->Dispose();
+  EXPECT_EQ(factory->Power().Value(), 0);
+}
+
 TEST_F(MonsterTest, ReloadTimeGivesAnAttackDelay) {
   const auto factory = MakeMonsterFactory();
   struct Case {

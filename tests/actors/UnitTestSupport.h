@@ -94,7 +94,7 @@ class TestUnitViewModel : public BaseUnitViewModel {
   void SetWeaponForTest(WeaponPtr weapon) { SetWeaponValue(std::move(weapon)); }
   void SetSkillForTest(SkillPtr skill) { SetSkillValue(std::move(skill)); }
   void SetMpForTest(float mp) { SetCurMpValue(mp); }
-  void SetStatForTest(StatType type, float value) { Model().StatDictionary().insert_or_assign(type, value); }
+  void SetStatForTest(StatType type, float value) { Model().SetStatValue(type, value); }
 };
 
 // A view that only carries its view model: the target finders and the skills read nothing else.

@@ -193,21 +193,29 @@ TEST_F(UnitViewTest, FadeInKeepsTheUnitAndFadeOutUnbindsIt) {
   RecordingView* view = MakeView();
   const auto unit = MakeUnit("Monster0001");
   view->Initialize(unit, nullptr);
+  const auto* shadow = view->transform().Find("Shadow")->gameObject().GetComponent<engine::SpriteRenderer>();
+  const float shadowAlpha = shadow->color().a;
   view->NavMeshAgent()->SetRadius(0.05f);
   auto fadeIn = view->FadeView(0.5f, 0.0f, 1.0f);
   EXPECT_FALSE(unit->IsDisposed());
+  EXPECT_FLOAT_EQ(shadow->color().a, 0.0f);
   RunFrames(31);
   EXPECT_TRUE(fadeIn.IsCompleted());
   EXPECT_FLOAT_EQ(view->NavMeshAgent()->radius(), 0.3f);
   EXPECT_FLOAT_EQ(view->UnitSkeleton()->skeleton()->color.a, 1.0f);
+  EXPECT_FLOAT_EQ(shadow->color().a, shadowAlpha);
   EXPECT_FALSE(unit->IsDisposed());
 
+  // The shadow keeps its own alpha until the body fades below it, then fades with the body.
   auto fadeOut = view->FadeView(0.5f, 1.0f, 0.0f);
   EXPECT_TRUE(unit->IsDisposed());
   EXPECT_FALSE(view->NavMeshAgent()->enabled());
-  RunFrames(31);
+  RunFrames(15);
+  EXPECT_FLOAT_EQ(shadow->color().a, shadowAlpha);
+  RunFrames(16);
   EXPECT_TRUE(fadeOut.IsCompleted());
   EXPECT_FLOAT_EQ(view->UnitSkeleton()->skeleton()->color.a, 0.0f);
+  EXPECT_FLOAT_EQ(shadow->color().a, 0.0f);
 }
 
 TEST_F(UnitViewTest, AReusedViewDropsTheEarlierOwnersFadeGlowAndCommands) {
