@@ -76,11 +76,45 @@ bool Touching(dtCrowd& crowd, const dtCrowdAgent& ag) {
   return false;
 }
 
+void SetFlag(dtCrowdAgent& ag, unsigned char flag, bool on) {
+  if (on)
+    ag.params.updateFlags |= flag;
+  else
+    ag.params.updateFlags &= static_cast<unsigned char>(~flag);
+}
+
+// Whether the crowd's update gives the agent a desired speed of 0: it has a target (with none the crowd
+// keeps the last desired speed) and its top speed is 0.
+bool HeldStill(const dtCrowdAgent& ag) {
+  return ag.params.maxSpeed == 0.0f && ag.targetState != DT_CROWDAGENT_TARGET_NONE &&
+         ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
+}
+
 // Whether the crowd is still finding the agent's path to its new target.
 bool Planning(const dtCrowdAgent& ag) {
   const unsigned char s = ag.targetState;
   return s == DT_CROWDAGENT_TARGET_REQUESTING || s == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
          s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
+}
+
+// Whether `pos` lies over the polygon `ref` at its height (`nearest`: the polygon's point there), so that
+// no other polygon is nearer to it.
+bool OverPolygon(const NavSystem::Instance& in, dtPolyRef ref, const float* pos, float* nearest) {
+  bool over = false;
+  return ref != 0 && dtStatusSucceed(in.query->closestPointOnPoly(ref, pos, nearest, &over)) && over &&
+         std::fabs(nearest[1] - pos[1]) <= 0.01f;
+}
+
+// The corners of the agent's corridor from where it stands to the corridor's end (at most kMaxCorners);
+// -1 when they cannot be found.
+int StraightCorners(const NavSystem::Instance& in, const dtCrowdAgent& ag, float* corners) {
+  if (ag.corridor.getPathCount() == 0) return -1;
+  int n = 0;
+  if (dtStatusFailed(in.query->findStraightPath(ag.npos, ag.corridor.getTarget(), ag.corridor.getPath(),
+                                                ag.corridor.getPathCount(), corners, nullptr, nullptr, &n,
+                                                kMaxCorners)))
+    return -1;
+  return n;
 }
 
 Vector3 Position2D(const Transform& t) {
@@ -256,32 +290,31 @@ void NavSystem::Update(float dt) {
     }
     // A walker's corridor is shortcut to where the way ahead is in sight on one update in kShortcutStride,
     // each agent on its own turn; in between it stays as straight as the last shortcut left it.
-    if (Turn(a->slot_.index, kShortcutStride))
-      ag->params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
-    else
-      ag->params.updateFlags &= static_cast<unsigned char>(~DT_CROWD_OPTIMIZE_VIS);
+    SetFlag(*ag, DT_CROWD_OPTIMIZE_VIS, Turn(a->slot_.index, kShortcutStride));
+    // An agent held to speed 0 (stopped or arrived) with a target samples only the zero velocity, which
+    // is what it wants without the sampling too: the steering is left out, the result is the same.
+    SetFlag(*ag, DT_CROWD_OBSTACLE_AVOIDANCE, a->avoiding_ && a->seen_ && !HeldStill(*ag));
   }
-  // Far agents take the crowd's whole update on one navigation update in kFarUpdateStride, each on its own
-  // turn so that no update carries them all; on the others they coast: they keep heading for the velocity
-  // their last update wanted and slide along their corridor, which stays on the mesh, so they walk in as
-  // fast as before without the neighbour search, steering and collision work. A coasting agent stays in the
-  // neighbour grid, so the agents updated keep out of it, and it keeps out of them on its own turn. Only a
-  // plain walk coasts: a new or pending target, a stop, an arrival, the last metre of a path and an overlap
-  // with a neighbour all take the whole update.
+  // A walker takes the crowd's whole update (neighbour search, steering, collisions, path upkeep) on one
+  // navigation update in kSeenUpdateStride, or kFarUpdateStride far from the detail area, each on its own
+  // turn so that no update carries them all; on the others it coasts: it keeps heading for the velocity its
+  // last update chose and slides along its corridor, which stays on the mesh, so it walks in as fast as
+  // before. A steering decision a frame old is not to be seen. A coasting agent stays in the neighbour
+  // grid, so the agents updated keep out of it, and it keeps out of them on its own turn. Only a plain walk
+  // coasts: a new or pending target, a stop, an arrival, the last metre of a path and an overlap with a
+  // neighbour all take the whole update.
   coasting_.clear();
-  if (detail) {
-    for (NavMeshAgent* a : agents_) {
-      if (a->seen_ || !a->hasTarget_ || a->arrived_ || a->isStopped_) continue;
-      Instance* in = Get(a->slot_.instance);
-      if (!in) continue;
-      const int index = a->slot_.index;
-      if (Turn(index, NavMesh::kFarUpdateStride)) continue;
-      dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
-      if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
-      if (RemainingAlongCorners(*ag, 2.0f) < 1.0f || Touching(*in->crowd, *ag)) continue;
-      ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
-      coasting_.push_back({in, index});
-    }
+  for (NavMeshAgent* a : agents_) {
+    if (!a->hasTarget_ || a->arrived_ || a->isStopped_) continue;
+    Instance* in = Get(a->slot_.instance);
+    if (!in) continue;
+    const int index = a->slot_.index;
+    if (Turn(index, a->seen_ ? NavMesh::kSeenUpdateStride : NavMesh::kFarUpdateStride)) continue;
+    dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
+    if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
+    if (RemainingAlongCorners(*ag, 2.0f) < 1.0f || Touching(*in->crowd, *ag)) continue;
+    ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
+    coasting_.push_back({in, index});
   }
   // An agent at rest (stopped, arrived or without a target, no longer sliding, and clear of the neighbours
   // its last update found) holds its ground: it stays in the neighbour grid, so walkers steer round it and
@@ -307,9 +340,10 @@ void NavSystem::Update(float dt) {
   for (const auto& [in, index] : coasting_) {
     dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
     ag->state = DT_CROWDAGENT_STATE_WALKING;
-    // Speed up or turn towards the velocity its last update wanted, within its acceleration.
+    // Speed up or turn towards the velocity its last update chose (its steering round its neighbours
+    // included), within its acceleration.
     float dv[3];
-    dtVsub(dv, ag->dvel, ag->vel);
+    dtVsub(dv, ag->nvel, ag->vel);
     const float change = dtVlen(dv);
     const float most = ag->params.maxAcceleration * dt;
     if (change > most) dtVscale(dv, dv, most / change);
@@ -410,8 +444,11 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   if (!in) return false;
   float t[3], nearest[3];
   ToRecast(target, t);
-  dtPolyRef ref;
-  if (!NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest)) {
+  // A new target over the polygon of the current one (a unit re-aiming at the spot it walks to) is that
+  // polygon's point: the search round it is left out.
+  dtPolyRef ref = in->crowd->getAgent(slot_.index)->targetRef;
+  if (!OverPolygon(*in, ref, t, nearest) &&
+      !NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest)) {
     in->crowd->resetMoveTarget(slot_.index);
     hasTarget_ = false;
     return false;
@@ -452,15 +489,10 @@ NavMeshPath NavMeshAgent::path() const {
   if (!in || !hasTarget_) return out;
   const dtCrowdAgent* ag = in->crowd->getAgent(slot_.index);
   // While a new destination is being planned the current path stays the agent's path.
-  if ((ag->targetState != DT_CROWDAGENT_TARGET_VALID && !pathPending()) || ag->corridor.getPathCount() == 0)
-    return out;
+  if (ag->targetState != DT_CROWDAGENT_TARGET_VALID && !pathPending()) return out;
   float corners[kMaxCorners * 3];
-  int n = 0;
-  if (dtStatusFailed(in->query->findStraightPath(ag->npos, ag->corridor.getTarget(), ag->corridor.getPath(),
-                                                 ag->corridor.getPathCount(), corners, nullptr, nullptr, &n,
-                                                 kMaxCorners))) {
-    return out;
-  }
+  const int n = StraightCorners(*in, *ag, corners);
+  if (n < 0) return out;
   for (int i = 0; i < n; ++i) out.corners_.push_back(FromRecast(&corners[i * 3]));
   out.status_ = ag->partial ? NavMeshPathStatus::PathPartial : NavMeshPathStatus::PathComplete;
   return out;
@@ -469,14 +501,19 @@ NavMeshPath NavMeshAgent::path() const {
 float NavMeshAgent::remainingDistance() const {
   if (!hasTarget_) return 0.0f;
   if (pathPending()) return INFINITY;
-  const NavMeshPath p = path();
-  if (p.corners().empty()) return arrived_ ? 0.0f : INFINITY;
+  // The length of path() without building it: asked every frame by each unit near its end.
+  NavSystem* sys = NavSystem::Find();
+  NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
+  const dtCrowdAgent* ag = in ? in->crowd->getAgent(slot_.index) : nullptr;
+  float corners[kMaxCorners * 3];
+  const int n = ag && ag->targetState == DT_CROWDAGENT_TARGET_VALID ? StraightCorners(*in, *ag, corners) : 0;
+  if (n <= 0) return arrived_ ? 0.0f : INFINITY;
   float total = 0.0f;
-  const Vector3 here = nextPosition();
-  Vector2 prev{here.x, here.y};
-  for (const Vector3& c : p.corners()) {
-    total += Vector2::Distance(prev, {c.x, c.y});
-    prev = {c.x, c.y};
+  Vector2 prev{ag->npos[0], ag->npos[2]};
+  for (int i = 0; i < n; ++i) {
+    const Vector2 corner{corners[i * 3], corners[i * 3 + 2]};
+    total += Vector2::Distance(prev, corner);
+    prev = corner;
   }
   return total;
 }
