@@ -149,7 +149,6 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   }
   engine::SkeletonAnimation* skeleton = UnitSkeleton();
   if (skeleton) skeleton->Initialize(true);
-  _shadowAlpha = -1.0f;  // a pooled shadow is written afresh
   SetAlpha(1.0f);
 
   _shootBone = skeleton ? skeleton->GetBoneRefByName("gun_point") : engine::BoneRef();
@@ -411,12 +410,8 @@ void BaseUnitView::StepGlow() {
 void BaseUnitView::SetAlpha(float alpha) {
   if (engine::SkeletonAnimation* skeleton = UnitSkeleton())
     skeleton->SetSkeletonColor(engine::Color(1.0f, 1.0f, 1.0f, alpha));
-  // Most of a fade lies above the shadow's own alpha: the shadow is written only when its alpha moves.
-  const float shadowAlpha = std::min(alpha, kShadowAlpha);
-  if (shadowAlpha == _shadowAlpha) return;
   if (engine::SpriteRenderer* shadow = ShadowRenderer()) {
-    shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, shadowAlpha));
-    _shadowAlpha = shadowAlpha;
+    shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, std::min(alpha, kShadowAlpha)));
   }
 }
 

@@ -151,8 +151,6 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   std::optional<engine::CancellationTokenSource> _atkCts;
   engine::MaterialPropertyBlock _block;
   // The bound kind's RemainDistanceExactWithin(), read once per bind: the position watch runs every frame.
-  // The alpha last given to the shadow (below 0: none yet this bind).
-  float _shadowAlpha = -1.0f;
   float _remainExactWithin = IUnitViewModel::kRemainDistanceExactWithin;
   uint32_t _generation = 0;
 };

@@ -125,10 +125,9 @@ class NavMesh {
   // than kDetailMargin outside it walk their paths without steering round their neighbours (obstacle
   // avoidance, most of the crowd's work); they still keep their distance and do not overlap.
   static constexpr float kDetailMargin = 2.0f;
-  // Walking agents take the crowd's whole update once in this many updates (that far out, or in view)
-  // and coast on their last velocity along their path in between.
+  // Walking agents that far out take the crowd's whole update once in this many updates and coast on
+  // their last velocity along their path in between.
   static constexpr unsigned kFarUpdateStride = 4;
-  static constexpr unsigned kSeenUpdateStride = 2;
   static void SetDetailAreaSource(std::function<std::optional<Rect>()> source);
 };
 

@@ -295,26 +295,27 @@ void NavSystem::Update(float dt) {
     // is what it wants without the sampling too: the steering is left out, the result is the same.
     SetFlag(*ag, DT_CROWD_OBSTACLE_AVOIDANCE, a->avoiding_ && a->seen_ && !HeldStill(*ag));
   }
-  // A walker takes the crowd's whole update (neighbour search, steering, collisions, path upkeep) on one
-  // navigation update in kSeenUpdateStride, or kFarUpdateStride far from the detail area, each on its own
-  // turn so that no update carries them all; on the others it coasts: it keeps heading for the velocity its
-  // last update chose and slides along its corridor, which stays on the mesh, so it walks in as fast as
-  // before. A steering decision a frame old is not to be seen. A coasting agent stays in the neighbour
-  // grid, so the agents updated keep out of it, and it keeps out of them on its own turn. Only a plain walk
-  // coasts: a new or pending target, a stop, an arrival, the last metre of a path and an overlap with a
-  // neighbour all take the whole update.
+  // Far agents take the crowd's whole update on one navigation update in kFarUpdateStride, each on its own
+  // turn so that no update carries them all; on the others they coast: they keep heading for the velocity
+  // their last update wanted and slide along their corridor, which stays on the mesh, so they walk in as
+  // fast as before without the neighbour search, steering and collision work. A coasting agent stays in the
+  // neighbour grid, so the agents updated keep out of it, and it keeps out of them on its own turn. Only a
+  // plain walk coasts: a new or pending target, a stop, an arrival, the last metre of a path and an overlap
+  // with a neighbour all take the whole update.
   coasting_.clear();
-  for (NavMeshAgent* a : agents_) {
-    if (!a->hasTarget_ || a->arrived_ || a->isStopped_) continue;
-    Instance* in = Get(a->slot_.instance);
-    if (!in) continue;
-    const int index = a->slot_.index;
-    if (Turn(index, a->seen_ ? NavMesh::kSeenUpdateStride : NavMesh::kFarUpdateStride)) continue;
-    dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
-    if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
-    if (RemainingAlongCorners(*ag, 2.0f) < 1.0f || Touching(*in->crowd, *ag)) continue;
-    ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
-    coasting_.push_back({in, index});
+  if (detail) {
+    for (NavMeshAgent* a : agents_) {
+      if (a->seen_ || !a->hasTarget_ || a->arrived_ || a->isStopped_) continue;
+      Instance* in = Get(a->slot_.instance);
+      if (!in) continue;
+      const int index = a->slot_.index;
+      if (Turn(index, NavMesh::kFarUpdateStride)) continue;
+      dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
+      if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
+      if (RemainingAlongCorners(*ag, 2.0f) < 1.0f || Touching(*in->crowd, *ag)) continue;
+      ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
+      coasting_.push_back({in, index});
+    }
   }
   // An agent at rest (stopped, arrived or without a target, no longer sliding, and clear of the neighbours
   // its last update found) holds its ground: it stays in the neighbour grid, so walkers steer round it and
@@ -340,10 +341,9 @@ void NavSystem::Update(float dt) {
   for (const auto& [in, index] : coasting_) {
     dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
     ag->state = DT_CROWDAGENT_STATE_WALKING;
-    // Speed up or turn towards the velocity its last update chose (its steering round its neighbours
-    // included), within its acceleration.
+    // Speed up or turn towards the velocity its last update wanted, within its acceleration.
     float dv[3];
-    dtVsub(dv, ag->nvel, ag->vel);
+    dtVsub(dv, ag->dvel, ag->vel);
     const float change = dtVlen(dv);
     const float most = ag->params.maxAcceleration * dt;
     if (change > most) dtVscale(dv, dv, most / change);

@@ -210,9 +210,10 @@ TEST_F(UnitViewTest, FadeInKeepsTheUnitAndFadeOutUnbindsIt) {
   auto fadeOut = view->FadeView(0.5f, 1.0f, 0.0f);
   EXPECT_TRUE(unit->IsDisposed());
   EXPECT_FALSE(view->NavMeshAgent()->enabled());
-  RunFrames(15);
+  RunFrames(5);  // early in the fade (eased), the body is still well above the shadow's alpha
+  EXPECT_GT(view->UnitSkeleton()->skeleton()->color.a, shadowAlpha);
   EXPECT_FLOAT_EQ(shadow->color().a, shadowAlpha);
-  RunFrames(16);
+  RunFrames(26);
   EXPECT_TRUE(fadeOut.IsCompleted());
   EXPECT_FLOAT_EQ(view->UnitSkeleton()->skeleton()->color.a, 0.0f);
   EXPECT_FLOAT_EQ(shadow->color().a, 0.0f);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <any>
 #include <bit>
 #include <cmath>
@@ -459,7 +460,9 @@ TEST_F(Animating, EventsAtALoopBoundaryFireOncePerPass) {
     const std::string cycle[] = {"Start", "Mid", "End"};
     for (size_t i = 0; i < names.size(); ++i)
       ASSERT_EQ(names[i], cycle[i % 3]) << "call " << i << " of length " << c.length << " step " << c.step;
-    const float passes = static_cast<float>(frames) * c.step / c.length;
+    // A frame's time is capped (Time::maximumDeltaTime), so the longer steps advance less than asked.
+    const float passes =
+        static_cast<float>(frames) * std::min(c.step, engine::Time::maximumDeltaTime()) / c.length;
     EXPECT_NEAR(static_cast<float>(names.size()) / 3.0f, passes, 1.0f) << c.length << " " << c.step;
     engine::Object::Destroy(object);
   }
