@@ -43,6 +43,9 @@ std::filesystem::path GoldenDir() {
       static_cast<double>(different) / (static_cast<double>(frame.width()) * frame.height());
   if (fraction > maxDifferentFraction) {
     const auto actual = std::filesystem::temp_directory_path() / (name + ".actual.png");
+    // Goldens grouped in folders ("journey/Title") keep their frame in a folder of the same name.
+    std::error_code ignored;
+    std::filesystem::create_directories(actual.parent_path(), ignored);
     frame.SavePng(actual);
     return ::testing::AssertionFailure() << name << ": " << different << " pixels differ (" << fraction * 100
                                          << "%); this frame is in " << actual;
