@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -442,13 +443,23 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   NavSystem* sys = NavSystem::Find();
   NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
   if (!in) return false;
-  float t[3], nearest[3];
+  float t[3], nearest[3] = {0, 0, 0};
   ToRecast(target, t);
-  // A new target over the polygon of the current one (a unit re-aiming at the spot it walks to) is that
-  // polygon's point: the search round it is left out.
   dtPolyRef ref = in->crowd->getAgent(slot_.index)->targetRef;
-  if (!OverPolygon(*in, ref, t, nearest) &&
-      !NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest)) {
+  const float asked[2] = {t[0], t[2]};
+  bool found = false;
+  if (snap_.instance == in->id && snap_.ref == ref && std::memcmp(snap_.target, asked, sizeof(asked)) == 0) {
+    found = ref != 0;
+    dtVcopy(nearest, snap_.nearest);
+  } else {
+    // A new target over the polygon of the current one (a unit re-aiming at the spot it walks to) is that
+    // polygon's point: the search round it is left out.
+    found = OverPolygon(*in, ref, t, nearest) ||
+            NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest);
+    if (!found) ref = 0;
+    snap_ = {in->id, {asked[0], asked[1]}, ref, {nearest[0], nearest[1], nearest[2]}};
+  }
+  if (!found) {
     in->crowd->resetMoveTarget(slot_.index);
     hasTarget_ = false;
     return false;
