@@ -135,7 +135,11 @@ NavSystem::NavSystem() {
 
 NavSystem::~NavSystem() {
   if (Engine::HasCurrent()) Engine::Current().Loop().RemoveSystem(system_);
-  for (NavMeshAgent* a : agents_) a->slot() = {};
+  // Data instance ids are this system's own: a kept snap means nothing to the next one.
+  for (NavMeshAgent* a : agents_) {
+    a->slot() = {};
+    a->snap_ = {};
+  }
   for (NavMeshObstacle* o : obstacles_) o->slot() = {};
 }
 
@@ -163,6 +167,7 @@ void NavSystem::Register(NavMeshAgent& a) {
 }
 void NavSystem::Unregister(NavMeshAgent& a) {
   Detach(a);
+  a.snap_ = {};
   Erase(agents_, &a);
 }
 void NavSystem::Register(NavMeshObstacle& o) {
