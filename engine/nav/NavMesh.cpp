@@ -38,8 +38,22 @@ NavSystem::Instance::~Instance() {
 
 bool NavSystem::Nearest(const Instance& in, const float* pos, float halfExtent, const dtQueryFilter& filter,
                         dtPolyRef& ref, float* nearest) {
-  const float ext[3] = {halfExtent, 2.0f, halfExtent};
+  // Most points asked for lie on the mesh or next to it, and the cost of the search grows with the polygons
+  // the box takes in, so a narrow box is searched first. Its polygons come in the same order as in the wide
+  // box, and every polygon left out of it is more than kNarrowExtent away in the plane, so a point it finds
+  // nearer than that is the one the wide search would find. Otherwise the wide search decides.
+  constexpr float kNarrowExtent = 1.0f;
+  constexpr float kSureWithin =
+      0.9f * kNarrowExtent;  // short of the narrow box's edge, whatever the rounding
   ref = 0;
+  if (halfExtent > 2.0f * kNarrowExtent) {
+    const float narrow[3] = {kNarrowExtent, 2.0f, kNarrowExtent};
+    if (dtStatusSucceed(in.query->findNearestPoly(pos, narrow, &filter, &ref, nearest)) && ref != 0 &&
+        dtVdistSqr(pos, nearest) < kSureWithin * kSureWithin)
+      return true;
+    ref = 0;
+  }
+  const float ext[3] = {halfExtent, 2.0f, halfExtent};
   if (dtStatusFailed(in.query->findNearestPoly(pos, ext, &filter, &ref, nearest)) || ref == 0) return false;
   return true;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "engine/core/GameObject.h"
@@ -134,7 +135,11 @@ NavSystem::NavSystem() {
 
 NavSystem::~NavSystem() {
   if (Engine::HasCurrent()) Engine::Current().Loop().RemoveSystem(system_);
-  for (NavMeshAgent* a : agents_) a->slot() = {};
+  // Data instance ids are this system's own: a kept snap means nothing to the next one.
+  for (NavMeshAgent* a : agents_) {
+    a->slot() = {};
+    a->snap_ = {};
+  }
   for (NavMeshObstacle* o : obstacles_) o->slot() = {};
 }
 
@@ -162,6 +167,7 @@ void NavSystem::Register(NavMeshAgent& a) {
 }
 void NavSystem::Unregister(NavMeshAgent& a) {
   Detach(a);
+  a.snap_ = {};
   Erase(agents_, &a);
 }
 void NavSystem::Register(NavMeshObstacle& o) {
@@ -272,13 +278,19 @@ void NavSystem::Update(float dt) {
     detail = Rect(detail->xMin() - m, detail->yMin() - m, detail->xMax() - detail->xMin() + 2 * m,
                   detail->yMax() - detail->yMin() + 2 * m);
   }
-  // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
-  // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
+  // One pass over the agents sets each one's steering for this update and picks whether it coasts or rests;
+  // each agent's choices read only its own state and its neighbours' positions, sizes and priorities, which
+  // the pass leaves as they are, so the order the agents come in does not matter.
   ++frame_;
+  coasting_.clear();
+  resting_.clear();
   for (NavMeshAgent* a : agents_) {
     Instance* in = Get(a->slot_.instance);
     if (!in) continue;
-    dtCrowdAgent* ag = in->crowd->getEditableAgent(a->slot_.index);
+    const int index = a->slot_.index;
+    dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
+    // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
+    // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
     const bool seen = !detail || detail->Contains({ag->npos[0], ag->npos[2]});
     bool avoid = false;
     for (int j = 0; j < ag->nneis && !avoid; ++j)
@@ -290,50 +302,36 @@ void NavSystem::Update(float dt) {
     }
     // A walker's corridor is shortcut to where the way ahead is in sight on one update in kShortcutStride,
     // each agent on its own turn; in between it stays as straight as the last shortcut left it.
-    SetFlag(*ag, DT_CROWD_OPTIMIZE_VIS, Turn(a->slot_.index, kShortcutStride));
+    SetFlag(*ag, DT_CROWD_OPTIMIZE_VIS, Turn(index, kShortcutStride));
     // An agent held to speed 0 (stopped or arrived) with a target samples only the zero velocity, which
     // is what it wants without the sampling too: the steering is left out, the result is the same.
     SetFlag(*ag, DT_CROWD_OBSTACLE_AVOIDANCE, a->avoiding_ && a->seen_ && !HeldStill(*ag));
-  }
-  // Far agents take the crowd's whole update on one navigation update in kFarUpdateStride, each on its own
-  // turn so that no update carries them all; on the others they coast: they keep heading for the velocity
-  // their last update wanted and slide along their corridor, which stays on the mesh, so they walk in as
-  // fast as before without the neighbour search, steering and collision work. A coasting agent stays in the
-  // neighbour grid, so the agents updated keep out of it, and it keeps out of them on its own turn. Only a
-  // plain walk coasts: a new or pending target, a stop, an arrival, the last metre of a path and an overlap
-  // with a neighbour all take the whole update.
-  coasting_.clear();
-  if (detail) {
-    for (NavMeshAgent* a : agents_) {
-      if (a->seen_ || !a->hasTarget_ || a->arrived_ || a->isStopped_) continue;
-      Instance* in = Get(a->slot_.instance);
-      if (!in) continue;
-      const int index = a->slot_.index;
-      if (Turn(index, NavMesh::kFarUpdateStride)) continue;
-      dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
+    if (a->hasTarget_ && !a->arrived_ && !a->isStopped_) {
+      // Far agents take the crowd's whole update on one navigation update in kFarUpdateStride, each on its
+      // own turn so that no update carries them all; on the others they coast: they keep heading for the
+      // velocity their last update wanted and slide along their corridor, which stays on the mesh, so they
+      // walk in as fast as before without the neighbour search, steering and collision work. A coasting
+      // agent stays in the neighbour grid, so the agents updated keep out of it, and it keeps out of them
+      // on its own turn. Only a plain walk coasts: a new or pending target, a stop, an arrival, the last
+      // metre of a path and an overlap with a neighbour all take the whole update.
+      if (!detail || a->seen_ || Turn(index, NavMesh::kFarUpdateStride)) continue;
       if (ag->state != DT_CROWDAGENT_STATE_WALKING || ag->targetState != DT_CROWDAGENT_TARGET_VALID) continue;
       if (RemainingAlongCorners(*ag, 2.0f) < 1.0f || Touching(*in->crowd, *ag)) continue;
       ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
       coasting_.push_back({in, index});
+    } else {
+      // An agent at rest (stopped, arrived or without a target, no longer sliding, and clear of the
+      // neighbours its last update found) holds its ground: it stays in the neighbour grid, so walkers steer
+      // round it and keep out of it, but it takes no update of its own (no neighbour search, steering,
+      // collisions or path upkeep), so walkers pressing in do not shove it. One that overlaps a neighbour
+      // takes the whole update until the crowd has pushed them apart.
+      if (!ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->vel[0] != 0.0f ||
+          ag->vel[2] != 0.0f || Planning(*ag))
+        continue;
+      if (Touching(*in->crowd, *ag)) continue;
+      ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
+      resting_.push_back({in, index});
     }
-  }
-  // An agent at rest (stopped, arrived or without a target, no longer sliding, and clear of the neighbours
-  // its last update found) holds its ground: it stays in the neighbour grid, so walkers steer round it and
-  // keep out of it, but it takes no update of its own (no neighbour search, steering, collisions or path
-  // upkeep), so walkers pressing in do not shove it. One that overlaps a neighbour takes the whole update
-  // until the crowd has pushed them apart.
-  resting_.clear();
-  for (NavMeshAgent* a : agents_) {
-    if (!a->isStopped_ && !a->arrived_ && a->hasTarget_) continue;
-    Instance* in = Get(a->slot_.instance);
-    if (!in) continue;
-    dtCrowdAgent* ag = in->crowd->getEditableAgent(a->slot_.index);
-    if (!ag->active || ag->state != DT_CROWDAGENT_STATE_WALKING || ag->vel[0] != 0.0f || ag->vel[2] != 0.0f ||
-        Planning(*ag))
-      continue;
-    if (Touching(*in->crowd, *ag)) continue;
-    ag->state = DT_CROWDAGENT_STATE_INVALID;  // left out of this update's own work only
-    resting_.push_back({in, a->slot_.index});
   }
   for (auto& in : instances_) in->crowd->update(dt, nullptr);
   for (const auto& [in, index] : resting_)
@@ -442,13 +440,23 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
   NavSystem* sys = NavSystem::Find();
   NavSystem::Instance* in = sys ? sys->Get(slot_.instance) : nullptr;
   if (!in) return false;
-  float t[3], nearest[3];
+  float t[3], nearest[3] = {0, 0, 0};
   ToRecast(target, t);
-  // A new target over the polygon of the current one (a unit re-aiming at the spot it walks to) is that
-  // polygon's point: the search round it is left out.
   dtPolyRef ref = in->crowd->getAgent(slot_.index)->targetRef;
-  if (!OverPolygon(*in, ref, t, nearest) &&
-      !NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest)) {
+  const float asked[2] = {t[0], t[2]};
+  bool found = false;
+  if (snap_.instance == in->id && snap_.ref == ref && std::memcmp(snap_.target, asked, sizeof(asked)) == 0) {
+    found = ref != 0;
+    dtVcopy(nearest, snap_.nearest);
+  } else {
+    // A new target over the polygon of the current one (a unit re-aiming at the spot it walks to) is that
+    // polygon's point: the search round it is left out.
+    found = OverPolygon(*in, ref, t, nearest) ||
+            NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest);
+    if (!found) ref = 0;
+    snap_ = {in->id, {asked[0], asked[1]}, ref, {nearest[0], nearest[1], nearest[2]}};
+  }
+  if (!found) {
     in->crowd->resetMoveTarget(slot_.index);
     hasTarget_ = false;
     return false;

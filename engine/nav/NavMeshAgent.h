@@ -87,6 +87,16 @@ class NavMeshAgent final : public Behaviour {
   bool seen_ = true;  // inside the navigation's detail area
   Vector3 destination_;
   Vector3 lastWritten_;
+  // The last target point asked for (Detour's x, z) and what it snapped to. The snap depends only on the
+  // point, the target polygon at the time and the mesh, so asking again for the very same point from the
+  // polygon that snap chose gives the same answer: units re-aim at a standing target every frame.
+  struct Snap {
+    int instance = 0;  // 0: none kept
+    float target[2] = {0, 0};
+    unsigned long long ref = 0;  // the target polygon the snap left (0: none found)
+    float nearest[3] = {0, 0, 0};
+  };
+  Snap snap_;
   Slot slot_;
 };
 

@@ -368,6 +368,57 @@ TEST_F(Navigation, StoppedAgentHoldsAndObstaclesSwitchOnAndOff) {
   EXPECT_FALSE(a->hasPath());
 }
 
+TEST_F(Navigation, AWideSampleFindsWhatANarrowerOneFindsNearby) {
+  // Two islands whose corners face each other across a gap of about 2 m: round them, the nearest mesh point
+  // can lie outside a small box about the probe while a farther one lies inside it. Wherever the 2 m search
+  // finds a point well inside its reach, a 5 m search must find the very same point.
+  const auto islands = NavMeshData::FromJson(R"({
+    "name": "islands", "cellSize": 0.3, "agentRadius": 0.5,
+    "polygons": [ { "outer": [[0,0],[10,0],[10,10],[0,10]] },
+                  { "outer": [[10.2,4],[20,4],[20,14],[10.2,14]] } ]
+  })");
+  ASSERT_TRUE(islands);
+  NavMesh::AddNavMeshData(islands);
+  int compared = 0;
+  for (float x = 8.0f; x <= 12.5f; x += 0.05f) {
+    for (float y = 3.0f; y <= 11.0f; y += 0.05f) {
+      NavMeshHit near, wide;
+      if (!NavMesh::SamplePosition({x, y, 0}, near, 2.0f, NavMesh::AllAreas) || near.distance >= 1.9f)
+        continue;
+      ++compared;
+      ASSERT_TRUE(NavMesh::SamplePosition({x, y, 0}, wide, 5.0f, NavMesh::AllAreas)) << x << ", " << y;
+      ASSERT_EQ(wide.position.x, near.position.x) << x << ", " << y;
+      ASSERT_EQ(wide.position.y, near.position.y) << x << ", " << y;
+    }
+  }
+  EXPECT_GT(compared, 1000);
+}
+
+TEST_F(Navigation, ReAimingAtTheSamePointKeepsItsSnap) {
+  // Inside the hole, 0.5 m from its left edge: the target snaps to that edge, however often it is asked
+  // for and whatever happened to the path in between; a point far off the map fails every time.
+  NavMesh::AddNavMeshData(floor);
+  NavMeshAgent* a = Agent("a", {5, 15, 0});
+  ASSERT_TRUE(a->SetDestination({9.8f, 15, 0}));
+  const Vector3 snapped = a->destination();
+  EXPECT_NEAR(snapped.x, 9.3f, 0.02f);
+  RunFrames(3);
+  for (int step = 0; step < 3; ++step) {
+    if (step == 1) a->ResetPath();
+    ASSERT_TRUE(a->SetDestination({9.8f, 15, 0})) << step;
+    EXPECT_EQ(a->destination().x, snapped.x) << step;
+    EXPECT_EQ(a->destination().y, snapped.y) << step;
+    EXPECT_TRUE(a->pathPending() || a->hasPath()) << step;
+    RunFrames(1);
+  }
+  for (int step = 0; step < 2; ++step) EXPECT_FALSE(a->SetDestination({-10, 15, 0})) << step;
+  EXPECT_FALSE(a->hasPath());
+  ASSERT_TRUE(a->SetDestination({9.8f, 15, 0}));
+  EXPECT_EQ(a->destination().x, snapped.x);
+  EXPECT_TRUE(RunUntil([&] { return !a->pathPending() && !a->hasPath(); }, 600));
+  EXPECT_NEAR(a->transform().position().x, 9.3f, 0.1f);
+}
+
 TEST_F(Navigation, WalkableEdgesSitWhereTheAgentFits) {
   // The agent radius is two 0.3 cells. The map's outer rim loses its last cell first (a drop off the map
   // is a ledge); a hole takes every cell whose centre lies inside it, here the ones straddling 10 and 20.
