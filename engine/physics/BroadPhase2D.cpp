@@ -53,6 +53,8 @@ uint32_t BroadPhase2D::FindOrMake(uint64_t key, uint8_t level) {
   slots_[i] = cell + 1;
   ++liveCells_;
   if (levelCells_[level]++ == 0) levelMask_ |= 1u << level;
+  std::vector<uint32_t>& list = levelList_[level];
+  list.insert(std::lower_bound(list.begin(), list.end(), cell), cell);
   std::vector<uint32_t>& occupancy = occupancy_[level];
   if (occupancy.empty()) occupancy.assign(4096, 0u);
   ++occupancy[OccupancyIndex(CellX(key), CellY(key))];
@@ -78,6 +80,8 @@ void BroadPhase2D::Forget(uint32_t cell) {
   --liveCells_;
   const uint8_t level = cells_[cell].level;
   if (--levelCells_[level] == 0) levelMask_ &= ~(1u << level);
+  std::vector<uint32_t>& list = levelList_[level];
+  list.erase(std::lower_bound(list.begin(), list.end(), cell));
   --occupancy_[level][OccupancyIndex(CellX(cells_[cell].key), CellY(cells_[cell].key))];
   freeCells_.push_back(cell);
 }

@@ -115,6 +115,9 @@ class BroadPhase2D {
   int shift_ = 64;
   size_t liveCells_ = 0;
   std::array<uint32_t, kLevels> levelCells_{};  // cells in use per level
+  // Per level: its cells in use, by index. A search wider than a level's cells reads these (the top
+  // levels hold a cell or a few among hundreds), in the order of the cells' storage.
+  std::array<std::vector<uint32_t>, kLevels> levelList_;
   // Per level in use: how many cells in use fall on each entry of the occupancy map (4,096 entries).
   std::array<std::vector<uint32_t>, kLevels> occupancy_;
   uint32_t levelMask_ = 0;  // the levels with any cell in use
@@ -132,8 +135,8 @@ void BroadPhase2D::Query(const b2AABB& box, Visit&& visit) const {
     // A search wider than the cells in use (or beyond the coordinates) reads those cells instead.
     const bool inRange = lx >= -kMaxCoord && ly >= -kMaxCoord && ux <= kMaxCoord && uy <= kMaxCoord;
     if (!inRange || (ux - lx + 3.0f) * (uy - ly + 3.0f) > 2.0f * static_cast<float>(levelCells_[level])) {
-      for (const Cell& cell : cells_) {
-        if (cell.level == level && !cell.entries.empty() && !VisitEntries(cell.entries, box, visit)) return;
+      for (const uint32_t cell : levelList_[static_cast<size_t>(level)]) {
+        if (!VisitEntries(cells_[cell].entries, box, visit)) return;
       }
       continue;
     }
