@@ -386,11 +386,11 @@ void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
   body.proxies.clear();
 }
 
-// How many steps of its motion a moving shape's fat box is stretched ahead. Eight halves a bullet's
-// box changes against four (each change searches the shape's neighbours again) for a longer box and
-// so a few more neighbours to test each step; measured over the battle frame, eight is the cheapest
-// (six or ten cost more).
-constexpr float kStepsAhead = 8.0f;
+// How many steps of its motion a moving shape's fat box is stretched ahead. A longer box changes less
+// often (each change searches the shape's neighbours again) but has more neighbours to test at every
+// step; with searches that visit only occupied cells, five is the cheapest over the battle frame
+// (four about the same; three, six, seven, eight or twelve cost more).
+constexpr float kStepsAhead = 5.0f;
 
 void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) {
   // A first move after the enable is a jump, which would stretch the box across the field and make the
