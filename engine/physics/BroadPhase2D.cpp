@@ -53,9 +53,14 @@ uint32_t BroadPhase2D::FindOrMake(uint64_t key, uint8_t level) {
   slots_[i] = cell + 1;
   ++liveCells_;
   if (levelCells_[level]++ == 0) levelMask_ |= 1u << level;
+  std::vector<uint32_t>& list = levelList_[level];
+  list.insert(std::lower_bound(list.begin(), list.end(), cell), cell);
   std::vector<uint32_t>& occupancy = occupancy_[level];
   if (occupancy.empty()) occupancy.assign(4096, 0u);
-  ++occupancy[OccupancyIndex(CellX(key), CellY(key))];
+  const int32_t x = CellX(key), y = CellY(key);
+  if (occupancy[OccupancyIndex(x, y)]++ == 0) {
+    occupiedRows_[level][static_cast<uint32_t>(y) & 63u] |= uint64_t{1} << (static_cast<uint32_t>(x) & 63u);
+  }
   return cell;
 }
 
@@ -78,7 +83,13 @@ void BroadPhase2D::Forget(uint32_t cell) {
   --liveCells_;
   const uint8_t level = cells_[cell].level;
   if (--levelCells_[level] == 0) levelMask_ &= ~(1u << level);
-  --occupancy_[level][OccupancyIndex(CellX(cells_[cell].key), CellY(cells_[cell].key))];
+  std::vector<uint32_t>& list = levelList_[level];
+  list.erase(std::lower_bound(list.begin(), list.end(), cell));
+  const int32_t x = CellX(cells_[cell].key), y = CellY(cells_[cell].key);
+  if (--occupancy_[level][OccupancyIndex(x, y)] == 0) {
+    occupiedRows_[level][static_cast<uint32_t>(y) & 63u] &=
+        ~(uint64_t{1} << (static_cast<uint32_t>(x) & 63u));
+  }
   freeCells_.push_back(cell);
 }
 

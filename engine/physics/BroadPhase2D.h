@@ -115,8 +115,14 @@ class BroadPhase2D {
   int shift_ = 64;
   size_t liveCells_ = 0;
   std::array<uint32_t, kLevels> levelCells_{};  // cells in use per level
+  // Per level: its cells in use, by index. A search wider than a level's cells reads these (the top
+  // levels hold a cell or a few among hundreds), in the order of the cells' storage.
+  std::array<std::vector<uint32_t>, kLevels> levelList_;
   // Per level in use: how many cells in use fall on each entry of the occupancy map (4,096 entries).
   std::array<std::vector<uint32_t>, kLevels> occupancy_;
+  // The same map as bits, a row of 64 entries a word: bit x of row y is set while entry (x, y) counts
+  // any cell.
+  std::array<std::array<uint64_t, 64>, kLevels> occupiedRows_{};
   uint32_t levelMask_ = 0;  // the levels with any cell in use
   std::vector<GridEntry2D> oversized_;
 };
@@ -132,13 +138,28 @@ void BroadPhase2D::Query(const b2AABB& box, Visit&& visit) const {
     // A search wider than the cells in use (or beyond the coordinates) reads those cells instead.
     const bool inRange = lx >= -kMaxCoord && ly >= -kMaxCoord && ux <= kMaxCoord && uy <= kMaxCoord;
     if (!inRange || (ux - lx + 3.0f) * (uy - ly + 3.0f) > 2.0f * static_cast<float>(levelCells_[level])) {
-      for (const Cell& cell : cells_) {
-        if (cell.level == level && !cell.entries.empty() && !VisitEntries(cell.entries, box, visit)) return;
+      for (const uint32_t cell : levelList_[static_cast<size_t>(level)]) {
+        if (!VisitEntries(cells_[cell].entries, box, visit)) return;
       }
       continue;
     }
     const int32_t x0 = FloorInRange(lx) - 1, x1 = FloorInRange(ux);
     const int32_t y0 = FloorInRange(ly) - 1, y1 = FloorInRange(uy);
+    const int32_t width = x1 - x0 + 1;
+    if (width < 64) {
+      // Each row's occupied entries at once: a search reads only the cells that may be in use.
+      const uint64_t* rows = occupiedRows_[static_cast<size_t>(level)].data();
+      const uint64_t window = (uint64_t{1} << width) - 1;
+      const int turn = static_cast<int>(static_cast<uint32_t>(x0) & 63u);
+      for (int32_t y = y0; y <= y1; ++y) {
+        for (uint64_t row = std::rotr(rows[static_cast<uint32_t>(y) & 63u], turn) & window; row != 0;
+             row &= row - 1) {
+          const int32_t cell = Find(Key(level, x0 + std::countr_zero(row), y));
+          if (cell >= 0 && !VisitEntries(cells_[static_cast<size_t>(cell)].entries, box, visit)) return;
+        }
+      }
+      continue;
+    }
     const uint32_t* occupied = occupancy_[static_cast<size_t>(level)].data();
     for (int32_t y = y0; y <= y1; ++y) {
       for (int32_t x = x0; x <= x1; ++x) {

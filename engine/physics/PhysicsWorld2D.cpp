@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <memory>
 #include <span>
@@ -106,14 +107,19 @@ bool KeyLess(const TouchingPair& x, const TouchingPair& y) {
 // enter and exit events.
 struct PhysicsWorld2D::Impl {
   std::array<std::unique_ptr<BroadPhase2D>, 32> grids;  // by layer, made when a layer is first used
+  uint32_t gridMask = 0;                                // the layers that have one
   std::vector<Collider2D*> colliders;
   // Their bodies, in the same order: the pair pass walks these alone, without touching a collider.
   std::vector<Body2D*> bodies;
   std::vector<TouchingPair> touching;  // sorted by key: the pairs as of the last step
   std::vector<uint64_t> touchingKeys;  // their keys, for the search
-  std::vector<uint32_t> seen;          // per touching pair: the last step that found it
-  std::vector<TouchingPair> began;     // scratch of a step: pairs found that were not touching
-  std::vector<TouchingPair> merged;    // scratch of a step: the new touching list
+  // Open addressing over `touchingKeys` (index + 1, 0 for an empty slot), made again whenever the
+  // list changes: a step asks it once for every overlapping pair, which a binary search made costly.
+  std::vector<uint32_t> touchingTable;
+  int touchingShift = 64;
+  std::vector<uint32_t> seen;        // per touching pair: the last step that found it
+  std::vector<TouchingPair> began;   // scratch of a step: pairs found that were not touching
+  std::vector<TouchingPair> merged;  // scratch of a step: the new touching list
   uint32_t pairStamp = 0;
   uint32_t mark = 0;                       // of the neighbour list refresh
   std::vector<ShapeProxy2D*> nearScratch;  // scratch of the neighbour list refresh
@@ -132,14 +138,18 @@ struct PhysicsWorld2D::Impl {
   static Body2D* BodyOf(const Collider2D& c) { return static_cast<Body2D*>(c.body_); }
   BroadPhase2D& Grid(int layer) {
     auto& grid = grids[static_cast<size_t>(layer)];
-    if (!grid) grid = std::make_unique<BroadPhase2D>();
+    if (!grid) {
+      grid = std::make_unique<BroadPhase2D>();
+      gridMask |= 1u << layer;
+    }
     return *grid;
   }
   // Calls `walk(grid)` for the broad phase of every layer in `mask` that has one, lowest layer first.
   template <typename Walk>
   void ForEachGrid(uint32_t mask, Walk&& walk) const {
-    for (size_t layer = 0; layer < grids.size(); ++layer) {
-      if (((mask >> layer) & 1u) && grids[layer]) walk(*grids[layer]);
+    // A battle has a handful of layers in use among 32: only their bits are visited.
+    for (uint32_t layers = mask & gridMask; layers != 0; layers &= layers - 1) {
+      walk(*grids[static_cast<size_t>(std::countr_zero(layers))]);
     }
   }
   uint32_t NextStamp() {
@@ -176,6 +186,20 @@ struct PhysicsWorld2D::Impl {
     return mark;
   }
   void Consider(const Body2D& self, const ShapeProxy2D& mine, const ShapeProxy2D& theirs);
+  size_t TouchingHome(uint64_t key) const {
+    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> touchingShift);
+  }
+  void IndexTouching();
+  // The index of the touching pair of `key`, or -1.
+  int32_t FindTouching(uint64_t key) const {
+    if (touchingTable.empty()) return -1;
+    const size_t mask = touchingTable.size() - 1;
+    for (size_t i = TouchingHome(key);; i = (i + 1) & mask) {
+      const uint32_t slot = touchingTable[i];
+      if (slot == 0) return -1;
+      if (touchingKeys[slot - 1] == key) return static_cast<int32_t>(slot - 1);
+    }
+  }
   void DestroyProxies(Body2D& body);
   void MoveBody(Body2D& body, b2Vec2 position, float angle);
   void FindTouchingPairs();
@@ -362,11 +386,11 @@ void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
   body.proxies.clear();
 }
 
-// How many steps of its motion a moving shape's fat box is stretched ahead. Eight halves a bullet's
-// box changes against four (each change searches the shape's neighbours again) for a longer box and
-// so a few more neighbours to test each step; measured over the battle frame, eight is the cheapest
-// (six or ten cost more).
-constexpr float kStepsAhead = 8.0f;
+// How many steps of its motion a moving shape's fat box is stretched ahead. A longer box changes less
+// often (each change searches the shape's neighbours again) but has more neighbours to test at every
+// step; with searches that visit only occupied cells, five is the cheapest over the battle frame
+// (four about the same; three, six, seven, eight or twelve cost more).
+constexpr float kStepsAhead = 5.0f;
 
 void PhysicsWorld2D::Impl::MoveBody(Body2D& body, b2Vec2 position, float angle) {
   // A first move after the enable is a jump, which would stretch the box across the field and make the
@@ -485,10 +509,9 @@ void PhysicsWorld2D::Impl::Consider(const Body2D& self, const ShapeProxy2D& mine
   const bool selfFirst = self.ageRank < other.ageRank;
   const uint64_t key = selfFirst ? (uint64_t{self.ageRank} << 32) | other.ageRank
                                  : (uint64_t{other.ageRank} << 32) | self.ageRank;
-  const auto it = std::lower_bound(touchingKeys.begin(), touchingKeys.end(), key);
-  const size_t at = static_cast<size_t>(it - touchingKeys.begin());
-  if (it != touchingKeys.end() && *it == key && touching[at].a) {
-    seen[at] = pairStamp;
+  const int32_t at = FindTouching(key);
+  if (at >= 0 && touching[static_cast<size_t>(at)].a) {
+    seen[static_cast<size_t>(at)] = pairStamp;
   } else {
     began.push_back(
         {key, selfFirst ? self.collider : other.collider, selfFirst ? other.collider : self.collider});
@@ -548,7 +571,21 @@ void PhysicsWorld2D::Impl::CompareWithLastStep() {
   touching.swap(merged);
   touchingKeys.resize(touching.size());
   for (size_t k = 0; k < touching.size(); ++k) touchingKeys[k] = touching[k].key;
+  IndexTouching();
   seen.assign(touching.size(), 0u);
+}
+
+void PhysicsWorld2D::Impl::IndexTouching() {
+  size_t size = 16;
+  while (size < touchingKeys.size() * 2) size *= 2;
+  touchingTable.assign(size, 0u);
+  touchingShift = 64 - std::countr_zero(size);
+  const size_t mask = size - 1;
+  for (size_t k = 0; k < touchingKeys.size(); ++k) {
+    size_t i = TouchingHome(touchingKeys[k]);
+    while (touchingTable[i] != 0) i = (i + 1) & mask;
+    touchingTable[i] = static_cast<uint32_t>(k + 1);
+  }
 }
 
 void PhysicsWorld2D::Step(float dt) {
