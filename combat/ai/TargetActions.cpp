@@ -66,10 +66,11 @@ RingCache& TickRingCache() {
 
 }  // namespace
 
-FindTargetAction::FindTargetAction(IActorViewModel* actorViewModel)
+FindTargetAction::FindTargetAction(IActorViewModel* actorViewModel, bool farSideFirst)
     : ActorNode(actorViewModel),
       _actor(dynamic_cast<const ActorViewModel*>(actorViewModel)),
-      _isUnit(dynamic_cast<IUnitViewModel*>(actorViewModel) != nullptr) {}
+      _isUnit(dynamic_cast<IUnitViewModel*>(actorViewModel) != nullptr),
+      _farSideFirst(farSideFirst) {}
 
 bool FindTargetAction::BeginSearch() {
   _enemiesView.clear();
@@ -102,7 +103,9 @@ bool FindTargetAction::HasFreeSpot(const IActorViewModel* candidate, engine::Vec
   }
   const RingKey key{candidate, ring, radius};
   if (const auto it = cache.answers.find(key); it != cache.answers.end()) return it->second;
-  const bool free = Util::HasAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius);
+  const bool free =
+      Util::HasAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius,
+                                 _farSideFirst ? Util::RingStart::FarSide : Util::RingStart::NearSide);
   cache.answers.emplace(key, free);
   return free;
 }

@@ -12,7 +12,10 @@ class ActorViewModel;
 // the choice was made from. While the unit manager is not active the finders clear the target and fail.
 class FindTargetAction : public ActorNode {
  public:
-  explicit FindTargetAction(IActorViewModel* actorViewModel);
+  // `farSideFirst`: whether a candidate's ring of spots is first probed beyond the candidate or on the
+  // searcher's side, where a free spot usually is for this finder's searchers (it changes how soon the
+  // answer is found, never the answer).
+  FindTargetAction(IActorViewModel* actorViewModel, bool farSideFirst);
   void CheckTarget(const ActorViewRef& targetView);
   // The common ending of both finders.
   bool Execute() override;
@@ -48,21 +51,26 @@ class FindTargetAction : public ActorNode {
   // whether it is a mobile unit (only units need room at weapon range).
   const ActorViewModel* _actor;
   bool _isUnit;
+  bool _farSideFirst;
   // The actor's side of the running search (BeginSearch fills it).
   Search _search;
 };
 
 // The squad's side looking for enemies: every active spawner's views, then the active buildings.
+// A monster's ring is first probed beyond it: the crowd it stands in lies on the squad's side.
 class FindEnemyAction : public FindTargetAction {
  public:
-  using FindTargetAction::FindTargetAction;
+  explicit FindEnemyAction(IActorViewModel* actorViewModel)
+      : FindTargetAction(actorViewModel, /*farSideFirst=*/true) {}
   bool Execute() override;
 };
 
 // Monsters and buildings looking for the squad: every squad view, then the AI helpers that have a side.
+// A squad unit's ring is first probed on the searcher's side: the rest of the squad stands behind it.
 class FindPlayerAction : public FindTargetAction {
  public:
-  using FindTargetAction::FindTargetAction;
+  explicit FindPlayerAction(IActorViewModel* actorViewModel)
+      : FindTargetAction(actorViewModel, /*farSideFirst=*/false) {}
   bool Execute() override;
 };
 

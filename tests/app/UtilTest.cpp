@@ -233,7 +233,8 @@ TEST_F(UtilEngineTest, RingSearchesAgreeWithAProbeOfEverySpot) {
           break;
         }
       }
-      EXPECT_EQ(Util::HasAvailablePosition(me, {0, 0}, dist, radius), anyFree) << "round " << round;
+      for (const Util::RingStart start : {Util::RingStart::FarSide, Util::RingStart::NearSide})
+        EXPECT_EQ(Util::HasAvailablePosition(me, {0, 0}, dist, radius, start), anyFree) << "round " << round;
       EXPECT_EQ(Util::FindClosestAvailablePosition(me, {0, 0}, dist, radius), nearest) << "round " << round;
     }
   }
