@@ -110,17 +110,22 @@ bool FindTargetAction::HasFreeSpot(const IActorViewModel* candidate, engine::Vec
   return free;
 }
 
-void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
+// Every candidate of a search passes here, most of them out of range, so this part is inlined in the
+// searches' loops and only a candidate in range goes on to Consider.
+inline void FindTargetAction::Offer(const ActorViewRef& targetView) {
   if (!targetView) return;
-  // Read through the view's own share and the candidate's search fields: a search offers every
-  // unit on the field, most of them out of range, so the cheapest test (the distance) goes first
-  // and nothing is copied or called virtually per candidate.
+  // Read through the view's own share and the candidate's search fields: the cheapest test (the
+  // distance) goes first and nothing is copied or called virtually per candidate.
   const IActorViewModel* candidate = targetView->ActorViewModel().get();
   if (candidate == nullptr) return;
   const ActorSearchFields& fields = candidate->SearchFields();
-  const engine::Vector2 pos = fields.position;
-  const float d2 = SquaredDistance(_search.own, pos);
+  const float d2 = SquaredDistance(_search.own, fields.position);
   if (d2 > _search.detectRange) return;
+  Consider(targetView, *candidate, d2);
+}
+
+void FindTargetAction::Consider(const ActorViewRef& targetView, const IActorViewModel& candidate, float d2) {
+  const ActorSearchFields& fields = candidate.SearchFields();
   if (fields.state == ActorState::Dead) return;
   // A view of the actor's own side can reach a search list (a squad collider in the active area);
   // it is never a target.
@@ -130,13 +135,17 @@ void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
     if (!_search.weapon) return;
     if (d2 > _search.atkDist) {
       const float ring = std::min(_search.rowAtkDist, std::sqrt(d2));
-      if (!HasFreeSpot(candidate, pos, ring, _search.radius)) {
+      if (!HasFreeSpot(&candidate, fields.position, ring, _search.radius)) {
         _exViews.push_back(targetView);
         return;
       }
     }
   }
   _enemiesView.push_back(targetView);
+}
+
+void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
+  Offer(targetView);
 }
 
 bool FindTargetAction::Execute() {
@@ -171,9 +180,9 @@ bool FindEnemyAction::Execute() {
   const UnitManager* unitManager = UnitManager::Instance();
   for (const std::shared_ptr<IActorFactory>& factory : unitManager->ActiveFactories) {
     if (!factory || factory.get() == OwnFactory()) continue;
-    for (const ActorViewRef& view : factory->ActorViews()) CheckTarget(view);
+    for (const ActorViewRef& view : factory->ActorViews()) Offer(view);
   }
-  for (const ActorViewRef& view : unitManager->ActiveBuildings) CheckTarget(view);
+  for (const ActorViewRef& view : unitManager->ActiveBuildings) Offer(view);
   return FindTargetAction::Execute();
 }
 
@@ -182,11 +191,11 @@ bool FindPlayerAction::Execute() {
   const UnitManager* unitManager = UnitManager::Instance();
   const std::shared_ptr<IActorFactory>& squad = unitManager->PlayerFactory;
   if (squad) {
-    for (const ActorViewRef& view : squad->ActorViews()) CheckTarget(view);
+    for (const ActorViewRef& view : squad->ActorViews()) Offer(view);
     if (const auto* playerFactory = dynamic_cast<const ::PlayerFactory*>(squad.get())) {
       for (const ActorViewRef& view : playerFactory->ActorAIView()) {
         const IActorViewModel* helper = view ? view->ActorViewModel().get() : nullptr;
-        if (helper != nullptr && helper->SearchFields().team != ::Team::None) CheckTarget(view);
+        if (helper != nullptr && helper->SearchFields().team != ::Team::None) Offer(view);
       }
     }
   }

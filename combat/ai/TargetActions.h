@@ -25,12 +25,17 @@ class FindTargetAction : public ActorNode {
   bool BeginSearch();
   // The factory of the searching actor (its own side), as BeginSearch read it.
   const IActorFactory* OwnFactory() const { return _search.factory; }
+  // CheckTarget as the searches' loops call it: the distance test that every candidate takes is
+  // inlined there (defined beside them).
+  inline void Offer(const ActorViewRef& targetView);
 
  private:
   // Whether some spot on the ring of `ring` around the candidate is free for a body of `radius`.
   // Answers are kept for the rest of the tick, so a pack of monsters asking about the same target
   // costs one ring search per target and body size, not one per monster.
   bool HasFreeSpot(const IActorViewModel* candidate, engine::Vector2 candidatePos, float ring, float radius);
+  // The rest of CheckTarget for a candidate in detection range (at squared distance d2).
+  void Consider(const ActorViewRef& targetView, const IActorViewModel& candidate, float d2);
 
   struct Search {
     engine::Vector2 own;
