@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "actors/ActorViewModel.h"
 #include "actors/IUnitViewModel.h"
@@ -55,9 +55,55 @@ struct RingKeyHash {
   }
 };
 constexpr float kRingAnswerSeconds = 0.1f;
+// A few hundred answers a step, each looked up a few times: an open table of slots kept between
+// steps, so that an answer costs no allocation.
+class RingAnswers {
+ public:
+  // The answer kept for `key`, or null.
+  const bool* Find(const RingKey& key) const {
+    const Slot& slot = _slots[SlotOf(key)];
+    return slot.used ? &slot.free : nullptr;
+  }
+  void Add(const RingKey& key, bool free) {
+    if ((_count + 1) * 2 > _slots.size()) Grow();
+    Slot& slot = _slots[SlotOf(key)];
+    if (!slot.used) ++_count;
+    slot = {key, true, free};
+  }
+  void Clear() {
+    if (_count == 0) return;
+    for (Slot& slot : _slots) slot.used = false;
+    _count = 0;
+  }
+
+ private:
+  struct Slot {
+    RingKey key{nullptr, 0.0f, 0.0f};
+    bool used = false;
+    bool free = false;
+  };
+  // The slot holding `key`, or the empty one where it belongs (the table is never full).
+  size_t SlotOf(const RingKey& key) const {
+    const size_t mask = _slots.size() - 1;
+    size_t i = RingKeyHash{}(key)&mask;
+    while (_slots[i].used && !(_slots[i].key == key)) i = (i + 1) & mask;
+    return i;
+  }
+  void Grow() {
+    std::vector<Slot> old(_slots.size() * 2);
+    old.swap(_slots);
+    _count = 0;
+    for (const Slot& slot : old) {
+      if (slot.used) Add(slot.key, slot.free);
+    }
+  }
+
+  std::vector<Slot> _slots = std::vector<Slot>(512);  // a power of two
+  size_t _count = 0;
+};
 struct RingCache {
   float since = -1.0f;  // game time of the oldest answer
-  std::unordered_map<RingKey, bool, RingKeyHash> answers;
+  RingAnswers answers;
 };
 RingCache& TickRingCache() {
   static RingCache cache;
@@ -99,14 +145,14 @@ bool FindTargetAction::HasFreeSpot(const IActorViewModel* candidate, engine::Vec
   // A new engine's clock starts again below the answers' time.
   if (cache.since < 0.0f || now < cache.since || now - cache.since >= kRingAnswerSeconds - 1e-6f) {
     cache.since = now;
-    cache.answers.clear();
+    cache.answers.Clear();
   }
   const RingKey key{candidate, ring, radius};
-  if (const auto it = cache.answers.find(key); it != cache.answers.end()) return it->second;
+  if (const bool* known = cache.answers.Find(key)) return *known;
   const bool free =
       Util::HasAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius,
                                  _farSideFirst ? Util::RingStart::FarSide : Util::RingStart::NearSide);
-  cache.answers.emplace(key, free);
+  cache.answers.Add(key, free);
   return free;
 }
 
