@@ -159,10 +159,12 @@ bool FindTargetAction::HasFreeSpot(const IActorViewModel* candidate, engine::Vec
 // Every candidate of a search passes here, most of them out of range, so this part is inlined in the
 // searches' loops and only a candidate in range goes on to Consider.
 inline void FindTargetAction::Offer(const ActorViewRef& targetView) {
-  if (!targetView) return;
   // Read through the view's own share and the candidate's search fields: the cheapest test (the
-  // distance) goes first and nothing is copied or called virtually per candidate.
-  const IActorViewModel* candidate = targetView->ActorViewModel().get();
+  // distance) goes first and nothing is copied or called virtually per candidate. The handle is
+  // resolved once.
+  const IActorView* view = targetView.get();
+  if (view == nullptr) return;
+  const IActorViewModel* candidate = view->ActorViewModel().get();
   if (candidate == nullptr) return;
   const ActorSearchFields& fields = candidate->SearchFields();
   const float d2 = SquaredDistance(_search.own, fields.position);
