@@ -346,10 +346,23 @@ engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine
   return {0, 0};
 }
 
-bool Util::HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist, float radius) {
+bool Util::HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist, float radius,
+                                RingStart start) {
   const int32_t n = GetNumberOfPoints(dist, radius);
+  if (n <= 0) return false;
   const RingDirections directions(n);
-  for (int32_t i = 0; i < n; ++i) {
+  // Whether some spot is free does not depend on the order of the probes, so they begin where the
+  // caller expects a free spot soonest, and the ring is walked round once in its own order from there.
+  const engine::Vector2 toFirst = start == RingStart::FarSide ? targetPos - myPos : myPos - targetPos;
+  float angle = std::atan2(toFirst.y, toFirst.x);
+  if (angle < 0.0f) angle += kTwoPi;
+  int32_t first = 0;
+  if (std::isfinite(angle)) {
+    first = static_cast<int32_t>(std::lround(angle / kTwoPi * static_cast<float>(n)));
+    first = first >= n || first < 0 ? 0 : first;
+  }
+  for (int32_t k = 0; k < n; ++k) {
+    const int32_t i = first + k < n ? first + k : first + k - n;
     const engine::Vector2 d = directions.At(i);
     const engine::Vector2 candidate{targetPos.x + dist * d.x, targetPos.y + dist * d.y};
     if (candidate.x == 0.0f && candidate.y == 0.0f) continue;

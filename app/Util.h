@@ -80,10 +80,13 @@ class Util {
   // The free spot on the circle of `dist` around targetPos nearest to myPos; (0, 0) when none is free.
   static engine::Vector2 FindClosestAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos,
                                                       float dist, float radius);
+  // Where HasAvailablePosition begins probing: the spot on the ring beyond the target from the asker,
+  // or the one on the asker's side. Only how soon a free spot is met depends on it, not the answer.
+  enum class RingStart { FarSide, NearSide };
   // Whether FindClosestAvailablePosition would find a spot, asked without the nearest-spot search: it
   // stops at the first free spot (a free spot exactly at (0, 0), the "none" answer, does not count).
-  static bool HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist,
-                                   float radius);
+  static bool HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos, float dist, float radius,
+                                   RingStart start = RingStart::FarSide);
   static const engine::ContactFilter2D CircleCastFilter;
 
   // --- skeletal animation ----------------------------------------------------------------------------

@@ -3,7 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <unordered_map>
+#include <vector>
 
 #include "actors/ActorViewModel.h"
 #include "actors/IUnitViewModel.h"
@@ -55,9 +55,55 @@ struct RingKeyHash {
   }
 };
 constexpr float kRingAnswerSeconds = 0.1f;
+// A few hundred answers a step, each looked up a few times: an open table of slots kept between
+// steps, so that an answer costs no allocation.
+class RingAnswers {
+ public:
+  // The answer kept for `key`, or null.
+  const bool* Find(const RingKey& key) const {
+    const Slot& slot = _slots[SlotOf(key)];
+    return slot.used ? &slot.free : nullptr;
+  }
+  void Add(const RingKey& key, bool free) {
+    if ((_count + 1) * 2 > _slots.size()) Grow();
+    Slot& slot = _slots[SlotOf(key)];
+    if (!slot.used) ++_count;
+    slot = {key, true, free};
+  }
+  void Clear() {
+    if (_count == 0) return;
+    for (Slot& slot : _slots) slot.used = false;
+    _count = 0;
+  }
+
+ private:
+  struct Slot {
+    RingKey key{nullptr, 0.0f, 0.0f};
+    bool used = false;
+    bool free = false;
+  };
+  // The slot holding `key`, or the empty one where it belongs (the table is never full).
+  size_t SlotOf(const RingKey& key) const {
+    const size_t mask = _slots.size() - 1;
+    size_t i = RingKeyHash{}(key)&mask;
+    while (_slots[i].used && !(_slots[i].key == key)) i = (i + 1) & mask;
+    return i;
+  }
+  void Grow() {
+    std::vector<Slot> old(_slots.size() * 2);
+    old.swap(_slots);
+    _count = 0;
+    for (const Slot& slot : old) {
+      if (slot.used) Add(slot.key, slot.free);
+    }
+  }
+
+  std::vector<Slot> _slots = std::vector<Slot>(512);  // a power of two
+  size_t _count = 0;
+};
 struct RingCache {
   float since = -1.0f;  // game time of the oldest answer
-  std::unordered_map<RingKey, bool, RingKeyHash> answers;
+  RingAnswers answers;
 };
 RingCache& TickRingCache() {
   static RingCache cache;
@@ -66,10 +112,11 @@ RingCache& TickRingCache() {
 
 }  // namespace
 
-FindTargetAction::FindTargetAction(IActorViewModel* actorViewModel)
+FindTargetAction::FindTargetAction(IActorViewModel* actorViewModel, bool farSideFirst)
     : ActorNode(actorViewModel),
       _actor(dynamic_cast<const ActorViewModel*>(actorViewModel)),
-      _isUnit(dynamic_cast<IUnitViewModel*>(actorViewModel) != nullptr) {}
+      _isUnit(dynamic_cast<IUnitViewModel*>(actorViewModel) != nullptr),
+      _farSideFirst(farSideFirst) {}
 
 bool FindTargetAction::BeginSearch() {
   _enemiesView.clear();
@@ -98,26 +145,35 @@ bool FindTargetAction::HasFreeSpot(const IActorViewModel* candidate, engine::Vec
   // A new engine's clock starts again below the answers' time.
   if (cache.since < 0.0f || now < cache.since || now - cache.since >= kRingAnswerSeconds - 1e-6f) {
     cache.since = now;
-    cache.answers.clear();
+    cache.answers.Clear();
   }
   const RingKey key{candidate, ring, radius};
-  if (const auto it = cache.answers.find(key); it != cache.answers.end()) return it->second;
-  const bool free = Util::HasAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius);
-  cache.answers.emplace(key, free);
+  if (const bool* known = cache.answers.Find(key)) return *known;
+  const bool free =
+      Util::HasAvailablePosition(_actorViewModel->Position(), candidatePos, ring, radius,
+                                 _farSideFirst ? Util::RingStart::FarSide : Util::RingStart::NearSide);
+  cache.answers.Add(key, free);
   return free;
 }
 
-void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
-  if (!targetView) return;
-  // Read through the view's own share and the candidate's search fields: a search offers every
-  // unit on the field, most of them out of range, so the cheapest test (the distance) goes first
-  // and nothing is copied or called virtually per candidate.
-  const IActorViewModel* candidate = targetView->ActorViewModel().get();
+// Every candidate of a search passes here, most of them out of range, so this part is inlined in the
+// searches' loops and only a candidate in range goes on to Consider.
+inline void FindTargetAction::Offer(const ActorViewRef& targetView) {
+  // Read through the view's own share and the candidate's search fields: the cheapest test (the
+  // distance) goes first and nothing is copied or called virtually per candidate. The handle is
+  // resolved once.
+  const IActorView* view = targetView.get();
+  if (view == nullptr) return;
+  const IActorViewModel* candidate = view->ActorViewModel().get();
   if (candidate == nullptr) return;
   const ActorSearchFields& fields = candidate->SearchFields();
-  const engine::Vector2 pos = fields.position;
-  const float d2 = SquaredDistance(_search.own, pos);
+  const float d2 = SquaredDistance(_search.own, fields.position);
   if (d2 > _search.detectRange) return;
+  Consider(targetView, *candidate, d2);
+}
+
+void FindTargetAction::Consider(const ActorViewRef& targetView, const IActorViewModel& candidate, float d2) {
+  const ActorSearchFields& fields = candidate.SearchFields();
   if (fields.state == ActorState::Dead) return;
   // A view of the actor's own side can reach a search list (a squad collider in the active area);
   // it is never a target.
@@ -127,13 +183,17 @@ void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
     if (!_search.weapon) return;
     if (d2 > _search.atkDist) {
       const float ring = std::min(_search.rowAtkDist, std::sqrt(d2));
-      if (!HasFreeSpot(candidate, pos, ring, _search.radius)) {
+      if (!HasFreeSpot(&candidate, fields.position, ring, _search.radius)) {
         _exViews.push_back(targetView);
         return;
       }
     }
   }
   _enemiesView.push_back(targetView);
+}
+
+void FindTargetAction::CheckTarget(const ActorViewRef& targetView) {
+  Offer(targetView);
 }
 
 bool FindTargetAction::Execute() {
@@ -168,9 +228,9 @@ bool FindEnemyAction::Execute() {
   const UnitManager* unitManager = UnitManager::Instance();
   for (const std::shared_ptr<IActorFactory>& factory : unitManager->ActiveFactories) {
     if (!factory || factory.get() == OwnFactory()) continue;
-    for (const ActorViewRef& view : factory->ActorViews()) CheckTarget(view);
+    for (const ActorViewRef& view : factory->ActorViews()) Offer(view);
   }
-  for (const ActorViewRef& view : unitManager->ActiveBuildings) CheckTarget(view);
+  for (const ActorViewRef& view : unitManager->ActiveBuildings) Offer(view);
   return FindTargetAction::Execute();
 }
 
@@ -179,11 +239,11 @@ bool FindPlayerAction::Execute() {
   const UnitManager* unitManager = UnitManager::Instance();
   const std::shared_ptr<IActorFactory>& squad = unitManager->PlayerFactory;
   if (squad) {
-    for (const ActorViewRef& view : squad->ActorViews()) CheckTarget(view);
+    for (const ActorViewRef& view : squad->ActorViews()) Offer(view);
     if (const auto* playerFactory = dynamic_cast<const ::PlayerFactory*>(squad.get())) {
       for (const ActorViewRef& view : playerFactory->ActorAIView()) {
         const IActorViewModel* helper = view ? view->ActorViewModel().get() : nullptr;
-        if (helper != nullptr && helper->SearchFields().team != ::Team::None) CheckTarget(view);
+        if (helper != nullptr && helper->SearchFields().team != ::Team::None) Offer(view);
       }
     }
   }

@@ -12,7 +12,10 @@ class ActorViewModel;
 // the choice was made from. While the unit manager is not active the finders clear the target and fail.
 class FindTargetAction : public ActorNode {
  public:
-  explicit FindTargetAction(IActorViewModel* actorViewModel);
+  // `farSideFirst`: whether a candidate's ring of spots is first probed beyond the candidate or on the
+  // searcher's side, where a free spot usually is for this finder's searchers (it changes how soon the
+  // answer is found, never the answer).
+  FindTargetAction(IActorViewModel* actorViewModel, bool farSideFirst);
   void CheckTarget(const ActorViewRef& targetView);
   // The common ending of both finders.
   bool Execute() override;
@@ -22,12 +25,17 @@ class FindTargetAction : public ActorNode {
   bool BeginSearch();
   // The factory of the searching actor (its own side), as BeginSearch read it.
   const IActorFactory* OwnFactory() const { return _search.factory; }
+  // CheckTarget as the searches' loops call it: the distance test that every candidate takes is
+  // inlined there (defined beside them).
+  inline void Offer(const ActorViewRef& targetView);
 
  private:
   // Whether some spot on the ring of `ring` around the candidate is free for a body of `radius`.
   // Answers are kept for the rest of the tick, so a pack of monsters asking about the same target
   // costs one ring search per target and body size, not one per monster.
   bool HasFreeSpot(const IActorViewModel* candidate, engine::Vector2 candidatePos, float ring, float radius);
+  // The rest of CheckTarget for a candidate in detection range (at squared distance d2).
+  void Consider(const ActorViewRef& targetView, const IActorViewModel& candidate, float d2);
 
   struct Search {
     engine::Vector2 own;
@@ -48,21 +56,26 @@ class FindTargetAction : public ActorNode {
   // whether it is a mobile unit (only units need room at weapon range).
   const ActorViewModel* _actor;
   bool _isUnit;
+  bool _farSideFirst;
   // The actor's side of the running search (BeginSearch fills it).
   Search _search;
 };
 
 // The squad's side looking for enemies: every active spawner's views, then the active buildings.
+// A monster's ring is first probed beyond it: the crowd it stands in lies on the squad's side.
 class FindEnemyAction : public FindTargetAction {
  public:
-  using FindTargetAction::FindTargetAction;
+  explicit FindEnemyAction(IActorViewModel* actorViewModel)
+      : FindTargetAction(actorViewModel, /*farSideFirst=*/true) {}
   bool Execute() override;
 };
 
 // Monsters and buildings looking for the squad: every squad view, then the AI helpers that have a side.
+// A squad unit's ring is first probed on the searcher's side: the rest of the squad stands behind it.
 class FindPlayerAction : public FindTargetAction {
  public:
-  using FindTargetAction::FindTargetAction;
+  explicit FindPlayerAction(IActorViewModel* actorViewModel)
+      : FindTargetAction(actorViewModel, /*farSideFirst=*/false) {}
   bool Execute() override;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -178,6 +179,65 @@ TEST_F(UtilEngineTest, ClosestFreeSpotOnACrowdedRingIsTheNearestFreeOneInRingOrd
   }
   ASSERT_GT(taken, 8);
   EXPECT_EQ(Util::FindClosestAvailablePosition(asker, {0, 0}, dist, radius), expected);
+}
+
+TEST_F(UtilEngineTest, RingSearchesAgreeWithAProbeOfEverySpot) {
+  // A crowd of circles of several sizes, boxes (one turned), bodies on the asker and on ring spots,
+  // and bodies whose edges just touch or just miss a spot's circle, asked about from both sides of
+  // the ring: whatever order the searches probe in, the answer is the one of probing every spot.
+  std::mt19937 rng(7);
+  std::uniform_real_distribution<float> coord(-3.0f, 3.0f);
+  std::uniform_real_distribution<float> size(0.05f, 0.6f);
+  const engine::Vector2 asker{2.5f, 0.5f};
+  const float dist = 1.5f;
+  const float radius = 0.3f;
+  const int32_t n = Util::GetNumberOfPoints(dist, radius);
+  const auto spotAt = [&](int32_t i) {
+    const float a = 360.0f / static_cast<float>(n) * static_cast<float>(i) * 0.017453292f;
+    return engine::Vector2{dist * std::cos(a), dist * std::sin(a)};
+  };
+  auto addCircle = [](engine::Vector2 at, float r) {
+    engine::GameObject* o = engine::GameObject::Create("Circle");
+    o->transform().SetPosition({at.x, at.y, 0});
+    o->AddComponent<engine::CircleCollider2D>()->SetRadius(r);
+  };
+  for (int round = 0; round < 6; ++round) {
+    for (int k = 0; k < 8; ++k) addCircle({coord(rng), coord(rng)}, size(rng));
+    engine::GameObject* box = engine::GameObject::Create("Box");
+    box->transform().SetPosition({coord(rng), coord(rng), 0});
+    box->transform().SetRotation(engine::Quaternion::Euler(0, 0, 30.0f * static_cast<float>(round)));
+    box->AddComponent<engine::BoxCollider2D>()->SetSize({size(rng) * 2, size(rng)});
+    addCircle(asker, 0.3f);
+    const engine::Vector2 on = spotAt(round * 3);
+    addCircle(on, 0.25f);
+    // Edges a hair inside and a hair outside two spots' circles.
+    const engine::Vector2 s1 = spotAt(round * 3 + 5);
+    const engine::Vector2 s2 = spotAt(round * 3 + 9);
+    addCircle({s1.x + radius + 0.1f - 1e-4f, s1.y}, 0.1f);
+    addCircle({s2.x, s2.y + radius + 0.1f + 1e-4f}, 0.1f);
+    RunFrames(1);
+    for (const engine::Vector2 me : {asker, engine::Vector2{-4.0f, 0.0f}}) {
+      std::vector<std::pair<float, engine::Vector2>> spots;
+      bool anyFree = false;
+      for (int32_t i = 0; i < n; ++i) {
+        const engine::Vector2 at = spotAt(i);
+        spots.emplace_back((at - me).sqrMagnitude(), at);
+        anyFree = anyFree || Util::IsAvailablePosition(me, at, radius);
+      }
+      std::stable_sort(spots.begin(), spots.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+      engine::Vector2 nearest{0, 0};
+      for (const auto& [d, at] : spots) {
+        if (Util::IsAvailablePosition(me, at, radius)) {
+          nearest = at;
+          break;
+        }
+      }
+      for (const Util::RingStart start : {Util::RingStart::FarSide, Util::RingStart::NearSide})
+        EXPECT_EQ(Util::HasAvailablePosition(me, {0, 0}, dist, radius, start), anyFree) << "round " << round;
+      EXPECT_EQ(Util::FindClosestAvailablePosition(me, {0, 0}, dist, radius), nearest) << "round " << round;
+    }
+  }
 }
 
 #ifdef DEV
