@@ -129,7 +129,7 @@ class BroadPhase2D {
 
 template <typename Visit>
 void BroadPhase2D::Query(const b2AABB& box, Visit&& visit) const {
-  if (!VisitEntries(oversized_, box, visit)) return;
+  if (!oversized_.empty() && !VisitEntries(oversized_, box, visit)) return;
   for (uint32_t levels = levelMask_; levels != 0; levels &= levels - 1) {
     const int level = std::countr_zero(levels);
     const float inv = kInverse[static_cast<size_t>(level)];
