@@ -42,6 +42,11 @@ float SignedAngleFromX(engine::Vector2 d) {
   return d.y < 0.0f ? -angle : angle;
 }
 
+// A finished task, for a flow that runs no action.
+engine::Task<> Done() {
+  co_return;
+}
+
 constexpr SkillDivisionType kActionParts[] = {SkillDivisionType::Action_1, SkillDivisionType::Action_2,
                                               SkillDivisionType::Action_3, SkillDivisionType::Action_4,
                                               SkillDivisionType::Action_5};
@@ -160,7 +165,13 @@ engine::Task<bool> BaseSkill::ExecuteSkill(ActorViewModelPtr target, float value
   if (_extensionType == ExtensionType::Start && _extensionSkill) {
     _extensionSkill->ExecuteSkill(cast->Target, value, ConditionType::None).Forget();
   }
-  const bool result = co_await RunBody(cast);
+  bool result = true;
+  if (FiresAtOnce()) {
+    // This routine holds the skill and the cast: the step needs no routine of its own.
+    co_await StartActions(cast);
+  } else {
+    result = co_await RunBody(cast);
+  }
   if (_extensionType == ExtensionType::End && _extensionSkill) {
     _extensionSkill->ExecuteSkill(cast->Target, value, ConditionType::None).Forget();
   }
@@ -188,7 +199,13 @@ engine::Task<bool> BaseSkill::ExecuteSkill(engine::Vector2 pos, float value, Con
   if (_extensionType == ExtensionType::Start && _extensionSkill) {
     _extensionSkill->ExecuteSkill(pos, value, ConditionType::None).Forget();
   }
-  const bool result = co_await RunBody(cast);
+  bool result = true;
+  if (FiresAtOnce()) {
+    // This routine holds the skill and the cast: the step needs no routine of its own.
+    co_await StartActions(cast);
+  } else {
+    result = co_await RunBody(cast);
+  }
   if (_extensionType == ExtensionType::End && _extensionSkill) {
     _extensionSkill->ExecuteSkill(pos, value, ConditionType::None).Forget();
   }
@@ -224,6 +241,10 @@ engine::Task<bool> BaseSkill::RunBody(CastContextPtr /*cast*/) {
 
 engine::Task<> BaseSkill::ExecuteAction(CastContextPtr cast) {
   const auto self = shared_from_this();
+  co_await StartActions(cast);
+}
+
+engine::Task<> BaseSkill::StartActions(const CastContextPtr& cast) {
   engine::Vector2 point = cast->Origin;
   if (_skillData->TargetData != nullptr) {
     std::vector<ActorViewModelPtr> found;
@@ -235,29 +256,21 @@ engine::Task<> BaseSkill::ExecuteAction(CastContextPtr cast) {
   ExecuteEffect(*cast, point);
   switch (_skillData->actionType()) {
     case ActionType::All:
-      co_await ExecuteAll(cast, point);
-      break;
+      // Waiting for all of one action is waiting for it. An action that waits holds itself.
+      if (_skillActions.size() == 1) return _skillActions.front()->Execute(cast->Target, point, cast->Value);
+      return ExecuteAll(cast, point);
     case ActionType::InOrder:
-      co_await ExecuteInOrder(cast, point);
-      break;
+      return ExecuteInOrder(cast, point);
     case ActionType::Random:
-      co_await ExecuteRandom(cast, point);
-      break;
+      return ExecuteRandom(cast, point);
     case ActionType::List:
-      co_await ExecuteList(cast, point);
-      break;
+      return ExecuteList(cast, point);
     default:
-      break;
+      return Done();
   }
 }
 
 engine::Task<> BaseSkill::ExecuteAll(CastContextPtr cast, engine::Vector2 pos) {
-  // The common single action is awaited as it is: waiting for all of one is waiting for it.
-  if (_skillActions.size() == 1) {
-    const SkillActionPtr action = _skillActions.front();
-    co_await action->Execute(cast->Target, pos, cast->Value);
-    co_return;
-  }
   std::vector<engine::Task<>> running;
   for (const SkillActionPtr& action : _skillActions)
     running.push_back(action->Execute(cast->Target, pos, cast->Value));

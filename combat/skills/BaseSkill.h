@@ -68,6 +68,9 @@ class BaseSkill : public ISkill, public std::enable_shared_from_this<BaseSkill> 
 
  protected:
   virtual engine::Task<bool> RunBody(CastContextPtr cast);
+  // True for a kind whose body is the action step at once and nothing else: a cast then runs that step
+  // itself instead of through RunBody.
+  virtual bool FiresAtOnce() const { return false; }
   virtual engine::Task<> ExecuteAction(CastContextPtr cast);
   virtual void StartEffect(const CastContext& cast);
   virtual void ExecuteEffect(const CastContext& cast, engine::Vector2 pos);
@@ -79,6 +82,10 @@ class BaseSkill : public ISkill, public std::enable_shared_from_this<BaseSkill> 
   void SetPlaying(bool playing) { _isPlaying = playing; }
 
  private:
+  // The action step's selection and execute effect, then the task of the actions the flow runs. The
+  // single action of an All flow (every shot of a gun) is handed back as its own task, with no routine
+  // of the skill around it; the caller holds the skill and the cast for as long as the task runs.
+  engine::Task<> StartActions(const CastContextPtr& cast);
   engine::Task<> ExecuteAll(CastContextPtr cast, engine::Vector2 pos);
   engine::Task<> ExecuteInOrder(CastContextPtr cast, engine::Vector2 pos);
   engine::Task<> ExecuteRandom(CastContextPtr cast, engine::Vector2 pos);

@@ -10,7 +10,8 @@ class InstantSkill : public BaseSkill {
   using BaseSkill::BaseSkill;
 
  protected:
-  engine::Task<bool> RunBody(CastContextPtr cast) override;
+  engine::Task<bool> RunBody(CastContextPtr cast) final;
+  bool FiresAtOnce() const final { return true; }
 };
 
 // A skill that holds at most one timer; a new timed cast stops the previous one first.
