@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <utility>
 
 #include "actors/IActorViewModel.h"
 #include "actors/IUnitView.h"
@@ -137,7 +138,9 @@ engine::Task<> BaseProjectile::ShootAsync(engine::CancellationToken token) {
 }
 
 void BaseProjectile::StartContinuous(engine::CancellationToken token) {
-  SkillContinuous(token).Forget();
+  // Most rows cast only on a hit or where the flight ends: they start no routine.
+  if (_projectileData == nullptr || !HasBit(_projectileData->ProjType, ::ProjType::Continuous)) return;
+  SkillContinuous(std::move(token)).Forget();
 }
 
 engine::Task<> BaseProjectile::SkillContinuous(engine::CancellationToken token) {
