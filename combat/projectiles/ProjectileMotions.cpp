@@ -62,32 +62,38 @@ class DirectFlights final : public engine::EngineService {
   void Add(DirectProjectile& projectile, engine::CancellationToken token) {
     // Flights begun during a pass (a chained end shoots again) join after the ones kept.
     (_passing ? _joined : _flights)
-        .push_back({engine::Ref<DirectProjectile>(projectile), std::move(token), engine::Time::frameCount()});
+        .push_back(
+            {engine::Ref<DirectProjectile>(projectile), std::move(token), engine::Time::frameCount(), false});
   }
 
  private:
   struct Flight {
     engine::Ref<DirectProjectile> projectile;
     engine::CancellationToken token;
-    int64_t started;  // the frame of the first step, taken where the flight began
+    int64_t started = 0;  // the frame of the first step, taken where the flight began
+    bool ended = true;    // let go, waiting for the list to close ranks
   };
 
-  // The flights still in the air close ranks in place, so a frame where none ends moves nothing.
+  // A flight that ends is let go where it lies and skipped from then on; the list closes ranks only
+  // once half of it is ended, since moving every later flight up on each frame where one ends cost
+  // more than the moves themselves. The flights in the air keep their order either way.
   void Run() {
     const int64_t frame = engine::Time::frameCount();
     const float deltaTime = engine::Time::deltaTime();
     _passing = true;
-    size_t kept = 0;
-    for (size_t i = 0; i < _flights.size(); ++i) {
-      Flight& flight = _flights[i];
+    for (Flight& flight : _flights) {
+      if (flight.ended) continue;
       DirectProjectile* projectile = flight.projectile.get();
       const bool flying = flight.started >= frame || (projectile && projectile->Fly(flight.token, deltaTime));
-      if (!flying) continue;
-      if (kept != i) _flights[kept] = std::move(flight);
-      ++kept;
+      if (flying) continue;
+      flight = Flight{};
+      ++_ended;
     }
     _passing = false;
-    _flights.erase(_flights.begin() + static_cast<std::ptrdiff_t>(kept), _flights.end());
+    if (_ended * 2 > _flights.size()) {
+      std::erase_if(_flights, [](const Flight& flight) { return flight.ended; });
+      _ended = 0;
+    }
     _flights.insert(_flights.end(), std::make_move_iterator(_joined.begin()),
                     std::make_move_iterator(_joined.end()));
     _joined.clear();
@@ -95,6 +101,7 @@ class DirectFlights final : public engine::EngineService {
 
   engine::LoopSystemId _system = 0;
   std::vector<Flight> _flights, _joined;
+  size_t _ended = 0;
   bool _passing = false;
 };
 
