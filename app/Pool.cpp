@@ -132,7 +132,32 @@ engine::GameObject* Pool::CreateFunc(const PoolData& poolData) {
 void Pool::GetFunc(engine::GameObject& instance) {
   instance.SetActive(true);
   if (auto* tag = instance.GetComponent<PooledInstance>()) ++tag->generation;
-  _activeObjects[instance.GetInstanceID()] = &instance;
+  MarkTaken(instance);
+}
+
+void Pool::MarkTaken(engine::GameObject& instance) {
+  const int id = instance.GetInstanceID();
+  if (_spareEntries.empty()) {
+    _activeObjects[id] = &instance;
+    return;
+  }
+  ActiveMap::node_type entry = std::move(_spareEntries.back());
+  _spareEntries.pop_back();
+  entry.key() = id;
+  entry.mapped() = &instance;
+  auto placed = _activeObjects.insert(std::move(entry));
+  if (placed.inserted) return;
+  placed.position->second = &instance;
+  placed.node.mapped() = nullptr;
+  _spareEntries.push_back(std::move(placed.node));
+}
+
+bool Pool::MarkReturned(const engine::GameObject& instance) {
+  ActiveMap::node_type entry = _activeObjects.extract(instance.GetInstanceID());
+  if (entry.empty()) return false;
+  entry.mapped() = nullptr;
+  _spareEntries.push_back(std::move(entry));
+  return true;
 }
 
 void Pool::ReleaseFunc(engine::GameObject& instance) {
@@ -164,7 +189,7 @@ void Pool::ReleaseObject(engine::GameObject* instance) {
 }
 
 void Pool::ReleaseTo(engine::GameObject& instance, EnginePool& home) {
-  if (_activeObjects.erase(instance.GetInstanceID()) == 0) return;  // not taken, or already back
+  if (!MarkReturned(instance)) return;  // not taken, or already back
   if (auto* tag = instance.GetComponent<PooledInstance>()) ++tag->generation;
   try {
     home.Release(engine::Ref<engine::GameObject>(&instance));

@@ -120,8 +120,15 @@ class Pool : public engine::Behaviour {
   // their names.
   std::vector<std::unique_ptr<EnginePool>> _pools;
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> _poolDictionary;
+  using ActiveMap = std::unordered_map<int, engine::Ref<engine::GameObject>>;
+  void MarkTaken(engine::GameObject& instance);
+  bool MarkReturned(const engine::GameObject& instance);
+
   // The instances currently taken from this pool, by instance id.
-  std::unordered_map<int, engine::Ref<engine::GameObject>> _activeObjects;
+  ActiveMap _activeObjects;
+  // The entries of instances given back, kept for the next take: a battle takes and returns thousands
+  // of bullets and effects a second. Never more than the most instances taken at once.
+  std::vector<ActiveMap::node_type> _spareEntries;
 };
 
 // An owner's hold on a pooled instance across waits: held while the instance lives and has been neither

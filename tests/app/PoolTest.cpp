@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "app/Pool.h"
 #include "app/PoolManager.h"
@@ -65,6 +66,26 @@ TEST_F(PoolTest, TakeReturnTakeHandsOutTheSameInstanceActiveAgain) {
   pool->Get<Marker>("Thing");
   EXPECT_EQ(pool->Get<Marker>("Thing"), nullptr);
   EXPECT_TRUE(Logged(engine::LogType::Error, "no longer registered"));
+}
+
+// The taken set reuses the entries of returned instances: over rounds of takes and returns (a double
+// return among them) it names exactly the instances out, and ReleaseAll brings every one of them home.
+TEST_F(PoolTest, TheTakenSetFollowsRoundsOfTakesAndReturns) {
+  std::vector<Marker*> out;
+  for (int round = 0; round < 3; ++round) {
+    for (int i = 0; i < 3; ++i) out.push_back(pool->Get<Marker>("Thing"));
+    Marker* back = out[out.size() - 2];
+    pool->Release(back);
+    pool->Release(back);
+    out.erase(out.end() - 2);
+    EXPECT_FALSE(pool->IsTaken(back->gameObject())) << round;
+    EXPECT_EQ(pool->ActiveCount(), out.size()) << round;
+    for (Marker* taken : out) EXPECT_TRUE(pool->IsTaken(taken->gameObject())) << round;
+  }
+  pool->ReleaseAll();
+  EXPECT_EQ(pool->ActiveCount(), 0u);
+  EXPECT_EQ(pool->IdleCount("Thing"), out.size() + 1);
+  for (Marker* taken : out) EXPECT_FALSE(taken->gameObject().activeSelf());
 }
 
 // A template found once hands out what its name does; an instance goes home by its tag, whatever it is
