@@ -8,15 +8,13 @@
 
 namespace {
 
-// Carried by every pooled instance: how often it has been handed out, whether it lies idle in its
-// pool (the engine pool's double-return check reads that instead of searching its idle list), and the
-// pool and template it came from, so that a return needs no search by name. The pool is named by its
+// Carried by every pooled instance: how often it has been handed out, and the pool and template it
+// came from, so that a return needs no search by name. The pool is named by its
 // instance id, which no later object takes: an instance that outlives its pool is never mistaken for
 // one of a new pool made at the same address.
 class PooledInstance final : public engine::Component {
  public:
   uint32_t generation = 0;
-  bool idle = false;
   int ownerId = 0;
   int templateIndex = -1;
 };
@@ -59,11 +57,9 @@ void Pool::Create(const PoolData& poolData) {
   settings.onDestroy = [](engine::Ref<engine::GameObject>& r) {
     if (r) engine::Object::Destroy(r.get());
   };
-  settings.collectionCheck = true;
-  settings.idleFlag = [](engine::Ref<engine::GameObject>& r) -> bool* {
-    auto* tag = r ? r->GetComponent<PooledInstance>() : nullptr;
-    return tag ? &tag->idle : nullptr;
-  };
+  // The taken set refuses a second return before the engine pool sees it (ReleaseTo), so the engine
+  // pool's own check, and the idle flag it would keep on every take and return, would only repeat it.
+  settings.collectionCheck = false;
   settings.defaultCapacity = static_cast<size_t>(std::max(0, poolData.Preload));
   settings.maxSize = kMaxIdle;
   _pools.push_back(std::make_unique<EnginePool>(std::move(settings)));
@@ -191,11 +187,7 @@ void Pool::ReleaseObject(engine::GameObject* instance) {
 void Pool::ReleaseTo(engine::GameObject& instance, EnginePool& home) {
   if (!MarkReturned(instance)) return;  // not taken, or already back
   if (auto* tag = instance.GetComponent<PooledInstance>()) ++tag->generation;
-  try {
-    home.Release(engine::Ref<engine::GameObject>(&instance));
-  } catch (const engine::InvalidOperation&) {
-    // The engine pool's own double-return check; the active set already stops that case.
-  }
+  home.Release(engine::Ref<engine::GameObject>(&instance));
 }
 
 void Pool::ReleaseAll() {
