@@ -31,9 +31,10 @@ class AnimationClip {
     }
     // The same values; `segment` (a key index, 0 at first) remembers where the last sample fell, so that
     // playing forward finds each segment without a search.
-    void SampleFrom(float time, float* out, size_t& segment) const {
+    [[gnu::always_inline]] void SampleFrom(float time, float* out, size_t& segment) const {
       // Most samples fall in the remembered segment again: that case is told here, inside the
-      // animator's loop, and only the others pay a call. Strictly after the first key, since a time on
+      // animator's loop (forced inline: left to itself the compiler keeps the call), and only the
+      // others pay a call. Strictly after the first key, since a time on
       // it holds that key's value as the general case does.
       const size_t next = segment;
       if (next > 0 && next < keys.size() && keys[next - 1].time <= time && time < keys[next].time &&
