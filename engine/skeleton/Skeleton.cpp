@@ -106,31 +106,8 @@ void Skeleton::SetSlotsToSetupPose() {
 }
 
 void Skeleton::UpdateWorldTransform() {
-  const uint32_t scaleXBits = std::bit_cast<uint32_t>(scaleX);
-  const uint32_t scaleYBits = std::bit_cast<uint32_t>(scaleY);
-  // Inputs are compared bit for bit, so that -0 and NaN recompute as they would.
-  const bool rescaled = !worldComputed_ || scaleXBits != worldOfScaleX_ || scaleYBits != worldOfScaleY_;
-  worldComputed_ = true;
-  worldOfScaleX_ = scaleXBits;
-  worldOfScaleY_ = scaleYBits;
   for (Bone& bone : bones_) {
     const uint32_t rotationBits = std::bit_cast<uint32_t>(bone.rotation);
-    const uint32_t xBits = std::bit_cast<uint32_t>(bone.x), yBits = std::bit_cast<uint32_t>(bone.y);
-    const uint32_t scaleXOfBone = std::bit_cast<uint32_t>(bone.scaleX);
-    const uint32_t scaleYOfBone = std::bit_cast<uint32_t>(bone.scaleY);
-    // Bones come after their parents, so a parent's flag is already this pass's.
-    const bool inputsMoved = bone.parent_ < 0 ? rescaled : bones_[static_cast<size_t>(bone.parent_)].moved_;
-    if (!inputsMoved && rotationBits == bone.sinCosOf_ && xBits == bone.worldOfX_ &&
-        yBits == bone.worldOfY_ && scaleXOfBone == bone.worldOfScaleX_ &&
-        scaleYOfBone == bone.worldOfScaleY_) {
-      bone.moved_ = false;
-      continue;
-    }
-    bone.moved_ = true;
-    bone.worldOfX_ = xBits;
-    bone.worldOfY_ = yBits;
-    bone.worldOfScaleX_ = scaleXOfBone;
-    bone.worldOfScaleY_ = scaleYOfBone;
     if (rotationBits != bone.sinCosOf_) {
       const float radians = bone.rotation * Mathf::Deg2Rad;
       bone.cos_ = std::cos(radians);

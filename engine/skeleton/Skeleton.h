@@ -48,11 +48,6 @@ class Bone {
   // Compared bit for bit, so that -0 and NaN recompute as they would. Starts as those of 0 degrees.
   uint32_t sinCosOf_ = 0;
   float cos_ = 1, sin_ = 0;
-  // The local x, y, scaleX and scaleY (bit patterns) the world transform was last computed from, and
-  // whether the last pass recomputed it: most bones keep their pose from one frame to the next, and a
-  // bone whose inputs and parent did not change would compute the very same values again.
-  uint32_t worldOfX_ = 0, worldOfY_ = 0, worldOfScaleX_ = 0, worldOfScaleY_ = 0;
-  bool moved_ = true;
 };
 
 class Skeleton;
@@ -124,10 +119,6 @@ class Skeleton {
   std::vector<Slot> slots_;
   std::vector<int> drawOrder_;
   const Skin* skin_ = nullptr;
-  // The skeleton scale (bit patterns) the roots' world transforms were last computed from, and
-  // whether any world transform was computed yet.
-  uint32_t worldOfScaleX_ = 0, worldOfScaleY_ = 0;
-  bool worldComputed_ = false;
 };
 
 }  // namespace engine

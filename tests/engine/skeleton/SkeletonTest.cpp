@@ -1,8 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
-
 #include "TestRig.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonPrimitives.h"
@@ -42,58 +39,6 @@ TEST(SkeletonTest, BoneWorldTransformsFollowParentRotationAndMirroring) {
     EXPECT_NEAR(skeleton.FindBone("arm")->worldRotationX(), c.armAngle, kEps);
   }
   EXPECT_EQ(skeleton.FindBone("nope"), nullptr);
-}
-
-// The world transform is kept for bones whose inputs did not change: after any single change, every
-// bone must match, bit for bit, a skeleton posed the same way from scratch.
-TEST(SkeletonTest, WorldTransformsAfterEachChangeMatchAFreshPass) {
-  const auto data = skeletontest::LoadRig();
-  Skeleton kept(data);
-  struct Step {
-    const char* what;
-    void (*change)(Skeleton&);
-  };
-  const Step steps[] = {
-      {"nothing", [](Skeleton&) {}},
-      {"root x", [](Skeleton& s) { s.bones()[0].x = 0.5f; }},
-      {"leaf y", [](Skeleton& s) { s.bones()[3].y = -0.25f; }},
-      {"middle rotation", [](Skeleton& s) { s.bones()[2].rotation = 30; }},
-      {"middle scaleX", [](Skeleton& s) { s.bones()[1].scaleX = 1.5f; }},
-      {"middle scaleY", [](Skeleton& s) { s.bones()[1].scaleY = -2; }},
-      {"skeleton scaleX", [](Skeleton& s) { s.scaleX = -1; }},
-      {"skeleton scaleY", [](Skeleton& s) { s.scaleY = 0.5f; }},
-      {"negative zero", [](Skeleton& s) { s.bones()[0].x = -0.0f; }},
-      {"back to setup",
-       [](Skeleton& s) {
-         s.SetBonesToSetupPose();
-         s.scaleX = s.scaleY = 1;
-       }},
-  };
-  Skeleton posed(data);
-  for (const Step& step : steps) {
-    step.change(kept);
-    step.change(posed);
-    kept.UpdateWorldTransform();
-    Skeleton fresh(data);
-    for (size_t i = 0; i < fresh.bones().size(); ++i) {
-      const engine::Bone& from = posed.bones()[i];
-      engine::Bone& to = fresh.bones()[i];
-      to.x = from.x, to.y = from.y, to.rotation = from.rotation, to.scaleX = from.scaleX,
-      to.scaleY = from.scaleY;
-    }
-    fresh.scaleX = posed.scaleX;
-    fresh.scaleY = posed.scaleY;
-    fresh.UpdateWorldTransform();
-    for (size_t i = 0; i < fresh.bones().size(); ++i) {
-      const engine::Bone& k = kept.bones()[i];
-      const engine::Bone& f = fresh.bones()[i];
-      const float keptValues[] = {k.a(), k.b(), k.c(), k.d(), k.worldX(), k.worldY()};
-      const float freshValues[] = {f.a(), f.b(), f.c(), f.d(), f.worldX(), f.worldY()};
-      for (int v = 0; v < 6; ++v)
-        EXPECT_EQ(std::bit_cast<uint32_t>(keptValues[v]), std::bit_cast<uint32_t>(freshValues[v]))
-            << step.what << ": bone " << i << " value " << v;
-    }
-  }
 }
 
 TEST(SkeletonTest, SkinSwitchKeepsAttachmentNamesAndSetupPoseRestores) {
