@@ -35,7 +35,7 @@ bool ReadTime(const Json& owner, float& out) {
 
 }  // namespace
 
-void AnimationClip::CurveData::SampleFrom(float time, float* out, size_t& segment) const {
+void AnimationClip::CurveData::SampleSearching(float time, float* out, size_t& segment) const {
   if (keys.empty()) return;
   if (time <= keys.front().time || keys.size() == 1) {
     std::copy_n(keys.front().value, components, out);
@@ -61,29 +61,7 @@ void AnimationClip::CurveData::SampleFrom(float time, float* out, size_t& segmen
     }
     segment = next;
   }
-  const Key& b = keys[next];
-  const Key& a = keys[next - 1];
-  const float span = b.time - a.time;
-  const float s = span > 0.0f ? (time - a.time) / span : 1.0f;
-  switch (interpolation) {
-    case Interpolation::Constant:
-      std::copy_n(a.value, components, out);
-      break;
-    case Interpolation::Linear:
-      for (int i = 0; i < components; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
-      break;
-    case Interpolation::Curve: {
-      // Cubic Hermite segment with the keys' slopes; the basis is shared by the components.
-      const float s2 = s * s, s3 = s2 * s;
-      const float h00 = 2 * s3 - 3 * s2 + 1;
-      const float h10 = (s3 - 2 * s2 + s) * span;
-      const float h01 = -2 * s3 + 3 * s2;
-      const float h11 = (s3 - s2) * span;
-      for (int i = 0; i < components; ++i)
-        out[i] = h00 * a.value[i] + h10 * a.outTangent[i] + h01 * b.value[i] + h11 * b.inTangent[i];
-      break;
-    }
-  }
+  Interpolate(keys[next - 1], keys[next], time, out);
 }
 
 std::shared_ptr<AnimationClip> AnimationClip::Parse(std::string_view text, const std::string& source,

@@ -31,7 +31,46 @@ class AnimationClip {
     }
     // The same values; `segment` (a key index, 0 at first) remembers where the last sample fell, so that
     // playing forward finds each segment without a search.
-    void SampleFrom(float time, float* out, size_t& segment) const;
+    [[gnu::always_inline]] void SampleFrom(float time, float* out, size_t& segment) const {
+      // Most samples fall in the remembered segment again: that case is told here, inside the
+      // animator's loop (forced inline: left to itself the compiler keeps the call), and only the
+      // others pay a call. Strictly after the first key, since a time on
+      // it holds that key's value as the general case does.
+      const size_t next = segment;
+      if (next > 0 && next < keys.size() && keys[next - 1].time <= time && time < keys[next].time &&
+          keys.front().time < time) {
+        Interpolate(keys[next - 1], keys[next], time, out);
+        return;
+      }
+      SampleSearching(time, out, segment);
+    }
+
+   private:
+    void SampleSearching(float time, float* out, size_t& segment) const;
+    // The values between keys `a` and `b` (a.time <= time < b.time).
+    [[gnu::always_inline]] void Interpolate(const Key& a, const Key& b, float time, float* out) const {
+      const float span = b.time - a.time;
+      const float s = span > 0.0f ? (time - a.time) / span : 1.0f;
+      switch (interpolation) {
+        case Interpolation::Constant:
+          for (int i = 0; i < components; ++i) out[i] = a.value[i];
+          break;
+        case Interpolation::Linear:
+          for (int i = 0; i < components; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
+          break;
+        case Interpolation::Curve: {
+          // Cubic Hermite segment with the keys' slopes; the basis is shared by the components.
+          const float s2 = s * s, s3 = s2 * s;
+          const float h00 = 2 * s3 - 3 * s2 + 1;
+          const float h10 = (s3 - 2 * s2 + s) * span;
+          const float h01 = -2 * s3 + 3 * s2;
+          const float h11 = (s3 - s2) * span;
+          for (int i = 0; i < components; ++i)
+            out[i] = h00 * a.value[i] + h10 * a.outTangent[i] + h01 * b.value[i] + h11 * b.inTangent[i];
+          break;
+        }
+      }
+    }
   };
   struct Event {
     float time = 0.0f;

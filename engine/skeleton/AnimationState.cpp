@@ -314,7 +314,8 @@ void AnimationState::Advance(const std::shared_ptr<TrackEntry>& entry, float del
 }
 
 void AnimationState::Update(float deltaSeconds) {
-  Drain();
+  // Most updates have nothing to report: the drain (a no-op then) is not even called.
+  if (!notes_.empty()) Drain();
   const float delta = (deltaSeconds > 0 && std::isfinite(deltaSeconds) ? deltaSeconds : 0) * timeScale_;
   for (int i = 0; i < kTrackCount; ++i) {
     // The track's own slot, not a copy (no reference count to move each frame): nothing below
@@ -360,7 +361,7 @@ void AnimationState::Update(float deltaSeconds) {
       Release(i, ended, true);
     }
   }
-  Drain();
+  if (!notes_.empty()) Drain();
 }
 
 // ---------------------------------------------------------------------------------------------------

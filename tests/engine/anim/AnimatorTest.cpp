@@ -374,7 +374,8 @@ TEST(AnimationCurve, ARememberedSegmentSamplesAsASearchDoes) {
           {"time": 0.12, "value": [1.3, 1.3, 1], "out": 2}, {"time": 0.25, "value": [1, 1, 1], "in": -1},
           {"time": 0.25, "value": [2, 2, 1]}, {"time": 0.6, "value": [0.8, 0.8, 1]}]},
       {"property": "alpha", "keys": [{"time": 0.1, "value": 1}, {"time": 0.4, "value": 1}, {"time": 0.6, "value": 0}]},
-      {"property": "active", "interpolation": "constant", "keys": [{"time": 0, "value": 0}, {"time": 0.3, "value": 1}]}]})",
+      {"property": "active", "interpolation": "constant", "keys": [{"time": 0, "value": 0}, {"time": 0.3, "value": 1}]},
+      {"property": "position", "keys": [{"time": 0.1, "value": [-0.0, 1, 2]}, {"time": 0.3, "value": [1, 1, 2]}]}]})",
                                          "mem.json", error);
   ASSERT_NE(clip, nullptr) << error;
   const std::vector<std::vector<float>> runs = {
