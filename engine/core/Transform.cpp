@@ -178,7 +178,7 @@ Vector3 Transform::TransformVector(Vector3 local) const {
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  SetLocalPosition(p && !p->IdentityChain() ? p->InverseTransformPoint(world) : world);
+  SetLocalPosition(p && !ParentChainIsIdentity() ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -196,16 +196,20 @@ void Transform::RefreshPosition() const {
   const Transform* p = parent();
   if (!p) {
     worldPosition_ = localPosition_;
+    parentChainIdentity_ = true;  // no parent: nothing above to walk
     stale_ &= ~kStalePosition;
     return;
   }
   if (p->stale_ & kStalePosition) p->RefreshPosition();
+  // The parent's own answer holds while its position is fresh (below an unlinked ancestor it is not).
+  parentChainIdentity_ = p->identityParts_ == kIdentity &&
+                         (p->stale_ & kStalePosition ? p->ParentChainIsIdentity() : p->parentChainIdentity_);
   // Through the parents' local values one level at a time, as the point transform does, so the
   // position rounds exactly as that walk of the chain. A child at its parent's origin (a trail, a
   // muzzle) skips the walk where it cannot change a bit, and so does a child of a chain of identities.
   if (SameBits(localPosition_, Vector3{}) && p->KeepsOriginBits()) {
     worldPosition_ = p->worldPosition_;
-  } else if (p->IdentityChain()) {
+  } else if (parentChainIdentity_) {
     worldPosition_ = {localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f};
   } else {
     worldPosition_ = p->TransformPoint(localPosition_);

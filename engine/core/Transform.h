@@ -136,6 +136,13 @@ class Transform : public Component {
     }
     return true;
   }
+  // Whether the parent's chain is one of identities, as of the last refresh of the position. Every
+  // change that could alter it (a local value of an ancestor, a new parent) marks this position stale,
+  // so while the position is fresh the answer stands and the chain need not be walked again.
+  bool ParentChainIsIdentity() const {
+    if (!(stale_ & kStalePosition)) return parentChainIdentity_;
+    return parent_ && parent_->IdentityChain();
+  }
   // Each refreshes the parent's value first, so this one can be kept; it stays stale while the
   // parent's does (under an unlinked ancestor), which keeps the rule above.
   void RefreshPosition() const;
@@ -152,6 +159,7 @@ class Transform : public Component {
   mutable uint8_t stale_ = kStaleAll;
   uint8_t identityParts_ = kIdentity;  // which of the local values are the identity's
   bool unlinked_ = false;
+  mutable bool parentChainIdentity_ = false;  // see ParentChainIsIdentity
   // The parent object's transform, kept beside the object's own link to its parent so that a refresh
   // climbs from transform to transform without touching the objects in between.
   Transform* parent_ = nullptr;
