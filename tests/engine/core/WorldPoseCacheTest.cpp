@@ -300,4 +300,55 @@ TEST_F(WorldPoseCache, ATreeBeingDestroyedFollowsItsFormerParent) {
   }
 }
 
+// A child of a chain of identities takes a world position as its local one; once any ancestor stops
+// being an identity (or it moves under one that is not), the same call must go through the chain.
+// The child's position is read first each time, so it is fresh when the ancestor changes.
+TEST_F(WorldPoseCache, SetPositionFollowsTheParentChainAsItChanges) {
+  struct Change {
+    const char* name;
+    std::function<void(Transform& top, Transform& holder, Transform& other)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"the top turns",
+       [](Transform& top, Transform&, Transform&) { top.SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+      {"the top is scaled",
+       [](Transform& top, Transform&, Transform&) {
+         top.SetLocalScale({2, 1, 1});
+       }},
+      {"the holder moves",
+       [](Transform&, Transform& holder, Transform&) {
+         holder.SetLocalPosition({1, -2, 0});
+       }},
+      {"the holder goes under a moved object",
+       [](Transform&, Transform& holder, Transform& other) { holder.SetParent(&other, false); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    GameObject* top = GameObject::Create("top");
+    GameObject* holder = GameObject::Create("holder", &top->transform());
+    GameObject* other = GameObject::Create("other");
+    other->transform().SetLocalPosition({4, 4, 0});
+    Transform& child = GameObject::Create("child", &holder->transform())->transform();
+    const Vector3 world{0.3f, -1.7f, 0.0f};
+    child.SetPosition(world);
+    EXPECT_TRUE(SameBits(child.localPosition(), world));
+    (void)child.position();
+    change.apply(top->transform(), holder->transform(), other->transform());
+    (void)child.position();
+    child.SetPosition(world);
+    EXPECT_TRUE(SameBits(child.localPosition(), holder->transform().InverseTransformPoint(world)));
+    EXPECT_EQ(CompareWithWalk(child), "");
+    // And back: the whole chain is identities again.
+    holder->transform().SetParent(&top->transform(), false);
+    top->transform().SetLocalRotation(Quaternion());
+    top->transform().SetLocalScale(Vector3::one());
+    holder->transform().SetLocalPosition({});
+    (void)child.position();
+    child.SetPosition(world);
+    EXPECT_TRUE(SameBits(child.localPosition(), world));
+    engine::Object::DestroyImmediate(top);
+    engine::Object::DestroyImmediate(other);
+  }
+}
+
 }  // namespace
