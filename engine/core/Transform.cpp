@@ -222,21 +222,13 @@ void Transform::RefreshPosition() const {
 // sums then start from +0 and stay there) and adding it leaves the local position's bits (finite, no -0 in
 // them). So a child at +0 is where this transform is, to the bit.
 bool Transform::KeepsOriginBits() const {
-  const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-  // Tested on the bits, without branches: this runs for every refresh of a child at the origin.
-  // A scale with no sign bit and finite: its bits are below the exponent's.
-  constexpr uint32_t kExponent = 0x7f800000;
-  const uint32_t scale = std::max({bits(localScale_.x), bits(localScale_.y), bits(localScale_.z)});
-  // Finite: shifted past the sign, the bits are below the shifted exponent.
-  const auto shiftedOutSign = [&](float v) { return bits(v) << 1; };
-  const uint32_t rotation = std::max({shiftedOutSign(localRotation_.x), shiftedOutSign(localRotation_.y),
-                                      shiftedOutSign(localRotation_.z), shiftedOutSign(localRotation_.w)});
   // Finite and not -0: with the sign rotated to the lowest bit and flipped, +0 is 1 and -0 is 0, and
-  // the finite values stay below the shifted exponent, so one less is below it less one.
-  const auto zeroSignFlipped = [&](float v) { return (std::rotl(bits(v), 1) ^ 1u) - 1u; };
+  // the finite values stay below the shifted exponent, so one less is below it less one. Tested on
+  // the bits, without branches: this runs for every refresh of a child at the origin.
+  const auto zeroSignFlipped = [](float v) { return (std::rotl(std::bit_cast<uint32_t>(v), 1) ^ 1u) - 1u; };
   const uint32_t position = std::max({zeroSignFlipped(localPosition_.x), zeroSignFlipped(localPosition_.y),
                                       zeroSignFlipped(localPosition_.z)});
-  return (scale < kExponent) & (rotation < kExponent << 1) & (position < (kExponent << 1) - 1u);
+  return originParts_ == kOriginParts && position < (kExponentBits << 1) - 1u;
 }
 
 void Transform::RefreshRotation() const {

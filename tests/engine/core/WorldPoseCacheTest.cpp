@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -349,6 +350,43 @@ TEST_F(WorldPoseCache, SetPositionFollowsTheParentChainAsItChanges) {
     engine::Object::DestroyImmediate(top);
     engine::Object::DestroyImmediate(other);
   }
+}
+
+// A child at its parent's origin takes the parent's position only while the parent's scale and
+// rotation keep +0 at +0; a scale or rotation that stops doing so (and then does again) must be seen.
+TEST_F(WorldPoseCache, AChildAtTheOriginFollowsItsParentsScaleAndRotationTurningNonFinite) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Step {
+    const char* name;
+    std::function<void(Transform& parent)> apply;
+  };
+  const std::vector<Step> steps = {
+      {"infinite scale",
+       [&](Transform& p) {
+         p.SetLocalScale({inf, 1, 1});
+       }},
+      {"scale back",
+       [](Transform& p) {
+         p.SetLocalScale({2, 1, 1});
+       }},
+      {"negative scale",
+       [](Transform& p) {
+         p.SetLocalScale({-1, 1, 1});
+       }},
+      {"rotation holding NaN", [&](Transform& p) { p.SetLocalRotation(Quaternion(0, 0, nan, 1)); }},
+      {"rotation back", [](Transform& p) { p.SetLocalRotation(Quaternion::Euler(0, 0, 45)); }},
+      {"scale back again", [](Transform& p) { p.SetLocalScale(Vector3::one()); }},
+  };
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetLocalPosition({1.5f, 0.0f, 0.0f});
+  Transform& child = GameObject::Create("child", &parent->transform())->transform();
+  for (const Step& step : steps) {
+    step.apply(parent->transform());
+    parent->transform().SetLocalPosition(parent->transform().localPosition() + Vector3{0.25f, 0, 0});
+    EXPECT_EQ(CompareWithWalk(child, kPosition), "") << step.name;
+  }
+  engine::Object::DestroyImmediate(parent);
 }
 
 }  // namespace
