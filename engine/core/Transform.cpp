@@ -178,7 +178,7 @@ Vector3 Transform::TransformVector(Vector3 local) const {
 
 void Transform::SetPosition(Vector3 world) {
   const Transform* p = parent();
-  SetLocalPosition(p && !p->IdentityChain() ? p->InverseTransformPoint(world) : world);
+  SetLocalPosition(p && !ParentChainIsIdentity() ? p->InverseTransformPoint(world) : world);
 }
 
 void Transform::SetRotation(Quaternion world) {
@@ -196,16 +196,20 @@ void Transform::RefreshPosition() const {
   const Transform* p = parent();
   if (!p) {
     worldPosition_ = localPosition_;
+    parentChainIdentity_ = true;  // no parent: nothing above to walk
     stale_ &= ~kStalePosition;
     return;
   }
   if (p->stale_ & kStalePosition) p->RefreshPosition();
+  // The parent's own answer holds while its position is fresh (below an unlinked ancestor it is not).
+  parentChainIdentity_ = p->identityParts_ == kIdentity &&
+                         (p->stale_ & kStalePosition ? p->ParentChainIsIdentity() : p->parentChainIdentity_);
   // Through the parents' local values one level at a time, as the point transform does, so the
   // position rounds exactly as that walk of the chain. A child at its parent's origin (a trail, a
   // muzzle) skips the walk where it cannot change a bit, and so does a child of a chain of identities.
   if (SameBits(localPosition_, Vector3{}) && p->KeepsOriginBits()) {
     worldPosition_ = p->worldPosition_;
-  } else if (p->IdentityChain()) {
+  } else if (parentChainIdentity_) {
     worldPosition_ = {localPosition_.x + 0.0f, localPosition_.y + 0.0f, localPosition_.z + 0.0f};
   } else {
     worldPosition_ = p->TransformPoint(localPosition_);
@@ -218,16 +222,13 @@ void Transform::RefreshPosition() const {
 // sums then start from +0 and stay there) and adding it leaves the local position's bits (finite, no -0 in
 // them). So a child at +0 is where this transform is, to the bit.
 bool Transform::KeepsOriginBits() const {
-  constexpr uint32_t kExponent = 0x7f800000, kNegativeZero = 0x80000000;
-  const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-  // Tested on the bits: this runs for every refresh of a child at the origin.
-  const auto positive = [&](float v) { return bits(v) < kExponent; };
-  const auto finite = [&](float v) { return (bits(v) & kExponent) != kExponent; };
-  const auto noNegativeZero = [&](float v) { return finite(v) && bits(v) != kNegativeZero; };
-  return positive(localScale_.x) && positive(localScale_.y) && positive(localScale_.z) &&
-         finite(localRotation_.x) && finite(localRotation_.y) && finite(localRotation_.z) &&
-         finite(localRotation_.w) && noNegativeZero(localPosition_.x) && noNegativeZero(localPosition_.y) &&
-         noNegativeZero(localPosition_.z);
+  // Finite and not -0: with the sign rotated to the lowest bit and flipped, +0 is 1 and -0 is 0, and
+  // the finite values stay below the shifted exponent, so one less is below it less one. Tested on
+  // the bits, without branches: this runs for every refresh of a child at the origin.
+  const auto zeroSignFlipped = [](float v) { return (std::rotl(std::bit_cast<uint32_t>(v), 1) ^ 1u) - 1u; };
+  const uint32_t position = std::max({zeroSignFlipped(localPosition_.x), zeroSignFlipped(localPosition_.y),
+                                      zeroSignFlipped(localPosition_.z)});
+  return originParts_ == kOriginParts && position < (kExponentBits << 1) - 1u;
 }
 
 void Transform::RefreshRotation() const {

@@ -48,6 +48,7 @@ class Transform : public Component {
     localRotation_ = q;
     // Rotating a point by it returns the point as it is (see Quaternion), whatever w holds.
     SetIdentityPart(kUnrotated, q.x == 0.0f && q.y == 0.0f && q.z == 0.0f);
+    SetOriginPart(kFiniteRotation, FiniteRotation(q));
     MarkStale(kStaleRotation, kStalePosition | kStaleRotation);
   }
   Vector3 localScale() const { return localScale_; }
@@ -55,6 +56,7 @@ class Transform : public Component {
     if (SameBits(localScale_, s)) return;
     localScale_ = s;
     SetIdentityPart(kUnscaled, SameBits(s, Vector3::one()));
+    SetOriginPart(kPositiveScale, PositiveScale(s));
     MarkStale(kStaleScale, kStalePosition | kStaleScale);
   }
   Vector3 localEulerAngles() const { return localRotation_.eulerAngles(); }
@@ -136,6 +138,30 @@ class Transform : public Component {
     }
     return true;
   }
+  // Whether the parent's chain is one of identities, as of the last refresh of the position. Every
+  // change that could alter it (a local value of an ancestor, a new parent) marks this position stale,
+  // so while the position is fresh the answer stands and the chain need not be walked again.
+  bool ParentChainIsIdentity() const {
+    if (!(stale_ & kStalePosition)) return parentChainIdentity_;
+    return parent_ && parent_->IdentityChain();
+  }
+  // What a child at +0 needs of this rotation and scale to be where this transform is (see
+  // KeepsOriginBits), found when they are set: a projectile moves every frame but seldom turns.
+  enum : uint8_t { kFiniteRotation = 1, kPositiveScale = 2, kOriginParts = 3 };
+  void SetOriginPart(uint8_t part, bool holds) {
+    originParts_ = holds ? (originParts_ | part) : (originParts_ & ~part);
+  }
+  static constexpr uint32_t kExponentBits = 0x7f800000;
+  // Finite: shifted past the sign, the bits are below the shifted exponent.
+  static bool FiniteRotation(Quaternion q) {
+    const auto finite = [](float v) { return (std::bit_cast<uint32_t>(v) << 1) < (kExponentBits << 1); };
+    return finite(q.x) && finite(q.y) && finite(q.z) && finite(q.w);
+  }
+  // No sign bit and finite: the bits are below the exponent's.
+  static bool PositiveScale(Vector3 s) {
+    const auto positive = [](float v) { return std::bit_cast<uint32_t>(v) < kExponentBits; };
+    return positive(s.x) && positive(s.y) && positive(s.z);
+  }
   // Each refreshes the parent's value first, so this one can be kept; it stays stale while the
   // parent's does (under an unlinked ancestor), which keeps the rule above.
   void RefreshPosition() const;
@@ -151,7 +177,9 @@ class Transform : public Component {
   // so that moving an object or reading its position touches as little memory as possible.
   mutable uint8_t stale_ = kStaleAll;
   uint8_t identityParts_ = kIdentity;  // which of the local values are the identity's
+  uint8_t originParts_ = kOriginParts;
   bool unlinked_ = false;
+  mutable bool parentChainIdentity_ = false;  // see ParentChainIsIdentity
   // The parent object's transform, kept beside the object's own link to its parent so that a refresh
   // climbs from transform to transform without touching the objects in between.
   Transform* parent_ = nullptr;

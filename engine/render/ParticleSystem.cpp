@@ -65,24 +65,27 @@ void ParticleSystem::Clear(bool withChildren) {
   ForEach(withChildren, [](ParticleSystem& ps) { ps.particles_.Clear(); });
 }
 
-void ParticleSystem::Arrays::Push(const Particle& p) {
-  if (end_ == capacity_) {
-    if (count() > capacity_ / 2 || capacity_ == 0) {
-      const size_t larger = std::max<size_t>(16, 2 * capacity_);
-      std::vector<float> grown(kFields * larger);
-      for (size_t f = 0; f < kFields; ++f)
-        std::copy_n(field(static_cast<Field>(f)), count(), grown.data() + f * larger);
-      data_ = std::move(grown);
-      capacity_ = larger;
-    } else {
-      for (size_t f = 0; f < kFields; ++f) {
-        float* row = data_.data() + f * capacity_;
-        std::copy(row + begin_, row + end_, row);
-      }
+void ParticleSystem::Arrays::MakeRoom() {
+  if (count() > capacity_ / 2 || capacity_ == 0) {
+    const size_t larger = std::max<size_t>(16, 2 * capacity_);
+    std::vector<float> grown(kFields * larger);
+    for (size_t f = 0; f < kFields; ++f)
+      std::copy_n(field(static_cast<Field>(f)), count(), grown.data() + f * larger);
+    data_ = std::move(grown);
+    capacity_ = larger;
+  } else {
+    for (size_t f = 0; f < kFields; ++f) {
+      float* row = data_.data() + f * capacity_;
+      std::copy(row + begin_, row + end_, row);
     }
-    end_ -= begin_;
-    begin_ = 0;
   }
+  end_ -= begin_;
+  begin_ = 0;
+}
+
+// Apart from the rare making of room, so that it folds into each spawn.
+inline void ParticleSystem::Arrays::Push(const Particle& p) {
+  if (end_ == capacity_) MakeRoom();
   const float values[kFields] = {p.position.x, p.position.y, p.position.z, p.velocity.x, p.velocity.y,
                                  p.velocity.z, p.age,        p.lifetime,   p.size,       p.color.r,
                                  p.color.g,    p.color.b,    p.color.a};

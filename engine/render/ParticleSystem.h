@@ -95,6 +95,8 @@ class ParticleSystem final : public Renderer {
     float* field(Field f) { return data_.data() + static_cast<size_t>(f) * capacity_ + begin_; }
     const float* field(Field f) const { return data_.data() + static_cast<size_t>(f) * capacity_ + begin_; }
     void Push(const Particle& p);
+    // Slides the live particles to the front, or grows the arrays when more than half full.
+    void MakeRoom();
     // Drops the first `n` live particles.
     void DropFront(size_t n) { begin_ += n; }
     // Drops the live particles from `first` on whose age has reached their lifetime, keeping the order.

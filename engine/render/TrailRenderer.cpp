@@ -20,16 +20,20 @@ void TrailRenderer::Expire(double now) {
   }
 }
 
-void TrailRenderer::Append(Point point) {
-  if (count_ == points_.size()) {
-    // Full: unroll the ring into a larger one, oldest first.
-    std::vector<Point> larger;
-    larger.reserve(std::max<size_t>(8, 2 * count_));
-    for (size_t i = 0; i < count_; ++i) larger.push_back(At(i));
-    larger.resize(larger.capacity());
-    points_ = std::move(larger);
-    head_ = 0;
-  }
+void TrailRenderer::Grow() {
+  // Unroll the ring into a larger one, oldest first.
+  std::vector<Point> larger;
+  larger.reserve(std::max<size_t>(8, 2 * count_));
+  for (size_t i = 0; i < count_; ++i) larger.push_back(At(i));
+  larger.resize(larger.capacity());
+  points_ = std::move(larger);
+  ringSize_ = points_.size();
+  head_ = 0;
+}
+
+// Kept apart from the rare growth so that it folds into the frame's update of every trail.
+inline void TrailRenderer::Append(Point point) {
+  if (count_ == ringSize_) Grow();
   points_[Slot(count_)] = point;
   ++count_;
 }

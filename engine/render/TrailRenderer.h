@@ -46,14 +46,16 @@ class TrailRenderer : public Renderer {
   };
   void Expire(double now);
   void Append(Point point);
+  void Grow();
   size_t Slot(size_t index) const {
     const size_t slot = head_ + index;
-    return slot < points_.size() ? slot : slot - points_.size();
+    return slot < ringSize_ ? slot : slot - ringSize_;
   }
   const Point& At(size_t index) const { return points_[Slot(index)]; }
   // A ring, oldest first from `head_`: a pooled projectile's trail is cleared and refilled for every
   // flight, and its points come and go every frame, without allocating once the ring has its size.
   std::vector<Point> points_;
+  size_t ringSize_ = 0;  // points_.size(), kept so that finding a slot needs no division
   size_t head_ = 0;
   size_t count_ = 0;
   std::vector<Vector2> scratch_;

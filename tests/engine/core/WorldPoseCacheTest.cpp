@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <random>
 #include <string>
 #include <vector>
@@ -298,6 +299,94 @@ TEST_F(WorldPoseCache, ATreeBeingDestroyedFollowsItsFormerParent) {
     engine::Object::DestroyImmediate(parent);
     engine::Object::DestroyImmediate(elsewhere);
   }
+}
+
+// A child of a chain of identities takes a world position as its local one; once any ancestor stops
+// being an identity (or it moves under one that is not), the same call must go through the chain.
+// The child's position is read first each time, so it is fresh when the ancestor changes.
+TEST_F(WorldPoseCache, SetPositionFollowsTheParentChainAsItChanges) {
+  struct Change {
+    const char* name;
+    std::function<void(Transform& top, Transform& holder, Transform& other)> apply;
+  };
+  const std::vector<Change> changes = {
+      {"the top turns",
+       [](Transform& top, Transform&, Transform&) { top.SetLocalRotation(Quaternion::Euler(0, 0, 30)); }},
+      {"the top is scaled",
+       [](Transform& top, Transform&, Transform&) {
+         top.SetLocalScale({2, 1, 1});
+       }},
+      {"the holder moves",
+       [](Transform&, Transform& holder, Transform&) {
+         holder.SetLocalPosition({1, -2, 0});
+       }},
+      {"the holder goes under a moved object",
+       [](Transform&, Transform& holder, Transform& other) { holder.SetParent(&other, false); }},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    GameObject* top = GameObject::Create("top");
+    GameObject* holder = GameObject::Create("holder", &top->transform());
+    GameObject* other = GameObject::Create("other");
+    other->transform().SetLocalPosition({4, 4, 0});
+    Transform& child = GameObject::Create("child", &holder->transform())->transform();
+    const Vector3 world{0.3f, -1.7f, 0.0f};
+    child.SetPosition(world);
+    EXPECT_TRUE(SameBits(child.localPosition(), world));
+    (void)child.position();
+    change.apply(top->transform(), holder->transform(), other->transform());
+    (void)child.position();
+    child.SetPosition(world);
+    EXPECT_TRUE(SameBits(child.localPosition(), holder->transform().InverseTransformPoint(world)));
+    EXPECT_EQ(CompareWithWalk(child), "");
+    // And back: the whole chain is identities again.
+    holder->transform().SetParent(&top->transform(), false);
+    top->transform().SetLocalRotation(Quaternion());
+    top->transform().SetLocalScale(Vector3::one());
+    holder->transform().SetLocalPosition({});
+    (void)child.position();
+    child.SetPosition(world);
+    EXPECT_TRUE(SameBits(child.localPosition(), world));
+    engine::Object::DestroyImmediate(top);
+    engine::Object::DestroyImmediate(other);
+  }
+}
+
+// A child at its parent's origin takes the parent's position only while the parent's scale and
+// rotation keep +0 at +0; a scale or rotation that stops doing so (and then does again) must be seen.
+TEST_F(WorldPoseCache, AChildAtTheOriginFollowsItsParentsScaleAndRotationTurningNonFinite) {
+  const float inf = std::numeric_limits<float>::infinity();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Step {
+    const char* name;
+    std::function<void(Transform& parent)> apply;
+  };
+  const std::vector<Step> steps = {
+      {"infinite scale",
+       [&](Transform& p) {
+         p.SetLocalScale({inf, 1, 1});
+       }},
+      {"scale back",
+       [](Transform& p) {
+         p.SetLocalScale({2, 1, 1});
+       }},
+      {"negative scale",
+       [](Transform& p) {
+         p.SetLocalScale({-1, 1, 1});
+       }},
+      {"rotation holding NaN", [&](Transform& p) { p.SetLocalRotation(Quaternion(0, 0, nan, 1)); }},
+      {"rotation back", [](Transform& p) { p.SetLocalRotation(Quaternion::Euler(0, 0, 45)); }},
+      {"scale back again", [](Transform& p) { p.SetLocalScale(Vector3::one()); }},
+  };
+  GameObject* parent = GameObject::Create("parent");
+  parent->transform().SetLocalPosition({1.5f, 0.0f, 0.0f});
+  Transform& child = GameObject::Create("child", &parent->transform())->transform();
+  for (const Step& step : steps) {
+    step.apply(parent->transform());
+    parent->transform().SetLocalPosition(parent->transform().localPosition() + Vector3{0.25f, 0, 0});
+    EXPECT_EQ(CompareWithWalk(child, kPosition), "") << step.name;
+  }
+  engine::Object::DestroyImmediate(parent);
 }
 
 }  // namespace
