@@ -22,21 +22,16 @@ BroadPhase2D::Place BroadPhase2D::PlaceOf(const b2AABB& box) {
 }
 
 void BroadPhase2D::Grow() {
-  const size_t size = slots_.empty() ? 64 : slots_.size() * 2;
-  slots_.assign(size, 0u);
-  shift_ = 64 - std::countr_zero(size);
-  const size_t mask = size - 1;
+  cellIndex_.Reset(cellIndex_.slotCount() == 0 ? 64 : cellIndex_.slotCount() * 2);
   for (size_t c = 0; c < cells_.size(); ++c) {
-    if (cells_[c].entries.empty()) continue;  // free cells are not in the table
-    size_t i = Home(cells_[c].key);
-    while (slots_[i] != 0) i = (i + 1) & mask;
-    slots_[i] = static_cast<uint32_t>(c + 1);
+    if (!cells_[c].entries.empty())
+      cellIndex_.Insert(cells_[c].key, static_cast<uint32_t>(c));  // free cells are not in the table
   }
 }
 
 uint32_t BroadPhase2D::FindOrMake(uint64_t key, uint8_t level) {
   if (const int32_t found = Find(key); found >= 0) return static_cast<uint32_t>(found);
-  if ((liveCells_ + 1) * 2 > slots_.size()) Grow();
+  if ((liveCells_ + 1) * 2 > cellIndex_.slotCount()) Grow();
   uint32_t cell;
   if (!freeCells_.empty()) {
     cell = freeCells_.back();
@@ -47,10 +42,7 @@ uint32_t BroadPhase2D::FindOrMake(uint64_t key, uint8_t level) {
   }
   cells_[cell].key = key;
   cells_[cell].level = level;
-  const size_t mask = slots_.size() - 1;
-  size_t i = Home(key);
-  while (slots_[i] != 0) i = (i + 1) & mask;
-  slots_[i] = cell + 1;
+  cellIndex_.Insert(key, cell);
   ++liveCells_;
   if (levelCells_[level]++ == 0) levelMask_ |= 1u << level;
   std::vector<uint32_t>& list = levelList_[level];
@@ -64,22 +56,9 @@ uint32_t BroadPhase2D::FindOrMake(uint64_t key, uint8_t level) {
   return cell;
 }
 
-// Takes an emptied cell out of the table (shifting back the entries probed past it, so no search
-// stops early at the gap) and keeps its storage for the next new cell.
+// Takes an emptied cell out of the table and keeps its storage for the next new cell.
 void BroadPhase2D::Forget(uint32_t cell) {
-  const size_t mask = slots_.size() - 1;
-  size_t gap = Home(cells_[cell].key);
-  while (slots_[gap] != cell + 1) gap = (gap + 1) & mask;
-  for (size_t i = (gap + 1) & mask; slots_[i] != 0; i = (i + 1) & mask) {
-    const size_t home = Home(cells_[slots_[i] - 1].key);
-    // The entry may fill the gap when its home is not in (gap, i] (cyclically).
-    const bool homeBetween = gap <= i ? (home > gap && home <= i) : (home > gap || home <= i);
-    if (!homeBetween) {
-      slots_[gap] = slots_[i];
-      gap = i;
-    }
-  }
-  slots_[gap] = 0;
+  cellIndex_.Erase(cells_[cell].key, cell, [this](uint32_t c) { return cells_[c].key; });
   --liveCells_;
   const uint8_t level = cells_[cell].level;
   if (--levelCells_[level] == 0) levelMask_ &= ~(1u << level);

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/KeyIndex.h"
+
 namespace engine {
 
 struct ShapeProxy2D;
@@ -73,16 +75,9 @@ class BroadPhase2D {
     return inv;
   }();
 
-  size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
   // The cell of `key`, or -1.
   int32_t Find(uint64_t key) const {
-    if (slots_.empty()) return -1;
-    const size_t mask = slots_.size() - 1;
-    for (size_t i = Home(key);; i = (i + 1) & mask) {
-      const uint32_t slot = slots_[i];
-      if (slot == 0) return -1;
-      if (cells_[slot - 1].key == key) return static_cast<int32_t>(slot - 1);
-    }
+    return cellIndex_.Find(key, [this](uint32_t cell) { return cells_[cell].key; });
   }
   // Where a cell counts in its level's occupancy map: cells 64 apart share an entry, so the map of a
   // field of up to 64 x 64 cells tells every empty cell without a hash lookup.
@@ -111,8 +106,7 @@ class BroadPhase2D {
 
   std::vector<Cell> cells_;
   std::vector<uint32_t> freeCells_;
-  std::vector<uint32_t> slots_;  // open addressing by key: cell index + 1, 0 for an empty slot
-  int shift_ = 64;
+  KeyIndex cellIndex_;  // the cells in use by key
   size_t liveCells_ = 0;
   std::array<uint32_t, kLevels> levelCells_{};  // cells in use per level
   // Per level: its cells in use, by index. A search wider than a level's cells reads these (the top

@@ -15,6 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/BroadPhase2D.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/KeyIndex.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/PhysicsInternal.h"
 
@@ -113,10 +114,9 @@ struct PhysicsWorld2D::Impl {
   std::vector<Body2D*> bodies;
   std::vector<TouchingPair> touching;  // sorted by key: the pairs as of the last step
   std::vector<uint64_t> touchingKeys;  // their keys, for the search
-  // Open addressing over `touchingKeys` (index + 1, 0 for an empty slot), made again whenever the
-  // list changes: a step asks it once for every overlapping pair, which a binary search made costly.
-  std::vector<uint32_t> touchingTable;
-  int touchingShift = 64;
+  // The pairs by key, made again whenever the list changes: a step asks it once for every overlapping
+  // pair, which a binary search made costly.
+  KeyIndex touchingIndex;
   std::vector<uint32_t> seen;        // per touching pair: the last step that found it
   std::vector<TouchingPair> began;   // scratch of a step: pairs found that were not touching
   std::vector<TouchingPair> merged;  // scratch of a step: the new touching list
@@ -186,19 +186,10 @@ struct PhysicsWorld2D::Impl {
     return mark;
   }
   void Consider(const Body2D& self, const ShapeProxy2D& mine, const ShapeProxy2D& theirs);
-  size_t TouchingHome(uint64_t key) const {
-    return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> touchingShift);
-  }
   void IndexTouching();
   // The index of the touching pair of `key`, or -1.
   int32_t FindTouching(uint64_t key) const {
-    if (touchingTable.empty()) return -1;
-    const size_t mask = touchingTable.size() - 1;
-    for (size_t i = TouchingHome(key);; i = (i + 1) & mask) {
-      const uint32_t slot = touchingTable[i];
-      if (slot == 0) return -1;
-      if (touchingKeys[slot - 1] == key) return static_cast<int32_t>(slot - 1);
-    }
+    return touchingIndex.Find(key, [this](uint32_t k) { return touchingKeys[k]; });
   }
   void DestroyProxies(Body2D& body);
   void MoveBody(Body2D& body, b2Vec2 position, float angle);
@@ -578,14 +569,9 @@ void PhysicsWorld2D::Impl::CompareWithLastStep() {
 void PhysicsWorld2D::Impl::IndexTouching() {
   size_t size = 16;
   while (size < touchingKeys.size() * 2) size *= 2;
-  touchingTable.assign(size, 0u);
-  touchingShift = 64 - std::countr_zero(size);
-  const size_t mask = size - 1;
-  for (size_t k = 0; k < touchingKeys.size(); ++k) {
-    size_t i = TouchingHome(touchingKeys[k]);
-    while (touchingTable[i] != 0) i = (i + 1) & mask;
-    touchingTable[i] = static_cast<uint32_t>(k + 1);
-  }
+  touchingIndex.Reset(size);
+  for (size_t k = 0; k < touchingKeys.size(); ++k)
+    touchingIndex.Insert(touchingKeys[k], static_cast<uint32_t>(k));
 }
 
 void PhysicsWorld2D::Step(float dt) {
