@@ -10,20 +10,17 @@
 namespace engine::sdlmixer {
 
 const MixerApi* Mixer(std::string* error) {
-  static LazyLibrary library("libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0");
-  static MixerApi api;
-  static const bool bound = [] {
-    LazyLibrary& l = library;
-    return l.Bind(api.OpenAudioDevice, "Mix_OpenAudioDevice") && l.Bind(api.CloseAudio, "Mix_CloseAudio") &&
-           l.Bind(api.Init, "Mix_Init") && l.Bind(api.AllocateChannels, "Mix_AllocateChannels") &&
-           l.Bind(api.LoadWAV, "Mix_LoadWAV") && l.Bind(api.QuickLoad_RAW, "Mix_QuickLoad_RAW") &&
-           l.Bind(api.FreeChunk, "Mix_FreeChunk") && l.Bind(api.GetChunk, "Mix_GetChunk") &&
-           l.Bind(api.PlayChannel, "Mix_PlayChannel") && l.Bind(api.Playing, "Mix_Playing") &&
-           l.Bind(api.Volume, "Mix_Volume") && l.Bind(api.Pause, "Mix_Pause") &&
-           l.Bind(api.Resume, "Mix_Resume");
-  }();
-  if (!bound && error) *error = library.error();
-  return bound ? &api : nullptr;
+  static LazyApi<MixerApi> mixer(
+      "libSDL2_mixer-2.0.so.0", "libsdl2-mixer-2.0-0", [](LazyLibrary& l, MixerApi& api) {
+        return l.Bind(api.OpenAudioDevice, "Mix_OpenAudioDevice") &&
+               l.Bind(api.CloseAudio, "Mix_CloseAudio") && l.Bind(api.Init, "Mix_Init") &&
+               l.Bind(api.AllocateChannels, "Mix_AllocateChannels") && l.Bind(api.LoadWAV, "Mix_LoadWAV") &&
+               l.Bind(api.QuickLoad_RAW, "Mix_QuickLoad_RAW") && l.Bind(api.FreeChunk, "Mix_FreeChunk") &&
+               l.Bind(api.GetChunk, "Mix_GetChunk") && l.Bind(api.PlayChannel, "Mix_PlayChannel") &&
+               l.Bind(api.Playing, "Mix_Playing") && l.Bind(api.Volume, "Mix_Volume") &&
+               l.Bind(api.Pause, "Mix_Pause") && l.Bind(api.Resume, "Mix_Resume");
+      });
+  return mixer.Get(error);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -34,6 +35,32 @@ class LazyLibrary {
   void* handle_ = nullptr;
   bool tried_ = false;
   std::string error_;
+};
+
+// A library's table of functions (`Api`, a struct of function pointers), bound by `bind` at the first
+// Get(): each user keeps one as a function-local static, so the library is opened only when asked for.
+template <class Api>
+class LazyApi {
+ public:
+  using Binder = bool (*)(LazyLibrary& library, Api& api);
+  LazyApi(std::string soname, std::string package, Binder bind)
+      : library_(std::move(soname), std::move(package)), bind_(bind) {}
+  // The bound table, or null (with `error`, when given) when the library or a function is missing.
+  const Api* Get(std::string* error = nullptr) {
+    if (!tried_) {
+      tried_ = true;
+      bound_ = bind_(library_, api_);
+    }
+    if (!bound_ && error) *error = library_.error();
+    return bound_ ? &api_ : nullptr;
+  }
+
+ private:
+  LazyLibrary library_;
+  Api api_{};
+  Binder bind_;
+  bool tried_ = false;
+  bool bound_ = false;
 };
 
 }  // namespace engine

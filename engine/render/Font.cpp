@@ -33,19 +33,15 @@ struct TtfApi {
 
 // Null (with `error`) when the library cannot be opened.
 const TtfApi* LoadTtf(std::string* error) {
-  static LazyLibrary library("libSDL2_ttf-2.0.so.0", "libsdl2-ttf-2.0-0");
-  static TtfApi api;
-  static const bool bound = [] {
-    LazyLibrary& l = library;
+  static LazyApi<TtfApi> ttf("libSDL2_ttf-2.0.so.0", "libsdl2-ttf-2.0-0", [](LazyLibrary& l, TtfApi& api) {
     return l.Bind(api.Init, "TTF_Init") && l.Bind(api.WasInit, "TTF_WasInit") &&
            l.Bind(api.OpenFont, "TTF_OpenFont") && l.Bind(api.CloseFont, "TTF_CloseFont") &&
            l.Bind(api.GlyphIsProvided32, "TTF_GlyphIsProvided32") && l.Bind(api.SizeUTF8, "TTF_SizeUTF8") &&
            l.Bind(api.FontAscent, "TTF_FontAscent") && l.Bind(api.FontDescent, "TTF_FontDescent") &&
            l.Bind(api.FontHeight, "TTF_FontHeight") &&
            l.Bind(api.RenderUTF8_Blended, "TTF_RenderUTF8_Blended");
-  }();
-  if (!bound && error) *error = library.error();
-  return bound ? &api : nullptr;
+  });
+  return ttf.Get(error);
 }
 
 // Every font is opened after StartFonts succeeded, so whatever holds a font has the library.

@@ -22,11 +22,11 @@ struct ImageApi {
 
 // Null (with `error`) when the library cannot be opened.
 const ImageApi* LoadImageApi(std::string* error) {
-  static LazyLibrary library("libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0");
-  static ImageApi api;
-  static const bool bound = library.Bind(api.Load, "IMG_Load") && library.Bind(api.SavePNG, "IMG_SavePNG");
-  if (!bound && error) *error = library.error();
-  return bound ? &api : nullptr;
+  static LazyApi<ImageApi> image("libSDL2_image-2.0.so.0", "libsdl2-image-2.0-0",
+                                 [](LazyLibrary& l, ImageApi& api) {
+                                   return l.Bind(api.Load, "IMG_Load") && l.Bind(api.SavePNG, "IMG_SavePNG");
+                                 });
+  return image.Get(error);
 }
 
 uint64_t NextTextureId() {
