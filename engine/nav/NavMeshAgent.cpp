@@ -98,14 +98,6 @@ bool Planning(const dtCrowdAgent& ag) {
          s == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-// Whether `pos` lies over the polygon `ref` at its height (`nearest`: the polygon's point there), so that
-// no other polygon is nearer to it.
-bool OverPolygon(const NavSystem::Instance& in, dtPolyRef ref, const float* pos, float* nearest) {
-  bool over = false;
-  return ref != 0 && dtStatusSucceed(in.query->closestPointOnPoly(ref, pos, nearest, &over)) && over &&
-         std::fabs(nearest[1] - pos[1]) <= 0.01f;
-}
-
 // The corners of the agent's corridor from where it stands to the corridor's end (at most kMaxCorners);
 // -1 when they cannot be found.
 int StraightCorners(const NavSystem::Instance& in, const dtCrowdAgent& ag, float* corners) {
@@ -449,10 +441,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
     found = ref != 0;
     dtVcopy(nearest, snap_.nearest);
   } else {
-    // A new target over the polygon of the current one (a unit re-aiming at the spot it walks to) is that
-    // polygon's point: the search round it is left out.
-    found = OverPolygon(*in, ref, t, nearest) ||
-            NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest);
+    found = NavSystem::Nearest(*in, t, 5.0f, *in->crowd->getFilter(0), ref, nearest);
     if (!found) ref = 0;
     snap_ = {in->id, {asked[0], asked[1]}, ref, {nearest[0], nearest[1], nearest[2]}};
   }
