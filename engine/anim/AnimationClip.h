@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <any>
 #include <cstddef>
 #include <memory>
@@ -12,11 +13,12 @@ namespace engine {
 class AnimationClip {
  public:
   enum class Interpolation { Linear, Constant, Curve };
+  static constexpr int kLanes = 4;  // values per key at most
   struct Key {
     float time = 0.0f;
-    float value[4] = {0, 0, 0, 0};
-    float inTangent[4] = {0, 0, 0, 0};  // slopes, value units per second (Curve only)
-    float outTangent[4] = {0, 0, 0, 0};
+    float value[kLanes] = {0, 0, 0, 0};
+    float inTangent[kLanes] = {0, 0, 0, 0};  // slopes, value units per second (Curve only)
+    float outTangent[kLanes] = {0, 0, 0, 0};
   };
   struct CurveData {
     std::string path;      // child of the animated object ('/'-separated names); empty: the object
@@ -27,19 +29,25 @@ class AnimationClip {
     // The values at `time` (held before the first and after the last key) into `out[components]`.
     void Sample(float time, float* out) const {
       size_t segment = 0;
-      SampleFrom(time, out, segment);
+      float lanes[kLanes];
+      SampleFrom(time, lanes, segment);
+      std::copy_n(lanes, components, out);
     }
-    // The same values; `segment` (a key index, 0 at first) remembers where the last sample fell, so that
-    // playing forward finds each segment without a search.
+    // The same values into the first `components` of `out[kLanes]` (the rest get what the keys' unused
+    // lanes give: a fixed width lets the interpolation run as one straight vector step rather than a
+    // loop that must first test its count and its overlaps). `segment` (a key index, 0 at first)
+    // remembers where the last sample fell, so that playing forward finds each segment without a search.
     [[gnu::always_inline]] void SampleFrom(float time, float* out, size_t& segment) const {
       // Most samples fall in the remembered segment again: that case is told here, inside the
       // animator's loop (forced inline: left to itself the compiler keeps the call), and only the
       // others pay a call. Strictly after the first key, since a time on
-      // it holds that key's value as the general case does.
-      const size_t next = segment;
-      if (next > 0 && next < keys.size() && keys[next - 1].time <= time && time < keys[next].time &&
-          keys.front().time < time) {
-        Interpolate(keys[next - 1], keys[next], time, out);
+      // it holds that key's value as the general case does. Tested on pointers, which spares the
+      // division that a count of keys would take.
+      const Key* const first = keys.data();
+      const Key* const next = first + segment;
+      if (segment > 0 && next < first + keys.size() && next[-1].time <= time && time < next->time &&
+          first->time < time) {
+        Interpolate(next[-1], *next, time, out);
         return;
       }
       SampleSearching(time, out, segment);
@@ -47,16 +55,17 @@ class AnimationClip {
 
    private:
     void SampleSearching(float time, float* out, size_t& segment) const;
-    // The values between keys `a` and `b` (a.time <= time < b.time).
+    // The values between keys `a` and `b` (a.time <= time < b.time), every lane: each lane rounds as
+    // it would alone.
     [[gnu::always_inline]] void Interpolate(const Key& a, const Key& b, float time, float* out) const {
       const float span = b.time - a.time;
       const float s = span > 0.0f ? (time - a.time) / span : 1.0f;
       switch (interpolation) {
         case Interpolation::Constant:
-          for (int i = 0; i < components; ++i) out[i] = a.value[i];
+          for (int i = 0; i < kLanes; ++i) out[i] = a.value[i];
           break;
         case Interpolation::Linear:
-          for (int i = 0; i < components; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
+          for (int i = 0; i < kLanes; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
           break;
         case Interpolation::Curve: {
           // Cubic Hermite segment with the keys' slopes; the basis is shared by the components.
@@ -65,7 +74,7 @@ class AnimationClip {
           const float h10 = (s3 - 2 * s2 + s) * span;
           const float h01 = -2 * s3 + 3 * s2;
           const float h11 = (s3 - s2) * span;
-          for (int i = 0; i < components; ++i)
+          for (int i = 0; i < kLanes; ++i)
             out[i] = h00 * a.value[i] + h10 * a.outTangent[i] + h01 * b.value[i] + h11 * b.inTangent[i];
           break;
         }

@@ -184,7 +184,7 @@ bool Animator::Sample(Layer& layer) {
   } else {
     t = std::min(t, length);
   }
-  float values[4];
+  float values[AnimationClip::kLanes];
   if (!layer.callsBack) {
     for (Binding& b : layer.bindings) {
       b.curve->SampleFrom(t, values, b.segment);
