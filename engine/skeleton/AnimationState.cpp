@@ -345,12 +345,13 @@ void AnimationState::Update(float deltaSeconds) {
       to = to->mixingFrom_.get();
     }
 
-    std::shared_ptr<TrackEntry> next = current->next_;
-    if (next) {
-      const float nextTime = current->trackTime_ - next->delay_;
+    // The queued entry is taken out of its slot only when it takes over: most frames of a track with
+    // a queued entry merely test it, and holding a copy would count a reference up and down.
+    if (const TrackEntry* queued = current->next_.get()) {
+      const float nextTime = current->trackTime_ - queued->delay_;
       if (nextTime >= 0) {
         const float overflow = current->timeScale_ > 0 ? nextTime / current->timeScale_ : 0;
-        current->next_ = nullptr;
+        const std::shared_ptr<TrackEntry> next = std::move(current->next_);
         next->delay_ = 0;
         SetCurrent(i, next);
         Advance(next, overflow * next->timeScale_, true);
