@@ -175,7 +175,9 @@ void Animator::Bind(Layer& layer) {
   }
 }
 
-bool Animator::Sample(Layer& layer) {
+// Inlined into the update: most layers' writes only store values, and for those the sample is a
+// short loop that should not pay a call and a frame of its own per layer.
+[[gnu::always_inline]] inline bool Animator::Sample(Layer& layer) {
   const AnimationClip& clip = *layer.clip;
   const float length = clip.length();
   float t = layer.time;
@@ -184,16 +186,19 @@ bool Animator::Sample(Layer& layer) {
   } else {
     t = std::min(t, length);
   }
+  if (layer.callsBack) return SampleCallingBack(layer, t);
   float values[AnimationClip::kLanes];
-  if (!layer.callsBack) {
-    for (Binding& b : layer.bindings) {
-      b.curve->SampleFrom(t, values, b.segment);
-      b.target.Write(values, b.curve->components);
-    }
-    return true;
+  for (Binding& b : layer.bindings) {
+    b.curve->SampleFrom(t, values, b.segment);
+    b.target.Write(values, b.curve->components);
   }
+  return true;
+}
+
+bool Animator::SampleCallingBack(Layer& layer, float t) {
   // A write may run other code: it may deactivate the object (the pose is still written whole), or
   // destroy the animator or drop its layers (then `layer` is gone and nothing more is read of it).
+  float values[AnimationClip::kLanes];
   const Ref<Animator> self(this);
   const uint64_t layout = layout_;
   for (size_t i = 0; i < layer.bindings.size(); ++i) {

@@ -90,6 +90,8 @@ class Animator : public Behaviour {
   // Writes the layer's pose at its time; false when a write's callback stopped the animator or took
   // its layers away.
   bool Sample(Layer& layer);
+  // The same for a layer whose writes may run other code, at clip time `t`.
+  bool SampleCallingBack(Layer& layer, float t);
   // Fires the events of the layer's clip between two times; false when a handler changed the layer's
   // state or took the animator away.
   bool FireEvents(Layer& layer, float from, float to);
