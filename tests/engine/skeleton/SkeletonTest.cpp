@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
 #include "TestRig.h"
 #include "engine/skeleton/Skeleton.h"
 #include "engine/skeleton/SkeletonPrimitives.h"
@@ -39,6 +44,86 @@ TEST(SkeletonTest, BoneWorldTransformsFollowParentRotationAndMirroring) {
     EXPECT_NEAR(skeleton.FindBone("arm")->worldRotationX(), c.armAngle, kEps);
   }
   EXPECT_EQ(skeleton.FindBone("nope"), nullptr);
+}
+
+// A skeleton posed again and again keeps what it can of earlier passes (each bone's cosine and sine):
+// after every edit its bones must match, to the bit, a fresh skeleton given the same local values.
+TEST(SkeletonTest, RepeatedUpdatesMatchAFreshPoseAfterEveryEdit) {
+  const auto rig = skeletontest::LoadRig();
+  Skeleton kept(rig);
+  enum Field { kX, kY, kRotation, kScaleX, kScaleY, kSkeletonScaleX, kSkeletonScaleY };
+  struct Edit {
+    const char* bone;  // unused for the skeleton's own scale
+    Field field;
+    float value;
+  };
+  const Edit edits[] = {
+      {"gun_point", kRotation, 30},      // a leaf alone
+      {"gun_point", kRotation, 30},      // the same again: nothing to redo
+      {"arm", kX, 1.5f},                 // a parent moves its children
+      {"hand", kScaleY, 2},              // scale of a middle bone
+      {"root", kRotation, -0.0f},        // -0 and +0 are different bits
+      {"root", kRotation, 0.0f},         //
+      {"", kSkeletonScaleX, -1},         // mirroring reaches every bone
+      {"", kSkeletonScaleY, 0.5f},       //
+      {"hand", kY, 0.25f},               //
+      {"arm", kScaleX, 0.0f},            // a degenerate parent
+      {"arm", kScaleX, 1},               // and back
+      {"", kSkeletonScaleX, 1},          //
+      {"gun_point", kX, std::nanf("")},  // a NaN is recomputed as it comes
+  };
+  kept.UpdateWorldTransform();
+  for (const Edit& e : edits) {
+    engine::Bone* bone = kept.FindBone(e.bone);
+    switch (e.field) {
+      case kX:
+        bone->x = e.value;
+        break;
+      case kY:
+        bone->y = e.value;
+        break;
+      case kRotation:
+        bone->rotation = e.value;
+        break;
+      case kScaleX:
+        bone->scaleX = e.value;
+        break;
+      case kScaleY:
+        bone->scaleY = e.value;
+        break;
+      case kSkeletonScaleX:
+        kept.scaleX = e.value;
+        break;
+      case kSkeletonScaleY:
+        kept.scaleY = e.value;
+        break;
+    }
+    kept.UpdateWorldTransform();
+    Skeleton fresh(rig);
+    fresh.scaleX = kept.scaleX;
+    fresh.scaleY = kept.scaleY;
+    for (size_t i = 0; i < kept.bones().size(); ++i) {
+      const engine::Bone& k = kept.bones()[i];
+      engine::Bone& f = fresh.bones()[i];
+      f.x = k.x;
+      f.y = k.y;
+      f.rotation = k.rotation;
+      f.scaleX = k.scaleX;
+      f.scaleY = k.scaleY;
+    }
+    fresh.UpdateWorldTransform();
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    for (size_t i = 0; i < kept.bones().size(); ++i) {
+      const engine::Bone& k = kept.bones()[i];
+      const engine::Bone& f = fresh.bones()[i];
+      const float keptValues[] = {k.a(), k.b(), k.c(), k.d(), k.worldX(), k.worldY()};
+      const float freshValues[] = {f.a(), f.b(), f.c(), f.d(), f.worldX(), f.worldY()};
+      for (size_t v = 0; v < std::size(keptValues); ++v)
+        EXPECT_EQ(bits(keptValues[v]), bits(freshValues[v]))
+            << "after setting " << e.field << " of '" << e.bone << "' to " << e.value << ": bone " << k.name()
+            << " value " << v;
+    }
+  }
 }
 
 TEST(SkeletonTest, SkinSwitchKeepsAttachmentNamesAndSetupPoseRestores) {
