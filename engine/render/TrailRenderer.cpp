@@ -14,10 +14,15 @@ Vector3 TrailRenderer::GetPosition(int index) const {
 }
 
 void TrailRenderer::Expire(double now) {
-  while (count_ > 0 && now - points_[head_].born > time_) {
-    head_ = Slot(1);
-    --count_;
+  // Worked on in locals: stored through `this` each time round, they would be written back per point.
+  size_t head = head_, count = count_;
+  const double lifetime = time_;
+  while (count > 0 && now - points_[head].born > lifetime) {
+    head = head + 1 < ringSize_ ? head + 1 : 0;
+    --count;
   }
+  head_ = head;
+  count_ = count;
 }
 
 void TrailRenderer::Grow() {
