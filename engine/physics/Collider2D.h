@@ -69,7 +69,6 @@ class Collider2D : public Behaviour {
   std::vector<TriggerHandlerEntry> handlers_;
   uint32_t queryStamp_ = 0;
   int32_t worldIndex_ = -1;
-  Vector2 bodyScale_{1, 1};
   bool isTrigger_ = false;
   Vector2 offset_{};
 };

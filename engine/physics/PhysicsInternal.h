@@ -12,6 +12,8 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
+class Transform;
 
 // Collects the shapes a collider builds; the world turns each into a broad-phase proxy.
 struct ShapeBuilder2D {
@@ -87,6 +89,11 @@ struct ShapeProxy2D {
 // with the shapes built for the scale it had then. Owned by the physics world while enabled.
 struct Body2D {
   Collider2D* collider = nullptr;
+  // The collider's object and transform, and the collider's trigger flag as last set: the step reads
+  // these from the body, so a step over thousands of bodies never reads a collider itself.
+  const GameObject* object = nullptr;
+  const Transform* transform = nullptr;
+  bool triggerSetting = false;
   // Read from the collider and its object at each step, so the pair search touches nothing else.
   uint32_t ageRank = 0;
   int layer = 0;
@@ -105,8 +112,9 @@ struct Body2D {
   Quaternion rotation;
   float turnedTo = 0.0f;
   b2Transform xf;
-  ShapeBuilder2D shapes;
   std::vector<ShapeProxy2D> proxies;  // sized once per build: the broad phase keeps pointers into it
+  Vector2 scale{1, 1};                // the object's scale the shapes were built for
+  ShapeBuilder2D shapes;
   // The neighbour lists of proxies destroyed since, emptied, kept for the next build (a pooled body is
   // rebuilt at every enable, and its lists would otherwise grow from nothing each time).
   std::vector<std::vector<NearLink2D>> spareNear;

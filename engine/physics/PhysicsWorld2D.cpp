@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <utility>
@@ -260,6 +261,28 @@ void PhysicsWorld2D::DeliverPair(Collider2D& a, Collider2D& b, bool enter) {
 
 namespace {
 
+// How many bodies ahead of the step's walk their memory is fetched (twice as far for the body itself,
+// which names the rest).
+constexpr size_t kFetchAhead = 4;
+// Asks for every cache line holding a byte of [p + from, p + to).
+void PrefetchRange(const void* p, size_t from, size_t to) {
+  const char* bytes = static_cast<const char*>(p);
+  for (size_t at = from; at < to; at += 64) __builtin_prefetch(bytes + at);
+  __builtin_prefetch(bytes + to - 1);
+}
+void PrefetchBody(const Body2D& body) {
+  PrefetchRange(&body, 0, offsetof(Body2D, scale) + sizeof(Vector2));
+}
+// Where the step's reads of an object (its layer) and of a transform (its stale bits, world position,
+// rotation and scale) lie in those classes. A guess that goes stale costs only speed.
+constexpr size_t kObjectLayerAt = 0x50;
+constexpr size_t kTransformReadsFrom = 0x60, kTransformReadsTo = 0x100;
+void PrefetchBodyParts(const Body2D& body) {
+  __builtin_prefetch(reinterpret_cast<const char*>(body.object) + kObjectLayerAt);
+  PrefetchRange(body.transform, kTransformReadsFrom, kTransformReadsTo);
+  if (!body.proxies.empty()) __builtin_prefetch(body.proxies.data());
+}
+
 Vector2 Scale2(const Transform& t) {
   const Vector3 s = t.lossyScale();
   return {s.x, s.y};
@@ -427,15 +450,17 @@ void PhysicsWorld2D::Add(Collider2D& c) {
     body = std::make_unique<Body2D>();
   }
   body->collider = &c;
+  body->object = &c.gameObject();
+  body->transform = &t;
   body->ageRank = AgeRank(c);
   body->layer = c.gameObject().layer() & 31;
-  body->trigger = c.isTrigger();
+  body->trigger = body->triggerSetting = c.isTrigger();
   body->position = {p.x, p.y};
   body->rotation = t.rotation();
   body->angle = body->turnedTo = AngleRad(body->rotation);
   body->xf.Set(body->position, body->angle);
-  c.bodyScale_ = Scale2(t);
-  c.BuildShapes(body->shapes, c.bodyScale_);
+  body->scale = Scale2(t);
+  c.BuildShapes(body->shapes, body->scale);
   impl_->CreateProxies(*body);
   c.worldIndex_ = static_cast<int32_t>(impl_->colliders.size());
   impl_->colliders.push_back(&c);
@@ -487,8 +512,8 @@ void PhysicsWorld2D::Rebuild(Collider2D& c) {
   // The pairs stay touching through the rebuild; the next step tells which of them still do.
   impl_->DestroyProxies(*body);
   body->shapes = ShapeBuilder2D{};
-  c.bodyScale_ = Scale2(c.transform());
-  c.BuildShapes(body->shapes, c.bodyScale_);
+  body->scale = Scale2(c.transform());
+  c.BuildShapes(body->shapes, body->scale);
   impl_->CreateProxies(*body);
 }
 
@@ -516,8 +541,29 @@ void PhysicsWorld2D::Impl::FindTouchingPairs() {
   }
   began.clear();
   // Only a trigger makes a pair, so only triggers look at their neighbours, each pair from one side.
-  for (const Body2D* each : bodies) {
-    const Body2D& body = *each;
+  // Each body's memory is scattered (the body, its shapes, their lists, the neighbours): it is fetched
+  // in stages a few bodies ahead of the walk, each stage reading only what an earlier one fetched.
+  const size_t count = bodies.size();
+  const auto firstShape = [](const Body2D& body) -> const ShapeProxy2D* {
+    return body.trigger && !body.proxies.empty() ? body.proxies.data() : nullptr;
+  };
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 6 < count) PrefetchRange(bodies[i + 6], offsetof(Body2D, trigger), offsetof(Body2D, scale));
+    if (i + 4 < count) {
+      if (const ShapeProxy2D* p = firstShape(*bodies[i + 4])) PrefetchRange(p, 0, sizeof(ShapeProxy2D));
+    }
+    if (i + 2 < count) {
+      if (const ShapeProxy2D* p = firstShape(*bodies[i + 2]); p && !p->near.empty())
+        PrefetchRange(p->near.data(), 0, std::min<size_t>(p->near.size() * sizeof(NearLink2D), 512));
+    }
+    if (i + 1 < count) {
+      if (const ShapeProxy2D* p = firstShape(*bodies[i + 1])) {
+        for (const NearLink2D& link : p->near) {
+          if (link.tests) __builtin_prefetch(link.proxy);
+        }
+      }
+    }
+    const Body2D& body = *bodies[i];
     if (!body.trigger) continue;
     for (const ShapeProxy2D& mine : body.proxies) {
       for (const NearLink2D& link : mine.near) {
@@ -581,16 +627,21 @@ void PhysicsWorld2D::Step(float dt) {
   // Bodies follow their transforms and their objects' layers and trigger flags; a changed scale
   // rebuilds the shapes. A body whose neighbours may have changed other than by moving finds them
   // again here, after its move; the bodies not visited yet fix their own pairs when visited.
-  for (size_t i = 0; i < m.colliders.size(); ++i) {
-    Collider2D& c = *m.colliders[i];
-    Body2D& body = *Impl::BodyOf(c);
-    const int layer = c.gameObject().layer() & 31;
-    const bool trigger = c.isTrigger();
+  // The bodies, their objects and transforms are scattered over the heap and each is read once a step:
+  // they are fetched ahead (a body some places ahead, then what it points to), so the walk does not
+  // wait on each in turn.
+  const size_t count = m.bodies.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kFetchAhead < count) PrefetchBody(*m.bodies[i + 2 * kFetchAhead]);
+    if (i + kFetchAhead < count) PrefetchBodyParts(*m.bodies[i + kFetchAhead]);
+    Body2D& body = *m.bodies[i];
+    const int layer = body.object->layer() & 31;
+    const bool trigger = body.triggerSetting;
     if (trigger != body.trigger || matrixChanged) body.nearStale = true;
     body.trigger = trigger;
     body.layer = layer;
     if (layer != body.gridLayer) m.ChangeGrid(body);
-    const Transform& t = c.transform();
+    const Transform& t = *body.transform;
     const Vector3 p = t.position();
     // A body turns far less often than it moves (a bullet keeps its heading): the angle is worked
     // out only when the rotation changed.
@@ -604,7 +655,8 @@ void PhysicsWorld2D::Step(float dt) {
     if (body.position != target || body.angle != angle) m.MoveBody(body, target, angle);
     body.placed = false;
     const Vector2 s = Scale2(t);
-    if (std::fabs(s.x - c.bodyScale_.x) > 1e-6f || std::fabs(s.y - c.bodyScale_.y) > 1e-6f) Rebuild(c);
+    if (std::fabs(s.x - body.scale.x) > 1e-6f || std::fabs(s.y - body.scale.y) > 1e-6f)
+      Rebuild(*body.collider);
     if (body.nearStale) m.FindNeighbours(body);
   }
   m.FindTouchingPairs();
