@@ -205,11 +205,14 @@ void PhysicsWorld2D::RefreshHandlers(Collider2D& self) {
   if (self.handlerScanVersion_ == go.componentsVersion()) return;
   self.handlerScanVersion_ = go.componentsVersion();
   self.handlers_.clear();
+  self.anyHearsExit_ = false;
   const auto& components = go.components();
   for (size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i].get();
     if (auto* handler = dynamic_cast<ITriggerHandler2D*>(c)) {
-      self.handlers_.push_back({static_cast<uint32_t>(i), handler});
+      const bool hearsExit = handler->HearsTriggerExit();
+      self.handlers_.push_back({static_cast<uint32_t>(i), handler, hearsExit});
+      self.anyHearsExit_ = self.anyHearsExit_ || hearsExit;
     }
   }
 }
@@ -220,6 +223,7 @@ void PhysicsWorld2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
   GameObject& go = self.gameObject();
   if (go.IsDestroyRequested()) return;
   RefreshHandlers(self);
+  if (!enter && !self.anyHearsExit_) return;
   struct Pending {
     Ref<Component> component;
     ITriggerHandler2D* handler = nullptr;
@@ -235,6 +239,7 @@ void PhysicsWorld2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
   size_t taken = 0;
   const auto& components = go.components();
   for (const Collider2D::TriggerHandlerEntry& e : self.handlers_) {
+    if (!enter && !e.hearsExit) continue;
     Component* c = components[e.index].get();
     if (!c->IsDestroyRequested()) slots[taken++] = {Ref<Component>(c), e.handler};
   }
@@ -482,12 +487,10 @@ bool PhysicsWorld2D::Impl::ForgetPair(Collider2D& a, Collider2D& b) {
 void PhysicsWorld2D::Remove(Collider2D& c) {
   Body2D* body = Impl::BodyOf(c);
   if (!body) return;
-  std::vector<Ref<Collider2D>> partners;
-  const std::vector<Collider2D*> others = c.touching_;
-  for (Collider2D* other : others) {
-    partners.emplace_back(other);
-    impl_->ForgetPair(c, *other);
-  }
+  // The partners are taken first (one list, made at its size: a bullet's hit disables it every time),
+  // since forgetting a pair takes it out of the collider's own list.
+  const std::vector<Ref<Collider2D>> partners(c.touching_.begin(), c.touching_.end());
+  for (const Ref<Collider2D>& other : partners) impl_->ForgetPair(c, *other.get());
   impl_->DestroyProxies(*body);
   delete static_cast<Body2D*>(c.spareBody_);
   c.spareBody_ = body;
@@ -541,29 +544,8 @@ void PhysicsWorld2D::Impl::FindTouchingPairs() {
   }
   began.clear();
   // Only a trigger makes a pair, so only triggers look at their neighbours, each pair from one side.
-  // Each body's memory is scattered (the body, its shapes, their lists, the neighbours): it is fetched
-  // in stages a few bodies ahead of the walk, each stage reading only what an earlier one fetched.
-  const size_t count = bodies.size();
-  const auto firstShape = [](const Body2D& body) -> const ShapeProxy2D* {
-    return body.trigger && !body.proxies.empty() ? body.proxies.data() : nullptr;
-  };
-  for (size_t i = 0; i < count; ++i) {
-    if (i + 6 < count) PrefetchRange(bodies[i + 6], offsetof(Body2D, trigger), offsetof(Body2D, scale));
-    if (i + 4 < count) {
-      if (const ShapeProxy2D* p = firstShape(*bodies[i + 4])) PrefetchRange(p, 0, sizeof(ShapeProxy2D));
-    }
-    if (i + 2 < count) {
-      if (const ShapeProxy2D* p = firstShape(*bodies[i + 2]); p && !p->near.empty())
-        PrefetchRange(p->near.data(), 0, std::min<size_t>(p->near.size() * sizeof(NearLink2D), 512));
-    }
-    if (i + 1 < count) {
-      if (const ShapeProxy2D* p = firstShape(*bodies[i + 1])) {
-        for (const NearLink2D& link : p->near) {
-          if (link.tests) __builtin_prefetch(link.proxy);
-        }
-      }
-    }
-    const Body2D& body = *bodies[i];
+  for (const Body2D* each : bodies) {
+    const Body2D& body = *each;
     if (!body.trigger) continue;
     for (const ShapeProxy2D& mine : body.proxies) {
       for (const NearLink2D& link : mine.near) {
