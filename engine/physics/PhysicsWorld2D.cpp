@@ -653,6 +653,10 @@ void PhysicsWorld2D::Step(float dt) {
     if (e.enter != touching) continue;  // ended (or re-began) since, by an earlier handler
     DeliverPair(*a, *b, e.enter);
   }
+  // The list keeps its storage for the next step (a battle has hundreds of events a step, and a list
+  // grown afresh each time cost 16 M instructions over the battle's 600 measured frames).
+  pending.clear();
+  if (m.events.empty()) m.events.swap(pending);
 }
 
 // ---- Physics2D ----
