@@ -228,17 +228,21 @@ void BaseProjectile::OnTriggerEnter2D(engine::Collider2D& other) {
     Dispose();
     return;
   }
-  ActorViewModelPtr actor = view->ActorViewModel();
-  if (!actor || actor->Team() == Team::None || actor->State() == ActorState::Dead) return;
-  if (Contains(_ignoreTarget, actor)) return;
+  // Most deliveries end in one of the checks below (an ally in the path, an actor already hit): they
+  // read the view's model where it is held, without taking a share of it (two atomic counts each).
+  const ActorViewModelPtr& seen = view->ActorViewModel();
+  if (!seen || seen->Team() == Team::None || seen->State() == ActorState::Dead) return;
+  if (Contains(_ignoreTarget, seen)) return;
   const ::ProjType bits = _projectileData->ProjType;
   if (!HasBit(bits, ::ProjType::Collision)) {
     if (!HasBit(bits, ::ProjType::Target)) return;
-    if (_target && _target != actor) return;
+    if (_target && _target != seen) return;
   }
-  const int side = static_cast<int>(SkillFactory::GetTargetType(_owner, actor));
+  const int side = static_cast<int>(SkillFactory::GetTargetType(_owner, seen));
   if ((side & static_cast<int>(_projectileData->ColBit)) == 0) return;
 
+  // A hit: the cast may change what the view holds, so the actor is kept from here on.
+  const ActorViewModelPtr actor = seen;
   _skill->ExecuteSkill(actor, _value, ConditionType::None).Forget();
   _ignoreTarget.push_back(actor);
   if (!_live) return;

@@ -39,6 +39,8 @@ class BaseProjectile : public engine::Behaviour, public IProjectile, public engi
   virtual void Dispose();
 
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  // A projectile acts only on an enter (a kind that acts on an exit says so here).
+  bool HearsTriggerExit() const override { return false; }
 
   const Tamborel::Table::TableProjectileData* ProjectileData() const { return _projectileData; }
   const SkillPtr& Skill() const { return _skill; }

@@ -128,6 +128,7 @@ Collider2D::~Collider2D() {
 void Collider2D::SetIsTrigger(bool trigger) {
   if (isTrigger_ == trigger) return;
   isTrigger_ = trigger;  // the next step pairs the collider by its new kind
+  if (body_) static_cast<Body2D*>(body_)->triggerSetting = trigger;
 }
 
 void Collider2D::SetOffset(Vector2 offset) {

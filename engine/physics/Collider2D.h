@@ -18,6 +18,10 @@ class ITriggerHandler2D {
   virtual ~ITriggerHandler2D() = default;
   virtual void OnTriggerEnter2D(Collider2D& other) {}
   virtual void OnTriggerExit2D(Collider2D& other) {}
+  // False for a handler whose OnTriggerExit2D does nothing: exits are then not delivered to it, and an
+  // object none of whose handlers hears them is passed over (a battle ends hundreds of bullet contacts
+  // a frame, and a bullet only acts on an enter). Asked when the object's handlers are found.
+  virtual bool HearsTriggerExit() const { return true; }
 };
 
 // A 2D shape on a game object. Its body follows the object's transform (position, z rotation, scale)
@@ -64,12 +68,13 @@ class Collider2D : public Behaviour {
   struct TriggerHandlerEntry {
     uint32_t index;  // in the object's component list
     ITriggerHandler2D* handler;
+    bool hearsExit;
   };
   uint32_t handlerScanVersion_ = 0;  // the object's components version the list was found at (never 0)
   std::vector<TriggerHandlerEntry> handlers_;
+  bool anyHearsExit_ = false;  // whether any of handlers_ hears exits
   uint32_t queryStamp_ = 0;
   int32_t worldIndex_ = -1;
-  Vector2 bodyScale_{1, 1};
   bool isTrigger_ = false;
   Vector2 offset_{};
 };

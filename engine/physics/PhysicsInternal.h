@@ -12,6 +12,8 @@
 namespace engine {
 
 class Collider2D;
+class GameObject;
+class Transform;
 
 // Collects the shapes a collider builds; the world turns each into a broad-phase proxy.
 struct ShapeBuilder2D {
@@ -45,7 +47,13 @@ struct NearLink2D {
 // One shape of a body as a proxy of its layer's broad phase (whose cell entries point here).
 struct ShapeProxy2D {
   ShapeProxy2D(Body2D* owner, const b2Shape* placed, bool circle)
-      : isCircle(circle), body(owner), shape(placed) {}
+      : isCircle(circle), body(owner), shape(placed) {
+    if (circle) {
+      const auto& c = static_cast<const b2CircleShape&>(*shape);
+      localCenter = c.m_p;
+      radius = c.m_radius;
+    }
+  }
   // What the pair pass reads of a neighbour comes first, so that a circle pair is tested from one
   // cache line of each side.
   b2Vec2 center{0, 0};  // a circle's world centre at the body's transform
@@ -53,6 +61,9 @@ struct ShapeProxy2D {
   bool isCircle = false;
   Body2D* body = nullptr;
   const b2Shape* shape = nullptr;
+  // A circle's centre in the body's frame, kept here so that placing a moved circle reads the proxy
+  // alone, not the shape (held elsewhere, and otherwise read only by the exact tests).
+  b2Vec2 localCenter{0, 0};
   b2AABB aabb;  // exact bounds at the body's transform
   // The broad phase's box: the bounds with a margin, stretched ahead of steady motion, and changed
   // only when the shape leaves it (or it grew too large), so a steady mover rarely moves in the grid.
@@ -72,9 +83,7 @@ struct ShapeProxy2D {
   void Place(const b2Transform& xf) {
     if (isCircle) {
       // The circle's own bounds routine, without the virtual call (every moving body takes this).
-      const auto& circle = static_cast<const b2CircleShape&>(*shape);
-      center = b2Mul(xf, circle.m_p);
-      radius = circle.m_radius;
+      center = b2Mul(xf, localCenter);
       aabb.lowerBound.Set(center.x - radius, center.y - radius);
       aabb.upperBound.Set(center.x + radius, center.y + radius);
     } else {
@@ -87,6 +96,11 @@ struct ShapeProxy2D {
 // with the shapes built for the scale it had then. Owned by the physics world while enabled.
 struct Body2D {
   Collider2D* collider = nullptr;
+  // The collider's object and transform, and the collider's trigger flag as last set: the step reads
+  // these from the body, so a step over thousands of bodies never reads a collider itself.
+  const GameObject* object = nullptr;
+  const Transform* transform = nullptr;
+  bool triggerSetting = false;
   // Read from the collider and its object at each step, so the pair search touches nothing else.
   uint32_t ageRank = 0;
   int layer = 0;
@@ -105,8 +119,9 @@ struct Body2D {
   Quaternion rotation;
   float turnedTo = 0.0f;
   b2Transform xf;
-  ShapeBuilder2D shapes;
   std::vector<ShapeProxy2D> proxies;  // sized once per build: the broad phase keeps pointers into it
+  Vector2 scale{1, 1};                // the object's scale the shapes were built for
+  ShapeBuilder2D shapes;
   // The neighbour lists of proxies destroyed since, emptied, kept for the next build (a pooled body is
   // rebuilt at every enable, and its lists would otherwise grow from nothing each time).
   std::vector<std::vector<NearLink2D>> spareNear;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <span>
 #include <utility>
@@ -204,11 +205,14 @@ void PhysicsWorld2D::RefreshHandlers(Collider2D& self) {
   if (self.handlerScanVersion_ == go.componentsVersion()) return;
   self.handlerScanVersion_ = go.componentsVersion();
   self.handlers_.clear();
+  self.anyHearsExit_ = false;
   const auto& components = go.components();
   for (size_t i = 0; i < components.size(); ++i) {
     Component* c = components[i].get();
     if (auto* handler = dynamic_cast<ITriggerHandler2D*>(c)) {
-      self.handlers_.push_back({static_cast<uint32_t>(i), handler});
+      const bool hearsExit = handler->HearsTriggerExit();
+      self.handlers_.push_back({static_cast<uint32_t>(i), handler, hearsExit});
+      self.anyHearsExit_ = self.anyHearsExit_ || hearsExit;
     }
   }
 }
@@ -219,6 +223,7 @@ void PhysicsWorld2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
   GameObject& go = self.gameObject();
   if (go.IsDestroyRequested()) return;
   RefreshHandlers(self);
+  if (!enter && !self.anyHearsExit_) return;
   struct Pending {
     Ref<Component> component;
     ITriggerHandler2D* handler = nullptr;
@@ -234,6 +239,7 @@ void PhysicsWorld2D::Deliver(Collider2D& self, Collider2D& other, bool enter) {
   size_t taken = 0;
   const auto& components = go.components();
   for (const Collider2D::TriggerHandlerEntry& e : self.handlers_) {
+    if (!enter && !e.hearsExit) continue;
     Component* c = components[e.index].get();
     if (!c->IsDestroyRequested()) slots[taken++] = {Ref<Component>(c), e.handler};
   }
@@ -259,6 +265,28 @@ void PhysicsWorld2D::DeliverPair(Collider2D& a, Collider2D& b, bool enter) {
 }
 
 namespace {
+
+// How many bodies ahead of the step's walk their memory is fetched (twice as far for the body itself,
+// which names the rest).
+constexpr size_t kFetchAhead = 4;
+// Asks for every cache line holding a byte of [p + from, p + to).
+void PrefetchRange(const void* p, size_t from, size_t to) {
+  const char* bytes = static_cast<const char*>(p);
+  for (size_t at = from; at < to; at += 64) __builtin_prefetch(bytes + at);
+  __builtin_prefetch(bytes + to - 1);
+}
+void PrefetchBody(const Body2D& body) {
+  PrefetchRange(&body, 0, offsetof(Body2D, scale) + sizeof(Vector2));
+}
+// Where the step's reads of an object (its layer) and of a transform (its stale bits, world position,
+// rotation and scale) lie in those classes. A guess that goes stale costs only speed.
+constexpr size_t kObjectLayerAt = 0x50;
+constexpr size_t kTransformReadsFrom = 0x60, kTransformReadsTo = 0x100;
+void PrefetchBodyParts(const Body2D& body) {
+  __builtin_prefetch(reinterpret_cast<const char*>(body.object) + kObjectLayerAt);
+  PrefetchRange(body.transform, kTransformReadsFrom, kTransformReadsTo);
+  if (!body.proxies.empty()) __builtin_prefetch(body.proxies.data());
+}
 
 Vector2 Scale2(const Transform& t) {
   const Vector3 s = t.lossyScale();
@@ -427,15 +455,17 @@ void PhysicsWorld2D::Add(Collider2D& c) {
     body = std::make_unique<Body2D>();
   }
   body->collider = &c;
+  body->object = &c.gameObject();
+  body->transform = &t;
   body->ageRank = AgeRank(c);
   body->layer = c.gameObject().layer() & 31;
-  body->trigger = c.isTrigger();
+  body->trigger = body->triggerSetting = c.isTrigger();
   body->position = {p.x, p.y};
   body->rotation = t.rotation();
   body->angle = body->turnedTo = AngleRad(body->rotation);
   body->xf.Set(body->position, body->angle);
-  c.bodyScale_ = Scale2(t);
-  c.BuildShapes(body->shapes, c.bodyScale_);
+  body->scale = Scale2(t);
+  c.BuildShapes(body->shapes, body->scale);
   impl_->CreateProxies(*body);
   c.worldIndex_ = static_cast<int32_t>(impl_->colliders.size());
   impl_->colliders.push_back(&c);
@@ -457,12 +487,10 @@ bool PhysicsWorld2D::Impl::ForgetPair(Collider2D& a, Collider2D& b) {
 void PhysicsWorld2D::Remove(Collider2D& c) {
   Body2D* body = Impl::BodyOf(c);
   if (!body) return;
-  std::vector<Ref<Collider2D>> partners;
-  const std::vector<Collider2D*> others = c.touching_;
-  for (Collider2D* other : others) {
-    partners.emplace_back(other);
-    impl_->ForgetPair(c, *other);
-  }
+  // The partners are taken first (one list, made at its size: a bullet's hit disables it every time),
+  // since forgetting a pair takes it out of the collider's own list.
+  const std::vector<Ref<Collider2D>> partners(c.touching_.begin(), c.touching_.end());
+  for (const Ref<Collider2D>& other : partners) impl_->ForgetPair(c, *other.get());
   impl_->DestroyProxies(*body);
   delete static_cast<Body2D*>(c.spareBody_);
   c.spareBody_ = body;
@@ -487,8 +515,8 @@ void PhysicsWorld2D::Rebuild(Collider2D& c) {
   // The pairs stay touching through the rebuild; the next step tells which of them still do.
   impl_->DestroyProxies(*body);
   body->shapes = ShapeBuilder2D{};
-  c.bodyScale_ = Scale2(c.transform());
-  c.BuildShapes(body->shapes, c.bodyScale_);
+  body->scale = Scale2(c.transform());
+  c.BuildShapes(body->shapes, body->scale);
   impl_->CreateProxies(*body);
 }
 
@@ -581,16 +609,21 @@ void PhysicsWorld2D::Step(float dt) {
   // Bodies follow their transforms and their objects' layers and trigger flags; a changed scale
   // rebuilds the shapes. A body whose neighbours may have changed other than by moving finds them
   // again here, after its move; the bodies not visited yet fix their own pairs when visited.
-  for (size_t i = 0; i < m.colliders.size(); ++i) {
-    Collider2D& c = *m.colliders[i];
-    Body2D& body = *Impl::BodyOf(c);
-    const int layer = c.gameObject().layer() & 31;
-    const bool trigger = c.isTrigger();
+  // The bodies, their objects and transforms are scattered over the heap and each is read once a step:
+  // they are fetched ahead (a body some places ahead, then what it points to), so the walk does not
+  // wait on each in turn.
+  const size_t count = m.bodies.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * kFetchAhead < count) PrefetchBody(*m.bodies[i + 2 * kFetchAhead]);
+    if (i + kFetchAhead < count) PrefetchBodyParts(*m.bodies[i + kFetchAhead]);
+    Body2D& body = *m.bodies[i];
+    const int layer = body.object->layer() & 31;
+    const bool trigger = body.triggerSetting;
     if (trigger != body.trigger || matrixChanged) body.nearStale = true;
     body.trigger = trigger;
     body.layer = layer;
     if (layer != body.gridLayer) m.ChangeGrid(body);
-    const Transform& t = c.transform();
+    const Transform& t = *body.transform;
     const Vector3 p = t.position();
     // A body turns far less often than it moves (a bullet keeps its heading): the angle is worked
     // out only when the rotation changed.
@@ -604,7 +637,8 @@ void PhysicsWorld2D::Step(float dt) {
     if (body.position != target || body.angle != angle) m.MoveBody(body, target, angle);
     body.placed = false;
     const Vector2 s = Scale2(t);
-    if (std::fabs(s.x - c.bodyScale_.x) > 1e-6f || std::fabs(s.y - c.bodyScale_.y) > 1e-6f) Rebuild(c);
+    if (std::fabs(s.x - body.scale.x) > 1e-6f || std::fabs(s.y - body.scale.y) > 1e-6f)
+      Rebuild(*body.collider);
     if (body.nearStale) m.FindNeighbours(body);
   }
   m.FindTouchingPairs();
@@ -619,6 +653,10 @@ void PhysicsWorld2D::Step(float dt) {
     if (e.enter != touching) continue;  // ended (or re-began) since, by an earlier handler
     DeliverPair(*a, *b, e.enter);
   }
+  // The list keeps its storage for the next step (a battle has hundreds of events a step, and a list
+  // grown afresh each time cost 16 M instructions over the battle's 600 measured frames).
+  pending.clear();
+  if (m.events.empty()) m.events.swap(pending);
 }
 
 // ---- Physics2D ----

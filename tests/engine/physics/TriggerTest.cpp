@@ -29,6 +29,13 @@ class Recorder : public Behaviour, public ITriggerHandler2D {
   std::vector<std::string>* journal_;
 };
 
+// A Recorder that says it does not hear exits (its OnTriggerExit2D would still write one if called).
+class EnterOnlyRecorder : public Recorder {
+ public:
+  using Recorder::Recorder;
+  bool HearsTriggerExit() const override { return false; }
+};
+
 class Triggers : public wvtest::EngineTest {
  protected:
   CircleCollider2D* Circle(const char* name, Vector2 at, float radius, bool trigger) {
@@ -61,6 +68,32 @@ TEST_F(Triggers, MovingTriggerEntersAndExitsOncePerPassBothSidesHear) {
   EXPECT_EQ(sizes[30], 3u);
   EXPECT_EQ(sizes[70], 3u);
   EXPECT_EQ(sizes[71], 6u);
+}
+
+// A handler that does not hear exits gets none, whether the contact ends by moving apart or by a
+// disable; the other handlers (of its object or the other's) hear theirs in the usual order.
+TEST_F(Triggers, AHandlerThatHearsNoExitsGetsOnlyEnters) {
+  for (const bool byDisable : {false, true}) {
+    SCOPED_TRACE(byDisable ? "disabled" : "moved apart");
+    journal.clear();
+    // a: only a handler without exits; b: a usual one and one without exits.
+    GameObject* a = GameObject::Create("a");
+    auto* trigger = a->AddComponent<CircleCollider2D>();
+    trigger->SetIsTrigger(true);
+    a->AddComponent<EnterOnlyRecorder>(&journal);
+    CircleCollider2D* b = Circle("b", {0.5f, 0}, 1, false);
+    b->gameObject().AddComponent<EnterOnlyRecorder>(&journal);
+    RunFrames(1);
+    if (byDisable) {
+      trigger->SetEnabled(false);
+    } else {
+      a->transform().SetPosition({10, 0, 0});
+      RunFrames(1);
+    }
+    EXPECT_EQ(journal, (Journal{"a enter b", "b enter a", "b enter a", "b exit a"}));
+    Object::DestroyImmediate(a);
+    Object::DestroyImmediate(&b->gameObject());
+  }
 }
 
 TEST_F(Triggers, TwoSolidCollidersNeverTouch) {
