@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -137,27 +138,27 @@ class ObserverList : public ObserverListBase {
       }
       return;
     }
-    for (size_t i = 0; i < entries_.size(); ++i) {
-      Entry& e = entries_[i];
-      if (e.id != id || !e.active) continue;
-      if (i + 1 == entries_.size()) {
-        // Move out first: the callback's destructor may re-enter this list.
-        Entry dead = std::move(e);
-        entries_.pop_back();
-        return;
-      }
-      // A long list (one frame's watches) loses a few entries a frame: erasing would move every later
-      // entry each time, so the entry stays as an empty mark until enough marks gather. The callbacks
-      // still end here, as if erased; the destructors may re-enter this list.
-      Next next = std::move(e.next);
-      Done done = std::move(e.done);
-      e.next = nullptr;
-      e.done = nullptr;
-      e.active = false;
-      ++marks_;
-      if (marks_ * 4 > entries_.size()) DropMarks();
+    // Ids only grow and the list keeps their order (observers added during a round join at its end),
+    // so a long list is searched by halving.
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& e, uint64_t key) { return e.id < key; });
+    if (it == entries_.end() || it->id != id || !it->active) return;
+    if (it + 1 == entries_.end()) {
+      // Move out first: the callback's destructor may re-enter this list.
+      Entry dead = std::move(*it);
+      entries_.pop_back();
       return;
     }
+    // A long list (one frame's watches) loses a few entries a frame: erasing would move every later
+    // entry each time, so the entry stays as an empty mark until enough marks gather. The callbacks
+    // still end here, as if erased; the destructors may re-enter this list.
+    Next next = std::move(it->next);
+    Done done = std::move(it->done);
+    it->next = nullptr;
+    it->done = nullptr;
+    it->active = false;
+    ++marks_;
+    if (marks_ * 4 > entries_.size()) DropMarks();
   }
 
   // An event: every observer of the main list, in order.
