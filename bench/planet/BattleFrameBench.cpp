@@ -298,7 +298,9 @@ class Battle {
   static int LiveCount(const MonsterFactory& factory) {
     int alive = 0;
     for (const ActorViewRef& view : factory.ActorViews()) {
-      const ActorViewModelPtr monster = view ? view->ActorViewModel() : nullptr;
+      // Read in place: a count holds no share of the monsters.
+      const IActorView* monsterView = view.get();
+      const IActorViewModel* monster = monsterView ? monsterView->ActorViewModel().get() : nullptr;
       if (monster && monster->State() != ActorState::Dead) ++alive;
     }
     return alive;
