@@ -178,7 +178,8 @@ void ActorFactory::TickTreeSlot(int slot, const engine::CancellationToken& token
   for (int i = _actorView.Count() - 1; i >= 0; --i) {
     if (i >= _actorView.Count()) continue;
     const ActorViewModelPtr& bound = ViewModelOf(_actorView[i]);
-    if (!bound || bound->State() != ActorState::Dead) continue;
+    // The search copy of the state: every living unit passes here each slot, and State() is virtual.
+    if (!bound || bound->SearchFields().state != ActorState::Dead) continue;
     // Copies: the removal below lets go of the view and its view model.
     const ActorViewRef view = _actorView[i];
     const ActorViewModelPtr viewModel = bound;

@@ -255,8 +255,10 @@ class Battle {
     aims.clear();
     for (const auto& factory : _factories) {
       for (const ActorViewRef& view : factory->ActorViews()) {
-        const ActorViewModelPtr monster = view ? view->ActorViewModel() : nullptr;
-        if (monster && monster->State() != ActorState::Dead) aims.push_back(monster);
+        const IActorView* monsterView = view.get();
+        if (monsterView == nullptr) continue;
+        const ActorViewModelPtr& monster = monsterView->ActorViewModel();
+        if (monster && monster->SearchFields().state != ActorState::Dead) aims.push_back(monster);
       }
     }
     const Pool::TemplateId bullet = pool->FindTemplate(_bullet->prefab());  // as a gun keeps it
@@ -298,8 +300,10 @@ class Battle {
   static int LiveCount(const MonsterFactory& factory) {
     int alive = 0;
     for (const ActorViewRef& view : factory.ActorViews()) {
-      const ActorViewModelPtr monster = view ? view->ActorViewModel() : nullptr;
-      if (monster && monster->State() != ActorState::Dead) ++alive;
+      // Read in place: a count holds no share of the monsters.
+      const IActorView* monsterView = view.get();
+      const IActorViewModel* monster = monsterView ? monsterView->ActorViewModel().get() : nullptr;
+      if (monster && monster->SearchFields().state != ActorState::Dead) ++alive;
     }
     return alive;
   }

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -137,14 +138,27 @@ class ObserverList : public ObserverListBase {
       }
       return;
     }
-    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-      if (it->id == id) {
-        // Move out first: the callback's destructor may re-enter this list.
-        Entry dead = std::move(*it);
-        entries_.erase(it);
-        return;
-      }
+    // Ids only grow and the list keeps their order (observers added during a round join at its end),
+    // so a long list is searched by halving.
+    const auto it = std::lower_bound(entries_.begin(), entries_.end(), id,
+                                     [](const Entry& e, uint64_t key) { return e.id < key; });
+    if (it == entries_.end() || it->id != id || !it->active) return;
+    if (it + 1 == entries_.end()) {
+      // Move out first: the callback's destructor may re-enter this list.
+      Entry dead = std::move(*it);
+      entries_.pop_back();
+      return;
     }
+    // A long list (one frame's watches) loses a few entries a frame: erasing would move every later
+    // entry each time, so the entry stays as an empty mark until enough marks gather. The callbacks
+    // still end here, as if erased; the destructors may re-enter this list.
+    Next next = std::move(it->next);
+    Done done = std::move(it->done);
+    it->next = nullptr;
+    it->done = nullptr;
+    it->active = false;
+    ++marks_;
+    if (marks_ * 4 > entries_.size()) DropMarks();
   }
 
   // An event: every observer of the main list, in order.
@@ -237,19 +251,45 @@ class ObserverList : public ObserverListBase {
   void Tidy() {
     stopped_ = false;
     if (!dirty_ && pending_.empty()) return;
-    dirty_ = false;
+    const bool removedInRound = std::exchange(dirty_, false);
+    // The callbacks of the observers removed or closed during the round end last, once the list is
+    // consistent again, in list order; their entries become marks.
     std::vector<Entry> dead;
-    std::vector<Entry> kept;
-    kept.reserve(entries_.size() + pending_.size());
-    for (Entry& e : entries_) (e.active ? kept : dead).push_back(std::move(e));
-    for (auto& e : pending_) (e->active ? kept : dead).push_back(std::move(*e));
-    entries_ = std::move(kept);
+    for (Entry& e : entries_) {
+      if (!removedInRound) break;
+      if (e.active || (!e.next && !e.done)) continue;
+      dead.push_back(Entry{e.id, std::move(e.next), std::move(e.done), false, e.seen});
+      e.next = nullptr;
+      e.done = nullptr;
+      ++marks_;
+    }
+    for (auto& e : pending_) {
+      if (e->active) {
+        entries_.push_back(std::move(*e));
+      } else {
+        dead.push_back(std::move(*e));
+      }
+    }
     pending_.clear();
-    // `dead` goes last, once the list is consistent again.
+    if (marks_ * 4 > entries_.size()) DropMarks();
+  }
+
+  // Closes the gaps left by removed observers, keeping the order of the rest.
+  void DropMarks() {
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+      if (!entries_[i].active) continue;
+      if (kept != i) entries_[kept] = std::move(entries_[i]);
+      ++kept;
+    }
+    entries_.resize(kept);
+    marks_ = 0;
   }
 
   std::vector<Entry> entries_;
   std::vector<std::unique_ptr<Entry>> pending_;
+  // Entries of removed observers still in entries_ (inactive, callbacks already gone).
+  size_t marks_ = 0;
   uint64_t nextId_ = 1;
   uint64_t version_ = 0;
   int depth_ = 0;

@@ -69,11 +69,13 @@ class ReadOnlyReactiveCollection {
   ~ReadOnlyReactiveCollection() = default;
 
   static size_t Checked(int index, size_t limit) {
-    if (index < 0 || static_cast<size_t>(index) >= limit) {
-      throw std::out_of_range("reactive collection index " + std::to_string(index) + " outside 0.." +
-                              std::to_string(limit));
-    }
+    if (index < 0 || static_cast<size_t>(index) >= limit) ThrowOutOfRange(index, limit);
     return static_cast<size_t>(index);
+  }
+  // Kept out of the callers: building the message made every index check a call of its own.
+  [[noreturn]] [[gnu::noinline]] [[gnu::cold]] static void ThrowOutOfRange(int index, size_t limit) {
+    throw std::out_of_range("reactive collection index " + std::to_string(index) + " outside 0.." +
+                            std::to_string(limit));
   }
   // Event lists are made on first observation: most collections are only watched for a few events.
   template <class E>

@@ -212,6 +212,45 @@ TEST_F(ActorFactoryTest, TreesTickEvery100MsInFramesOfTheirOwn) {
   }
 }
 
+// Units that die move the later ones down the list, and newcomers join at its end: every unit keeps
+// the slot it was first given (the frame of the step its tree ticks in), and newcomers take the next
+// slots in turn.
+TEST_F(ActorFactoryTest, UnitsKeepTheirSlotsWhileOthersDieAndJoin) {
+  auto factory = MakeFactory();
+  for (int i = 0; i < 12; ++i) factory->Create("U", {static_cast<float>(i), 0.0f});
+  factory->ExecuteBt();
+  RunSteps(1);
+  factory->actors[2].viewModel->Damage(1000);
+  factory->actors[7].viewModel->Damage(1000);
+  RunSteps(1);  // both swept from the living list
+  for (int i = 0; i < 3; ++i) factory->Create("N", {static_cast<float>(i), 1.0f});
+  RunSteps(1);
+
+  // Which units tick in each frame of one step, from the frame that ticks unit 0.
+  while (true) {
+    const int before = factory->actors[0].viewModel->ticks;
+    RunFrames(1);
+    if (factory->actors[0].viewModel->ticks != before) break;
+  }
+  std::vector<int> ticks;
+  for (const TestActor& actor : factory->actors) ticks.push_back(actor.viewModel->ticks);
+  std::vector<std::vector<size_t>> frames;
+  for (int frame = 0; frame < 6; ++frame) {
+    RunFrames(1);
+    std::vector<size_t>& ticked = frames.emplace_back();
+    for (size_t i = 0; i < factory->actors.size(); ++i) {
+      const int now = factory->actors[i].viewModel->ticks;
+      if (now != ticks[i]) ticked.push_back(i);
+      ticks[i] = now;
+    }
+  }
+  // Slot 0 was ticked just before; the others follow, then slot 0 again. Units 12 to 14 joined.
+  const std::vector<std::vector<size_t>> expected = {
+      {1, 13}, {8, 14}, {3, 9}, {4, 10}, {5, 11}, {0, 6, 12},
+  };
+  EXPECT_EQ(frames, expected);
+}
+
 TEST_F(ActorFactoryTest, PauseHoldsTheSweepAndAnEmptyActiveListHoldsTheTicks) {
   auto factory = MakeFactory();
   factory->active = false;

@@ -275,3 +275,48 @@ TEST(CompositeDisposable, DisposedByOneOfItsOwnSubscriptions) {
 }
 
 }  // namespace
+
+// Observers leave a long list out of order, some from inside a notification: each callback ends when
+// its subscription does, the rest keep their order, and later subscribers come after them.
+TEST(Subject, RemovalsOutOfOrderKeepTheRestInOrderAndEndEachCallbackAtOnce) {
+  engine::Subject<int> feed;
+  std::vector<int> heard;
+  std::vector<Subscription> subs;
+  std::vector<std::weak_ptr<int>> alive;
+  const auto subscribe = [&](int name) {
+    auto token = std::make_shared<int>(name);
+    alive.push_back(token);
+    subs.push_back(feed.Subscribe([&heard, token](int) { heard.push_back(*token); }));
+  };
+  for (int name = 0; name < 12; ++name) subscribe(name);
+
+  for (const int gone : {3, 0, 7, 4, 11, 5, 9}) {
+    subs[static_cast<size_t>(gone)].Dispose();
+    EXPECT_TRUE(alive[static_cast<size_t>(gone)].expired()) << gone;
+  }
+  feed.OnNext(0);
+  EXPECT_EQ(heard, (std::vector<int>{1, 2, 6, 8, 10}));
+
+  // One observer ends another, and itself, in the middle of a round; one joins during it.
+  Subscription ender = feed.Subscribe([&](int) {
+    subs[8].Dispose();
+    subscribe(12);
+  });
+  subscribe(13);
+  heard.clear();
+  feed.OnNext(0);
+  EXPECT_EQ(heard, (std::vector<int>{1, 2, 6, 8, 10, 13}));
+  EXPECT_TRUE(alive[8].expired());
+  ender.Dispose();
+  heard.clear();
+  feed.OnNext(0);
+  EXPECT_EQ(heard, (std::vector<int>{1, 2, 6, 10, 13, 12}));
+
+  for (Subscription& s : subs) s.Dispose();
+  EXPECT_FALSE(feed.HasObservers());
+  for (const auto& token : alive) EXPECT_TRUE(token.expired());
+  subscribe(14);
+  heard.clear();
+  feed.OnNext(0);
+  EXPECT_EQ(heard, (std::vector<int>{14}));
+}
