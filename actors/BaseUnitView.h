@@ -77,6 +77,9 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   void SetNavMesh(bool set);
   void OnEffect(const EffectSkillData& effectSkillData);
   void OnTriggerEnter2D(engine::Collider2D& other) override;
+  // A unit acts only when another unit's circle reaches it; leaving changes nothing, and in a crowd the
+  // exits are as many as the enters (a kind that acts on an exit says so here).
+  bool HearsTriggerExit() const override { return false; }
 
   engine::SkeletonAnimation* UnitSkeleton() const;
   engine::Transform* UITrans() const;
