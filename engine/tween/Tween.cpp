@@ -71,7 +71,7 @@ Tween& Tween::SetUpdate(bool independentUpdate) {
 }
 
 Tween& Tween::SetId(TweenId id) {
-  if (TweenCore* c = Core()) c->id = std::move(id);
+  if (TweenCore* c = Core()) TweenService::Current().SetId(*c, std::move(id));
   return *this;
 }
 
@@ -194,7 +194,7 @@ bool HasTarget(const TweenCore& c, const Object* target) {
 
 int Tweens::Kill(const TweenId& id, bool complete) {
   TweenService* s = ServiceIfAny();
-  if (!s || !id.IsSet()) return 0;
+  if (!s || !id.IsSet() || !s->MayHaveId(id)) return 0;
   return s->ForEachRoot([&](const TweenCore& c) { return c.id == id; },
                         [&](TweenCore& c) { s->Kill(c, complete); });
 }
@@ -214,7 +214,7 @@ int Tweens::KillAll(bool complete) {
 
 int Tweens::Pause(const TweenId& id) {
   TweenService* s = ServiceIfAny();
-  if (!s || !id.IsSet()) return 0;
+  if (!s || !id.IsSet() || !s->MayHaveId(id)) return 0;
   return s->ForEachRoot([&](const TweenCore& c) { return c.id == id; },
                         [](TweenCore& c) { c.paused = true; });
 }
@@ -228,7 +228,7 @@ int Tweens::PauseTarget(const Object* target) {
 
 int Tweens::Play(const TweenId& id) {
   TweenService* s = ServiceIfAny();
-  if (!s || !id.IsSet()) return 0;
+  if (!s || !id.IsSet() || !s->MayHaveId(id)) return 0;
   return s->ForEachRoot([&](const TweenCore& c) { return c.id == id; },
                         [](TweenCore& c) { c.paused = false; });
 }
@@ -242,7 +242,7 @@ int Tweens::PlayTarget(const Object* target) {
 
 bool Tweens::IsTweening(const TweenId& id) {
   TweenService* s = ServiceIfAny();
-  if (!s || !id.IsSet()) return false;
+  if (!s || !id.IsSet() || !s->MayHaveId(id)) return false;
   return s->ForEachRoot([&](const TweenCore& c) { return c.id == id; }, [](TweenCore&) {}) > 0;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -30,6 +32,13 @@ class TweenId {
   bool operator==(const TweenId& o) const {
     return kind_ == o.kind_ && number_ == o.number_ && text_ == o.text_;
   }
+  // Equal ids hash alike, so ids can key hashed containers.
+  struct Hash {
+    size_t operator()(const TweenId& id) const {
+      const size_t text = id.text_.empty() ? 0 : std::hash<std::string>{}(id.text_);
+      return std::hash<int64_t>{}(id.number_) ^ (text * 31u) ^ static_cast<size_t>(id.kind_);
+    }
+  };
 
  private:
   enum class Kind : uint8_t { None, Number, Text, Object };

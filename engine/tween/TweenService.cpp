@@ -218,6 +218,19 @@ void TweenService::Kill(TweenCore& c, bool complete) {
   MarkKilled(c, TargetGone(c));
 }
 
+void TweenService::SetId(TweenCore& c, TweenId id) {
+  if (c.id == id) return;
+  ForgetId(c.id);
+  if (id.IsSet()) ++idUses_[id];
+  c.id = std::move(id);
+}
+
+void TweenService::ForgetId(const TweenId& id) {
+  if (!id.IsSet()) return;
+  const auto at = idUses_.find(id);
+  if (at != idUses_.end() && --at->second <= 0) idUses_.erase(at);
+}
+
 void TweenService::AddToSequence(TweenCore& seq, float at, TweenCore* child, std::function<void()> callback) {
   if (seq.started || seq.killed) {
     Debug::LogWarning("Tween: a sequence takes no new items once it has started playing");
@@ -338,6 +351,7 @@ void TweenService::Step(float scaledDelta, float unscaledDelta) {
 void TweenService::Compact() {
   std::erase_if(roots_, [](const TweenCore* c) { return c->killed || c->parent; });
   for (const uint32_t slot : toFree_) {
+    ForgetId(slots_[slot]->id);
     slots_[slot].reset();
     freeSlots_.push_back(slot);
   }

@@ -3,12 +3,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/task/TaskCompletionSource.h"
 #include "engine/tween/Tween.h"
+#include "engine/tween/TweenId.h"
 #include "engine/tween/TweenPlugin.h"
 
 namespace engine {
@@ -72,6 +74,12 @@ class TweenService : public EngineService {
   static TweenCore* CoreOf(const Tween& tween) { return tween.Core(); }
 
   void Kill(TweenCore& core, bool complete);
+  // Tags `core` with `id` (an unset id removes the tag).
+  void SetId(TweenCore& core, TweenId id);
+  // Whether some tween still held (playing, or ended and not yet freed) is tagged with `id`. The
+  // searches by id ask this first: a pooled object clears its tweens by id each time it is reused,
+  // usually when it has none, and the walk over every tween would be for nothing.
+  bool MayHaveId(const TweenId& id) const { return !id.IsSet() || idUses_.contains(id); }
   void AddToSequence(TweenCore& sequence, float at, TweenCore* child, std::function<void()> callback);
   // Runs `fn` on every active top-level tween that matches; returns how many matched.
   int ForEachRoot(const std::function<bool(const TweenCore&)>& match,
@@ -84,12 +92,15 @@ class TweenService : public EngineService {
   void Advance(TweenCore& core, float dt);
   void Finish(TweenCore& core);
   void MarkKilled(TweenCore& core, bool quiet);
+  void ForgetId(const TweenId& id);
   void Compact();
 
   std::vector<std::unique_ptr<TweenCore>> slots_;
   std::vector<uint32_t> freeSlots_;
   std::vector<TweenCore*> roots_;
   std::vector<uint32_t> toFree_;
+  // How many held tweens carry each id; an id leaves the book when its count reaches zero.
+  std::unordered_map<TweenId, int, TweenId::Hash> idUses_;
   Engine& engine_;
   LoopSystemId system_ = 0;
 };

@@ -177,6 +177,25 @@ TEST_F(Tweening, KillByIdTargetAndHandle) {
   tb.SetEase(Ease::Linear).Kill();  // an inactive handle ignores everything
 }
 
+// The searches by id skip tweens by a book of which ids are in use; it must follow tweens that share an
+// id, tweens tagged again, and tweens that end and free their place.
+TEST_F(Tweening, IdSearchesFollowSharedRetaggedAndEndedTweens) {
+  float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f;
+  FloatTween(a, 1.0f, 0.1f).SetId("x");
+  FloatTween(b, 1.0f, 2.0f).SetId("x");
+  FloatTween(c, 1.0f, 2.0f).SetId("x").SetId("y");
+  RunSecs(0.5f);  // the first "x" ends and is freed
+  EXPECT_TRUE(Tweens::IsTweening("x"));
+  EXPECT_EQ(Tweens::Pause("y"), 1);
+  EXPECT_EQ(Tweens::Play("y"), 1);
+  EXPECT_EQ(Tweens::Kill("x"), 1);
+  EXPECT_EQ(Tweens::Kill("y"), 1);
+  RunSecs(0.1f);
+  EXPECT_FALSE(Tweens::IsTweening("x"));
+  FloatTween(d, 1.0f, 1.0f).SetId("x");  // an id freed by every tween can be used again
+  EXPECT_EQ(Tweens::Kill("x"), 1);
+}
+
 TEST_F(Tweening, TweenOfADestroyedTargetStopsQuietly) {
   engine::GameObject* go = engine::GameObject::Create("mover");
   bool called = false;
