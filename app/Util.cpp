@@ -314,34 +314,28 @@ engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine
   // The overlap query is what costs, so the spots are tried nearest first (the earlier spot on a tie)
   // and the first free one is the answer: the same spot a probe of every spot would keep, found with
   // one query where the near side of the ring is free. A distance that is not below the float maximum
-  // never wins, so such spots are not tried. The first few spots usually settle it, so each of those
-  // is picked from the spots left; a crowded ring that refuses them all has the rest sorted.
-  constexpr int kPicks = 8;
+  // never wins, so such spots are not tried. The first few spots usually settle it, so the spots are
+  // kept in a heap and only as many are taken out in order as are probed.
   struct Spot {
     float d;
-    engine::Vector2 at;
+    int32_t index;
+  };
+  // Whether `a` is tried after `b`; distances here are never NaN, so this orders the spots fully.
+  const auto triedLater = [](const Spot& a, const Spot& b) {
+    return a.d > b.d || (a.d == b.d && a.index > b.index);
   };
   static std::vector<Spot> left;
   left.clear();
   for (int32_t i = 0; i < n; ++i) {
-    const engine::Vector2 candidate = candidateAt(i);
-    const float d = (candidate - myPos).sqrMagnitude();
-    if (d < std::numeric_limits<float>::max()) left.push_back({d, candidate});
+    const float d = (candidateAt(i) - myPos).sqrMagnitude();
+    if (d < std::numeric_limits<float>::max()) left.push_back({d, i});
   }
-  for (int pick = 0; pick < kPicks && !left.empty(); ++pick) {
-    // The nearest spot left; the strict comparison keeps the earliest one of equal distance (the
-    // removal below keeps the spots' order).
-    size_t best = 0;
-    for (size_t k = 1; k < left.size(); ++k) {
-      if (left[k].d < left[best].d) best = k;
-    }
-    const engine::Vector2 candidate = left[best].at;
+  std::make_heap(left.begin(), left.end(), triedLater);
+  while (!left.empty()) {
+    std::pop_heap(left.begin(), left.end(), triedLater);
+    const engine::Vector2 candidate = candidateAt(left.back().index);
     if (IsAvailablePosition(myPos, candidate, radius)) return candidate;
-    left.erase(left.begin() + static_cast<std::ptrdiff_t>(best));
-  }
-  std::stable_sort(left.begin(), left.end(), [](const Spot& a, const Spot& b) { return a.d < b.d; });
-  for (const Spot& spot : left) {
-    if (IsAvailablePosition(myPos, spot.at, radius)) return spot.at;
+    left.pop_back();
   }
   return {0, 0};
 }
