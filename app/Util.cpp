@@ -314,8 +314,9 @@ engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine
   // The overlap query is what costs, so the spots are tried nearest first (the earlier spot on a tie)
   // and the first free one is the answer: the same spot a probe of every spot would keep, found with
   // one query where the near side of the ring is free. A distance that is not below the float maximum
-  // never wins, so such spots are not tried. The first few spots usually settle it, so the spots are
-  // kept in a heap and only as many are taken out in order as are probed.
+  // never wins, so such spots are not tried. The nearest spot often settles it, so that one is found
+  // by a plain scan; only when it is taken are the others put in a heap, and only as many taken out in
+  // order as are probed.
   struct Spot {
     float d;
     int32_t index;
@@ -330,6 +331,14 @@ engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine
     const float d = (candidateAt(i) - myPos).sqrMagnitude();
     if (d < std::numeric_limits<float>::max()) left.push_back({d, i});
   }
+  if (left.empty()) return {0, 0};
+  const auto nearest = std::min_element(left.begin(), left.end(),
+                                        [&](const Spot& a, const Spot& b) { return triedLater(b, a); });
+  const engine::Vector2 nearestSpot = candidateAt(nearest->index);
+  if (IsAvailablePosition(myPos, nearestSpot, radius)) return nearestSpot;
+  // The heap orders by the spot's index itself, so where the others stand in the list does not matter.
+  *nearest = left.back();
+  left.pop_back();
   std::make_heap(left.begin(), left.end(), triedLater);
   while (!left.empty()) {
     std::pop_heap(left.begin(), left.end(), triedLater);
