@@ -325,20 +325,28 @@ engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine
   const auto triedLater = [](const Spot& a, const Spot& b) {
     return a.d > b.d || (a.d == b.d && a.index > b.index);
   };
+  // The distances are worked out in one pass without branches; the strict comparison of the scan
+  // keeps the earliest spot of equal distance and never takes one at or above the float maximum.
+  static std::vector<float> distances;
+  distances.resize(static_cast<size_t>(n > 0 ? n : 0));
+  for (int32_t i = 0; i < n; ++i) distances[static_cast<size_t>(i)] = (candidateAt(i) - myPos).sqrMagnitude();
+  int32_t nearest = -1;
+  float nearestD = std::numeric_limits<float>::max();
+  for (int32_t i = 0; i < n; ++i) {
+    if (distances[static_cast<size_t>(i)] < nearestD) {
+      nearest = i;
+      nearestD = distances[static_cast<size_t>(i)];
+    }
+  }
+  if (nearest < 0) return {0, 0};
+  const engine::Vector2 nearestSpot = candidateAt(nearest);
+  if (IsAvailablePosition(myPos, nearestSpot, radius)) return nearestSpot;
   static std::vector<Spot> left;
   left.clear();
   for (int32_t i = 0; i < n; ++i) {
-    const float d = (candidateAt(i) - myPos).sqrMagnitude();
-    if (d < std::numeric_limits<float>::max()) left.push_back({d, i});
+    const float d = distances[static_cast<size_t>(i)];
+    if (i != nearest && d < std::numeric_limits<float>::max()) left.push_back({d, i});
   }
-  if (left.empty()) return {0, 0};
-  const auto nearest = std::min_element(left.begin(), left.end(),
-                                        [&](const Spot& a, const Spot& b) { return triedLater(b, a); });
-  const engine::Vector2 nearestSpot = candidateAt(nearest->index);
-  if (IsAvailablePosition(myPos, nearestSpot, radius)) return nearestSpot;
-  // The heap orders by the spot's index itself, so where the others stand in the list does not matter.
-  *nearest = left.back();
-  left.pop_back();
   std::make_heap(left.begin(), left.end(), triedLater);
   while (!left.empty()) {
     std::pop_heap(left.begin(), left.end(), triedLater);
