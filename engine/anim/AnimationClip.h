@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <any>
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,17 +57,22 @@ class AnimationClip {
    private:
     void SampleSearching(float time, float* out, size_t& segment) const;
     // The values between keys `a` and `b` (a.time <= time < b.time), every lane: each lane rounds as
-    // it would alone.
+    // it would alone. The lanes are one vector so that a sample is a few vector steps: left as four
+    // scalar loops the compiler does not combine them, and a damage number's pop pays that per frame.
+    // Vector operations round each lane exactly as the scalar ones would.
     [[gnu::always_inline]] void Interpolate(const Key& a, const Key& b, float time, float* out) const {
       const float span = b.time - a.time;
       const float s = span > 0.0f ? (time - a.time) / span : 1.0f;
+      Lanes result;
       switch (interpolation) {
         case Interpolation::Constant:
-          for (int i = 0; i < kLanes; ++i) out[i] = a.value[i];
+          result = LoadLanes(a.value);
           break;
-        case Interpolation::Linear:
-          for (int i = 0; i < kLanes; ++i) out[i] = a.value[i] + (b.value[i] - a.value[i]) * s;
+        case Interpolation::Linear: {
+          const Lanes from = LoadLanes(a.value);
+          result = from + (LoadLanes(b.value) - from) * Splat(s);
           break;
+        }
         case Interpolation::Curve: {
           // Cubic Hermite segment with the keys' slopes; the basis is shared by the components.
           const float s2 = s * s, s3 = s2 * s;
@@ -74,11 +80,21 @@ class AnimationClip {
           const float h10 = (s3 - 2 * s2 + s) * span;
           const float h01 = -2 * s3 + 3 * s2;
           const float h11 = (s3 - s2) * span;
-          for (int i = 0; i < kLanes; ++i)
-            out[i] = h00 * a.value[i] + h10 * a.outTangent[i] + h01 * b.value[i] + h11 * b.inTangent[i];
+          result = Splat(h00) * LoadLanes(a.value) + Splat(h10) * LoadLanes(a.outTangent) +
+                   Splat(h01) * LoadLanes(b.value) + Splat(h11) * LoadLanes(b.inTangent);
           break;
         }
       }
+      std::memcpy(out, &result, sizeof result);
+    }
+
+    using Lanes = float __attribute__((vector_size(sizeof(float) * kLanes)));
+    static_assert(kLanes == 4, "Splat spells out four lanes");
+    static Lanes Splat(float v) { return Lanes{v, v, v, v}; }
+    static Lanes LoadLanes(const float (&v)[kLanes]) {
+      Lanes lanes;
+      std::memcpy(&lanes, v, sizeof lanes);
+      return lanes;
     }
   };
   struct Event {

@@ -32,7 +32,9 @@ void TrackEntry::SetTrackTime(float seconds) {
 float TrackEntry::animationTime() const {
   const float duration = animation_->duration;
   if (duration <= 0) return 0;
-  if (loop_) return std::fmod(trackTime_, duration);
+  // Within the first loop the remainder is the time itself: the division is spared, the bits are
+  // the same.
+  if (loop_) return trackTime_ >= 0 && trackTime_ < duration ? trackTime_ : std::fmod(trackTime_, duration);
   return std::min(trackTime_, duration);
 }
 

@@ -398,6 +398,52 @@ TEST(AnimationCurve, ARememberedSegmentSamplesAsASearchDoes) {
   }
 }
 
+TEST(AnimationCurve, EachComponentRoundsAsItsOwnFormula) {
+  // Poses feed seeded scenarios and golden images: however the components are computed together,
+  // each must come out as the same bits as its own scalar formula, in every interpolation.
+  struct Case {
+    const char* interpolation;
+    float (*expected)(const AnimationClip::Key& a, const AnimationClip::Key& b, float t, int lane);
+  };
+  const Case cases[] = {
+      {"constant",
+       [](const AnimationClip::Key& a, const AnimationClip::Key&, float, int i) { return a.value[i]; }},
+      {"linear",
+       [](const AnimationClip::Key& a, const AnimationClip::Key& b, float t, int i) {
+         const float s = (t - a.time) / (b.time - a.time);
+         return a.value[i] + (b.value[i] - a.value[i]) * s;
+       }},
+      {"curve",
+       [](const AnimationClip::Key& a, const AnimationClip::Key& b, float t, int i) {
+         const float span = b.time - a.time;
+         const float s = (t - a.time) / span;
+         const float s2 = s * s, s3 = s2 * s;
+         const float h00 = 2 * s3 - 3 * s2 + 1, h10 = (s3 - 2 * s2 + s) * span;
+         const float h01 = -2 * s3 + 3 * s2, h11 = (s3 - s2) * span;
+         return h00 * a.value[i] + h10 * a.outTangent[i] + h01 * b.value[i] + h11 * b.inTangent[i];
+       }},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    const auto clip =
+        AnimationClip::Parse(std::string(R"({"curves": [{"property": "color", "interpolation": ")") +
+                                 c.interpolation + R"(", "keys": [
+        {"time": 0.1, "value": [0.3, -7.25, 1e-3, 0.9], "out": [2, -1, 0.5, 3]},
+        {"time": 0.37, "value": [1.7, 3.1, -2e-3, 0.1], "in": [-0.75, 4, 1, -2]}]}]})",
+                             "mem.json", error);
+    ASSERT_NE(clip, nullptr) << error;
+    const AnimationClip::CurveData& curve = clip->curves()[0];
+    for (const float t : {0.1000001f, 0.13f, 0.2f, 0.29f, 0.3699999f}) {
+      float sampled[4] = {};
+      curve.Sample(t, sampled);
+      for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(std::bit_cast<uint32_t>(sampled[i]),
+                  std::bit_cast<uint32_t>(c.expected(curve.keys[0], curve.keys[1], t, i)))
+            << c.interpolation << " at " << t << ", component " << i;
+    }
+  }
+}
+
 // An animator samples each curve from the segment it used last; whatever moves the time (a loop
 // wrapping, a seek back, another clip, a clip of no length) must still give the curve's value there.
 TEST_F(Animating, SampledPoseFollowsWrapsSeeksAndClipChanges) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -95,6 +98,17 @@ TEST_F(AnimationStateTest, CompleteOncePerLoop) {
   entry->Complete().Add([&](TrackEntry&) { ++completes; });
   for (int i = 0; i < 190; ++i) state_.Update(1.0f / 60.0f);  // 3.17 s of a 0.5 s loop
   EXPECT_EQ(completes, 6);
+}
+
+TEST_F(AnimationStateTest, ALoopsTimeWrapsAtEveryEnd) {
+  // 0.5 s loop: its end is the next loop's start, in the first loop as in later ones.
+  auto entry = state_.SetAnimation(0, "walk", true);
+  for (const float trackTime : {0.0f, 0.2f, 0.4999999f, 0.5f, 0.7f, 1.0f, 123.45f}) {
+    entry->SetTrackTime(trackTime);
+    EXPECT_EQ(std::bit_cast<uint32_t>(entry->animationTime()),
+              std::bit_cast<uint32_t>(std::fmod(trackTime, 0.5f)))
+        << trackTime;
+  }
 }
 
 // Steps whose stored sum rounds up onto the end still cross it: 0.04 s steps of a 0.6 s play reach
