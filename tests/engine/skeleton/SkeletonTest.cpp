@@ -51,65 +51,43 @@ TEST(SkeletonTest, BoneWorldTransformsFollowParentRotationAndMirroring) {
 TEST(SkeletonTest, RepeatedUpdatesMatchAFreshPoseAfterEveryEdit) {
   const auto rig = skeletontest::LoadRig();
   Skeleton kept(rig);
-  enum Field { kX, kY, kRotation, kScaleX, kScaleY, kSkeletonScaleX, kSkeletonScaleY };
+  using engine::Bone;
+  // A bone's local values, which a fresh skeleton is given too.
+  constexpr float Bone::*kLocal[] = {&Bone::x, &Bone::y, &Bone::rotation, &Bone::scaleX, &Bone::scaleY};
   struct Edit {
-    const char* bone;  // unused for the skeleton's own scale
-    Field field;
+    const char* bone;           // empty: the edit is to the skeleton's own scale
+    float Bone::*boneField;     // set when `bone` is named
+    float Skeleton::*ownField;  // set otherwise
     float value;
   };
   const Edit edits[] = {
-      {"gun_point", kRotation, 30},      // a leaf alone
-      {"gun_point", kRotation, 30},      // the same again: nothing to redo
-      {"arm", kX, 1.5f},                 // a parent moves its children
-      {"hand", kScaleY, 2},              // scale of a middle bone
-      {"root", kRotation, -0.0f},        // -0 and +0 are different bits
-      {"root", kRotation, 0.0f},         //
-      {"", kSkeletonScaleX, -1},         // mirroring reaches every bone
-      {"", kSkeletonScaleY, 0.5f},       //
-      {"hand", kY, 0.25f},               //
-      {"arm", kScaleX, 0.0f},            // a degenerate parent
-      {"arm", kScaleX, 1},               // and back
-      {"", kSkeletonScaleX, 1},          //
-      {"gun_point", kX, std::nanf("")},  // a NaN is recomputed as it comes
+      {"gun_point", &Bone::rotation, nullptr, 30},      // a leaf alone
+      {"gun_point", &Bone::rotation, nullptr, 30},      // the same again: nothing to redo
+      {"arm", &Bone::x, nullptr, 1.5f},                 // a parent moves its children
+      {"hand", &Bone::scaleY, nullptr, 2},              // scale of a middle bone
+      {"root", &Bone::rotation, nullptr, -0.0f},        // -0 and +0 are different bits
+      {"root", &Bone::rotation, nullptr, 0.0f},         //
+      {"", nullptr, &Skeleton::scaleX, -1},             // mirroring reaches every bone
+      {"", nullptr, &Skeleton::scaleY, 0.5f},           //
+      {"hand", &Bone::y, nullptr, 0.25f},               //
+      {"arm", &Bone::scaleX, nullptr, 0.0f},            // a degenerate parent
+      {"arm", &Bone::scaleX, nullptr, 1},               // and back
+      {"", nullptr, &Skeleton::scaleX, 1},              //
+      {"gun_point", &Bone::x, nullptr, std::nanf("")},  // a NaN is recomputed as it comes
   };
   kept.UpdateWorldTransform();
-  for (const Edit& e : edits) {
-    engine::Bone* bone = kept.FindBone(e.bone);
-    switch (e.field) {
-      case kX:
-        bone->x = e.value;
-        break;
-      case kY:
-        bone->y = e.value;
-        break;
-      case kRotation:
-        bone->rotation = e.value;
-        break;
-      case kScaleX:
-        bone->scaleX = e.value;
-        break;
-      case kScaleY:
-        bone->scaleY = e.value;
-        break;
-      case kSkeletonScaleX:
-        kept.scaleX = e.value;
-        break;
-      case kSkeletonScaleY:
-        kept.scaleY = e.value;
-        break;
-    }
+  for (size_t step = 0; step < std::size(edits); ++step) {
+    const Edit& e = edits[step];
+    if (e.boneField)
+      kept.FindBone(e.bone)->*e.boneField = e.value;
+    else
+      kept.*e.ownField = e.value;
     kept.UpdateWorldTransform();
     Skeleton fresh(rig);
     fresh.scaleX = kept.scaleX;
     fresh.scaleY = kept.scaleY;
     for (size_t i = 0; i < kept.bones().size(); ++i) {
-      const engine::Bone& k = kept.bones()[i];
-      engine::Bone& f = fresh.bones()[i];
-      f.x = k.x;
-      f.y = k.y;
-      f.rotation = k.rotation;
-      f.scaleX = k.scaleX;
-      f.scaleY = k.scaleY;
+      for (float Bone::*field : kLocal) fresh.bones()[i].*field = kept.bones()[i].*field;
     }
     fresh.UpdateWorldTransform();
     const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
@@ -120,7 +98,7 @@ TEST(SkeletonTest, RepeatedUpdatesMatchAFreshPoseAfterEveryEdit) {
       const float freshValues[] = {f.a(), f.b(), f.c(), f.d(), f.worldX(), f.worldY()};
       for (size_t v = 0; v < std::size(keptValues); ++v)
         EXPECT_EQ(bits(keptValues[v]), bits(freshValues[v]))
-            << "after setting " << e.field << " of '" << e.bone << "' to " << e.value << ": bone " << k.name()
+            << "after edit " << step << " (to " << e.value << " on '" << e.bone << "'): bone " << k.name()
             << " value " << v;
     }
   }
