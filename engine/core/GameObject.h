@@ -31,6 +31,8 @@ class GameObject final : public Object {
   bool activeInHierarchy() const { return activeInHierarchy_; }
   void SetActive(bool active);
   int layer() const { return layer_; }
+  // Asks the cache for the layer ahead of a walk over many objects that reads each one's layer.
+  void PrefetchLayer() const { __builtin_prefetch(&layer_); }
   void SetLayer(int layer) { layer_ = layer; }
   const std::string& tag() const { return tag_; }
   void SetTag(std::string tag) { tag_ = std::move(tag); }

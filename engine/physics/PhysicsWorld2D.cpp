@@ -278,13 +278,11 @@ void PrefetchRange(const void* p, size_t from, size_t to) {
 void PrefetchBody(const Body2D& body) {
   PrefetchRange(&body, 0, offsetof(Body2D, scale) + sizeof(Vector2));
 }
-// Where the step's reads of an object (its layer) and of a transform (its stale bits, world position,
-// rotation and scale) lie in those classes. A guess that goes stale costs only speed.
-constexpr size_t kObjectLayerAt = 0x50;
-constexpr size_t kTransformReadsFrom = 0x60, kTransformReadsTo = 0x100;
+// What the step reads of a body's object (its layer) and transform (its stale bits, world position,
+// rotation and scale: the whole of a transform is a few cache lines).
 void PrefetchBodyParts(const Body2D& body) {
-  __builtin_prefetch(reinterpret_cast<const char*>(body.object) + kObjectLayerAt);
-  PrefetchRange(body.transform, kTransformReadsFrom, kTransformReadsTo);
+  body.object->PrefetchLayer();
+  PrefetchRange(body.transform, 0, sizeof(Transform));
   if (!body.proxies.empty()) __builtin_prefetch(body.proxies.data());
 }
 
