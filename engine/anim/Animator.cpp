@@ -47,7 +47,16 @@ class AnimatorService final : public EngineService {
     const float scaled = Time::deltaTime();
     const float unscaled = Time::unscaledDeltaTime();
     const size_t n = animators_.size();  // animators enabled during the pass start next frame
+    // The animators, their layers and the objects they write are scattered over the heap and each is
+    // read once a pass: they are fetched ahead in three steps (the handle, then the layers, then the
+    // clips, curves and targets), so the pass does not wait on each in turn.
+    constexpr size_t kAhead = 4;
     for (size_t i = 0; i < n; ++i) {
+      if (i + 3 * kAhead < n) animators_[i + 3 * kAhead].Prefetch();
+      if (i + 2 * kAhead < n)
+        if (const Animator* ahead = animators_[i + 2 * kAhead].get()) ahead->PrefetchLayers();
+      if (i + kAhead < n)
+        if (const Animator* ahead = animators_[i + kAhead].get()) ahead->PrefetchBindings();
       // The list holds exactly the animators that are active and enabled: OnDisable takes one out at
       // once (its slot goes null), so the pass reads no game object to ask.
       Animator* a = animators_[i].get();
@@ -71,6 +80,22 @@ class AnimatorService final : public EngineService {
   std::vector<Ref<Animator>> animators_;
   size_t holes_ = 0;  // left by Remove since the list last closed up
 };
+
+void Animator::PrefetchLayers() const {
+  const char* from = reinterpret_cast<const char*>(layers_.data());
+  const char* to = reinterpret_cast<const char*>(layers_.data() + layers_.size());
+  for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
+}
+
+void Animator::PrefetchBindings() const {
+  for (const Layer& layer : layers_) {
+    __builtin_prefetch(layer.clip);
+    for (const Binding& b : layer.bindings) {
+      __builtin_prefetch(b.curve);
+      b.target.Prefetch();
+    }
+  }
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
   ++layout_;

@@ -85,6 +85,10 @@ class Animator : public Behaviour {
     uint64_t playSerial = 0;
     std::vector<Binding> bindings;
   };
+  // Ask the cache ahead of a pass over many animators for what Advance reads: the layers, then (once
+  // those are in) their clips, curves and written objects.
+  void PrefetchLayers() const;
+  void PrefetchBindings() const;
   Layer& LayerAt(int layer);
   void Bind(Layer& layer);
   // Writes the layer's pose at its time; false when a write's callback stopped the animator or took

@@ -40,6 +40,8 @@ class AnimatorBindings {
         setter_(values, count);
       }
     }
+    // Asks the cache for the written object ahead of a pass over many animators.
+    void Prefetch() const { object_.Prefetch(); }
     // True when a write may run other code (a setter, an activation), which may stop the animator.
     bool mayCallBack() const { return callsBack_; }
 

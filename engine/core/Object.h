@@ -97,6 +97,12 @@ class Ref {
 
   // The object, or null once it was destroyed.
   T* get() const { return life_ && life_->object ? ptr_ : nullptr; }
+  // Asks the cache for the object and its liveness ahead of a walk over many handles. Reads neither,
+  // so it is safe on a handle whose object is gone.
+  void Prefetch() const {
+    __builtin_prefetch(life_);
+    __builtin_prefetch(ptr_);
+  }
   explicit operator bool() const { return get() != nullptr; }
   T* operator->() const { return get(); }
   T& operator*() const { return *get(); }

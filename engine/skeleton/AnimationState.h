@@ -141,6 +141,13 @@ class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
 // comes from inside a handler.
 class AnimationState {
  public:
+  // Asks the cache for the tracks' entries ahead of a pass over many states.
+  void PrefetchForUpdate() const {
+    __builtin_prefetch(&tracks_);
+    for (const auto& track : tracks_)
+      if (track) __builtin_prefetch(track.get());
+  }
+
   static constexpr int kTrackCount = 4;
 
   explicit AnimationState(std::shared_ptr<const SkeletonData> data);

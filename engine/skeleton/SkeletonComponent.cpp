@@ -72,6 +72,28 @@ void SkeletonComponent::UpdateAnimation(float deltaSeconds, const std::optional<
   ApplyState();
 }
 
+namespace {
+// Every cache line holding a byte of [from, to).
+void PrefetchBetween(const void* from, const void* to) {
+  const char* end = static_cast<const char*>(to);
+  for (const char* at = static_cast<const char*>(from); at < end; at += 64) __builtin_prefetch(at);
+  __builtin_prefetch(end - 1);
+}
+}  // namespace
+
+void SkeletonComponent::PrefetchForUpdate() const {
+  PrefetchBetween(this, this + 1);
+}
+
+void SkeletonComponent::PrefetchPartsForUpdate() const {
+  if (!skeleton_) return;
+  state_->PrefetchForUpdate();
+  __builtin_prefetch(skeleton_.get());
+  __builtin_prefetch(&skeleton_->scaleX);
+  __builtin_prefetch(skeleton_->bones().data());
+  PrefetchBetween(&transform(), &transform() + 1);
+}
+
 void SkeletonComponent::ApplyState() {
   if (!skeleton_) return;
   // The pose left for later first, so that Apply starts from the bones as they would have been.

@@ -119,6 +119,11 @@ class SkeletonComponent : public Renderer {
   // Seconds of the frame this component advances by (scaled time; the UI variant may use unscaled).
   virtual float FrameDelta() const;
 
+  // Ask the cache ahead of a pass over many skeletons for what UpdateAnimation reads first: this
+  // component's own fields, then (once those are in) its state, skeleton and transform.
+  void PrefetchForUpdate() const;
+  void PrefetchPartsForUpdate() const;
+
  protected:
   void Awake() override;
   void OnEnable() override;
