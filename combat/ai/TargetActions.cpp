@@ -48,10 +48,13 @@ struct RingKeyHash {
   // -0 and +0 compare equal, so both hash as +0.
   static uint64_t Bits(float f) { return f == 0.0f ? 0u : std::bit_cast<uint32_t>(f); }
   size_t operator()(const RingKey& k) const {
-    uint64_t h = reinterpret_cast<uintptr_t>(k.candidate);
-    h ^= (Bits(k.ring) << 32 | Bits(k.radius)) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 29;
-    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull);
+    // The table takes the low bits, and the candidates' addresses share theirs (actors of one kind
+    // are blocks of one size class), as a pack's searchers share the ring and the radius: every bit
+    // of the key is folded into the low ones, or the keys of a step pile up in a few long runs.
+    uint64_t h = reinterpret_cast<uintptr_t>(k.candidate) ^ (Bits(k.ring) << 32 | Bits(k.radius));
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(h ^ (h >> 31));
   }
 };
 constexpr float kRingAnswerSeconds = 0.1f;
