@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "actors/ActorViewModel.h"
@@ -175,6 +176,19 @@ inline void FindTargetAction::Offer(const ActorViewRef& targetView) {
   Consider(targetView, *candidate, d2);
 }
 
+void FindTargetAction::OfferAll(const IActorFactory& factory) {
+  const engine::ReadOnlyReactiveCollection<ActorViewRef>& views = factory.ActorViews();
+  const std::span<const IActorFactory::SearchRow> rows = factory.SearchRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    // A row holds the position the candidate still has, so out of range there is out of range now.
+    // The rest, and a view unbound when the rows were made, are offered as they are now.
+    const IActorFactory::SearchRow& row = rows[i];
+    if (row.candidate != nullptr && SquaredDistance(_search.own, row.position) > _search.detectRange)
+      continue;
+    Offer(views[static_cast<int>(i)]);
+  }
+}
+
 void FindTargetAction::Consider(const ActorViewRef& targetView, const IActorViewModel& candidate, float d2) {
   const ActorSearchFields& fields = candidate.SearchFields();
   if (fields.state == ActorState::Dead) return;
@@ -231,7 +245,7 @@ bool FindEnemyAction::Execute() {
   const UnitManager* unitManager = UnitManager::Instance();
   for (const std::shared_ptr<IActorFactory>& factory : unitManager->ActiveFactories) {
     if (!factory || factory.get() == OwnFactory()) continue;
-    for (const ActorViewRef& view : factory->ActorViews()) Offer(view);
+    OfferAll(*factory);
   }
   for (const ActorViewRef& view : unitManager->ActiveBuildings) Offer(view);
   return FindTargetAction::Execute();
@@ -242,7 +256,7 @@ bool FindPlayerAction::Execute() {
   const UnitManager* unitManager = UnitManager::Instance();
   const std::shared_ptr<IActorFactory>& squad = unitManager->PlayerFactory;
   if (squad) {
-    for (const ActorViewRef& view : squad->ActorViews()) Offer(view);
+    OfferAll(*squad);
     if (const auto* playerFactory = dynamic_cast<const ::PlayerFactory*>(squad.get())) {
       for (const ActorViewRef& view : playerFactory->ActorAIView()) {
         const IActorViewModel* helper = view ? view->ActorViewModel().get() : nullptr;
