@@ -105,6 +105,7 @@ void ActorFactory::StopFactory() {
     if (view) view->Dispose();
     _stoppedViews.push_back(view);
     _actorView.RemoveAt(i);
+    ++_livingVersion;
   }
 }
 
@@ -142,7 +143,10 @@ void ActorFactory::UpdatePower() {
 }
 
 void ActorFactory::RemoveActor(int index) {
-  if (index >= 0 && index < _actorView.Count()) _actorView.RemoveAt(index);
+  if (index >= 0 && index < _actorView.Count()) {
+    _actorView.RemoveAt(index);
+    ++_livingVersion;
+  }
 }
 
 void ActorFactory::Dead(const ActorViewRef& deadView) {
@@ -152,6 +156,22 @@ void ActorFactory::Dead(const ActorViewRef& deadView) {
 engine::ReactiveProperty<int>& ActorFactory::Power() {
   if (!_power) _power = std::make_unique<engine::ReactiveProperty<int>>(0);
   return *_power;
+}
+
+std::span<const IActorFactory::SearchRow> ActorFactory::SearchRows() const {
+  // Every search of a frame reads the same list: its positions are gathered once, not once a search.
+  const uint64_t writes = IActorViewModel::SearchPositionWrites();
+  if (_searchRowsVersion != _livingVersion || _searchRowsWrites != writes) {
+    _searchRows.resize(static_cast<size_t>(_actorView.Count()));
+    for (int i = 0; i < _actorView.Count(); ++i) {
+      const IActorViewModel* candidate = ViewModelOf(_actorView[i]).get();
+      _searchRows[static_cast<size_t>(i)] = {
+          candidate ? candidate->SearchFields().position : engine::Vector2(), candidate};
+    }
+    _searchRowsVersion = _livingVersion;
+    _searchRowsWrites = writes;
+  }
+  return _searchRows;
 }
 
 int ActorFactory::TreeSlotOf(const ActorViewModelPtr& viewModel) {
@@ -250,6 +270,7 @@ void ActorFactory::Dispose() {
   StopBt();
   for (int i = _actorView.Count() - 1; i >= 0; --i) DestroyAndRelease(_actorView[i]);
   _actorView.Dispose();
+  ++_livingVersion;
   for (int i = _deadActor.Count() - 1; i >= 0; --i) DestroyAndRelease(_deadActor[i]);
   _deadActor.Dispose();
   for (auto it = _stoppedViews.rbegin(); it != _stoppedViews.rend(); ++it) DestroyAndRelease(*it);
@@ -258,6 +279,7 @@ void ActorFactory::Dispose() {
     _power.reset();
   }
   _actorView.Clear();
+  ++_livingVersion;
   _deadActor.Clear();
   _stoppedViews.clear();
   _activeActor.clear();

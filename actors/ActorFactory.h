@@ -52,6 +52,7 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   ActorViewModelPtr ShareTarget() const override;
   void DebugActiveActor() {}
   const engine::ReadOnlyReactiveCollection<ActorViewRef>& ActorViews() const override { return _actorView; }
+  std::span<const SearchRow> SearchRows() const override;
   const engine::ReadOnlyReactiveCollection<ActorViewRef>& DeadViews() const { return _deadActor; }
   int AliveActorCount() const override { return _actorView.Count(); }
   int DeadActorCount() const override { return _deadActor.Count(); }
@@ -73,10 +74,17 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   // The scope's resolver for the current call; null once the scope is disposed.
   engine::IObjectResolver* Container() const { return _container.get(); }
   engine::Transform* WorldUICanvas() const;
-  void AddLivingView(const ActorViewRef& view) { _actorView.Add(view); }
+  void AddLivingView(const ActorViewRef& view) {
+    _actorView.Add(view);
+    ++_livingVersion;
+  }
   // A dead view that went back to its pool leaves the dead list.
   void RemoveDeadView(const ActorViewRef& view) { _deadActor.Remove(view); }
-  engine::ReactiveCollection<ActorViewRef>& LivingList() { return _actorView; }
+  // Counted as a change of the list: the caller may change it.
+  engine::ReactiveCollection<ActorViewRef>& LivingList() {
+    ++_livingVersion;
+    return _actorView;
+  }
   engine::ReactiveCollection<ActorViewRef>& DeadList() { return _deadActor; }
   UnitManager* GetUnitManager() const { return _unitManager.get(); }
   std::vector<ActorViewModelPtr>& ActiveActors() { return _activeActor; }
@@ -98,6 +106,12 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   std::vector<ActorViewModelPtr> _activeActor;
   std::optional<engine::CancellationTokenSource> _btCts;
   std::unique_ptr<engine::ReactiveProperty<int>> _power;
+  // Raised at every change of the living list; the search rows are made again when it or the count
+  // of position writes moved on.
+  uint64_t _livingVersion = 0;
+  mutable std::vector<SearchRow> _searchRows;
+  mutable uint64_t _searchRowsVersion = ~uint64_t{0};
+  mutable uint64_t _searchRowsWrites = ~uint64_t{0};
   std::unordered_map<const IActorViewModel*, int> _treeSlots;
   int _nextTreeSlot = 0;
   int _id = 1;

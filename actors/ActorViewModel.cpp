@@ -1,5 +1,7 @@
 #include "actors/ActorViewModel.h"
 
+#include <atomic>
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -18,7 +20,7 @@ ActorViewModel::ActorViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr
     : _actorModel(std::move(model)),
       _actorFactory(std::move(actorFactory)),
       _actorCts(TimeManager::GetCancellationTokenSource()) {
-  _searchFields.position = _actorModel->Position().Value();
+  SetSearchPosition(_actorModel->Position().Value());
   _searchFields.state = _actorModel->State().Value();
   _searchFields.team = _actorModel->Team();
 }
@@ -26,6 +28,21 @@ ActorViewModel::ActorViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr
 ActorViewModel::~ActorViewModel() {
   // Routines still bound to the actor end now; they find the actor gone and touch nothing.
   if (_actorCts) TimeManager::StopTimer(*_actorCts);
+}
+
+namespace {
+
+std::atomic<uint64_t> searchPositionWrites{0};
+
+}  // namespace
+
+uint64_t IActorViewModel::SearchPositionWrites() {
+  return searchPositionWrites.load(std::memory_order_relaxed);
+}
+
+void IActorViewModel::SetSearchPosition(engine::Vector2 position) {
+  _searchFields.position = position;
+  searchPositionWrites.fetch_add(1, std::memory_order_relaxed);
 }
 
 namespace {
@@ -52,8 +69,7 @@ engine::Vector2 ActorViewModel::Position() const {
 // Both setters store what the property will hold (an equal value keeps the old one, as the property
 // does) before the property announces it, so observers reading the actor see the new value.
 void ActorViewModel::SetPosition(engine::Vector2 position) {
-  if (!engine::ValueEquals<engine::Vector2>()(_searchFields.position, position))
-    _searchFields.position = position;
+  if (!engine::ValueEquals<engine::Vector2>()(_searchFields.position, position)) SetSearchPosition(position);
   _actorModel->Position().SetValue(position);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 
 #include "actors/IActorView.h"
@@ -24,6 +25,14 @@ class IActorFactory {
   virtual bool RemoveActiveActor(const ActorViewModelPtr& actorViewModel) = 0;
   virtual ActorViewModelPtr ShareTarget() const = 0;
   virtual const engine::ReadOnlyReactiveCollection<ActorViewRef>& ActorViews() const = 0;
+  // What a search's distance test reads of each living view, in the order of ActorViews: the actor
+  // the view was bound to (null for none) and that actor's position, as of the latest change of the
+  // list or of any actor's position. A search re-reads everything of an entry it goes on with.
+  struct SearchRow {
+    engine::Vector2 position;
+    const IActorViewModel* candidate = nullptr;
+  };
+  virtual std::span<const SearchRow> SearchRows() const = 0;
   virtual int AliveActorCount() const = 0;
   virtual int DeadActorCount() const = 0;
   virtual engine::ReactiveProperty<int>& Power() = 0;

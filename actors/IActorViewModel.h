@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "combat/CombatTypes.h"
@@ -34,6 +35,9 @@ class IActorViewModel {
 
   // Read without a virtual call; the same values as Position(), State(), Team() and Radius().
   const ActorSearchFields& SearchFields() const { return _searchFields; }
+  // How many times any actor's search position has been written: a copy of positions taken at one
+  // count still holds while the count stays.
+  static uint64_t SearchPositionWrites();
 
   virtual std::string Key() const = 0;
   virtual int ID() const = 0;
@@ -104,6 +108,8 @@ class IActorViewModel {
   virtual void Destroy() = 0;
 
  protected:
-  // Written by the implementation only, at each write of the value it mirrors.
+  // Written by the implementation only, at each write of the value it mirrors; the position through
+  // SetSearchPosition, which counts the write.
   ActorSearchFields _searchFields;
+  void SetSearchPosition(engine::Vector2 position);
 };

@@ -46,6 +46,25 @@ namespace {
 
 constexpr float kDegToRad = 0.017453292f;
 constexpr float kTwoPi = 6.2831855f;
+constexpr float kPi = 3.1415927f;
+constexpr float kHalfPi = 1.5707964f;
+
+// The angle of v from the +x axis in [0, 2pi], within about 1e-5 of the exact one: a polynomial on the
+// first octant, mirrored into the others. For where a ring search starts, whose answer does not
+// depend on the start, this is close enough, and far cheaper than the library's exact angle.
+float ApproximateAngle(engine::Vector2 v) {
+  const float ax = std::fabs(v.x);
+  const float ay = std::fabs(v.y);
+  const float hi = std::max(ax, ay);
+  if (hi == 0.0f) return 0.0f;
+  const float t = std::min(ax, ay) / hi;
+  const float s = t * t;
+  float angle = ((-0.0464964749f * s + 0.15931422f) * s - 0.327622764f) * s * t + t;
+  if (ay > ax) angle = kHalfPi - angle;
+  if (v.x < 0.0f) angle = kPi - angle;
+  if (v.y < 0.0f) angle = kTwoPi - angle;
+  return angle;
+}
 
 // The directions of the spots of a ring of `count` spots, spot 0 at angle 0: the same for every ring
 // of that count, and the trees ask about rings of a few counts many times a step. A count above the
@@ -59,6 +78,8 @@ class RingDirections {
     if (_kept) return (*_kept)[static_cast<size_t>(i)];
     return Direction(_count, i);
   }
+  // The kept directions in order, or null for a count that is worked out on every call.
+  const engine::Vector2* KeptData() const { return _kept ? _kept->data() : nullptr; }
 
  private:
   static constexpr int32_t kMaxKept = 512;
@@ -68,7 +89,14 @@ class RingDirections {
   }
   static const std::vector<engine::Vector2>& Kept(int32_t count) {
     static std::unordered_map<int32_t, std::vector<engine::Vector2>> kept;
+    // A unit's searches ask about the same ring over and over: the last count is looked up once. The
+    // table's entries never move, so the kept reference stays good.
+    static int32_t lastCount = -1;
+    static const std::vector<engine::Vector2>* last = nullptr;
+    if (count == lastCount) return *last;
     auto [at, added] = kept.try_emplace(count);
+    lastCount = count;
+    last = &at->second;
     if (added) {
       at->second.reserve(static_cast<size_t>(count));
       for (int32_t i = 0; i < count; ++i) at->second.push_back(Direction(count, i));
@@ -325,11 +353,22 @@ engine::Vector2 Util::FindClosestAvailablePosition(engine::Vector2 myPos, engine
   const auto triedLater = [](const Spot& a, const Spot& b) {
     return a.d > b.d || (a.d == b.d && a.index > b.index);
   };
-  // The distances are worked out in one pass without branches; the strict comparison of the scan
+  // The distances are worked out in one pass without branches, over plain arrays for the kept
+  // directions so that the loop runs several spots per instruction; the strict comparison of the scan
   // keeps the earliest spot of equal distance and never takes one at or above the float maximum.
   static std::vector<float> distances;
   distances.resize(static_cast<size_t>(n > 0 ? n : 0));
-  for (int32_t i = 0; i < n; ++i) distances[static_cast<size_t>(i)] = (candidateAt(i) - myPos).sqrMagnitude();
+  if (const engine::Vector2* kept = directions.KeptData()) {
+    float* const out = distances.data();
+    for (int32_t i = 0; i < n; ++i) {
+      const engine::Vector2 d = kept[i];
+      const engine::Vector2 candidate{targetPos.x + dist * d.x, targetPos.y + dist * d.y};
+      out[i] = (candidate - myPos).sqrMagnitude();
+    }
+  } else {
+    for (int32_t i = 0; i < n; ++i)
+      distances[static_cast<size_t>(i)] = (candidateAt(i) - myPos).sqrMagnitude();
+  }
   int32_t nearest = -1;
   float nearestD = std::numeric_limits<float>::max();
   for (int32_t i = 0; i < n; ++i) {
@@ -365,11 +404,10 @@ bool Util::HasAvailablePosition(engine::Vector2 myPos, engine::Vector2 targetPos
   // Whether some spot is free does not depend on the order of the probes, so they begin where the
   // caller expects a free spot soonest, and the ring is walked round once in its own order from there.
   const engine::Vector2 toFirst = start == RingStart::FarSide ? targetPos - myPos : myPos - targetPos;
-  float angle = std::atan2(toFirst.y, toFirst.x);
-  if (angle < 0.0f) angle += kTwoPi;
+  const float angle = ApproximateAngle(toFirst);
   int32_t first = 0;
   if (std::isfinite(angle)) {
-    first = static_cast<int32_t>(std::lround(angle / kTwoPi * static_cast<float>(n)));
+    first = static_cast<int32_t>(angle / kTwoPi * static_cast<float>(n) + 0.5f);
     first = first >= n || first < 0 ? 0 : first;
   }
   for (int32_t k = 0; k < n; ++k) {

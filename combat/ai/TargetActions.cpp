@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "actors/ActorViewModel.h"
@@ -48,10 +49,13 @@ struct RingKeyHash {
   // -0 and +0 compare equal, so both hash as +0.
   static uint64_t Bits(float f) { return f == 0.0f ? 0u : std::bit_cast<uint32_t>(f); }
   size_t operator()(const RingKey& k) const {
-    uint64_t h = reinterpret_cast<uintptr_t>(k.candidate);
-    h ^= (Bits(k.ring) << 32 | Bits(k.radius)) * 0x9E3779B97F4A7C15ull;
-    h ^= h >> 29;
-    return static_cast<size_t>(h * 0xBF58476D1CE4E5B9ull);
+    // The table takes the low bits, and the candidates' addresses share theirs (actors of one kind
+    // are blocks of one size class), as a pack's searchers share the ring and the radius: every bit
+    // of the key is folded into the low ones, or the keys of a step pile up in a few long runs.
+    uint64_t h = reinterpret_cast<uintptr_t>(k.candidate) ^ (Bits(k.ring) << 32 | Bits(k.radius));
+    h = (h ^ (h >> 30)) * 0xBF58476D1CE4E5B9ull;
+    h = (h ^ (h >> 27)) * 0x94D049BB133111EBull;
+    return static_cast<size_t>(h ^ (h >> 31));
   }
 };
 constexpr float kRingAnswerSeconds = 0.1f;
@@ -172,6 +176,19 @@ inline void FindTargetAction::Offer(const ActorViewRef& targetView) {
   Consider(targetView, *candidate, d2);
 }
 
+void FindTargetAction::OfferAll(const IActorFactory& factory) {
+  const engine::ReadOnlyReactiveCollection<ActorViewRef>& views = factory.ActorViews();
+  const std::span<const IActorFactory::SearchRow> rows = factory.SearchRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    // A row holds the position the candidate still has, so out of range there is out of range now.
+    // The rest, and a view unbound when the rows were made, are offered as they are now.
+    const IActorFactory::SearchRow& row = rows[i];
+    if (row.candidate != nullptr && SquaredDistance(_search.own, row.position) > _search.detectRange)
+      continue;
+    Offer(views[static_cast<int>(i)]);
+  }
+}
+
 void FindTargetAction::Consider(const ActorViewRef& targetView, const IActorViewModel& candidate, float d2) {
   const ActorSearchFields& fields = candidate.SearchFields();
   if (fields.state == ActorState::Dead) return;
@@ -228,7 +245,7 @@ bool FindEnemyAction::Execute() {
   const UnitManager* unitManager = UnitManager::Instance();
   for (const std::shared_ptr<IActorFactory>& factory : unitManager->ActiveFactories) {
     if (!factory || factory.get() == OwnFactory()) continue;
-    for (const ActorViewRef& view : factory->ActorViews()) Offer(view);
+    OfferAll(*factory);
   }
   for (const ActorViewRef& view : unitManager->ActiveBuildings) Offer(view);
   return FindTargetAction::Execute();
@@ -239,7 +256,7 @@ bool FindPlayerAction::Execute() {
   const UnitManager* unitManager = UnitManager::Instance();
   const std::shared_ptr<IActorFactory>& squad = unitManager->PlayerFactory;
   if (squad) {
-    for (const ActorViewRef& view : squad->ActorViews()) Offer(view);
+    OfferAll(*squad);
     if (const auto* playerFactory = dynamic_cast<const ::PlayerFactory*>(squad.get())) {
       for (const ActorViewRef& view : playerFactory->ActorAIView()) {
         const IActorViewModel* helper = view ? view->ActorViewModel().get() : nullptr;

@@ -28,6 +28,9 @@ class FindTargetAction : public ActorNode {
   // CheckTarget as the searches' loops call it: the distance test that every candidate takes is
   // inlined there (defined beside them).
   inline void Offer(const ActorViewRef& targetView);
+  // Offer for every living view of `factory`, in its order; the distance test that most of them fail
+  // reads the factory's search rows instead of each view and actor.
+  void OfferAll(const IActorFactory& factory);
 
  private:
   // Whether some spot on the ring of `ring` around the candidate is free for a body of `radius`.

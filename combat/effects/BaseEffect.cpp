@@ -2,11 +2,12 @@
 
 #include "app/Pool.h"
 #include "app/PoolManager.h"
-#include "app/TimeManager.h"
+#include "app/Util.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/task/Tasks.h"
 #include "tables/TableEffectData.h"
 
 namespace {
@@ -14,6 +15,17 @@ bool HasParameter(const Tamborel::Table::TableEffectData& row, EffectParameter b
   return (static_cast<int>(row.Parameter) & static_cast<int>(bit)) != 0;
 }
 }  // namespace
+
+// Every hit starts an effect, so its lifetime is one plain wait: no cancellation source and no
+// callback object per start. A stopped or restarted lifetime is not cancelled but outdated (the
+// effect's number moved on), and its wait then ends without touching the effect.
+struct BaseEffectLifetime {
+  static engine::Task<> Run(engine::Ref<BaseEffect> self, uint32_t number, int32_t ms) {
+    co_await engine::Delay(ms);
+    BaseEffect* effect = self.get();
+    if (effect != nullptr && effect->_lifeNumber == number) effect->Dispose();
+  }
+};
 
 void BaseEffect::SetMainFx(engine::ParticleSystem* mainFx) {
   _mainFx = mainFx;
@@ -30,7 +42,6 @@ void BaseEffect::StartEffect(const EffectSkillData& request) {
   }
   const auto& row = *request.EffectData;
   StopTimer();
-  _cts = TimeManager::GetCancellationTokenSource();
   engine::ParticleSystem* fx = _mainFx.get();
   if (fx != nullptr) fx->Play();
   transform().SetLocalRotation(engine::Quaternion::identity());
@@ -46,20 +57,7 @@ void BaseEffect::StartEffect(const EffectSkillData& request) {
     transform().SetLocalRotation(engine::Quaternion::Euler(0.0f, 0.0f, request.Angle));
   }
   _lifetime = lifetime;
-  const engine::Ref<BaseEffect> self(this);
-  TimeManager::StartTimer(
-      lifetime,
-      [self] {
-        if (BaseEffect* effect = self.get()) effect->Dispose();
-      },
-      _cts->Token());
-}
-
-void BaseEffect::StopTimer() {
-  if (!_cts) return;
-  engine::CancellationTokenSource cts = *_cts;
-  _cts.reset();
-  TimeManager::StopTimer(cts);
+  BaseEffectLifetime::Run(engine::Ref<BaseEffect>(this), _lifeNumber, Util::GetDelay(lifetime)).Forget();
 }
 
 void BaseEffect::Dispose() {

@@ -1,9 +1,8 @@
 #pragma once
-#include <optional>
+#include <cstdint>
 #include <vector>
 
 #include "combat/EffectSkillData.h"
-#include "engine/core/Cancellation.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -28,10 +27,15 @@ class BaseEffect : public engine::Behaviour {
   void OnDisable() override;
 
  private:
-  void StopTimer();
+  friend struct BaseEffectLifetime;
+
+  // Ends the running lifetime: its wait, when it falls due, finds a newer number and does nothing.
+  void StopTimer() { ++_lifeNumber; }
 
   engine::Ref<engine::ParticleSystem> _mainFx;
-  std::optional<engine::CancellationTokenSource> _cts;
+  // Counts the starts and stops of the lifetime; a lifetime's wait ends the effect only while the
+  // number is still the one of its start.
+  uint32_t _lifeNumber = 0;
   float _lifetime = 0.0f;
 };
 

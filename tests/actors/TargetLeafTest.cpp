@@ -89,6 +89,24 @@ TEST_F(TargetLeafTest, DetectionRangeIsInclusiveAndTiesGoToTheFirstOffered) {
   EXPECT_EQ(shooter->TargetCnt(), 3);
 }
 
+// A spawner's positions are read from rows kept between searches: moves and changes of the list
+// between two searches of one frame are seen by the second.
+TEST_F(TargetLeafTest, ASearchSeesMovesAndListChangesSinceTheLastOne) {
+  const auto near = AddMonster({1.0f, 0.0f});
+  const auto far = AddMonster({20.0f, 0.0f});
+  ASSERT_TRUE(Find());
+  EXPECT_EQ(shooter->Target(), near);
+  near->SetPosition({30.0f, 0.0f});  // out of detection range
+  far->SetPosition({2.0f, 0.0f});    // into it
+  ASSERT_TRUE(Find());
+  EXPECT_EQ(shooter->Target(), far);
+  EXPECT_EQ(shooter->TargetCnt(), 1);
+  spawner->RemoveActor(1);  // the one in range leaves the list
+  EXPECT_FALSE(Find());
+  EXPECT_EQ(shooter->Target(), nullptr);
+  EXPECT_EQ(shooter->TargetCnt(), 0);
+}
+
 TEST_F(TargetLeafTest, AReachableCandidateWinsOverANearerBlockedOne) {
   const auto blocked = AddMonster({-4.0f, 0.0f}, true);
   ASSERT_TRUE(Find());

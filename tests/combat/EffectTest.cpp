@@ -81,6 +81,26 @@ TEST_F(EffectTest, LifetimeScaleAndRotationFollowTheRowAndTheRequest) {
   EXPECT_EQ(Active(), 0u);
 }
 
+TEST_F(EffectTest, AnEndedOrRestartedLifetimeNoLongerEndsTheEffect) {
+  // Returned early and taken again for a longer life: the first life's end (2 s) passes it by.
+  BaseEffect* reused = Take("Hit000001");
+  reused->StartEffect(EffectSkillData(Row("Loop"), 0.0f, 0.0f, 0.0f, std::nullopt));
+  reused->Dispose();
+  ASSERT_EQ(Active(), 0u);
+  ASSERT_EQ(Take("Hit000001"), reused);  // the pool's only idle instance
+  reused->StartEffect(EffectSkillData(Row("Timed"), 4.0f, 0.0f, 0.0f, std::nullopt));
+  // Restarted a second into a 2 s life for 4 s more.
+  BaseEffect* restarted = Take("Hit000001");
+  restarted->StartEffect(EffectSkillData(Row("Loop"), 0.0f, 0.0f, 0.0f, std::nullopt));
+  RunFrames(60);
+  restarted->StartEffect(EffectSkillData(Row("Timed"), 4.0f, 0.0f, 0.0f, std::nullopt));
+
+  RunFrames(150);  // 3.5 s in: both first lives are over, neither second one
+  EXPECT_EQ(Active(), 2u);
+  RunFrames(120);  // 5.5 s in: both second lives are over
+  EXPECT_EQ(Active(), 0u);
+}
+
 TEST_F(EffectTest, ColourKeepsEachSystemsAlphaAndRestartsFromTheTemplate) {
   EffectFactory::CreateEffect(
       EffectSkillData(Row("Tinted"), 0.0f, 0.0f, 0.0f, engine::Color(1.0f, 0.0f, 0.0f, 1.0f)),
