@@ -39,7 +39,15 @@ class Transform : public Component {
   void SetLocalPosition(Vector3 p) {
     if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
-    SetIdentityPart(kAtOrigin, SameBits(p, Vector3{}));
+    const bool atOrigin = SameBits(p, Vector3{});
+    SetIdentityPart(kAtOrigin, atOrigin);
+    // A fresh position under a chain of identities (a bullet under its pool, moved every frame) is
+    // written here as the refresh would compute it, so only what lies below goes stale.
+    if (!(stale_ & kStalePosition) && parentChainIdentity_ && !atOrigin) {
+      worldPosition_ = parent_ ? Vector3{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f} : p;
+      MarkStale(0, kStalePosition);
+      return;
+    }
     MarkStale(kStalePosition, kStalePosition);
   }
   Quaternion localRotation() const { return localRotation_; }
