@@ -150,10 +150,11 @@ void ParticleSystem::Emit(int count) {
 namespace {
 
 // One step of every particle's motion, counting those whose life is over. The fields are rows of one
-// buffer that never overlap, so the loop runs over whole vectors of floats.
+// buffer that never overlap, so the loop runs over whole vectors of floats. Particles are born moving
+// in the plane (no depth speed) and gravity pulls along y, so a step leaves their depth alone.
 size_t StepParticles(size_t n, float dt, float fall, float* __restrict px, float* __restrict py,
-                     float* __restrict pz, const float* __restrict vx, float* __restrict vy,
-                     const float* __restrict vz, float* __restrict age, const float* __restrict lifetime) {
+                     const float* __restrict vx, float* __restrict vy, float* __restrict age,
+                     const float* __restrict lifetime) {
   uint32_t dead = 0;  // as wide as a float, so the count runs in the same lanes
   // A system holds a few dozen particles: four at a time without interleaving, so most of them go
   // through the vector loop rather than its scalar tail.
@@ -168,7 +169,6 @@ size_t StepParticles(size_t n, float dt, float fall, float* __restrict px, float
     vy[i] -= fall;
     px[i] += vx[i] * dt;
     py[i] += vy[i] * dt;
-    pz[i] += vz[i] * dt;
     dead += age[i] >= lifetime[i] ? 1 : 0;
   }
 #if defined(__clang__)
@@ -186,8 +186,7 @@ void ParticleSystem::Advance(float dt) {
   const float* lifetime = particles_.field(Arrays::kLifetime);
   const size_t dead =
       StepParticles(n, dt, gravityModifier * dt, particles_.field(Arrays::kPx), particles_.field(Arrays::kPy),
-                    particles_.field(Arrays::kPz), particles_.field(Arrays::kVx),
-                    particles_.field(Arrays::kVy), particles_.field(Arrays::kVz), age, lifetime);
+                    particles_.field(Arrays::kVx), particles_.field(Arrays::kVy), age, lifetime);
   if (dead == 0) return;
   // Born in order with one lifetime, they die oldest first; a lifetime changed meanwhile can leave
   // dead ones behind live ones, which the compaction takes out in order.
