@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <math.h>
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +13,19 @@
 namespace engine {
 namespace {
 constexpr float kMaxSimulationStep = 0.1f;  // long frames are simulated in pieces
+
+// The cosine and sine of one angle. The C library's sincosf gives the very bits of its cosf and sinf
+// (checked over every float) for about the price of one of them.
+Vector3 PlaneDirection(float radians) {
+#if defined(__GLIBC__)
+  float s = 0.0f, c = 0.0f;
+  ::sincosf(radians, &s, &c);
+  return {c, s, 0.0f};
+#else
+  return {std::cos(radians), std::sin(radians), 0.0f};
+#endif
 }
+}  // namespace
 
 ParticleSystem::ParticleSystem() : random_(Random::NextSeed()) {}
 
@@ -130,11 +143,12 @@ ParticleSystem::Particle ParticleSystem::GetParticle(int index) const {
   return p;
 }
 
-void ParticleSystem::Spawn() {
+// Folded into its callers: it runs for every particle born, mostly from the emission loop of Simulate.
+[[gnu::always_inline]] inline void ParticleSystem::Spawn() {
   if (static_cast<int>(particles_.count()) >= maxParticles) return;
   Particle p;
   const float angle = (direction + random_.Range(-arc * 0.5f, arc * 0.5f)) * Mathf::Deg2Rad;
-  const Vector3 dir{std::cos(angle), std::sin(angle), 0.0f};
+  const Vector3 dir = PlaneDirection(angle);
   p.position = transform().position() + dir * (radius > 0.0f ? random_.Range(0.0f, radius) : 0.0f);
   p.velocity = dir * startSpeed;
   p.lifetime = std::max(0.001f, startLifetime);
