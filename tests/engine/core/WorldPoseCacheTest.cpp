@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -409,16 +410,25 @@ TEST_F(WorldPoseCache, AnObjectMovedUnderIdentitiesKeepsItsDescendantsInStep) {
   const auto compareAll = [&] {
     for (const Transform* t : all) EXPECT_EQ(CompareWithWalk(*t, kPosition), "");
   };
-  for (const Vector3& move : moves) {
-    for (Transform* moved : {&mover, &top->transform()}) {
-      compareAll();  // everything fresh before the move
-      moved->SetLocalPosition(move);
-      compareAll();
-      moved->SetPosition(move + Vector3{1.0f, 0.0f, 0.0f});
-      compareAll();
-      moved->SetLocalPosition({});
+  // The mover plain, turned (its origin still maps to its position) and mirrored (it does not).
+  for (const auto& [turn, scale] :
+       {std::pair{Quaternion(), Vector3::one()}, std::pair{Quaternion::Euler(0, 0, 30), Vector3::one()},
+        std::pair{Quaternion(), Vector3{-1.0f, 1.0f, 1.0f}}}) {
+    mover.SetLocalRotation(turn);
+    mover.SetLocalScale(scale);
+    for (const Vector3& move : moves) {
+      for (Transform* moved : {&mover, &top->transform()}) {
+        compareAll();  // everything fresh before the move
+        moved->SetLocalPosition(move);
+        compareAll();
+        moved->SetPosition(move + Vector3{1.0f, 0.0f, 0.0f});
+        compareAll();
+        moved->SetLocalPosition({});
+      }
     }
   }
+  mover.SetLocalRotation(Quaternion());
+  mover.SetLocalScale(Vector3::one());
   // The chain stops being one of identities after the mover was moved while fresh.
   (void)mover.position();
   mover.SetLocalPosition({2.0f, 1.0f, 0.0f});
