@@ -200,7 +200,7 @@ void Transform::MovedWhileFresh() {
       // What RefreshPosition would find for it, this transform being fresh.
       child->worldPosition_ = worldPosition_;
       child->parentChainIdentity_ = chainIdentity;
-      child->MovedWhileFresh();
+      if (!child->children_.empty()) child->MovedWhileFresh();  // most such children are leaves
     } else {
       child->MarkStale(kStalePosition, kStalePosition);
     }

@@ -42,7 +42,7 @@ class Transform : public Component {
     const bool atOrigin = SameBits(p, Vector3{});
     SetIdentityPart(kAtOrigin, atOrigin);
     // A fresh position under a chain of identities (a bullet under its pool, moved every frame) is
-    // written here as the refresh would compute it, so only what lies below goes stale.
+    // written here as the refresh would compute it, so it stays fresh; see MovedWhileFresh for below.
     if (!(stale_ & kStalePosition) && parentChainIdentity_ && !atOrigin) {
       worldPosition_ = parent_ ? Vector3{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f} : p;
       MovedWhileFresh();
