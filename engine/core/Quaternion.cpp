@@ -1,12 +1,20 @@
 #include "engine/core/Quaternion.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace engine {
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
   const float hx = xDeg * Mathf::Deg2Rad * 0.5f, hy = yDeg * Mathf::Deg2Rad * 0.5f,
               hz = zDeg * Mathf::Deg2Rad * 0.5f;
+  // A turn about z alone (every heading of a 2D scene). With x and y at +0 the first two factors are
+  // the identity, and for a finite half angle the products below come to (+0, +0, sin + 0, cos): the
+  // sums add only zeros, and a zero sine (only at a zero angle, whose cosine is 1) ends up +0.
+  if (std::bit_cast<uint32_t>(xDeg) == 0 && std::bit_cast<uint32_t>(yDeg) == 0 && std::isfinite(hz)) {
+    return {0.0f, 0.0f, std::sin(hz) + 0.0f, std::cos(hz)};
+  }
   const Quaternion qx{std::sin(hx), 0, 0, std::cos(hx)};
   const Quaternion qy{0, std::sin(hy), 0, std::cos(hy)};
   const Quaternion qz{0, 0, std::sin(hz), std::cos(hz)};

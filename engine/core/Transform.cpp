@@ -191,6 +191,22 @@ void Transform::MarkStaleBelow(uint8_t own, uint8_t below) {
   for (Transform* child : children_) child->MarkStale(below, below);
 }
 
+void Transform::MovedWhileFresh() {
+  if (children_.empty()) return;
+  const bool keepsOrigin = KeepsOriginBits();
+  const bool chainIdentity = identityParts_ == kIdentity && parentChainIdentity_;
+  for (Transform* child : children_) {
+    if (keepsOrigin && !(child->stale_ & kStalePosition) && SameBits(child->localPosition_, Vector3{})) {
+      // What RefreshPosition would find for it, this transform being fresh.
+      child->worldPosition_ = worldPosition_;
+      child->parentChainIdentity_ = chainIdentity;
+      if (!child->children_.empty()) child->MovedWhileFresh();  // most such children are leaves
+    } else {
+      child->MarkStale(kStalePosition, kStalePosition);
+    }
+  }
+}
+
 // Under an unlinked ancestor the parent's value stays stale after its refresh, and so does this one.
 void Transform::RefreshPosition() const {
   const Transform* p = parent();

@@ -39,7 +39,15 @@ class Transform : public Component {
   void SetLocalPosition(Vector3 p) {
     if (SameBits(localPosition_, p)) return;
     localPosition_ = p;
-    SetIdentityPart(kAtOrigin, SameBits(p, Vector3{}));
+    const bool atOrigin = SameBits(p, Vector3{});
+    SetIdentityPart(kAtOrigin, atOrigin);
+    // A fresh position under a chain of identities (a bullet under its pool, moved every frame) is
+    // written here as the refresh would compute it, so it stays fresh; see MovedWhileFresh for below.
+    if (!(stale_ & kStalePosition) && parentChainIdentity_ && !atOrigin) {
+      worldPosition_ = parent_ ? Vector3{p.x + 0.0f, p.y + 0.0f, p.z + 0.0f} : p;
+      MovedWhileFresh();
+      return;
+    }
     MarkStale(kStalePosition, kStalePosition);
   }
   Quaternion localRotation() const { return localRotation_; }
@@ -114,6 +122,9 @@ class Transform : public Component {
     if ((stale_ & (own | below)) != (own | below)) MarkStaleBelow(own, below);
   }
   void MarkStaleBelow(uint8_t own, uint8_t below);
+  // After this transform's fresh world position was written: a fresh child at its origin (a trail)
+  // takes it as its refresh would, and so on down; every other child is marked stale.
+  void MovedWhileFresh();
   // Many objects are put where they already are every frame (an agent that stands still): writing the
   // same bits changes no world value, so nothing is marked. Bits, not ==, as -0 and 0 may round apart.
   static bool SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }

@@ -1,5 +1,6 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <math.h>
 #include <algorithm>
 #include <cmath>
 
@@ -12,7 +13,19 @@
 namespace engine {
 namespace {
 constexpr float kMaxSimulationStep = 0.1f;  // long frames are simulated in pieces
+
+// The cosine and sine of one angle. The C library's sincosf gives the very bits of its cosf and sinf
+// (checked over every float) for about the price of one of them.
+Vector3 PlaneDirection(float radians) {
+#if defined(__GLIBC__)
+  float s = 0.0f, c = 0.0f;
+  ::sincosf(radians, &s, &c);
+  return {c, s, 0.0f};
+#else
+  return {std::cos(radians), std::sin(radians), 0.0f};
+#endif
 }
+}  // namespace
 
 ParticleSystem::ParticleSystem() : random_(Random::NextSeed()) {}
 
@@ -130,11 +143,12 @@ ParticleSystem::Particle ParticleSystem::GetParticle(int index) const {
   return p;
 }
 
-void ParticleSystem::Spawn() {
+// Folded into its callers: it runs for every particle born, mostly from the emission loop of Simulate.
+[[gnu::always_inline]] inline void ParticleSystem::Spawn() {
   if (static_cast<int>(particles_.count()) >= maxParticles) return;
   Particle p;
   const float angle = (direction + random_.Range(-arc * 0.5f, arc * 0.5f)) * Mathf::Deg2Rad;
-  const Vector3 dir{std::cos(angle), std::sin(angle), 0.0f};
+  const Vector3 dir = PlaneDirection(angle);
   p.position = transform().position() + dir * (radius > 0.0f ? random_.Range(0.0f, radius) : 0.0f);
   p.velocity = dir * startSpeed;
   p.lifetime = std::max(0.001f, startLifetime);
@@ -150,10 +164,11 @@ void ParticleSystem::Emit(int count) {
 namespace {
 
 // One step of every particle's motion, counting those whose life is over. The fields are rows of one
-// buffer that never overlap, so the loop runs over whole vectors of floats.
+// buffer that never overlap, so the loop runs over whole vectors of floats. Particles are born moving
+// in the plane (no depth speed) and gravity pulls along y, so a step leaves their depth alone.
 size_t StepParticles(size_t n, float dt, float fall, float* __restrict px, float* __restrict py,
-                     float* __restrict pz, const float* __restrict vx, float* __restrict vy,
-                     const float* __restrict vz, float* __restrict age, const float* __restrict lifetime) {
+                     const float* __restrict vx, float* __restrict vy, float* __restrict age,
+                     const float* __restrict lifetime) {
   uint32_t dead = 0;  // as wide as a float, so the count runs in the same lanes
   // A system holds a few dozen particles: four at a time without interleaving, so most of them go
   // through the vector loop rather than its scalar tail.
@@ -168,7 +183,6 @@ size_t StepParticles(size_t n, float dt, float fall, float* __restrict px, float
     vy[i] -= fall;
     px[i] += vx[i] * dt;
     py[i] += vy[i] * dt;
-    pz[i] += vz[i] * dt;
     dead += age[i] >= lifetime[i] ? 1 : 0;
   }
 #if defined(__clang__)
@@ -186,8 +200,7 @@ void ParticleSystem::Advance(float dt) {
   const float* lifetime = particles_.field(Arrays::kLifetime);
   const size_t dead =
       StepParticles(n, dt, gravityModifier * dt, particles_.field(Arrays::kPx), particles_.field(Arrays::kPy),
-                    particles_.field(Arrays::kPz), particles_.field(Arrays::kVx),
-                    particles_.field(Arrays::kVy), particles_.field(Arrays::kVz), age, lifetime);
+                    particles_.field(Arrays::kVx), particles_.field(Arrays::kVy), age, lifetime);
   if (dead == 0) return;
   // Born in order with one lifetime, they die oldest first; a lifetime changed meanwhile can leave
   // dead ones behind live ones, which the compaction takes out in order.

@@ -1,4 +1,7 @@
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -26,6 +29,58 @@ TEST(Values, AnglesAreDegrees) {
   EXPECT_NEAR(engine::Mathf::DeltaAngle(350, 10), 20.0f, 1e-4f);
   const engine::Vector3 rotated = engine::Quaternion::Euler(0, 0, 90) * engine::Vector3(1, 0, 0);
   EXPECT_NEAR(rotated.y, 1.0f, 1e-5f);
+}
+
+// Euler angles are the product of a turn about y, one about x and one about z, whatever shortcut
+// computes them: checked to the bit, for turns about z alone (signed zeros, tiny, huge and
+// non-finite angles, and a sweep of float bit patterns) and for a -0 or non-zero x or y beside them.
+TEST(Values, EulerAnglesAreTheProductOfTheirThreeTurnsToTheBit) {
+  using engine::Quaternion;
+  const auto turns = [](float xDeg, float yDeg, float zDeg) {
+    const auto half = [](float deg) { return deg * engine::Mathf::Deg2Rad * 0.5f; };
+    const Quaternion qx{std::sin(half(xDeg)), 0, 0, std::cos(half(xDeg))};
+    const Quaternion qy{0, std::sin(half(yDeg)), 0, std::cos(half(yDeg))};
+    const Quaternion qz{0, 0, std::sin(half(zDeg)), std::cos(half(zDeg))};
+    return qy * qx * qz;
+  };
+  const auto sameBits = [](Quaternion a, Quaternion b) {
+    const auto same = [](float u, float v) {
+      return std::bit_cast<uint32_t>(u) == std::bit_cast<uint32_t>(v);
+    };
+    return same(a.x, b.x) && same(a.y, b.y) && same(a.z, b.z) && same(a.w, b.w);
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  std::vector<float> angles = {0.0f,
+                               -0.0f,
+                               1e-45f,
+                               -1e-45f,
+                               1e-30f,
+                               -90.0f,
+                               90.0f,
+                               180.0f,
+                               -180.0f,
+                               359.99f,
+                               720.0f,
+                               1e6f,
+                               3e38f,
+                               -3e38f,
+                               inf,
+                               -inf,
+                               std::numeric_limits<float>::quiet_NaN()};
+  for (uint64_t bits = 0; bits <= 0xffffffffu; bits += 0x10001u)
+    angles.push_back(std::bit_cast<float>(uint32_t(bits)));
+  for (const float z : angles) {
+    for (const auto& [x, y] : {std::pair{0.0f, 0.0f}, std::pair{-0.0f, 0.0f}, std::pair{0.0f, -0.0f},
+                               std::pair{0.0f, 30.0f}, std::pair{-45.0f, 0.0f}}) {
+      const Quaternion euler = Quaternion::Euler(x, y, z), product = turns(x, y, z);
+      if (std::isnan(product.z)) {
+        EXPECT_TRUE(std::isnan(euler.z)) << z;
+        continue;
+      }
+      EXPECT_TRUE(sameBits(euler, product))
+          << x << " " << y << " " << z << " (bits " << std::hex << std::bit_cast<uint32_t>(z) << ")";
+    }
+  }
 }
 
 TEST(Values, RoundingHalvesToEvenAndClampsOutOfRange) {

@@ -8,6 +8,7 @@
 #include <limits>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -387,6 +388,56 @@ TEST_F(WorldPoseCache, AChildAtTheOriginFollowsItsParentsScaleAndRotationTurning
     EXPECT_EQ(CompareWithWalk(child, kPosition), "") << step.name;
   }
   engine::Object::DestroyImmediate(parent);
+}
+
+// An object moved under a chain of identities (a bullet under its pool) while its position is fresh
+// gets its world position as it is set; what lies below it must still follow, and so must it when an
+// ancestor changes afterwards. -0 is where a root and a child differ: a root keeps it, a child's
+// world position is its local one plus +0.
+TEST_F(WorldPoseCache, AnObjectMovedUnderIdentitiesKeepsItsDescendantsInStep) {
+  const float negativeZero = -0.0f;
+  const std::vector<Vector3> moves = {
+      {1.5f, -2.0f, 0.0f}, {negativeZero, 3.0f, negativeZero}, {0.25f, 0.25f, 1.0f}, {negativeZero, 0, 0}};
+  GameObject* top = GameObject::Create("top");
+  GameObject* holder = GameObject::Create("holder", &top->transform());
+  Transform& mover = GameObject::Create("mover", &holder->transform())->transform();
+  Transform& atOrigin = GameObject::Create("at origin", &mover)->transform();
+  Transform& offset = GameObject::Create("offset", &mover)->transform();
+  offset.SetLocalPosition({0.5f, 0.0f, 0.0f});
+  Transform& below = GameObject::Create("below", &atOrigin)->transform();
+  const std::vector<Transform*> all = {
+      &top->transform(), &holder->transform(), &mover, &atOrigin, &offset, &below};
+  const auto compareAll = [&] {
+    for (const Transform* t : all) EXPECT_EQ(CompareWithWalk(*t, kPosition), "");
+  };
+  // The mover plain, turned (its origin still maps to its position) and mirrored (it does not).
+  for (const auto& [turn, scale] :
+       {std::pair{Quaternion(), Vector3::one()}, std::pair{Quaternion::Euler(0, 0, 30), Vector3::one()},
+        std::pair{Quaternion(), Vector3{-1.0f, 1.0f, 1.0f}}}) {
+    mover.SetLocalRotation(turn);
+    mover.SetLocalScale(scale);
+    for (const Vector3& move : moves) {
+      for (Transform* moved : {&mover, &top->transform()}) {
+        compareAll();  // everything fresh before the move
+        moved->SetLocalPosition(move);
+        compareAll();
+        moved->SetPosition(move + Vector3{1.0f, 0.0f, 0.0f});
+        compareAll();
+        moved->SetLocalPosition({});
+      }
+    }
+  }
+  mover.SetLocalRotation(Quaternion());
+  mover.SetLocalScale(Vector3::one());
+  // The chain stops being one of identities after the mover was moved while fresh.
+  (void)mover.position();
+  mover.SetLocalPosition({2.0f, 1.0f, 0.0f});
+  holder->transform().SetLocalScale({2.0f, 2.0f, 1.0f});
+  compareAll();
+  mover.SetLocalPosition({3.0f, 1.0f, 0.0f});
+  compareAll();
+  EXPECT_TRUE(SameBits(mover.position(), Vector3{6.0f, 2.0f, 0.0f}));
+  engine::Object::DestroyImmediate(top);
 }
 
 }  // namespace
