@@ -8,6 +8,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
@@ -82,9 +83,7 @@ class AnimatorService final : public EngineService {
 };
 
 void Animator::PrefetchLayers() const {
-  const char* from = reinterpret_cast<const char*>(layers_.data());
-  const char* to = reinterpret_cast<const char*>(layers_.data() + layers_.size());
-  for (const char* at = from; at < to; at += 64) __builtin_prefetch(at);
+  PrefetchBytes(layers_.data(), layers_.size() * sizeof(Layer));
 }
 
 void Animator::PrefetchBindings() const {

@@ -13,6 +13,7 @@
 #include "engine/core/Callbacks.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Mathf.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/BroadPhase2D.h"
 #include "engine/physics/Collider2D.h"
@@ -269,20 +270,14 @@ namespace {
 // How many bodies ahead of the step's walk their memory is fetched (twice as far for the body itself,
 // which names the rest).
 constexpr size_t kFetchAhead = 4;
-// Asks for every cache line holding a byte of [p + from, p + to).
-void PrefetchRange(const void* p, size_t from, size_t to) {
-  const char* bytes = static_cast<const char*>(p);
-  for (size_t at = from; at < to; at += 64) __builtin_prefetch(bytes + at);
-  __builtin_prefetch(bytes + to - 1);
-}
 void PrefetchBody(const Body2D& body) {
-  PrefetchRange(&body, 0, offsetof(Body2D, scale) + sizeof(Vector2));
+  PrefetchBytes(&body, offsetof(Body2D, scale) + sizeof(Vector2));
 }
 // What the step reads of a body's object (its layer) and transform (its stale bits, world position,
 // rotation and scale: the whole of a transform is a few cache lines).
 void PrefetchBodyParts(const Body2D& body) {
   body.object->PrefetchLayer();
-  PrefetchRange(body.transform, 0, sizeof(Transform));
+  PrefetchObject(*body.transform);
   if (!body.proxies.empty()) __builtin_prefetch(body.proxies.data());
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderDevice.h"
@@ -42,12 +43,6 @@ bool Outside(const Bounds& b, const Rect& view) {
   if (b.extents == Vector3{}) return false;
   const Vector3 mn = b.min(), mx = b.max();
   return mx.x < view.xMin() || mn.x > view.xMax() || mx.y < view.yMin() || mn.y > view.yMax();
-}
-// Asks for every cache line of an object's `T` part (the fields sorting reads lie anywhere in it).
-template <class T>
-void PrefetchWhole(const T& object) {
-  const char* const at = reinterpret_cast<const char*>(&object);
-  for (size_t offset = 0; offset < sizeof(T); offset += 64) __builtin_prefetch(at + offset);
 }
 
 }  // namespace
@@ -177,13 +172,13 @@ void RenderSystem::PrefetchForSorting(size_t i) const {
   constexpr size_t kRenderer = 12, kObject = 7, kTransform = 3;
   const size_t count = sorted_.size();
   if (i + kRenderer < count) {
-    if (const Renderer* r = sorted_[i + kRenderer]) PrefetchWhole<Renderer>(*r);
+    if (const Renderer* r = sorted_[i + kRenderer]) PrefetchObject<Renderer>(*r);
   }
   if (i + kObject < count) {
-    if (const Renderer* r = sorted_[i + kObject]) PrefetchWhole<GameObject>(r->gameObject());
+    if (const Renderer* r = sorted_[i + kObject]) PrefetchObject<GameObject>(r->gameObject());
   }
   if (i + kTransform < count) {
-    if (const Renderer* r = sorted_[i + kTransform]) PrefetchWhole<Transform>(r->gameObject().transform());
+    if (const Renderer* r = sorted_[i + kTransform]) PrefetchObject<Transform>(r->gameObject().transform());
   }
 }
 

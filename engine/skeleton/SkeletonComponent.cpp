@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -72,17 +73,8 @@ void SkeletonComponent::UpdateAnimation(float deltaSeconds, const std::optional<
   ApplyState();
 }
 
-namespace {
-// Every cache line holding a byte of [from, to).
-void PrefetchBetween(const void* from, const void* to) {
-  const char* end = static_cast<const char*>(to);
-  for (const char* at = static_cast<const char*>(from); at < end; at += 64) __builtin_prefetch(at);
-  __builtin_prefetch(end - 1);
-}
-}  // namespace
-
 void SkeletonComponent::PrefetchForUpdate() const {
-  PrefetchBetween(this, this + 1);
+  PrefetchObject(*this);
 }
 
 void SkeletonComponent::PrefetchPartsForUpdate() const {
@@ -91,7 +83,7 @@ void SkeletonComponent::PrefetchPartsForUpdate() const {
   __builtin_prefetch(skeleton_.get());
   __builtin_prefetch(&skeleton_->scaleX);
   __builtin_prefetch(skeleton_->bones().data());
-  PrefetchBetween(&transform(), &transform() + 1);
+  PrefetchObject(transform());
 }
 
 void SkeletonComponent::ApplyState() {
