@@ -7,6 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Prefetch.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 
@@ -80,6 +81,20 @@ void ObjectRegistry::Compact() {
   }
 }
 
+namespace {
+// A battle's behaviours (and the transforms most of them read) lie scattered over the heap and each is
+// visited once a pass: the pass asks for a behaviour's first lines some places ahead, then for its
+// transform, so that it does not wait on each in turn. A slot ahead may go null during the pass (a
+// removal), never dangling.
+constexpr size_t kFetchAhead = 4;
+void FetchAhead(const std::vector<Behaviour*>& list, size_t i, size_t count) {
+  if (i + 2 * kFetchAhead < count)
+    if (const Behaviour* ahead = list[i + 2 * kFetchAhead]) PrefetchBytes(ahead, 128);
+  if (i + kFetchAhead < count)
+    if (const Behaviour* ahead = list[i + kFetchAhead]) PrefetchBytes(&ahead->transform(), 128);
+}
+}  // namespace
+
 void ObjectRegistry::RunStartsAndUpdates() {
   Compact();
   ++iterating_;
@@ -95,6 +110,7 @@ void ObjectRegistry::RunStartsAndUpdates() {
   pendingStart_.clear();
   const size_t count = updates_.size();
   for (size_t i = 0; i < count; ++i) {
+    FetchAhead(updates_, i, count);
     Behaviour* b = updates_[i];
     if (b && b->started_) detail::InvokeCallback("Update", *b, [b] { b->Update(); });
   }
@@ -105,6 +121,7 @@ void ObjectRegistry::RunLateUpdates() {
   ++iterating_;
   const size_t count = lateUpdates_.size();
   for (size_t i = 0; i < count; ++i) {
+    FetchAhead(lateUpdates_, i, count);
     Behaviour* b = lateUpdates_[i];
     if (b && b->started_) detail::InvokeCallback("LateUpdate", *b, [b] { b->LateUpdate(); });
   }
