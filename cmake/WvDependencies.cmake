@@ -25,7 +25,7 @@ find_package(CppHttplib REQUIRED)
 # The programs' allocator. A battle makes and drops many small objects every frame (hits, casts,
 # routines, pooled objects' components) and walks them again the next; mimalloc keeps objects of one
 # size together and reuses freed blocks in place, which took about a fifth off a 500-monster battle
-# frame, and its heap on large pages (WvAllocator.cpp) another fifth. Every program links
+# frame, and its heap on large pages (WvAllocator.cpp) another fifth. Every program but the soak links
 # `wv_allocator`; the sanitized builds leave it empty, since the sanitizers bring an allocator of
 # their own.
 add_library(wv_allocator INTERFACE)
