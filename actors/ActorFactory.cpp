@@ -105,7 +105,6 @@ void ActorFactory::StopFactory() {
     if (view) view->Dispose();
     _stoppedViews.push_back(view);
     _actorView.RemoveAt(i);
-    ++_livingVersion;
   }
 }
 
@@ -143,10 +142,7 @@ void ActorFactory::UpdatePower() {
 }
 
 void ActorFactory::RemoveActor(int index) {
-  if (index >= 0 && index < _actorView.Count()) {
-    _actorView.RemoveAt(index);
-    ++_livingVersion;
-  }
+  if (index >= 0 && index < _actorView.Count()) _actorView.RemoveAt(index);
 }
 
 void ActorFactory::Dead(const ActorViewRef& deadView) {
@@ -161,14 +157,14 @@ engine::ReactiveProperty<int>& ActorFactory::Power() {
 std::span<const IActorFactory::SearchRow> ActorFactory::SearchRows() const {
   // Every search of a frame reads the same list: its positions are gathered once, not once a search.
   const uint64_t writes = IActorViewModel::SearchPositionWrites();
-  if (_searchRowsVersion != _livingVersion || _searchRowsWrites != writes) {
+  if (_searchRowsVersion != _actorView.ChangeCount() || _searchRowsWrites != writes) {
     _searchRows.resize(static_cast<size_t>(_actorView.Count()));
     for (int i = 0; i < _actorView.Count(); ++i) {
       const IActorViewModel* candidate = ViewModelOf(_actorView[i]).get();
       _searchRows[static_cast<size_t>(i)] = {
           candidate ? candidate->SearchFields().position : engine::Vector2(), candidate};
     }
-    _searchRowsVersion = _livingVersion;
+    _searchRowsVersion = _actorView.ChangeCount();
     _searchRowsWrites = writes;
   }
   return _searchRows;
@@ -270,7 +266,6 @@ void ActorFactory::Dispose() {
   StopBt();
   for (int i = _actorView.Count() - 1; i >= 0; --i) DestroyAndRelease(_actorView[i]);
   _actorView.Dispose();
-  ++_livingVersion;
   for (int i = _deadActor.Count() - 1; i >= 0; --i) DestroyAndRelease(_deadActor[i]);
   _deadActor.Dispose();
   for (auto it = _stoppedViews.rbegin(); it != _stoppedViews.rend(); ++it) DestroyAndRelease(*it);
@@ -279,7 +274,6 @@ void ActorFactory::Dispose() {
     _power.reset();
   }
   _actorView.Clear();
-  ++_livingVersion;
   _deadActor.Clear();
   _stoppedViews.clear();
   _activeActor.clear();

@@ -74,17 +74,10 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   // The scope's resolver for the current call; null once the scope is disposed.
   engine::IObjectResolver* Container() const { return _container.get(); }
   engine::Transform* WorldUICanvas() const;
-  void AddLivingView(const ActorViewRef& view) {
-    _actorView.Add(view);
-    ++_livingVersion;
-  }
+  void AddLivingView(const ActorViewRef& view) { _actorView.Add(view); }
   // A dead view that went back to its pool leaves the dead list.
   void RemoveDeadView(const ActorViewRef& view) { _deadActor.Remove(view); }
-  // Counted as a change of the list: the caller may change it.
-  engine::ReactiveCollection<ActorViewRef>& LivingList() {
-    ++_livingVersion;
-    return _actorView;
-  }
+  engine::ReactiveCollection<ActorViewRef>& LivingList() { return _actorView; }
   engine::ReactiveCollection<ActorViewRef>& DeadList() { return _deadActor; }
   UnitManager* GetUnitManager() const { return _unitManager.get(); }
   std::vector<ActorViewModelPtr>& ActiveActors() { return _activeActor; }
@@ -106,9 +99,7 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   std::vector<ActorViewModelPtr> _activeActor;
   std::optional<engine::CancellationTokenSource> _btCts;
   std::unique_ptr<engine::ReactiveProperty<int>> _power;
-  // Raised at every change of the living list; the search rows are made again when it or the count
-  // of position writes moved on.
-  uint64_t _livingVersion = 0;
+  // Made again when the living list changed (its change count) or any actor's position was written.
   mutable std::vector<SearchRow> _searchRows;
   mutable uint64_t _searchRowsVersion = ~uint64_t{0};
   mutable uint64_t _searchRowsWrites = ~uint64_t{0};

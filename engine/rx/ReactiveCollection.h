@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -47,6 +48,9 @@ class ReadOnlyReactiveCollection {
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }
   bool IsDisposed() const { return disposed_; }
+  // Raised by every change of the items (add, remove, replace, clear): a copy of something about the
+  // items taken at one count still holds while the count stays.
+  uint64_t ChangeCount() const { return changes_; }
 
   Observable<CollectionAddEvent<T>> ObserveAdd() const {
     return detail::ObservableOf<CollectionAddEvent<T>>(Lazy(add_));
@@ -103,6 +107,7 @@ class ReadOnlyReactiveCollection {
   }
 
   std::vector<T> items_;
+  uint64_t changes_ = 0;
   bool disposed_ = false;
   mutable List<CollectionAddEvent<T>> add_;
   mutable List<CollectionRemoveEvent<T>> remove_;
@@ -126,6 +131,7 @@ class ReactiveCollection final : public ReadOnlyReactiveCollection<T> {
   void Insert(int index, T item) {
     const size_t at = Base::Checked(index, this->items_.size() + 1);
     this->items_.insert(this->items_.begin() + static_cast<std::ptrdiff_t>(at), item);
+    ++this->changes_;
     Base::Send(this->add_, CollectionAddEvent<T>{index, std::move(item)});
     Base::Send(this->count_, this->Count());
   }
@@ -140,6 +146,7 @@ class ReactiveCollection final : public ReadOnlyReactiveCollection<T> {
     const size_t at = Base::Checked(index, this->items_.size());
     T removed = std::move(this->items_[at]);
     this->items_.erase(this->items_.begin() + static_cast<std::ptrdiff_t>(at));
+    ++this->changes_;
     Base::Send(this->remove_, CollectionRemoveEvent<T>{index, std::move(removed)});
     Base::Send(this->count_, this->Count());
   }
@@ -147,11 +154,13 @@ class ReactiveCollection final : public ReadOnlyReactiveCollection<T> {
   void SetItem(int index, T item) {
     const size_t at = Base::Checked(index, this->items_.size());
     T old = std::exchange(this->items_[at], item);
+    ++this->changes_;
     Base::Send(this->replace_, CollectionReplaceEvent<T>{index, std::move(old), std::move(item)});
   }
   void Clear() {
     const bool hadItems = !this->items_.empty();
     this->items_.clear();
+    ++this->changes_;
     Base::Send(this->reset_, Unit{});
     if (hadItems) Base::Send(this->count_, 0);
   }

@@ -53,6 +53,33 @@ TEST(ReactiveCollection, EventsAndTheirOrder) {
   EXPECT_EQ(squad.Count(), 0);
 }
 
+TEST(ReactiveCollection, EveryChangeOfTheItemsRaisesTheChangeCount) {
+  ReactiveCollection<int> list;
+  uint64_t seen = list.ChangeCount();
+  const auto changed = [&] {
+    const bool moved = list.ChangeCount() != seen;
+    seen = list.ChangeCount();
+    return moved;
+  };
+  list.Add(1);
+  EXPECT_TRUE(changed());
+  list.Insert(0, 2);
+  EXPECT_TRUE(changed());
+  list.SetItem(0, 3);
+  EXPECT_TRUE(changed());
+  EXPECT_FALSE(list.Remove(9));
+  EXPECT_FALSE(changed());
+  EXPECT_TRUE(list.Remove(3));
+  EXPECT_TRUE(changed());
+  list.RemoveAt(0);
+  EXPECT_TRUE(changed());
+  EXPECT_FALSE(list.Contains(3));  // reads change nothing
+  EXPECT_FALSE(changed());
+  list.Add(4);
+  list.Clear();
+  EXPECT_TRUE(changed());
+}
+
 TEST(ReactiveCollection, IndexAccessAndBadIndices) {
   ReactiveCollection<std::string> list;
   list.Add("x");
