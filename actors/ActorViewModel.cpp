@@ -18,6 +18,8 @@ using Tamborel::Util;
 
 ActorViewModel::ActorViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr<IActorFactory> actorFactory)
     : _actorModel(std::move(model)),
+      _weapon(_actorModel->Weapon().Value()),
+      _skill(_actorModel->Skill().Value()),
       _actorFactory(std::move(actorFactory)),
       _actorCts(TimeManager::GetCancellationTokenSource()) {
   SetSearchPosition(_actorModel->Position().Value());
@@ -76,6 +78,18 @@ void ActorViewModel::SetPosition(engine::Vector2 position) {
 void ActorViewModel::SetStateValue(ActorState state) {
   _searchFields.state = state;
   _actorModel->State().SetValue(state);
+}
+
+// The mirror lets go of the old value first, so the old weapon or skill still ends where it did: when
+// the property drops it.
+void ActorViewModel::SetWeaponValue(WeaponPtr weapon) {
+  _weapon = weapon;
+  _actorModel->Weapon().SetValue(std::move(weapon));
+}
+
+void ActorViewModel::SetSkillValue(SkillPtr skill) {
+  _skill = skill;
+  _actorModel->Skill().SetValue(std::move(skill));
 }
 
 float ActorViewModel::HpRate() const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cassert>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,8 +40,14 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   engine::Vector2 Position() const override;
   void SetPosition(engine::Vector2 position) override;
   engine::Vector2 ShootPoint() const override { return _actorModel->ShootPoint(); }
-  WeaponPtr Weapon() const override { return _actorModel->Weapon().Value(); }
-  SkillPtr Skill() const override { return _actorModel->Skill().Value(); }
+  WeaponPtr Weapon() const override {
+    assert(_weapon == _actorModel->Weapon().Value());
+    return _weapon;
+  }
+  SkillPtr Skill() const override {
+    assert(_skill == _actorModel->Skill().Value());
+    return _skill;
+  }
   ActorViewModelPtr Target() const override { return _actorModel->Target().Value(); }
   int TargetCnt() const override { return _targetCnt; }
   void SetTargetCnt(int count) override { _targetCnt = count; }
@@ -116,12 +123,17 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   void SetKey(std::string key) { _key = std::move(key); }
   void SetStateValue(ActorState state);
   void SetCurMpValue(float mp) { _actorModel->CurMp().SetValue(mp); }
-  void SetWeaponValue(WeaponPtr weapon) { _actorModel->Weapon().SetValue(std::move(weapon)); }
-  void SetSkillValue(SkillPtr skill) { _actorModel->Skill().SetValue(std::move(skill)); }
+  void SetWeaponValue(WeaponPtr weapon);
+  void SetSkillValue(SkillPtr skill);
   void SetShootPointValue(engine::Vector2 point) { _actorModel->SetShootPoint(point); }
 
  private:
   std::shared_ptr<IActorModel> _actorModel;
+  // The model's weapon and skill, beside the model pointer: trees, searches and hits read them every
+  // step, and the model's properties are three pointers away. Written with the property, before it
+  // announces the change (SetWeaponValue, SetSkillValue), so the two never differ.
+  WeaponPtr _weapon;
+  SkillPtr _skill;
   std::weak_ptr<IActorFactory> _actorFactory;
   std::optional<engine::CancellationTokenSource> _actorCts;
   std::string _key;

@@ -25,8 +25,8 @@ void BaseWeapon::CreateSkill(const WeaponPtr& self) {
 }
 
 float BaseWeapon::Stat(StatType statType) const {
-  const float* value = _statDictionary.TryGet(statType);
-  return value ? *value : 0.0f;
+  const auto slot = static_cast<size_t>(statType);
+  return slot < kStats ? _stats[slot] : 0.0f;
 }
 
 void BaseWeapon::UseSkill(float value) {
@@ -72,7 +72,7 @@ void BaseWeapon::Reload() {
 }
 
 void BaseWeapon::ResetStat(const StatDataMap<StatType>* weaponStatDic) {
-  _statDictionary.clear();
+  _stats.fill(0.0f);
   if (_weaponData == nullptr) return;
   const auto modified = [weaponStatDic](StatType statType, float value) {
     if (weaponStatDic != nullptr) {
@@ -83,13 +83,14 @@ void BaseWeapon::ResetStat(const StatDataMap<StatType>* weaponStatDic) {
     return value;
   };
   const auto& row = *_weaponData;
-  _statDictionary.insert_or_assign(StatType::WeaponAtk, modified(StatType::WeaponAtk, row.atkMul()));
+  const auto set = [this](StatType statType, float value) { _stats[static_cast<size_t>(statType)] = value; };
+  set(StatType::WeaponAtk, modified(StatType::WeaponAtk, row.atkMul()));
   const float dist = modified(StatType::Dist, row.atkDist());
-  _statDictionary.insert_or_assign(StatType::Dist, dist * dist);
-  _statDictionary.insert_or_assign(StatType::Ammo, modified(StatType::Ammo, static_cast<float>(row.ammo())));
-  _statDictionary.insert_or_assign(StatType::Reload, modified(StatType::Reload, row.rTime()));
-  _statDictionary.insert_or_assign(StatType::Recoil, modified(StatType::Recoil, row.recoil()));
-  _statDictionary.insert_or_assign(StatType::Rps, 1.0f / modified(StatType::Rps, row.rps()));
+  set(StatType::Dist, dist * dist);
+  set(StatType::Ammo, modified(StatType::Ammo, static_cast<float>(row.ammo())));
+  set(StatType::Reload, modified(StatType::Reload, row.rTime()));
+  set(StatType::Recoil, modified(StatType::Recoil, row.recoil()));
+  set(StatType::Rps, 1.0f / modified(StatType::Rps, row.rps()));
 }
 
 void BaseWeapon::AddSkillStat(const Tamborel::Table::TableSkillStatData* skillStatData) {

@@ -1,8 +1,8 @@
 #pragma once
+#include <array>
 #include <string>
 
 #include "combat/IWeapon.h"
-#include "framework/OrderedDictionary.h"
 
 // A weapon that fires its skill at the owner's target without counting ammunition (melee weapons
 // and weapons without a type). The owner is held weakly: the owner's model holds the weapon.
@@ -48,9 +48,13 @@ class BaseWeapon : public IWeapon {
  private:
   float Stat(StatType statType) const;
 
+  // The weapon's own stats, the only ones ResetStat sets, by type (0 where unset): searches and
+  // conditions read the range of every weapon on the field each step, and a plain array beside the
+  // object's header costs no walk through a hash index.
+  static constexpr size_t kStats = static_cast<size_t>(StatType::Rps) + 1;
+  std::array<float, kStats> _stats{};
   ActorViewModelWeak _owner;
   SkillPtr _skill;
-  Tamborel::OrderedDictionary<StatType, float> _statDictionary;
   int _ammo = 0;
   int _currentAmmo = 0;
   const Tamborel::Table::TableWeaponData* _weaponData = nullptr;

@@ -63,6 +63,7 @@ class TestViewModel : public ActorViewModel {
  public:
   TestViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr<IActorFactory> factory = {})
       : ActorViewModel(std::move(model), std::move(factory)) {}
+  using ActorViewModel::SetWeaponValue;
 
   void SetState(ActorState state) override {
     if (State() == state) return;

@@ -200,7 +200,7 @@ TEST_F(ActorModelTest, CriticalShotsMultiplyByAtLeastOneAndAHalf) {
     actor.model->SetStat(StatType::Atk, 10.0f);
     actor.model->SetStat(StatType::Critical, c.critical);
     actor.model->SetStat(StatType::CriticalAtk, c.criticalAtk);
-    actor.model->Weapon().SetValue(weapon);
+    actor.viewModel->SetWeaponValue(weapon);
     actor.viewModel->Shoot({1.0f, 2.0f});  // no target: nothing
     actor.viewModel->SetTarget(target.viewModel);
     actor.viewModel->Shoot({1.0f, 2.0f});
