@@ -408,11 +408,13 @@ void BaseUnitView::StepGlow() {
 }
 
 void BaseUnitView::SetAlpha(float alpha) {
-  if (engine::SkeletonAnimation* skeleton = UnitSkeleton())
-    skeleton->SetSkeletonColor(engine::Color(1.0f, 1.0f, 1.0f, alpha));
-  if (engine::SpriteRenderer* shadow = ShadowRenderer()) {
-    shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, std::min(alpha, kShadowAlpha)));
-  }
+  SetAlpha(UnitSkeleton(), ShadowRenderer(), alpha);
+}
+
+void BaseUnitView::SetAlpha(engine::SkeletonAnimation* skeleton, engine::SpriteRenderer* shadow,
+                            float alpha) {
+  if (skeleton) skeleton->SetSkeletonColor(engine::Color(1.0f, 1.0f, 1.0f, alpha));
+  if (shadow) shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, std::min(alpha, kShadowAlpha)));
 }
 
 engine::Task<> BaseUnitView::FadeView(float duration, float startAlpha, float endAlpha) {
@@ -434,12 +436,15 @@ engine::Task<> BaseUnitView::FadeView(float duration, float startAlpha, float en
                               collider->radius(), duration)
         .SetId(engine::TweenId(gameObject()));
   }
-  engine::Tween fade = engine::Tweens::To<float>([startAlpha] { return startAlpha; },
-                                                 [self](float alpha) {
-                                                   if (self) self->SetAlpha(alpha);
-                                                 },
-                                                 endAlpha, duration)
-                           .SetId(engine::TweenId(gameObject()));
+  // The setter holds the two parts it tints (found once, when the view was made), so each frame of a
+  // fade reaches them without a walk through the view.
+  engine::Tween fade =
+      engine::Tweens::To<float>([startAlpha] { return startAlpha; },
+                                [self, skeleton = _unitSkeleton, shadow = _shadowRenderer](float alpha) {
+                                  if (self) SetAlpha(skeleton.get(), shadow.get(), alpha);
+                                },
+                                endAlpha, duration)
+          .SetId(engine::TweenId(gameObject()));
   SetAlpha(startAlpha);
   co_await fade.AwaitCompletion();
 }

@@ -120,6 +120,7 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   void FindParts();
   void SetGlow(float phase);
   void SetAlpha(float alpha);
+  static void SetAlpha(engine::SkeletonAnimation* skeleton, engine::SpriteRenderer* shadow, float alpha);
   void SkillAttackCallback(engine::TrackEntry& trackEntry, const engine::Event& e);
   void OnSkillAnimationComplete(engine::TrackEntry& trackEntry);
   void OnDieAnimationComplete(engine::TrackEntry& trackEntry);
