@@ -15,7 +15,7 @@ void ActorModel::InitReactiveProperties() {
   _weapon = std::make_shared<engine::ReactiveProperty<WeaponPtr>>();
   _skill = std::make_shared<engine::ReactiveProperty<SkillPtr>>();
   _target = std::make_shared<engine::ReactiveProperty<ActorViewModelPtr>>();
-  _position = std::make_shared<engine::ReactiveProperty<engine::Vector2>>();
+  _position.emplace();
   _power = std::make_shared<engine::ReactiveProperty<int>>(0);
   _curMp = std::make_shared<engine::ReactiveProperty<float>>(0.0f);
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "actors/IActorModel.h"
@@ -83,5 +84,7 @@ class ActorModel : public virtual IActorModel {
   std::shared_ptr<engine::ReactiveProperty<ActorViewModelPtr>> _target;
   std::shared_ptr<engine::ReactiveProperty<int>> _curHp;
   std::shared_ptr<engine::ReactiveProperty<float>> _curMp;
-  std::shared_ptr<engine::ReactiveProperty<engine::Vector2>> _position;
+  // Held in the model, not on its own: its address stays for the model's life (Init makes a fresh
+  // property in the same place), so a view model that writes it every frame keeps a reference.
+  std::optional<engine::ReactiveProperty<engine::Vector2>> _position;
 };

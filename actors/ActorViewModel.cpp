@@ -18,11 +18,12 @@ using Tamborel::Util;
 
 ActorViewModel::ActorViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr<IActorFactory> actorFactory)
     : _actorModel(std::move(model)),
+      _position(_actorModel->Position()),
       _weapon(_actorModel->Weapon().Value()),
       _skill(_actorModel->Skill().Value()),
       _actorFactory(std::move(actorFactory)),
       _actorCts(TimeManager::GetCancellationTokenSource()) {
-  SetSearchPosition(_actorModel->Position().Value());
+  SetSearchPosition(_position.Value());
   _searchFields.state = _actorModel->State().Value();
   _searchFields.team = _actorModel->Team();
 }
@@ -64,7 +65,7 @@ ActorState ActorViewModel::State() const {
 }
 
 engine::Vector2 ActorViewModel::Position() const {
-  assert(SameBits(_searchFields.position, _actorModel->Position().Value()));
+  assert(SameBits(_searchFields.position, _position.Value()));
   return _searchFields.position;
 }
 
@@ -72,7 +73,7 @@ engine::Vector2 ActorViewModel::Position() const {
 // does) before the property announces it, so observers reading the actor see the new value.
 void ActorViewModel::SetPosition(engine::Vector2 position) {
   if (!engine::ValueEquals<engine::Vector2>()(_searchFields.position, position)) SetSearchPosition(position);
-  _actorModel->Position().SetValue(position);
+  _position.SetValue(position);
 }
 
 void ActorViewModel::SetStateValue(ActorState state) {

@@ -82,7 +82,7 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
     return _actorModel->CurMp();
   }
   const engine::ReadOnlyReactiveProperty<engine::Vector2>& PositionProperty() const override {
-    return _actorModel->Position();
+    return _position;
   }
   const engine::ReadOnlyReactiveProperty<WeaponPtr>& WeaponProperty() const override {
     return _actorModel->Weapon();
@@ -129,6 +129,9 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
 
  private:
   std::shared_ptr<IActorModel> _actorModel;
+  // The model's position, which stays in place for the model's life: the view writes it every frame
+  // the unit moves, and the model is one call and two pointers away from it.
+  engine::ReactiveProperty<engine::Vector2>& _position;
   // The model's weapon and skill, beside the model pointer: trees, searches and hits read them every
   // step, and the model's properties are three pointers away. Written with the property, before it
   // announces the change (SetWeaponValue, SetSkillValue), so the two never differ.

@@ -36,6 +36,7 @@ class IActorModel {
   virtual engine::ReactiveProperty<float>& CurMp() = 0;
   virtual engine::ReactiveProperty<WeaponPtr>& Weapon() = 0;
   virtual engine::ReactiveProperty<SkillPtr>& Skill() = 0;
+  // The same property object for the model's life; Init gives it a fresh value and no observers.
   virtual engine::ReactiveProperty<engine::Vector2>& Position() = 0;
   virtual engine::ReactiveProperty<ActorViewModelPtr>& Target() = 0;
   // Releases the reactive values and clears the stat maps.
