@@ -1,5 +1,7 @@
 #include "actors/BaseUnitViewModel.h"
 
+#include <cassert>
+
 #include "actors/IActorFactory.h"
 #include "app/TimeManager.h"
 #include "app/Util.h"
@@ -24,7 +26,9 @@ constexpr int kManaStepMs = 100;
 
 BaseUnitViewModel::BaseUnitViewModel(std::shared_ptr<IActorModel> model,
                                      std::weak_ptr<IActorFactory> actorFactory)
-    : ActorViewModel(model, actorFactory), _unitModel(dynamic_cast<IUnitModel*>(model.get())) {
+    : ActorViewModel(model, actorFactory),
+      _unitModel(dynamic_cast<IUnitModel*>(model.get())),
+      _isSturn(_unitModel && _unitModel->IsSturn().Value()) {
   if (const auto factory = actorFactory.lock()) SetID(factory->ID());
 }
 
@@ -44,10 +48,13 @@ std::string BaseUnitViewModel::Key() const {
 }
 
 bool BaseUnitViewModel::IsSturn() const {
-  return UnitModel().IsSturn().Value();
+  if (!_unitModel) return UnitModel().IsSturn().Value();
+  assert(_isSturn == _unitModel->IsSturn().Value());
+  return _isSturn;
 }
 
 void BaseUnitViewModel::SetIsSturn(bool isSturn) {
+  _isSturn = isSturn;
   UnitModel().IsSturn().SetValue(isSturn);
 }
 

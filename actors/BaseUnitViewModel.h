@@ -91,4 +91,7 @@ class BaseUnitViewModel : public ActorViewModel, public IUnitViewModel, public e
   // The model as a unit's, looked up once: the model is fixed for the view model's life and the
   // trees and skills read it on every step. Null when the model is not a unit's.
   IUnitModel* _unitModel = nullptr;
+  // The model's stun, beside it: every tree step of a monster asks, and the property is three
+  // pointers away. Written with the property, before it announces the change (SetIsSturn).
+  bool _isSturn = false;
 };
