@@ -14,10 +14,10 @@ void ActorModel::InitReactiveProperties() {
   _state = std::make_shared<engine::ReactiveProperty<ActorState>>(ActorState::Idle);
   _weapon = std::make_shared<engine::ReactiveProperty<WeaponPtr>>();
   _skill = std::make_shared<engine::ReactiveProperty<SkillPtr>>();
-  _target = std::make_shared<engine::ReactiveProperty<ActorViewModelPtr>>();
+  _target.emplace();
   _position.emplace();
-  _power = std::make_shared<engine::ReactiveProperty<int>>(0);
-  _curMp = std::make_shared<engine::ReactiveProperty<float>>(0.0f);
+  _power.emplace(0);
+  _curMp.emplace(0.0f);
 }
 
 void ActorModel::Dispose() {

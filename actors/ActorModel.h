@@ -40,7 +40,7 @@ class ActorModel : public virtual IActorModel {
   void SetDefaultWeapon(WeaponPtr weapon) override { _defaultWeapon = std::move(weapon); }
   engine::ReactiveProperty<int>& Power() override { return *_power; }
   engine::ReactiveProperty<ActorState>& State() override { return *_state; }
-  engine::ReactiveProperty<int>* CurHp() override { return _curHp.get(); }
+  engine::ReactiveProperty<int>* CurHp() override { return _curHp ? &*_curHp : nullptr; }
   engine::ReactiveProperty<float>& CurMp() override { return *_curMp; }
   engine::ReactiveProperty<WeaponPtr>& Weapon() override { return *_weapon; }
   engine::ReactiveProperty<SkillPtr>& Skill() override { return *_skill; }
@@ -57,10 +57,11 @@ class ActorModel : public virtual IActorModel {
 
   void SetUnitType(::UnitType unitType) { _unitType = unitType; }
   void SetWeaponKey(std::string weaponKey) { _weaponKey = std::move(weaponKey); }
-  void SetCurHp(std::shared_ptr<engine::ReactiveProperty<int>> curHp) { _curHp = std::move(curHp); }
-  void SetCurMp(std::shared_ptr<engine::ReactiveProperty<float>> curMp) { _curMp = std::move(curMp); }
+  // A fresh property in the place of the former one (created by the first call).
+  void ResetCurHp(int hp) { _curHp.emplace(hp); }
+  void ResetCurMp(float mp) { _curMp.emplace(mp); }
   // False while the first InitStat runs (before the reactive values exist).
-  bool HasReactiveProperties() const { return _power != nullptr; }
+  bool HasReactiveProperties() const { return _power.has_value(); }
 
  private:
   // Every hit, shot, mana tick and search reads stats, so the known types are also kept in a flat array
@@ -76,15 +77,16 @@ class ActorModel : public virtual IActorModel {
   float _scale = 0.0f;
   StatValueMap _statDictionary;
   StatDataMap<StatType> _unitStatDictionary;
-  std::shared_ptr<engine::ReactiveProperty<int>> _power;
+  // The values a view model reads or writes every step are held in the model, not on their own: their
+  // addresses stay for the model's life (Init makes fresh properties in the same places), so the view
+  // model keeps references to them.
+  std::optional<engine::ReactiveProperty<int>> _power;
   std::shared_ptr<engine::ReactiveProperty<ActorState>> _state;
   WeaponPtr _defaultWeapon;
   std::shared_ptr<engine::ReactiveProperty<WeaponPtr>> _weapon;
   std::shared_ptr<engine::ReactiveProperty<SkillPtr>> _skill;
-  std::shared_ptr<engine::ReactiveProperty<ActorViewModelPtr>> _target;
-  std::shared_ptr<engine::ReactiveProperty<int>> _curHp;
-  std::shared_ptr<engine::ReactiveProperty<float>> _curMp;
-  // Held in the model, not on its own: its address stays for the model's life (Init makes a fresh
-  // property in the same place), so a view model that writes it every frame keeps a reference.
+  std::optional<engine::ReactiveProperty<ActorViewModelPtr>> _target;
+  std::optional<engine::ReactiveProperty<int>> _curHp;
+  std::optional<engine::ReactiveProperty<float>> _curMp;
   std::optional<engine::ReactiveProperty<engine::Vector2>> _position;
 };

@@ -19,6 +19,10 @@ using Tamborel::Util;
 ActorViewModel::ActorViewModel(std::shared_ptr<IActorModel> model, std::weak_ptr<IActorFactory> actorFactory)
     : _actorModel(std::move(model)),
       _position(_actorModel->Position()),
+      _target(_actorModel->Target()),
+      _power(_actorModel->Power()),
+      _curMp(_actorModel->CurMp()),
+      _curHp(_actorModel->CurHp()),
       _weapon(_actorModel->Weapon().Value()),
       _skill(_actorModel->Skill().Value()),
       _actorFactory(std::move(actorFactory)),
@@ -108,12 +112,11 @@ float ActorViewModel::GetStat(StatType statType) const {
 }
 
 int ActorViewModel::CurHpValue() const {
-  const auto* curHp = _actorModel->CurHp();
-  return curHp ? curHp->Value() : 0;
+  return _curHp ? _curHp->Value() : 0;
 }
 
 void ActorViewModel::SetCurHpValue(int hp) {
-  if (auto* curHp = _actorModel->CurHp()) curHp->SetValue(hp);
+  if (_curHp) _curHp->SetValue(hp);
 }
 
 engine::CancellationToken ActorViewModel::ActorToken() const {

@@ -29,8 +29,8 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   ::Team Team() const override { return _searchFields.team; }
   ActorState State() const override;
   ::UnitType UnitType() const override { return _actorModel->UnitType(); }
-  const engine::ReadOnlyReactiveProperty<int>& Power() const override { return _actorModel->Power(); }
-  float CurMp() const override { return _actorModel->CurMp().Value(); }
+  const engine::ReadOnlyReactiveProperty<int>& Power() const override { return _power; }
+  float CurMp() const override { return _curMp.Value(); }
   int Score() const override { return _score; }
   float Scale() const override { return _actorModel->Scale(); }
   float Radius() const override { return _searchFields.radius; }
@@ -48,7 +48,7 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
     assert(_skill == _actorModel->Skill().Value());
     return _skill;
   }
-  ActorViewModelPtr Target() const override { return _actorModel->Target().Value(); }
+  ActorViewModelPtr Target() const override { return _target.Value(); }
   int TargetCnt() const override { return _targetCnt; }
   void SetTargetCnt(int count) override { _targetCnt = count; }
 
@@ -67,7 +67,7 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   float GetStat(StatType statType) const override;
   void ForceMove(engine::Vector2 dir) override {}
   engine::Task<> Bash(engine::Vector2 dir, float time) override;
-  void SetTarget(ActorViewModelPtr target) override { _actorModel->Target().SetValue(std::move(target)); }
+  void SetTarget(ActorViewModelPtr target) override { _target.SetValue(std::move(target)); }
   // An empty key takes the weapon away; the answer says whether a weapon was taken. A picked-up
   // weapon is only ever replaced by the default one; a key without a weapon row is refused.
   bool ChangeWeapon(const std::string& weaponKey) override;
@@ -77,10 +77,8 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   const engine::ReadOnlyReactiveProperty<ActorState>& StateProperty() const override {
     return _actorModel->State();
   }
-  const engine::ReadOnlyReactiveProperty<int>* CurHpProperty() const override { return _actorModel->CurHp(); }
-  const engine::ReadOnlyReactiveProperty<float>& CurMpProperty() const override {
-    return _actorModel->CurMp();
-  }
+  const engine::ReadOnlyReactiveProperty<int>* CurHpProperty() const override { return _curHp; }
+  const engine::ReadOnlyReactiveProperty<float>& CurMpProperty() const override { return _curMp; }
   const engine::ReadOnlyReactiveProperty<engine::Vector2>& PositionProperty() const override {
     return _position;
   }
@@ -88,7 +86,7 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
     return _actorModel->Weapon();
   }
   const engine::ReadOnlyReactiveProperty<ActorViewModelPtr>& TargetProperty() const override {
-    return _actorModel->Target();
+    return _target;
   }
 
   engine::ReactiveCommand<>& OnIdle() override { return _onIdle; }
@@ -122,16 +120,21 @@ class ActorViewModel : public virtual IActorViewModel, public std::enable_shared
   void SetCurHpValue(int hp);
   void SetKey(std::string key) { _key = std::move(key); }
   void SetStateValue(ActorState state);
-  void SetCurMpValue(float mp) { _actorModel->CurMp().SetValue(mp); }
+  void SetCurMpValue(float mp) { _curMp.SetValue(mp); }
   void SetWeaponValue(WeaponPtr weapon);
   void SetSkillValue(SkillPtr skill);
   void SetShootPointValue(engine::Vector2 point) { _actorModel->SetShootPoint(point); }
 
  private:
   std::shared_ptr<IActorModel> _actorModel;
-  // The model's position, which stays in place for the model's life: the view writes it every frame
-  // the unit moves, and the model is one call and two pointers away from it.
+  // The model's properties that stay in place for the model's life (IActorModel), reached without
+  // the model's virtual getters: the view writes the position every frame the unit moves, and trees,
+  // hits, skills and the mana loop read the rest every step.
   engine::ReactiveProperty<engine::Vector2>& _position;
+  engine::ReactiveProperty<ActorViewModelPtr>& _target;
+  engine::ReactiveProperty<int>& _power;
+  engine::ReactiveProperty<float>& _curMp;
+  engine::ReactiveProperty<int>* const _curHp;  // null for a model without hit points
   // The model's weapon and skill, beside the model pointer: trees, searches and hits read them every
   // step, and the model's properties are three pointers away. Written with the property, before it
   // announces the change (SetWeaponValue, SetSkillValue), so the two never differ.

@@ -32,5 +32,5 @@ void BaseBuildingModel::InitStat(const std::string& key) {
 void BaseBuildingModel::InitReactiveProperties() {
   ActorModel::InitReactiveProperties();
   const int hp = _buildingStatData ? _buildingStatData->hp() : 0;
-  SetCurHp(std::make_shared<engine::ReactiveProperty<int>>(hp));
+  ResetCurHp(hp);
 }

@@ -51,9 +51,8 @@ void BaseUnitModel::InitStat(const std::string& key) {
 
 void BaseUnitModel::InitReactiveProperties() {
   ActorModel::InitReactiveProperties();
-  SetCurHp(std::make_shared<engine::ReactiveProperty<int>>(_unitStatData ? _unitStatData->hp() : 0));
-  SetCurMp(std::make_shared<engine::ReactiveProperty<float>>(
-      _unitStatData ? static_cast<float>(_unitStatData->initMp()) : 0.0f));
+  ResetCurHp(_unitStatData ? _unitStatData->hp() : 0);
+  ResetCurMp(_unitStatData ? static_cast<float>(_unitStatData->initMp()) : 0.0f);
   _isSturn = std::make_shared<engine::ReactiveProperty<bool>>(false);
   _weaponSubscription = Weapon().Subscribe([this](const WeaponPtr& weapon) { OnWeapon(weapon); });
 }

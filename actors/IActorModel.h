@@ -29,6 +29,8 @@ class IActorModel {
   virtual void ClearStats() = 0;
   virtual const WeaponPtr& DefaultWeapon() const = 0;
   virtual void SetDefaultWeapon(WeaponPtr weapon) = 0;
+  // Power, CurHp, CurMp, Target and Position are each the same property object for the model's life
+  // (CurHp: from the first Init on, or never); Init gives them fresh values and no observers.
   virtual engine::ReactiveProperty<int>& Power() = 0;
   virtual engine::ReactiveProperty<ActorState>& State() = 0;
   // Null until a concrete model creates it.
@@ -36,7 +38,6 @@ class IActorModel {
   virtual engine::ReactiveProperty<float>& CurMp() = 0;
   virtual engine::ReactiveProperty<WeaponPtr>& Weapon() = 0;
   virtual engine::ReactiveProperty<SkillPtr>& Skill() = 0;
-  // The same property object for the model's life; Init gives it a fresh value and no observers.
   virtual engine::ReactiveProperty<engine::Vector2>& Position() = 0;
   virtual engine::ReactiveProperty<ActorViewModelPtr>& Target() = 0;
   // Releases the reactive values and clears the stat maps.

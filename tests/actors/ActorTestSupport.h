@@ -51,7 +51,7 @@ class TestModel : public ActorModel {
   }
   void InitReactiveProperties() override {
     ActorModel::InitReactiveProperties();
-    SetCurHp(std::make_shared<engine::ReactiveProperty<int>>(_hp));
+    ResetCurHp(_hp);
   }
 
  private:
