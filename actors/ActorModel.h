@@ -77,9 +77,9 @@ class ActorModel : public virtual IActorModel {
   float _scale = 0.0f;
   StatValueMap _statDictionary;
   StatDataMap<StatType> _unitStatDictionary;
-  // The values a view model reads or writes every step are held in the model, not on their own: their
-  // addresses stay for the model's life (Init makes fresh properties in the same places), so the view
-  // model keeps references to them.
+  // Power, target, hit points, mana and position, which a view model reads or writes every step, are
+  // held in the model, not on their own: their addresses stay for the model's life (Init makes fresh
+  // properties in the same places), so the view model keeps references to them.
   std::optional<engine::ReactiveProperty<int>> _power;
   std::shared_ptr<engine::ReactiveProperty<ActorState>> _state;
   WeaponPtr _defaultWeapon;
