@@ -59,19 +59,20 @@ class DirectFlights final : public engine::EngineService {
   }
   static DirectFlights& Get() { return engine::Engine::Current().GetService<DirectFlights>(); }
 
-  void Add(DirectProjectile& projectile, engine::CancellationToken token) {
+  void Add(DirectProjectile& projectile, engine::CancellationToken token, const DirectProjectile::Course& course) {
     // Flights begun during a pass (a chained end shoots again) join after the ones kept.
     (_passing ? _joined : _flights)
-        .push_back(
-            {engine::Ref<DirectProjectile>(projectile), std::move(token), engine::Time::frameCount(), false});
+        .push_back({engine::Ref<DirectProjectile>(projectile), std::move(token), course,
+                    engine::Time::frameCount(), false});
   }
 
  private:
   struct Flight {
     engine::Ref<DirectProjectile> projectile;
     engine::CancellationToken token;
-    int64_t started = 0;  // the frame of the first step, taken where the flight began
-    bool ended = true;    // let go, waiting for the list to close ranks
+    DirectProjectile::Course course;  // read only while the projectile lives and the token stands
+    int64_t started = 0;              // the frame of the first step, taken where the flight began
+    bool ended = true;                // let go, waiting for the list to close ranks
   };
 
   // A flight that ends is let go where it lies and skipped from then on; the list closes ranks only
@@ -82,10 +83,13 @@ class DirectFlights final : public engine::EngineService {
     const float deltaTime = engine::Time::deltaTime();
     _passing = true;
     for (Flight& flight : _flights) {
-      if (flight.ended) continue;
-      DirectProjectile* projectile = flight.projectile.get();
-      const bool flying = flight.started >= frame || (projectile && projectile->Fly(flight.token, deltaTime));
-      if (flying) continue;
+      if (flight.ended || flight.started >= frame) continue;
+      // A cancelled flight simply leaves; the course's transform is read only while the projectile lives.
+      if (DirectProjectile* projectile = flight.projectile.get();
+          projectile && !flight.token.IsCancellationRequested()) {
+        if (flight.course.Step(deltaTime)) continue;
+        projectile->EndFlight(flight.token);
+      }
       flight = Flight{};
       ++_ended;
     }
@@ -107,30 +111,24 @@ class DirectFlights final : public engine::EngineService {
 
 }  // namespace
 
-bool DirectProjectile::Step(const engine::CancellationToken& token, float deltaTime) {
-  if (token.IsCancellationRequested() || (Position2D() - _origin).sqrMagnitude() >= _dist * _dist)
-    return false;
-  const engine::Vector2 step = _heading * (_speed * deltaTime);
-  transform().Translate(engine::Vector3(step.x, step.y, 0.0f));
+bool DirectProjectile::Course::Step(float deltaTime) const {
+  const engine::Vector3 p = transform->position();
+  if ((engine::Vector2(p.x, p.y) - origin).sqrMagnitude() >= dist * dist) return false;
+  const engine::Vector2 step = heading * (speed * deltaTime);
+  transform->Translate(engine::Vector3(step.x, step.y, 0.0f));
   return true;
-}
-
-bool DirectProjectile::Fly(const engine::CancellationToken& token, float deltaTime) {
-  if (Step(token, deltaTime)) return true;
-  if (!token.IsCancellationRequested()) EndShoot(token).Forget();
-  return false;
 }
 
 engine::Task<> DirectProjectile::ShootAsync(engine::CancellationToken token) {
   EnableCollider(true);
   StartContinuous(token);
-  _heading = Normalized(_targetPos - _origin);
-  Face(_heading);
-  _speed = _projectileData->speed();
+  Course course{&transform(), _origin, _dist, Normalized(_targetPos - _origin), 0.0f};
+  Face(course.heading);
+  course.speed = _projectileData->speed();
   // Without a direction the flight would stand still for ever: it ends at once.
-  const bool hasDirection = _heading.x != 0.0f || _heading.y != 0.0f;
-  if (hasDirection && Step(token, engine::Time::deltaTime())) {
-    DirectFlights::Get().Add(*this, token);
+  const bool hasDirection = course.heading.x != 0.0f || course.heading.y != 0.0f;
+  if (hasDirection && !token.IsCancellationRequested() && course.Step(engine::Time::deltaTime())) {
+    DirectFlights::Get().Add(*this, token, course);
     co_return;
   }
   co_await EndShoot(token);

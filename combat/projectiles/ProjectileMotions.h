@@ -14,19 +14,24 @@
 // token is cancelled simply leaves the list.
 class DirectProjectile : public BaseProjectile {
  public:
-  // One frame of the flight (the frame's scaled delta time); false when it is over (then ended, unless
-  // cancelled).
-  bool Fly(const engine::CancellationToken& token, float deltaTime);
+  // What a straight flight reads on every frame. It is fixed from the shot to the end: a new shot, a
+  // chain, a new Initialize and the return to the pool all cancel the flight before they change any of
+  // it. The list keeps a copy beside each flight, so that a frame's step reads the projectile's
+  // transform and nothing else of it.
+  struct Course {
+    engine::Transform* transform = nullptr;
+    engine::Vector2 origin;
+    float dist = 0.0f;
+    engine::Vector2 heading;
+    float speed = 0.0f;
+    // One frame's step along the heading while the flight is in range; false once it is out of range.
+    bool Step(float deltaTime) const;
+  };
+  // Ends a flight that went out of range (its token not cancelled).
+  void EndFlight(const engine::CancellationToken& token) { EndShoot(token).Forget(); }
 
  protected:
   engine::Task<> ShootAsync(engine::CancellationToken token) override;
-
- private:
-  // A step along the heading while the flight goes on; false once it is cancelled or out of range.
-  bool Step(const engine::CancellationToken& token, float deltaTime);
-
-  engine::Vector2 _heading;
-  float _speed = 0.0f;
 };
 
 // Straight, re-aimed every frame at its live target (smoothly when the row's angle is above 0);
