@@ -59,7 +59,8 @@ class DirectFlights final : public engine::EngineService {
   }
   static DirectFlights& Get() { return engine::Engine::Current().GetService<DirectFlights>(); }
 
-  void Add(DirectProjectile& projectile, engine::CancellationToken token, const DirectProjectile::Course& course) {
+  void Add(DirectProjectile& projectile, engine::CancellationToken token,
+           const DirectProjectile::Course& course) {
     // Flights begun during a pass (a chained end shoots again) join after the ones kept.
     (_passing ? _joined : _flights)
         .push_back({engine::Ref<DirectProjectile>(projectile), std::move(token), course,
