@@ -284,7 +284,8 @@ void BaseProjectile::ClearTrails() {
   for (const engine::Ref<engine::TrailRenderer>& trail : _trailRenderer) {
     if (!trail) continue;
     trail->Clear();
-    trail->gameObject().SetActive(true);
+    // A trail on an object of its own is switched back on; one on the projectile goes with it.
+    if (&trail->gameObject() != &gameObject()) trail->gameObject().SetActive(true);
   }
 }
 

@@ -42,10 +42,10 @@ engine::Vector2 PullIn(engine::Vector2 origin, engine::Vector2 end, float dist) 
 
 }  // namespace
 
-namespace {
-
 // The straight flights in the air, moved once a frame right after the task pass, where each flight's
 // own task used to wake: in the order they began, each first a frame after its start. One per engine.
+// A flight is listed only while its projectile lives and its token stands: each projectile's slot
+// lets its flight go when the token is cancelled or the projectile destroyed.
 class DirectFlights final : public engine::EngineService {
  public:
   static constexpr int kLoopOrder = engine::TaskScheduler::kLoopOrder + 1;
@@ -55,24 +55,50 @@ class DirectFlights final : public engine::EngineService {
         engine::Engine::Current().Loop().AddSystem(engine::LoopPhase::Update, kLoopOrder, [this] { Run(); });
   }
   ~DirectFlights() override {
+    for (std::vector<Flight>* list : {&_flights, &_joined}) {
+      for (Flight& flight : *list) {
+        if (DirectProjectile* projectile = flight.projectile.get()) projectile->_flightSlot.Forget();
+      }
+    }
     if (engine::Engine::HasCurrent()) engine::Engine::Current().Loop().RemoveSystem(_system);
   }
   static DirectFlights& Get() { return engine::Engine::Current().GetService<DirectFlights>(); }
 
-  void Add(DirectProjectile& projectile, engine::CancellationToken token) {
+  void Add(DirectProjectile& projectile, engine::CancellationToken token,
+           const DirectProjectile::Course& course) {
+    DirectProjectile::FlightSlot& slot = projectile._flightSlot;
+    slot.Release();  // one flight per projectile: a new shot cancels the last one before it starts
     // Flights begun during a pass (a chained end shoots again) join after the ones kept.
-    (_passing ? _joined : _flights)
-        .push_back(
-            {engine::Ref<DirectProjectile>(projectile), std::move(token), engine::Time::frameCount(), false});
+    std::vector<Flight>& list = _passing ? _joined : _flights;
+    list.push_back({engine::Ref<DirectProjectile>(projectile), std::move(token), course,
+                    engine::Time::frameCount(), false});
+    slot.list = this;
+    slot.index = list.size() - 1;
+    slot.joined = _passing;
+    slot.Register(list.back().token);  // a token cancelled already lets the flight go at once
+  }
+
+  // A projectile's slot letting its flight go.
+  void Release(size_t index, bool joined) {
+    (joined ? _joined : _flights)[index] = Flight{};
+    if (!joined) ++_ended;
   }
 
  private:
   struct Flight {
     engine::Ref<DirectProjectile> projectile;
     engine::CancellationToken token;
+    DirectProjectile::Course course;
     int64_t started = 0;  // the frame of the first step, taken where the flight began
     bool ended = true;    // let go, waiting for the list to close ranks
   };
+
+  static void Place(Flight& flight, size_t index) {
+    if (DirectProjectile* projectile = flight.projectile.get()) {
+      projectile->_flightSlot.index = index;
+      projectile->_flightSlot.joined = false;
+    }
+  }
 
   // A flight that ends is let go where it lies and skipped from then on; the list closes ranks only
   // once half of it is ended, since moving every later flight up on each frame where one ends cost
@@ -82,20 +108,35 @@ class DirectFlights final : public engine::EngineService {
     const float deltaTime = engine::Time::deltaTime();
     _passing = true;
     for (Flight& flight : _flights) {
-      if (flight.ended) continue;
-      DirectProjectile* projectile = flight.projectile.get();
-      const bool flying = flight.started >= frame || (projectile && projectile->Fly(flight.token, deltaTime));
-      if (flying) continue;
+      if (flight.ended || flight.started >= frame) continue;
+      // Listed, so the projectile lives and the token stands: only the course is read.
+      if (flight.course.Step(deltaTime)) continue;
+      if (DirectProjectile* projectile = flight.projectile.get()) {
+        projectile->_flightSlot.Forget();  // ended here, and cancelled by its end
+        projectile->EndFlight(flight.token);
+      }
       flight = Flight{};
       ++_ended;
     }
     _passing = false;
     if (_ended * 2 > _flights.size()) {
-      std::erase_if(_flights, [](const Flight& flight) { return flight.ended; });
+      size_t kept = 0;
+      for (size_t i = 0; i < _flights.size(); ++i) {
+        if (_flights[i].ended) continue;
+        if (kept != i) {
+          _flights[kept] = std::move(_flights[i]);
+          Place(_flights[kept], kept);
+        }
+        ++kept;
+      }
+      _flights.resize(kept);
       _ended = 0;
     }
-    _flights.insert(_flights.end(), std::make_move_iterator(_joined.begin()),
-                    std::make_move_iterator(_joined.end()));
+    for (Flight& flight : _joined) {
+      if (flight.ended) continue;
+      _flights.push_back(std::move(flight));
+      Place(_flights.back(), _flights.size() - 1);
+    }
     _joined.clear();
   }
 
@@ -105,32 +146,33 @@ class DirectFlights final : public engine::EngineService {
   bool _passing = false;
 };
 
-}  // namespace
-
-bool DirectProjectile::Step(const engine::CancellationToken& token, float deltaTime) {
-  if (token.IsCancellationRequested() || (Position2D() - _origin).sqrMagnitude() >= _dist * _dist)
-    return false;
-  const engine::Vector2 step = _heading * (_speed * deltaTime);
-  transform().Translate(engine::Vector3(step.x, step.y, 0.0f));
-  return true;
+void DirectProjectile::FlightSlot::Release() {
+  Unregister();
+  if (DirectFlights* const listed = std::exchange(list, nullptr)) listed->Release(index, joined);
 }
 
-bool DirectProjectile::Fly(const engine::CancellationToken& token, float deltaTime) {
-  if (Step(token, deltaTime)) return true;
-  if (!token.IsCancellationRequested()) EndShoot(token).Forget();
-  return false;
+DirectProjectile::~DirectProjectile() {
+  _flightSlot.Release();
+}
+
+bool DirectProjectile::Course::Step(float deltaTime) const {
+  const engine::Vector3 p = transform->position();
+  if ((engine::Vector2(p.x, p.y) - origin).sqrMagnitude() >= dist * dist) return false;
+  const engine::Vector2 step = heading * (speed * deltaTime);
+  transform->Translate(engine::Vector3(step.x, step.y, 0.0f));
+  return true;
 }
 
 engine::Task<> DirectProjectile::ShootAsync(engine::CancellationToken token) {
   EnableCollider(true);
   StartContinuous(token);
-  _heading = Normalized(_targetPos - _origin);
-  Face(_heading);
-  _speed = _projectileData->speed();
+  Course course{&transform(), _origin, _dist, Normalized(_targetPos - _origin), 0.0f};
+  Face(course.heading);
+  course.speed = _projectileData->speed();
   // Without a direction the flight would stand still for ever: it ends at once.
-  const bool hasDirection = _heading.x != 0.0f || _heading.y != 0.0f;
-  if (hasDirection && Step(token, engine::Time::deltaTime())) {
-    DirectFlights::Get().Add(*this, token);
+  const bool hasDirection = course.heading.x != 0.0f || course.heading.y != 0.0f;
+  if (hasDirection && !token.IsCancellationRequested() && course.Step(engine::Time::deltaTime())) {
+    DirectFlights::Get().Add(*this, token, course);
     co_return;
   }
   co_await EndShoot(token);

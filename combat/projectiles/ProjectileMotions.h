@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "combat/projectiles/BaseProjectile.h"
@@ -12,21 +13,52 @@
 // is no task of its own: one list per engine moves every straight flight once a frame, right after the
 // task pass, in the order the flights began, and ends each (EndShoot) once out of range. A flight whose
 // token is cancelled simply leaves the list.
+class DirectFlights;
 class DirectProjectile : public BaseProjectile {
  public:
-  // One frame of the flight (the frame's scaled delta time); false when it is over (then ended, unless
-  // cancelled).
-  bool Fly(const engine::CancellationToken& token, float deltaTime);
+  ~DirectProjectile() override;
+
+  // What a straight flight reads on every frame. It is fixed from the shot to the end: a new shot, a
+  // chain, a new Initialize and the return to the pool all cancel the flight before they change any of
+  // it. The list keeps a copy beside each flight, so that a frame's step reads the projectile's
+  // transform and nothing else of it.
+  struct Course {
+    engine::Transform* transform = nullptr;
+    engine::Vector2 origin;
+    float dist = 0.0f;
+    engine::Vector2 heading;
+    float speed = 0.0f;
+    // One frame's step along the heading while the flight is in range; false once it is out of range.
+    bool Step(float deltaTime) const;
+  };
+  // Ends a flight that went out of range (its token not cancelled).
+  void EndFlight(const engine::CancellationToken& token) { EndShoot(token).Forget(); }
 
  protected:
   engine::Task<> ShootAsync(engine::CancellationToken token) override;
 
  private:
-  // A step along the heading while the flight goes on; false once it is cancelled or out of range.
-  bool Step(const engine::CancellationToken& token, float deltaTime);
+  friend class DirectFlights;
+  // Where the list keeps this projectile's flight. A cancelled token (a new shot, the return to the
+  // pool, the component's teardown) lets the flight go from here as it is cancelled, and so does the
+  // projectile's destruction, so the list's pass reads neither the token nor the handle on every frame.
+  class FlightSlot final : public engine::CancellationHook {
+   public:
+    DirectFlights* list = nullptr;  // null while no flight of this projectile is listed
+    size_t index = 0;
+    bool joined = false;  // among the flights begun during a pass, which join the list after it
+    // Lets the listed flight go, if any.
+    void Release();
+    // Forgets the listed flight without touching the list (it is ending it, or going away).
+    void Forget() {
+      Unregister();
+      list = nullptr;
+    }
 
-  engine::Vector2 _heading;
-  float _speed = 0.0f;
+   private:
+    void OnCancellationRequested() override { Release(); }
+  };
+  FlightSlot _flightSlot;
 };
 
 // Straight, re-aimed every frame at its live target (smoothly when the row's angle is above 0);

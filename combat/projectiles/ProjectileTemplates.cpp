@@ -39,8 +39,9 @@ void BuildProjectile(engine::GameObject& root, const Look& look) {
   collider->SetIsTrigger(true);
   collider->SetEnabled(false);
 
-  engine::GameObject* trailObject = engine::GameObject::Create("Trail", &root.transform());
-  auto* trail = trailObject->AddComponent<engine::TrailRenderer>();
+  // The trail sits on the projectile itself, where a child at its origin would be to the bit: a flight's
+  // every step then moves one transform, and the trail reads that one.
+  auto* trail = root.AddComponent<engine::TrailRenderer>();
   trail->SetTime(look.trailTime);
   trail->SetStartWidth(look.trailWidth);
   trail->SetEndWidth(0.0f);

@@ -181,7 +181,7 @@ std::vector<Ref<GameObject>>& ChildWalkStack() {
 template <class Visit>
 void GameObject::ForEachChildTakenNow(Visit&& visit) {
   if (children_.empty()) return;
-  // An only child (a projectile's trail) is visited before any callback runs, so it needs no handle.
+  // An only child is visited before any callback runs, so it needs no handle.
   if (children_.size() == 1) {
     visit(*children_.front());
     return;

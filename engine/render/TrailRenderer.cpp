@@ -17,7 +17,7 @@ void TrailRenderer::Expire(double now) {
   // Worked on in locals: stored through `this` each time round, they would be written back per point.
   size_t head = head_, count = count_;
   const double lifetime = time_;
-  while (count > 0 && now - points_[head].born > lifetime) {
+  while (count > 0 && now - ring_[head].born > lifetime) {
     head = head + 1 < ringSize_ ? head + 1 : 0;
     --count;
   }
@@ -28,23 +28,24 @@ void TrailRenderer::Expire(double now) {
 void TrailRenderer::Grow() {
   // Unroll the ring into a larger one, oldest first.
   std::vector<Point> larger;
-  larger.reserve(std::max<size_t>(8, 2 * count_));
+  larger.reserve(2 * ringSize_);
   for (size_t i = 0; i < count_; ++i) larger.push_back(At(i));
   larger.resize(larger.capacity());
-  points_ = std::move(larger);
-  ringSize_ = points_.size();
+  grownPoints_ = std::move(larger);
+  ring_ = grownPoints_.data();
+  ringSize_ = grownPoints_.size();
   head_ = 0;
 }
 
 // Kept apart from the rare growth so that it folds into the frame's update of every trail.
 inline void TrailRenderer::Append(Point point) {
   if (count_ == ringSize_) Grow();
-  points_[Slot(count_)] = point;
+  ring_[Slot(count_)] = point;
   ++count_;
 }
 
 void TrailRenderer::LateUpdate() {
-  const double now = Time::time();
+  const float now = Time::time();
   Expire(now);
   if (!emitting_) return;
   const Vector3 p = transform().position();

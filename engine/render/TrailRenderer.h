@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -40,10 +41,14 @@ class TrailRenderer : public Renderer {
   void LateUpdate() override;
 
  private:
+  // A point is born at a frame's Time::time(), which is a float: kept as one, a point is 16 bytes.
   struct Point {
     Vector3 position;
-    double born;
+    float born;
   };
+  // A projectile's short trail keeps a handful of points, which fit in the component itself: its update
+  // on every frame then reads the points beside the ring's counts instead of behind a pointer.
+  static constexpr size_t kInlinePoints = 8;
   void Expire(double now);
   void Append(Point point);
   void Grow();
@@ -51,17 +56,20 @@ class TrailRenderer : public Renderer {
     const size_t slot = head_ + index;
     return slot < ringSize_ ? slot : slot - ringSize_;
   }
-  const Point& At(size_t index) const { return points_[Slot(index)]; }
+  const Point& At(size_t index) const { return ring_[Slot(index)]; }
   // A ring, oldest first from `head_`: a pooled projectile's trail is cleared and refilled for every
   // flight, and its points come and go every frame, without allocating once the ring has its size.
-  std::vector<Point> points_;
-  size_t ringSize_ = 0;  // points_.size(), kept so that finding a slot needs no division
+  // The fields read on every frame come first, then the inline points.
+  Point* ring_ = inlinePoints_;
+  size_t ringSize_ = kInlinePoints;  // kept so that finding a slot needs no division
   size_t head_ = 0;
   size_t count_ = 0;
-  std::vector<Vector2> scratch_;
   float time_ = 5.0f;
   float minVertexDistance_ = 0.1f;
   bool emitting_ = true;
+  Point inlinePoints_[kInlinePoints];
+  std::vector<Point> grownPoints_;  // the ring once it outgrew the inline points
+  std::vector<Vector2> scratch_;
   float startWidth_ = 0.2f, endWidth_ = 0.0f;
   Color startColor_ = Color::white(), endColor_ = Color(1, 1, 1, 0);
 };

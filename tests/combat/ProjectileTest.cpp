@@ -289,6 +289,32 @@ TEST_F(ProjectileTest, AStraightFlightStepsOnceAFrameAndARefiredOneOnlyFliesItsN
   EXPECT_NEAR(end.y - (turned.y - step), 6.0f, step + 1e-4f);
 }
 
+// Most of the straight flights end at once (back to the pool), so the list closes ranks; then a kept
+// flight is refired and another flies on: each is still found where the list moved it.
+TEST_F(ProjectileTest, StraightFlightsKeptWhileMostEndKeepTheirOwnCourse) {
+  const float step = 20.0f / 60.0f;
+  std::vector<BaseProjectile*> bullets;
+  for (int i = 0; i < 6; ++i) bullets.push_back(Fire("P_Range", {5.0f, static_cast<float>(i)}));
+  for (int i = 0; i < 4; ++i) bullets[static_cast<size_t>(i)]->Dispose();
+  BaseProjectile* refired = bullets[4];
+  BaseProjectile* flying = bullets[5];
+  const auto at = [](BaseProjectile* bullet) {
+    const engine::Vector3 p = bullet->transform().position();
+    return engine::Vector2{p.x, p.y};
+  };
+  RunFrames(1);  // the ended ones are dropped, the two kept ones move up
+  const engine::Vector2 before = at(flying);
+  refired->Shoot(at(refired) + engine::Vector2{0.0f, -1.0f}, nullptr).Forget();
+  const engine::Vector2 turned = at(refired);
+  RunFrames(2);
+  EXPECT_NEAR((at(flying) - before).magnitude(), 2.0f * step, 1e-4f);
+  EXPECT_NEAR(at(refired).x, turned.x, 1e-4f);
+  EXPECT_NEAR(at(refired).y, turned.y - 2.0f * step, 1e-4f);
+  const engine::Vector2 end = FlyOut(refired);
+  EXPECT_NEAR(turned.y + step - end.y, 6.0f, step + 1e-4f);
+  FlyOut(flying);
+}
+
 TEST_F(ProjectileTest, AChainedBounceStartsItsHopsAgain) {
   const auto firstLanding = Spawn(Team::Enemy, {5.0f, 0.0f});
   const auto chainedLanding = Spawn(Team::Enemy, {8.0f, 0.0f});  // the chained flight's first landing

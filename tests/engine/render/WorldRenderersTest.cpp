@@ -183,6 +183,29 @@ TEST_F(WorldRenderersTest, LinesTrailsAndParticlesAfterSomeFrames) {
   EXPECT_EQ(trail->GetPosition(trail->positionCount() - 1).x, mover->transform().position().x);
 }
 
+// A short trail runs round its small ring for a while; a longer life then makes it outgrow the ring
+// with its oldest point anywhere in it: the points keep running from the oldest to the newest.
+TEST_F(WorldRenderersTest, TrailOutgrowsAWrappedRingInOrder) {
+  auto* mover = engine::GameObject::Create("bullet");
+  auto* trail = mover->AddComponent<engine::TrailRenderer>();
+  trail->SetTime(0.05f);
+  trail->SetMinVertexDistance(0.01f);
+  const auto fly = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      mover->transform().Translate({0.1f, 0, 0});
+      RunFrames(1);
+    }
+  };
+  fly(21);
+  ASSERT_LT(trail->positionCount(), 8);
+  trail->SetTime(10.0f);
+  fly(30);
+  ASSERT_GT(trail->positionCount(), 30);
+  for (int i = 1; i < trail->positionCount(); ++i)
+    EXPECT_GT(trail->GetPosition(i).x, trail->GetPosition(i - 1).x) << i;
+  EXPECT_EQ(trail->GetPosition(trail->positionCount() - 1).x, mover->transform().position().x);
+}
+
 // Particles born later with a shorter life die before older ones; the rest keep their order.
 TEST_F(WorldRenderersTest, ParticlesOfDifferentLifetimesDieInTheirOwnTime) {
   auto* ps = engine::GameObject::Create("fx")->AddComponent<ParticleSystem>();
