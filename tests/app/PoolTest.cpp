@@ -177,6 +177,21 @@ TEST_F(PoolTest, ForeignComponentIsDestroyedAndReleaseAllSkipsDestroyedInstances
   EXPECT_EQ(pool->Get<Marker>("Thing"), a);
 }
 
+// An instance ReleaseAll leaves out (its destroy is pending) is no longer taken, also once the slot of
+// the taken list it held goes to another instance: its return is refused and the other one stays out.
+TEST_F(PoolTest, AnInstanceLeftOutOfReleaseAllIsNotTakenAfterItsSlotIsReused) {
+  Marker* leaving = pool->Get<Marker>("Thing");
+  Marker* other = pool->Get<Marker>("Thing");
+  engine::Object::Destroy(&leaving->gameObject());
+  pool->ReleaseAll();
+  EXPECT_EQ(pool->Get<Marker>("Thing"), other);
+  EXPECT_FALSE(pool->IsTaken(leaving->gameObject()));
+  pool->Release(leaving);
+  EXPECT_EQ(pool->ActiveCount(), 1u);
+  EXPECT_TRUE(pool->IsTaken(other->gameObject()));
+  EXPECT_EQ(pool->IdleCount("Thing"), 0u);
+}
+
 TEST_F(PoolTest, WorldWidgetsKeepTheirParentUntilReleaseAllGathersThem) {
   engine::GameObject* wHolder = engine::GameObject::Create("World");
   Pool* world = wHolder->AddComponent<WorldUIPool>();
