@@ -15,9 +15,7 @@ class Pool::PooledInstance final : public engine::Component {
   uint32_t generation = 0;
   int ownerId = 0;
   int templateIndex = -1;
-  // Its slot in the owner's taken list, set by a take; it holds only while that slot still names this
-  // instance (a return empties it, and ReleaseAll empties the list).
-  int takenSlot = -1;
+  bool taken = false;  // taken from its owner and not given back since (nor gathered by ReleaseAll)
 };
 
 Pool::Pool() = default;
@@ -42,6 +40,13 @@ void Pool::Create(const PoolData& poolData) {
     if (auto* tag = instance ? instance->GetComponent<PooledInstance>() : nullptr) {
       tag->ownerId = GetInstanceID();
       tag->templateIndex = index;
+    }
+    if (instance) {
+      if (_made.size() >= _pruneMadeAt) {
+        std::erase_if(_made, [](const engine::Ref<engine::GameObject>& made) { return !made; });
+        _pruneMadeAt = std::max<size_t>(64, 2 * _made.size());
+      }
+      _made.emplace_back(instance);
     }
     return engine::Ref<engine::GameObject>(instance);
   };
@@ -93,7 +98,7 @@ Pool::EnginePool* Pool::HomeOf(const engine::GameObject& instance, const PooledI
 
 bool Pool::IsTaken(const engine::GameObject& instance) const {
   const PooledInstance* tag = TagOf(instance);
-  return tag && Holds(instance, *tag);
+  return tag && Holds(*tag);
 }
 
 uint32_t Pool::Generation(const engine::GameObject& instance) {
@@ -110,7 +115,7 @@ engine::GameObject* Pool::Take(TemplateId id) {
     const bool fromIdle = enginePool.CountInactive() > 0;
     engine::Ref<engine::GameObject> instance = enginePool.Get();
     if (instance && !instance->IsDestroyRequested()) return instance.get();
-    if (instance) MarkReturned(*instance, TagOf(*instance));
+    if (instance) MarkReturned(TagOf(*instance));
     if (!fromIdle) return nullptr;
   }
 }
@@ -131,34 +136,23 @@ void Pool::GetFunc(engine::GameObject& instance) {
   instance.SetActive(true);
   if (PooledInstance* tag = TagOf(instance)) {
     ++tag->generation;
-    MarkTaken(instance, *tag);
+    MarkTaken(*tag);
   }
 }
 
-bool Pool::Holds(const engine::GameObject& instance, const PooledInstance& tag) const {
-  const auto slot = static_cast<size_t>(tag.takenSlot);
-  return tag.ownerId == GetInstanceID() && tag.takenSlot >= 0 && slot < _taken.size() &&
-         _taken[slot].get() == &instance;
+bool Pool::Holds(const PooledInstance& tag) const {
+  return tag.taken && tag.ownerId == GetInstanceID();
 }
 
-void Pool::MarkTaken(engine::GameObject& instance, PooledInstance& tag) {
-  if (Holds(instance, tag)) return;
-  if (_freeSlots.empty()) {
-    tag.takenSlot = static_cast<int>(_taken.size());
-    _taken.emplace_back(&instance);
-  } else {
-    tag.takenSlot = _freeSlots.back();
-    _freeSlots.pop_back();
-    _taken[static_cast<size_t>(tag.takenSlot)] = &instance;
-  }
+void Pool::MarkTaken(PooledInstance& tag) {
+  if (Holds(tag)) return;
+  tag.taken = true;
   ++_takenCount;
 }
 
-bool Pool::MarkReturned(const engine::GameObject& instance, PooledInstance* tag) {
-  if (!tag || !Holds(instance, *tag)) return false;
-  _taken[static_cast<size_t>(tag->takenSlot)] = nullptr;
-  _freeSlots.push_back(tag->takenSlot);
-  tag->takenSlot = -1;
+bool Pool::MarkReturned(PooledInstance* tag) {
+  if (!tag || !Holds(*tag)) return false;
+  tag->taken = false;
   --_takenCount;
   return true;
 }
@@ -195,7 +189,7 @@ void Pool::ReleaseObject(engine::GameObject* instance) {
 }
 
 void Pool::ReleaseTo(engine::GameObject& instance, PooledInstance* tag, EnginePool& home) {
-  if (!MarkReturned(instance, tag)) return;  // not taken, or already back
+  if (!MarkReturned(tag)) return;  // not taken, or already back
   ++tag->generation;
   home.Release(engine::Ref<engine::GameObject>(&instance));
 }
@@ -203,8 +197,9 @@ void Pool::ReleaseTo(engine::GameObject& instance, PooledInstance* tag, EnginePo
 void Pool::ReleaseAll() {
   std::vector<engine::Ref<engine::GameObject>> taken;
   taken.reserve(_takenCount);
-  for (const engine::Ref<engine::GameObject>& instance : _taken) {
-    if (instance) taken.push_back(instance);
+  for (const engine::Ref<engine::GameObject>& instance : _made) {
+    const PooledInstance* tag = instance ? TagOf(*instance) : nullptr;
+    if (tag && Holds(*tag)) taken.push_back(instance);
   }
   for (const engine::Ref<engine::GameObject>& instance : taken) {
     if (!instance || instance->IsDestroyRequested()) continue;
@@ -213,7 +208,9 @@ void Pool::ReleaseAll() {
     } catch (const engine::InvalidOperation&) {
     }
   }
-  _taken.clear();
-  _freeSlots.clear();
+  // Whatever is still marked (left out above, or taken by a callback meanwhile) is no longer taken.
+  for (const engine::Ref<engine::GameObject>& instance : _made) {
+    if (PooledInstance* tag = instance ? TagOf(*instance) : nullptr; tag && Holds(*tag)) tag->taken = false;
+  }
   _takenCount = 0;
 }

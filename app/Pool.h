@@ -123,16 +123,17 @@ class Pool : public engine::Behaviour {
   // their names.
   std::vector<std::unique_ptr<EnginePool>> _pools;
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> _poolDictionary;
-  bool Holds(const engine::GameObject& instance, const PooledInstance& tag) const;
-  void MarkTaken(engine::GameObject& instance, PooledInstance& tag);
-  bool MarkReturned(const engine::GameObject& instance, PooledInstance* tag);
+  bool Holds(const PooledInstance& tag) const;
+  void MarkTaken(PooledInstance& tag);
+  bool MarkReturned(PooledInstance* tag);
 
-  // The instances currently taken from this pool, each in the slot its tag names; the slots of
-  // returned ones are left empty and reused by the next takes. A battle takes and returns thousands of
-  // bullets and effects a second: a take or a return finds its slot from the instance itself, with no
-  // table keyed by instance to search and no other instance to touch.
-  std::vector<engine::Ref<engine::GameObject>> _taken;
-  std::vector<int> _freeSlots;
+  // Whether an instance is taken is kept on its own tag, which a take or a return reads anyway: a
+  // battle takes and returns thousands of bullets and effects a second, and a table of the taken ones
+  // (or a list of their slots) cost each of them a cold cache line or more. ReleaseAll finds the taken
+  // ones among every instance made, in the order they were made (dropped ones are pruned as more are
+  // made).
+  std::vector<engine::Ref<engine::GameObject>> _made;
+  size_t _pruneMadeAt = 64;
   size_t _takenCount = 0;
 };
 
