@@ -6,20 +6,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 
-namespace {
-
 // Carried by every pooled instance: how often it has been handed out, and the pool and template it
 // came from, so that a return needs no search by name. The pool is named by its
 // instance id, which no later object takes: an instance that outlives its pool is never mistaken for
 // one of a new pool made at the same address.
-class PooledInstance final : public engine::Component {
+class Pool::PooledInstance final : public engine::Component {
  public:
   uint32_t generation = 0;
   int ownerId = 0;
   int templateIndex = -1;
+  bool taken = false;  // taken from its owner and not given back since (nor gathered by ReleaseAll)
 };
-
-}  // namespace
 
 Pool::Pool() = default;
 Pool::~Pool() = default;
@@ -43,6 +40,13 @@ void Pool::Create(const PoolData& poolData) {
     if (auto* tag = instance ? instance->GetComponent<PooledInstance>() : nullptr) {
       tag->ownerId = GetInstanceID();
       tag->templateIndex = index;
+    }
+    if (instance) {
+      if (_made.size() >= _pruneMadeAt) {
+        std::erase_if(_made, [](const engine::Ref<engine::GameObject>& made) { return !made; });
+        _pruneMadeAt = std::max<size_t>(64, 2 * _made.size());
+      }
+      _made.emplace_back(instance);
     }
     return engine::Ref<engine::GameObject>(instance);
   };
@@ -80,10 +84,12 @@ size_t Pool::IdleCount(std::string_view name) const {
   return id.IsValid() ? _pools[static_cast<size_t>(id.index)]->CountInactive() : 0;
 }
 
-Pool::EnginePool* Pool::HomeOf(const engine::GameObject& instance) const {
-  if (const auto* tag = instance.GetComponent<PooledInstance>(); tag && tag->ownerId == GetInstanceID()) {
-    return _pools[static_cast<size_t>(tag->templateIndex)].get();
-  }
+Pool::PooledInstance* Pool::TagOf(const engine::GameObject& instance) {
+  return instance.GetComponent<PooledInstance>();
+}
+
+Pool::EnginePool* Pool::HomeOf(const engine::GameObject& instance, const PooledInstance* tag) const {
+  if (tag && tag->ownerId == GetInstanceID()) return _pools[static_cast<size_t>(tag->templateIndex)].get();
   // Made elsewhere (another pool's instance of a template of the same name): found by its name, as the
   // active set then tells that it was never taken from here.
   const TemplateId id = FindTemplate(instance.name());
@@ -91,11 +97,12 @@ Pool::EnginePool* Pool::HomeOf(const engine::GameObject& instance) const {
 }
 
 bool Pool::IsTaken(const engine::GameObject& instance) const {
-  return _activeObjects.contains(instance.GetInstanceID());
+  const PooledInstance* tag = TagOf(instance);
+  return tag && Holds(*tag);
 }
 
 uint32_t Pool::Generation(const engine::GameObject& instance) {
-  const auto* tag = instance.GetComponent<PooledInstance>();
+  const PooledInstance* tag = TagOf(instance);
   return tag ? tag->generation : 0;
 }
 
@@ -108,7 +115,7 @@ engine::GameObject* Pool::Take(TemplateId id) {
     const bool fromIdle = enginePool.CountInactive() > 0;
     engine::Ref<engine::GameObject> instance = enginePool.Get();
     if (instance && !instance->IsDestroyRequested()) return instance.get();
-    if (instance) _activeObjects.erase(instance->GetInstanceID());
+    if (instance) MarkReturned(TagOf(*instance));
     if (!fromIdle) return nullptr;
   }
 }
@@ -127,32 +134,26 @@ engine::GameObject* Pool::CreateFunc(const PoolData& poolData) {
 
 void Pool::GetFunc(engine::GameObject& instance) {
   instance.SetActive(true);
-  if (auto* tag = instance.GetComponent<PooledInstance>()) ++tag->generation;
-  MarkTaken(instance);
-}
-
-void Pool::MarkTaken(engine::GameObject& instance) {
-  const int id = instance.GetInstanceID();
-  if (_spareEntries.empty()) {
-    _activeObjects[id] = &instance;
-    return;
+  if (PooledInstance* tag = TagOf(instance)) {
+    ++tag->generation;
+    MarkTaken(*tag);
   }
-  ActiveMap::node_type entry = std::move(_spareEntries.back());
-  _spareEntries.pop_back();
-  entry.key() = id;
-  entry.mapped() = &instance;
-  auto placed = _activeObjects.insert(std::move(entry));
-  if (placed.inserted) return;
-  placed.position->second = &instance;
-  placed.node.mapped() = nullptr;
-  _spareEntries.push_back(std::move(placed.node));
 }
 
-bool Pool::MarkReturned(const engine::GameObject& instance) {
-  ActiveMap::node_type entry = _activeObjects.extract(instance.GetInstanceID());
-  if (entry.empty()) return false;
-  entry.mapped() = nullptr;
-  _spareEntries.push_back(std::move(entry));
+bool Pool::Holds(const PooledInstance& tag) const {
+  return tag.taken && tag.ownerId == GetInstanceID();
+}
+
+void Pool::MarkTaken(PooledInstance& tag) {
+  if (Holds(tag)) return;
+  tag.taken = true;
+  ++_takenCount;
+}
+
+bool Pool::MarkReturned(PooledInstance* tag) {
+  if (!tag || !Holds(*tag)) return false;
+  tag->taken = false;
+  --_takenCount;
   return true;
 }
 
@@ -165,35 +166,41 @@ void Pool::ReleaseFunc(engine::GameObject& instance) {
 
 void Pool::Release(engine::Component* component) {
   if (!component) return;
-  EnginePool* home = HomeOf(component->gameObject());
+  engine::GameObject& instance = component->gameObject();
+  PooledInstance* tag = TagOf(instance);
+  EnginePool* home = HomeOf(instance, tag);
   if (home == nullptr) {
     // Not one of ours: the component passed goes, as the callers of the game expect.
     engine::Object::Destroy(component);
     return;
   }
-  ReleaseTo(component->gameObject(), *home);
+  ReleaseTo(instance, tag, *home);
 }
 
 void Pool::ReleaseObject(engine::GameObject* instance) {
   if (!instance) return;
-  EnginePool* home = HomeOf(*instance);
+  PooledInstance* tag = TagOf(*instance);
+  EnginePool* home = HomeOf(*instance, tag);
   if (home == nullptr) {
     engine::Object::Destroy(instance);
     return;
   }
-  ReleaseTo(*instance, *home);
+  ReleaseTo(*instance, tag, *home);
 }
 
-void Pool::ReleaseTo(engine::GameObject& instance, EnginePool& home) {
-  if (!MarkReturned(instance)) return;  // not taken, or already back
-  if (auto* tag = instance.GetComponent<PooledInstance>()) ++tag->generation;
+void Pool::ReleaseTo(engine::GameObject& instance, PooledInstance* tag, EnginePool& home) {
+  if (!MarkReturned(tag)) return;  // not taken, or already back
+  ++tag->generation;
   home.Release(engine::Ref<engine::GameObject>(&instance));
 }
 
 void Pool::ReleaseAll() {
   std::vector<engine::Ref<engine::GameObject>> taken;
-  taken.reserve(_activeObjects.size());
-  for (const auto& [id, instance] : _activeObjects) taken.push_back(instance);
+  taken.reserve(_takenCount);
+  for (const engine::Ref<engine::GameObject>& instance : _made) {
+    const PooledInstance* tag = instance ? TagOf(*instance) : nullptr;
+    if (tag && Holds(*tag)) taken.push_back(instance);
+  }
   for (const engine::Ref<engine::GameObject>& instance : taken) {
     if (!instance || instance->IsDestroyRequested()) continue;
     try {
@@ -201,5 +208,9 @@ void Pool::ReleaseAll() {
     } catch (const engine::InvalidOperation&) {
     }
   }
-  _activeObjects.clear();
+  // Whatever is still marked (left out above, or taken by a callback meanwhile) is no longer taken.
+  for (const engine::Ref<engine::GameObject>& instance : _made) {
+    if (PooledInstance* tag = instance ? TagOf(*instance) : nullptr; tag && Holds(*tag)) tag->taken = false;
+  }
+  _takenCount = 0;
 }

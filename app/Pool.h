@@ -85,7 +85,7 @@ class Pool : public engine::Behaviour {
   virtual void ReleaseAll();
 
   size_t IdleCount(std::string_view name) const;
-  size_t ActiveCount() const { return _activeObjects.size(); }
+  size_t ActiveCount() const { return _takenCount; }
   bool IsTaken(const engine::GameObject& instance) const;
 
   // How many times the instance has been handed out. An owner that keeps an instance across waits
@@ -103,6 +103,8 @@ class Pool : public engine::Behaviour {
 
  private:
   using EnginePool = engine::ObjectPool<engine::Ref<engine::GameObject>>;
+  // The component every instance carries (defined in Pool.cpp).
+  class PooledInstance;
   // Names looked up as views, without a string made for each lookup.
   struct NameHash {
     using is_transparent = void;
@@ -110,9 +112,10 @@ class Pool : public engine::Behaviour {
   };
   engine::GameObject* Take(TemplateId id);
   void ReleaseObject(engine::GameObject* instance);
-  void ReleaseTo(engine::GameObject& instance, EnginePool& home);
+  void ReleaseTo(engine::GameObject& instance, PooledInstance* tag, EnginePool& home);
+  static PooledInstance* TagOf(const engine::GameObject& instance);
   // The engine pool an instance of this pool goes back to; null when the instance is not one of ours.
-  EnginePool* HomeOf(const engine::GameObject& instance) const;
+  EnginePool* HomeOf(const engine::GameObject& instance, const PooledInstance* tag) const;
   static engine::GameObject& ObjectOf(engine::GameObject& o) { return o; }
   static engine::GameObject& ObjectOf(engine::Component& c) { return c.gameObject(); }
 
@@ -120,15 +123,18 @@ class Pool : public engine::Behaviour {
   // their names.
   std::vector<std::unique_ptr<EnginePool>> _pools;
   std::unordered_map<std::string, int, NameHash, std::equal_to<>> _poolDictionary;
-  using ActiveMap = std::unordered_map<int, engine::Ref<engine::GameObject>>;
-  void MarkTaken(engine::GameObject& instance);
-  bool MarkReturned(const engine::GameObject& instance);
+  bool Holds(const PooledInstance& tag) const;
+  void MarkTaken(PooledInstance& tag);
+  bool MarkReturned(PooledInstance* tag);
 
-  // The instances currently taken from this pool, by instance id.
-  ActiveMap _activeObjects;
-  // The entries of instances given back, kept for the next take: a battle takes and returns thousands
-  // of bullets and effects a second. Never more than the most instances taken at once.
-  std::vector<ActiveMap::node_type> _spareEntries;
+  // Whether an instance is taken is kept on its own tag, which a take or a return reads anyway: a
+  // battle takes and returns thousands of bullets and effects a second, and a table of the taken ones
+  // (or a list of their slots) cost each of them a cold cache line or more. ReleaseAll finds the taken
+  // ones among every instance made, in the order they were made (dropped ones are pruned as more are
+  // made).
+  std::vector<engine::Ref<engine::GameObject>> _made;
+  size_t _pruneMadeAt = 64;
+  size_t _takenCount = 0;
 };
 
 // An owner's hold on a pooled instance across waits: held while the instance lives and has been neither

@@ -11,7 +11,7 @@ namespace engine {
 
 GameObject::GameObject(std::string name) : Object(std::move(name)) {
   kind_ = Kind::GameObject;
-  components_.reserve(4);  // the transform and the few components most objects get
+  components_.reserve(kInlineComponents);  // the transform and the few components most objects get
   auto t = std::make_unique<Transform>();
   t->gameObject_ = this;
   t->transform_ = t.get();
@@ -79,13 +79,12 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   }
 }
 
-GameObject::ComponentWalk::~ComponentWalk() {
-  if (--go_.walking_ > 0 || !go_.detachedComponents_) return;
-  go_.detachedComponents_ = false;
+void GameObject::FreeDetachedComponents() {
+  detachedComponents_ = false;
   // Move them out first: a destructor may reach this object again.
   std::vector<std::unique_ptr<Component>> detached;
-  auto& list = go_.components_;
-  go_.ComponentsChanged();
+  auto& list = components_;
+  ComponentsChanged();
   size_t w = 0;
   for (size_t r = 0; r < list.size(); ++r) {
     if (list[r]->detached_) {

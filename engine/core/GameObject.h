@@ -2,6 +2,7 @@
 #include <any>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -117,7 +118,7 @@ class GameObject final : public Object {
     }
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  std::span<const std::unique_ptr<Component>> components() const { return components_; }
   // Changes whenever the component list gains or loses an entry (caches of it compare this).
   uint32_t componentsVersion() const { return componentsVersion_; }
 
@@ -170,12 +171,57 @@ class GameObject final : public Object {
   class ComponentWalk {
    public:
     explicit ComponentWalk(GameObject& go) : go_(go) { ++go_.walking_; }
-    ~ComponentWalk();
+    // Inline: nearly every walk ends with nothing detached.
+    ~ComponentWalk() {
+      if (--go_.walking_ == 0 && go_.detachedComponents_) go_.FreeDetachedComponents();
+    }
     ComponentWalk(const ComponentWalk&) = delete;
     ComponentWalk& operator=(const ComponentWalk&) = delete;
 
    private:
     GameObject& go_;
+  };
+
+  // Frees the components destroyed during the walks that just ended.
+  void FreeDetachedComponents();
+
+  // The component list keeps its first few entries inside the object, where a change of active state
+  // reads the object's flags: a pool's take or return (thousands a second, on an object gone cold
+  // since) then does not wait on a heap block before it can reach the components.
+  static constexpr size_t kInlineComponents = 6;
+  struct InlineComponents {
+    alignas(std::unique_ptr<Component>) unsigned char bytes[kInlineComponents *
+                                                            sizeof(std::unique_ptr<Component>)];
+    bool inUse = false;
+  };
+  // Gives the list the object's own slots while they are free and the list fits, the heap otherwise.
+  class InlineFirst {
+   public:
+    using value_type = std::unique_ptr<Component>;
+    template <class U>
+    struct rebind {
+      static_assert(std::is_same_v<U, value_type>, "InlineFirst holds component entries only");
+      using other = InlineFirst;
+    };
+    explicit InlineFirst(InlineComponents* slots) noexcept : slots_(slots) {}
+    value_type* allocate(size_t n) {
+      if (n <= kInlineComponents && !slots_->inUse) {
+        slots_->inUse = true;
+        return reinterpret_cast<value_type*>(slots_->bytes);
+      }
+      return std::allocator<value_type>().allocate(n);
+    }
+    void deallocate(value_type* p, size_t n) noexcept {
+      if (static_cast<void*>(p) == slots_->bytes) {
+        slots_->inUse = false;
+        return;
+      }
+      std::allocator<value_type>().deallocate(p, n);
+    }
+    friend bool operator==(const InlineFirst& a, const InlineFirst& b) { return a.slots_ == b.slots_; }
+
+   private:
+    InlineComponents* slots_;
   };
 
   // GetComponent's memory: one key address per type, the answer, the component holding it, and the
@@ -199,13 +245,10 @@ class GameObject final : public Object {
   // Next to the transform and parent: read with them when renderers are sorted every frame.
   int layer_ = 0;
   uint32_t hierarchyVersion_ = 0;
-  SceneData* scene_ = nullptr;
-  std::vector<std::unique_ptr<Component>> components_;
-  mutable Lookup lookups_[kLookups];
-  uint32_t componentsVersion_ = 1;  // lookups start at version 0: never current
-  mutable uint8_t nextLookup_ = 0;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::string tag_ = "Untagged";
+  // The flags, the component list with its first entries and the child list are what a change of
+  // active state reads first (a pool's take or return, thousands a second, each on an object gone cold
+  // since): kept together beside the parent they take two cache lines, where they took four and a
+  // heap block.
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool constructing_ = false;  // inside a template builder: Awake and OnEnable wait until it returns
@@ -213,6 +256,14 @@ class GameObject final : public Object {
   bool tearingDown_ = false;   // its own components' teardown has begun
   bool detachedComponents_ = false;
   uint16_t walking_ = 0;
+  InlineComponents inlineComponents_;  // before the list: it outlives the list's storage
+  std::vector<std::unique_ptr<Component>, InlineFirst> components_{InlineFirst(&inlineComponents_)};
+  std::vector<std::unique_ptr<GameObject>> children_;
+  SceneData* scene_ = nullptr;
+  mutable Lookup lookups_[kLookups];
+  uint32_t componentsVersion_ = 1;  // lookups start at version 0: never current
+  mutable uint8_t nextLookup_ = 0;
+  std::string tag_ = "Untagged";
   // Book-keeping of one deferred-destroy pass: the pass that found this object due, and where its
   // ownership was moved.
   uint64_t destroyPass_ = 0;

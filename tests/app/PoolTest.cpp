@@ -68,8 +68,8 @@ TEST_F(PoolTest, TakeReturnTakeHandsOutTheSameInstanceActiveAgain) {
   EXPECT_TRUE(Logged(engine::LogType::Error, "no longer registered"));
 }
 
-// The taken set reuses the entries of returned instances: over rounds of takes and returns (a double
-// return among them) it names exactly the instances out, and ReleaseAll brings every one of them home.
+// Over rounds of takes and returns (a double return among them) the taken set names exactly the
+// instances out, and ReleaseAll brings every one of them home.
 TEST_F(PoolTest, TheTakenSetFollowsRoundsOfTakesAndReturns) {
   std::vector<Marker*> out;
   for (int round = 0; round < 3; ++round) {
@@ -175,6 +175,21 @@ TEST_F(PoolTest, ForeignComponentIsDestroyedAndReleaseAllSkipsDestroyedInstances
   EXPECT_EQ(pool->ActiveCount(), 0u);
   EXPECT_EQ(pool->IdleCount("Thing"), 1u);
   EXPECT_EQ(pool->Get<Marker>("Thing"), a);
+}
+
+// An instance ReleaseAll leaves out (its destroy is pending) is no longer taken: its return is refused,
+// and the instance taken after it stays the only one out.
+TEST_F(PoolTest, AnInstanceLeftOutOfReleaseAllIsNoLongerTaken) {
+  Marker* leaving = pool->Get<Marker>("Thing");
+  Marker* other = pool->Get<Marker>("Thing");
+  engine::Object::Destroy(&leaving->gameObject());
+  pool->ReleaseAll();
+  EXPECT_EQ(pool->Get<Marker>("Thing"), other);
+  EXPECT_FALSE(pool->IsTaken(leaving->gameObject()));
+  pool->Release(leaving);
+  EXPECT_EQ(pool->ActiveCount(), 1u);
+  EXPECT_TRUE(pool->IsTaken(other->gameObject()));
+  EXPECT_EQ(pool->IdleCount("Thing"), 0u);
 }
 
 TEST_F(PoolTest, WorldWidgetsKeepTheirParentUntilReleaseAllGathersThem) {

@@ -278,6 +278,29 @@ TEST_F(HostileOrder, CallbacksThatChangeTheListBeingWalkedSkipNobody) {
        },
        [](World& w) { w.O("a").SetActive(true); },
        [](World& w, const V&) { EXPECT_TRUE(w.P("a3").isActiveAndEnabled()); }},
+      // The first entries of the list live inside the object: this one outgrows them mid-walk.
+      {"OnEnable adds components past the object's own slots and destroys one during the walk",
+       [](World& w) {
+         ArrangeFamily(w);
+         w.O("a").SetActive(false);
+         w.P("a2").onEnable = [&w](Probe& self) {
+           self.onEnable = nullptr;
+           for (int i = 4; i <= 8; ++i) {
+             const std::string tag = "a" + std::to_string(i);
+             w.probes[tag] = self.gameObject().AddComponent<Probe>(tag);
+           }
+           Object::Destroy(&w.P("a3"));
+           Object::DestroyImmediate(&w.P("a"));
+         };
+       },
+       [](World& w) { w.O("a").SetActive(true); },
+       [](World& w, const V& events) {
+         EXPECT_EQ(Only(events, ".OnEnable"),
+                   (V{"a.OnEnable", "a2.OnEnable", "a4.OnEnable", "a5.OnEnable", "a6.OnEnable", "a7.OnEnable",
+                      "a8.OnEnable", "a3.OnEnable"}));
+         EXPECT_EQ(w.O("a").components().size(), 7u);  // the transform, a2 and a4..a8
+         for (int i = 4; i <= 8; ++i) EXPECT_TRUE(w.P("a" + std::to_string(i)).isActiveAndEnabled()) << i;
+       }},
   };
   RunCallbackCases(cases);
 }
