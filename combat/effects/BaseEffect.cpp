@@ -63,10 +63,18 @@ void BaseEffect::StartEffect(const EffectSkillData& request) {
 void BaseEffect::Dispose() {
   if (engine::ParticleSystem* fx = _mainFx.get()) fx->Stop();
   StopTimer();
-  if (Pool* pool = PoolManager::EffectPool()) pool->Release(this);
+  Pool* pool = PoolManager::EffectPool();
+  if (pool == nullptr) return;
+  struct Returning {
+    bool& flag;
+    explicit Returning(bool& f) : flag(f) { flag = true; }
+    ~Returning() { flag = false; }
+  } returning(_returning);
+  pool->Release(this);
 }
 
 void BaseEffect::OnDisable() {
+  if (_returning) return;  // Dispose has stopped it and is giving it back
   if (engine::ParticleSystem* fx = _mainFx.get()) fx->Stop();
   StopTimer();
   // Disabled with the view that carries it, the effect would stay taken (and a child of that view)

@@ -37,6 +37,9 @@ class BaseEffect : public engine::Behaviour {
   // number is still the one of its start.
   uint32_t _lifeNumber = 0;
   float _lifetime = 0.0f;
+  // Set while Dispose hands the effect back: the return disables it, and OnDisable would stop the
+  // systems and end the timer again, then find it returned already.
+  bool _returning = false;
 };
 
 // An effect whose particle systems take a colour; each start restores the template's colours first.
