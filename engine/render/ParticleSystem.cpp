@@ -35,8 +35,17 @@ void ParticleSystem::ForEach(bool withChildren, Fn&& fn) {
     fn(*this);
     return;
   }
+  const GameObject& object = gameObject();
+  if (soloVersion_ == object.componentsVersion() && object.childObjects().empty()) {
+    // Still the only system of an object without children, as the last walk found it: the list has not
+    // changed since, and the object's first system is this one unless it has been torn down meanwhile.
+    if (object.GetComponent<ParticleSystem>() == this) fn(*this);
+    return;
+  }
   family_.clear();
-  gameObject().GetComponentsInChildren(family_, true);
+  object.GetComponentsInChildren(family_, true);
+  const bool alone = family_.size() == 1 && family_[0] == this && object.childObjects().empty();
+  soloVersion_ = alone ? object.componentsVersion() : 0;
   for (ParticleSystem* ps : family_) fn(*ps);
 }
 

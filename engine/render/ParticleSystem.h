@@ -113,6 +113,10 @@ class ParticleSystem final : public Renderer {
   // The systems Play/Stop/Pause/Clear reach (this one and those below it), gathered into a list
   // kept between calls: effects are played and stopped by the hundred every second of a battle.
   std::vector<ParticleSystem*> family_;
+  // The component list's version at which the last walk found this system alone on an object without
+  // children (0: not so). A pooled effect is played and stopped with that list unchanged, and skips
+  // the walk over its components.
+  uint32_t soloVersion_ = 0;
   RandomGenerator random_;
   float time_ = 0.0f;
   float emitDebt_ = 0.0f;

@@ -206,6 +206,29 @@ TEST_F(WorldRenderersTest, TrailOutgrowsAWrappedRingInOrder) {
   EXPECT_EQ(trail->GetPosition(trail->positionCount() - 1).x, mover->transform().position().x);
 }
 
+// A system played and stopped again and again on its own object still reaches a second system added
+// to that object later, and goes on without one destroyed since.
+TEST_F(WorldRenderersTest, PlayAndStopFollowTheObjectsSystems) {
+  engine::GameObject* fx = engine::GameObject::Create("fx");
+  auto* ps = fx->AddComponent<ParticleSystem>();
+  ps->Stop();
+  ps->Play();
+  ps->Stop();
+  auto* second = fx->AddComponent<ParticleSystem>();
+  ps->Stop();
+  EXPECT_FALSE(second->isPlaying());
+  ps->Play();
+  EXPECT_TRUE(second->isPlaying());
+  ps->Stop();
+  engine::Object::Destroy(second);
+  RunFrames(1);
+  ps->Play();
+  EXPECT_TRUE(ps->isPlaying());
+  ps->Stop();
+  ps->Play();
+  EXPECT_TRUE(ps->isPlaying());
+}
+
 // Particles born later with a shorter life die before older ones; the rest keep their order.
 TEST_F(WorldRenderersTest, ParticlesOfDifferentLifetimesDieInTheirOwnTime) {
   auto* ps = engine::GameObject::Create("fx")->AddComponent<ParticleSystem>();
