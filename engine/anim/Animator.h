@@ -88,7 +88,13 @@ class Animator : public Behaviour {
   // Ask the cache ahead of a pass over many animators for what Advance reads, each step once the one
   // before is in: the animator's fields (through its handle, reading neither), the layers, their
   // clips and binding lists, then the curves and written objects.
-  static void PrefetchHandle(const Ref<Animator>& handle);
+  struct FieldSpan {
+    size_t offset = 0;  // from the animator's start
+    size_t bytes = 0;
+  };
+  // Where the fields an update reads lie in an animator (the same in every one).
+  FieldSpan ReadFields() const;
+  static void PrefetchHandle(const Ref<Animator>& handle, FieldSpan fields);
   void PrefetchLayers() const;
   void PrefetchBindingLists() const;
   void PrefetchBindings() const;
