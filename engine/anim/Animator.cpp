@@ -30,6 +30,7 @@ class AnimatorService final : public EngineService {
   ~AnimatorService() override { engine_.Loop().RemoveSystem(system_); }
 
   void Add(Animator* animator) {
+    readFields_ = animator->ReadFields();
     animator->serviceIndex_ = static_cast<int32_t>(animators_.size());
     animators_.emplace_back(animator);
   }
@@ -49,13 +50,16 @@ class AnimatorService final : public EngineService {
     const float unscaled = Time::unscaledDeltaTime();
     const size_t n = animators_.size();  // animators enabled during the pass start next frame
     // The animators, their layers and the objects they write are scattered over the heap and each is
-    // read once a pass: they are fetched ahead in three steps (the handle, then the layers, then the
-    // clips, curves and targets), so the pass does not wait on each in turn.
+    // read once a pass: they are fetched ahead in four steps (the animator's own fields, its layers,
+    // their binding lists and clips, then the curves and written objects), each step reading only
+    // what an earlier one fetched, so the pass does not wait on each in turn.
     constexpr size_t kAhead = 4;
     for (size_t i = 0; i < n; ++i) {
-      if (i + 3 * kAhead < n) animators_[i + 3 * kAhead].Prefetch();
+      if (i + 4 * kAhead < n) Animator::PrefetchHandle(animators_[i + 4 * kAhead], readFields_);
+      if (i + 3 * kAhead < n)
+        if (const Animator* ahead = animators_[i + 3 * kAhead].get()) ahead->PrefetchLayers();
       if (i + 2 * kAhead < n)
-        if (const Animator* ahead = animators_[i + 2 * kAhead].get()) ahead->PrefetchLayers();
+        if (const Animator* ahead = animators_[i + 2 * kAhead].get()) ahead->PrefetchBindingLists();
       if (i + kAhead < n)
         if (const Animator* ahead = animators_[i + kAhead].get()) ahead->PrefetchBindings();
       // The list holds exactly the animators that are active and enabled: OnDisable takes one out at
@@ -79,16 +83,43 @@ class AnimatorService final : public EngineService {
   Engine& engine_;
   LoopSystemId system_ = 0;
   std::vector<Ref<Animator>> animators_;
-  size_t holes_ = 0;  // left by Remove since the list last closed up
+  Animator::FieldSpan readFields_;  // the same for every animator, taken from a live one
+  size_t holes_ = 0;                // left by Remove since the list last closed up
 };
+
+Animator::FieldSpan Animator::ReadFields() const {
+  const char* const start = reinterpret_cast<const char*>(this);
+  const char* const first = reinterpret_cast<const char*>(&layers_);
+  const char* const last = reinterpret_cast<const char*>(&serviceIndex_ + 1);
+  return {static_cast<size_t>(first - start), static_cast<size_t>(last - first)};
+}
+
+void Animator::PrefetchHandle(const Ref<Animator>& handle, FieldSpan fields) {
+  // The handle's liveness and the fields an update reads; the object's first lines hold only what
+  // every component has, which the pass does not read. The animator may be gone: its address is
+  // only offset, never used to reach a member.
+  __builtin_prefetch(handle.LifeBlockPtr());
+  if (const Animator* animator = handle.RawUnchecked()) {
+    if (fields.bytes == 0) return;
+    const char* const first = reinterpret_cast<const char*>(animator) + fields.offset;
+    __builtin_prefetch(first);
+    __builtin_prefetch(first + fields.bytes - 1);
+  }
+}
 
 void Animator::PrefetchLayers() const {
   PrefetchBytes(layers_.data(), layers_.size() * sizeof(Layer));
 }
 
-void Animator::PrefetchBindings() const {
+void Animator::PrefetchBindingLists() const {
   for (const Layer& layer : layers_) {
     __builtin_prefetch(layer.clip);
+    PrefetchBytes(layer.bindings.data(), layer.bindings.size() * sizeof(Binding));
+  }
+}
+
+void Animator::PrefetchBindings() const {
+  for (const Layer& layer : layers_) {
     for (const Binding& b : layer.bindings) {
       __builtin_prefetch(b.curve);
       b.target.Prefetch();

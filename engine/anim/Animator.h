@@ -85,9 +85,18 @@ class Animator : public Behaviour {
     uint64_t playSerial = 0;
     std::vector<Binding> bindings;
   };
-  // Ask the cache ahead of a pass over many animators for what Advance reads: the layers, then (once
-  // those are in) their clips, curves and written objects.
+  // Ask the cache ahead of a pass over many animators for what Advance reads, each step once the one
+  // before is in: the animator's fields (through its handle, reading neither), the layers, their
+  // clips and binding lists, then the curves and written objects.
+  struct FieldSpan {
+    size_t offset = 0;  // from the animator's start
+    size_t bytes = 0;
+  };
+  // Where the fields an update reads lie in an animator (the same in every one).
+  FieldSpan ReadFields() const;
+  static void PrefetchHandle(const Ref<Animator>& handle, FieldSpan fields);
   void PrefetchLayers() const;
+  void PrefetchBindingLists() const;
   void PrefetchBindings() const;
   Layer& LayerAt(int layer);
   void Bind(Layer& layer);

@@ -14,7 +14,8 @@ struct Entry {
   AnimatorBindings::Binder binder;  // empty for a typed entry
   AnimatorBindings::Resolver resolve = nullptr;
   AnimatorBindings::Writer write = nullptr;
-  bool callsBack = false;  // a typed entry whose writes run callbacks ("active")
+  bool callsBack = false;     // a typed entry whose writes run callbacks ("active")
+  uint32_t touchedBytes = 1;  // of the holder, from its start, that a write reads or changes
 };
 
 Vector3 ToVector3(const float* v, int n) {
@@ -33,9 +34,23 @@ void WriteTransform(Object& target, const float* v, int n) {
 std::vector<Entry>& Table() {
   static std::vector<Entry> table = [] {
     std::vector<Entry> t;
-    t.push_back({"position", {}, ResolveTransform, WriteTransform<&Transform::SetLocalPosition>});
-    t.push_back({"scale", {}, ResolveTransform, WriteTransform<&Transform::SetLocalScale>});
-    t.push_back({"rotation", {}, ResolveTransform, WriteTransform<&Transform::SetLocalEulerAngles>});
+    // A transform write compares and stores a local value and updates the flags and the children's
+    // marks, which lie all over the transform.
+    constexpr uint32_t kTransformBytes = sizeof(Transform);
+    t.push_back({"position",
+                 {},
+                 ResolveTransform,
+                 WriteTransform<&Transform::SetLocalPosition>,
+                 false,
+                 kTransformBytes});
+    t.push_back(
+        {"scale", {}, ResolveTransform, WriteTransform<&Transform::SetLocalScale>, false, kTransformBytes});
+    t.push_back({"rotation",
+                 {},
+                 ResolveTransform,
+                 WriteTransform<&Transform::SetLocalEulerAngles>,
+                 false,
+                 kTransformBytes});
     t.push_back({"active",
                  {},
                  [](GameObject& object) -> Object* { return &object; },
@@ -69,6 +84,7 @@ AnimatorBindings::Target AnimatorBindings::Bind(std::string_view property, GameO
         target.object_ = Ref<Object>(holder);
         target.writer_ = entry.write;
         target.callsBack_ = entry.callsBack;
+        target.touchedBytes_ = entry.touchedBytes;
         return target;
       }
     } else if (Setter setter = entry.binder(object)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,8 +41,15 @@ class AnimatorBindings {
         setter_(values, count);
       }
     }
-    // Asks the cache for the written object ahead of a pass over many animators.
-    void Prefetch() const { object_.Prefetch(); }
+    // Asks the cache for the written object (as much of it as a write touches) ahead of a pass over
+    // many animators. Reads neither the object nor its liveness.
+    void Prefetch() const {
+      __builtin_prefetch(object_.LifeBlockPtr());
+      const char* const first = reinterpret_cast<const char*>(object_.RawUnchecked());
+      if (first == nullptr) return;
+      for (uint32_t at = 0; at < touchedBytes_; at += 64) __builtin_prefetch(first + at);
+      __builtin_prefetch(first + touchedBytes_ - 1);
+    }
     // True when a write may run other code (a setter, an activation), which may stop the animator.
     bool mayCallBack() const { return callsBack_; }
 
@@ -50,6 +58,9 @@ class AnimatorBindings {
     Ref<Object> object_;
     Writer writer_ = nullptr;
     Setter setter_;
+    // How many of the object's first bytes a write reads or changes (a transform's flags and values lie
+    // past its first lines).
+    uint32_t touchedBytes_ = 1;
     bool callsBack_ = true;
   };
 

@@ -141,11 +141,22 @@ class TrackEntry : public std::enable_shared_from_this<TrackEntry> {
 // comes from inside a handler.
 class AnimationState {
  public:
-  // Asks the cache for the tracks' entries ahead of a pass over many states.
+  // Ask the cache ahead of a pass over many states for what an update and apply read: the state's
+  // own first lines, then (once those are in) the tracks' entries and the direct pose's scratch.
   void PrefetchForUpdate() const {
-    __builtin_prefetch(&tracks_);
-    for (const auto& track : tracks_)
-      if (track) __builtin_prefetch(track.get());
+    const char* const first = reinterpret_cast<const char*>(this);
+    const char* const end = reinterpret_cast<const char*>(&notes_ + 1);
+    for (const char* at = first; at < end; at += 64) __builtin_prefetch(at);
+    __builtin_prefetch(end - 1);
+  }
+  void PrefetchPartsForUpdate() const {
+    // An entry's times, flags and links may straddle two lines.
+    for (const auto& track : tracks_) {
+      if (!track) continue;
+      __builtin_prefetch(&track->animation_);
+      __builtin_prefetch(&track->mixingFrom_);
+    }
+    __builtin_prefetch(directAttachment_.data());
   }
 
   static constexpr int kTrackCount = 4;
@@ -247,14 +258,20 @@ class AnimationState {
   void ApplyDirect(Skeleton& skeleton);
   void EvaluateChain(const TrackEntry& entry, const Pose& base, Pose& out, size_t depth);
 
+  // What every update and apply reads comes first, together (the tracks, the time scale, the reset
+  // lists and the direct pose's scratch, whose emptiness and size are tested every frame), so that a
+  // pass over many states fetches a few neighbouring lines of each; the rest follows.
   std::shared_ptr<const SkeletonData> data_;
   std::array<std::shared_ptr<TrackEntry>, kTrackCount> tracks_;
+  float timeScale_ = 1;
+  int boneCount_ = 0;
+  bool draining_ = false;
+  bool hasDeferred_ = false;
+  std::vector<const std::string*> directAttachment_;  // per slot; kUntouched where no track wrote
+  std::vector<int> directTouched_;
   std::array<std::vector<int>, kTrackCount> pendingReset_;  // properties that lost their animation
   std::deque<Note> notes_;
-  float timeScale_ = 1;
   float defaultMix_ = 0;
-  bool draining_ = false;
-  int boneCount_ = 0;
 
   // Scratch space reused every frame (no allocation once warm).
   Pose current_, base_;
@@ -266,9 +283,6 @@ class AnimationState {
     float time = 0;
   };
   std::array<DeferredTrack, kTrackCount> deferred_{};
-  bool hasDeferred_ = false;
-  std::vector<const std::string*> directAttachment_;  // per slot; kUntouched where no track wrote
-  std::vector<int> directTouched_;
 };
 
 }  // namespace engine

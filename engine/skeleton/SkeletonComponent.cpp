@@ -74,16 +74,26 @@ void SkeletonComponent::UpdateAnimation(float deltaSeconds, const std::optional<
 }
 
 void SkeletonComponent::PrefetchForUpdate() const {
-  PrefetchObject(*this);
+  // The lines an update reads (the virtual table and the component's links in the first two, the
+  // parts and the flags), not the renderer's fields between them.
+  PrefetchBytes(this, 2 * 64);
+  __builtin_prefetch(&data_);
+  __builtin_prefetch(&timeScale_);
+  __builtin_prefetch(&drawnByCanvas_);
 }
 
 void SkeletonComponent::PrefetchPartsForUpdate() const {
   if (!skeleton_) return;
   state_->PrefetchForUpdate();
   __builtin_prefetch(skeleton_.get());
-  __builtin_prefetch(&skeleton_->scaleX);
-  __builtin_prefetch(skeleton_->bones().data());
+  __builtin_prefetch(&skeleton_->slots());
   PrefetchObject(transform());
+}
+
+void SkeletonComponent::PrefetchPosesForUpdate() const {
+  if (!skeleton_) return;
+  state_->PrefetchPartsForUpdate();
+  __builtin_prefetch(skeleton_->bones().data());
 }
 
 void SkeletonComponent::ApplyState() {

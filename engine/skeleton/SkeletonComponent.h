@@ -119,10 +119,12 @@ class SkeletonComponent : public Renderer {
   // Seconds of the frame this component advances by (scaled time; the UI variant may use unscaled).
   virtual float FrameDelta() const;
 
-  // Ask the cache ahead of a pass over many skeletons for what UpdateAnimation reads first: this
-  // component's own fields, then (once those are in) its state, skeleton and transform.
+  // Ask the cache ahead of a pass over many skeletons for what UpdateAnimation reads, each step once
+  // the one before is in: this component's own fields, then its state, skeleton and transform, then
+  // the state's track entries and the skeleton's bones.
   void PrefetchForUpdate() const;
   void PrefetchPartsForUpdate() const;
+  void PrefetchPosesForUpdate() const;
 
  protected:
   void Awake() override;

@@ -53,13 +53,16 @@ void SkeletonSystem::UpdateSkeletons() {
   // What the main camera does not show is posed when something looks at it (the component sees to it).
   const std::optional<Rect> view = Camera::MainWorldView();
   // The components and what they point to are scattered over the heap and each is read once a pass:
-  // they are fetched ahead (a component some places ahead, then its parts), so the pass does not wait
-  // on each in turn. A slot ahead may go null during the pass (a handler's removal), never dangling.
+  // they are fetched ahead (a component some places ahead, then its parts, then what those point to),
+  // so the pass does not wait on each in turn. A slot ahead may go null during the pass (a handler's
+  // removal), never dangling.
   constexpr size_t kAhead = 4;
   const size_t count = skeletons_.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 2 * kAhead < count && skeletons_[i + 2 * kAhead]) skeletons_[i + 2 * kAhead]->PrefetchForUpdate();
-    if (i + kAhead < count && skeletons_[i + kAhead]) skeletons_[i + kAhead]->PrefetchPartsForUpdate();
+    if (i + 3 * kAhead < count && skeletons_[i + 3 * kAhead]) skeletons_[i + 3 * kAhead]->PrefetchForUpdate();
+    if (i + 2 * kAhead < count && skeletons_[i + 2 * kAhead])
+      skeletons_[i + 2 * kAhead]->PrefetchPartsForUpdate();
+    if (i + kAhead < count && skeletons_[i + kAhead]) skeletons_[i + kAhead]->PrefetchPosesForUpdate();
     SkeletonComponent* component = skeletons_[i];
     if (component) component->UpdateAnimation(component->FrameDelta(), view);
   }
