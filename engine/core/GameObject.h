@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/core/InlineFirst.h"
 #include "engine/core/Object.h"
 #include "engine/core/Vector3.h"
 
@@ -189,40 +190,8 @@ class GameObject final : public Object {
   // reads the object's flags: a pool's take or return (thousands a second, on an object gone cold
   // since) then does not wait on a heap block before it can reach the components.
   static constexpr size_t kInlineComponents = 6;
-  struct InlineComponents {
-    alignas(std::unique_ptr<Component>) unsigned char bytes[kInlineComponents *
-                                                            sizeof(std::unique_ptr<Component>)];
-    bool inUse = false;
-  };
-  // Gives the list the object's own slots while they are free and the list fits, the heap otherwise.
-  class InlineFirst {
-   public:
-    using value_type = std::unique_ptr<Component>;
-    template <class U>
-    struct rebind {
-      static_assert(std::is_same_v<U, value_type>, "InlineFirst holds component entries only");
-      using other = InlineFirst;
-    };
-    explicit InlineFirst(InlineComponents* slots) noexcept : slots_(slots) {}
-    value_type* allocate(size_t n) {
-      if (n <= kInlineComponents && !slots_->inUse) {
-        slots_->inUse = true;
-        return reinterpret_cast<value_type*>(slots_->bytes);
-      }
-      return std::allocator<value_type>().allocate(n);
-    }
-    void deallocate(value_type* p, size_t n) noexcept {
-      if (static_cast<void*>(p) == slots_->bytes) {
-        slots_->inUse = false;
-        return;
-      }
-      std::allocator<value_type>().deallocate(p, n);
-    }
-    friend bool operator==(const InlineFirst& a, const InlineFirst& b) { return a.slots_ == b.slots_; }
-
-   private:
-    InlineComponents* slots_;
-  };
+  using ComponentSlots = InlineSlots<std::unique_ptr<Component>, kInlineComponents>;
+  using ComponentAllocator = InlineFirst<std::unique_ptr<Component>, kInlineComponents>;
 
   // GetComponent's memory: one key address per type, the answer, the component holding it, and the
   // component list's version it was found in.
@@ -256,8 +225,9 @@ class GameObject final : public Object {
   bool tearingDown_ = false;   // its own components' teardown has begun
   bool detachedComponents_ = false;
   uint16_t walking_ = 0;
-  InlineComponents inlineComponents_;  // before the list: it outlives the list's storage
-  std::vector<std::unique_ptr<Component>, InlineFirst> components_{InlineFirst(&inlineComponents_)};
+  ComponentSlots inlineComponents_;  // before the list: it outlives the list's storage
+  std::vector<std::unique_ptr<Component>, ComponentAllocator> components_{
+      ComponentAllocator(&inlineComponents_)};
   std::vector<std::unique_ptr<GameObject>> children_;
   SceneData* scene_ = nullptr;
   mutable Lookup lookups_[kLookups];

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/InlineFirst.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Vector2.h"
 
@@ -75,8 +76,10 @@ struct ShapeProxy2D {
   // The other bodies' proxies whose fat boxes overlap this one's and that may touch it (their layers
   // are not separated and at least one of the two is a trigger). The boxes change only when a shape
   // leaves its own, and each such change refreshes the lists of that proxy and its neighbours, so the
-  // pair search never walks the broad phase.
-  std::vector<NearLink2D> near;
+  // pair search never walks the broad phase. The first few entries (a shape has about five) live in
+  // the proxy, so the pair pass reads them without waiting on a heap block of their own.
+  static constexpr size_t kInlineNear = 6;
+  InlineFirstVector<NearLink2D, kInlineNear> near;
   uint32_t mark = 0;  // scratch of the list refresh
 
   // Refreshes the world placement after the body's transform changed.
@@ -119,12 +122,11 @@ struct Body2D {
   Quaternion rotation;
   float turnedTo = 0.0f;
   b2Transform xf;
-  std::vector<ShapeProxy2D> proxies;  // sized once per build: the broad phase keeps pointers into it
-  Vector2 scale{1, 1};                // the object's scale the shapes were built for
+  Vector2 scale{1, 1};  // the object's scale the shapes were built for
+  // Sized once per build: the broad phase keeps pointers into it. A body nearly always has one shape,
+  // kept here (a body never moves), so the walks reach it without waiting on a heap block of its own.
+  InlineFirstVector<ShapeProxy2D, 1> proxies;
   ShapeBuilder2D shapes;
-  // The neighbour lists of proxies destroyed since, emptied, kept for the next build (a pooled body is
-  // rebuilt at every enable, and its lists would otherwise grow from nothing each time).
-  std::vector<std::vector<NearLink2D>> spareNear;
 };
 
 // Two circles further apart than a margin far above the rounding of the overlap test below, told

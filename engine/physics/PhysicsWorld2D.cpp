@@ -271,7 +271,11 @@ namespace {
 // which names the rest).
 constexpr size_t kFetchAhead = 4;
 void PrefetchBody(const Body2D& body) {
-  PrefetchBytes(&body, offsetof(Body2D, scale) + sizeof(Vector2));
+  const char* const start = reinterpret_cast<const char*>(&body);
+  PrefetchBytes(start, static_cast<size_t>(reinterpret_cast<const char*>(&body.scale + 1) - start));
+  // Where the shapes are: the list's bounds, which follow the first shape held in the body.
+  const std::vector<ShapeProxy2D, InlineFirst<ShapeProxy2D, 1>>& proxies = body.proxies;
+  PrefetchObject(proxies);
 }
 // What the step reads of a body's object (its layer) and transform (its stale bits, world position,
 // rotation and scale: the whole of a transform is a few cache lines).
@@ -334,10 +338,6 @@ void PhysicsWorld2D::Impl::CreateProxies(Body2D& body) {
   body.gridLayer = body.layer;
   BroadPhase2D& grid = Grid(body.gridLayer);
   for (ShapeProxy2D& p : body.proxies) {
-    if (!body.spareNear.empty()) {
-      p.near.swap(body.spareNear.back());
-      body.spareNear.pop_back();
-    }
     p.Place(body.xf);
     p.fat.lowerBound = p.aabb.lowerBound - kFatMargin;
     p.fat.upperBound = p.aabb.upperBound + kFatMargin;
@@ -391,8 +391,6 @@ void PhysicsWorld2D::Impl::DestroyProxies(Body2D& body) {
   BroadPhase2D& grid = Grid(body.gridLayer);
   for (ShapeProxy2D& p : body.proxies) {
     for (const NearLink2D& link : p.near) DropNearEntry(*link.proxy, link.twin);
-    p.near.clear();
-    body.spareNear.push_back(std::move(p.near));
     grid.Remove(p);
   }
   body.proxies.clear();

@@ -7,6 +7,7 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Cancellation.h"
+#include "engine/core/InlineFirst.h"
 #include "engine/core/Quaternion.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -257,3 +258,27 @@ TEST(EngineShutdown, ServicesMadeDuringShutdownAreDestroyedToo) {
   EXPECT_EQ(g_lateServiceDestroyed, 2);
 }
 }  // namespace
+
+// The list's first entries live inside it; outgrowing them keeps the order, and a copy holds its own
+// entries in its own slots (a copy sharing the original's slots would be overwritten through it).
+TEST(Values, InlineFirstVectorKeepsItsFirstEntriesAndCopiesIntoItsOwnSlots) {
+  const auto inside = [](const auto& list) {
+    const auto* at = reinterpret_cast<const unsigned char*>(list.data());
+    const auto* self = reinterpret_cast<const unsigned char*>(&list);
+    return at >= self && at < self + sizeof(list);
+  };
+  engine::InlineFirstVector<int, 3> list;
+  for (int i = 0; i < 3; ++i) list.push_back(i);
+  EXPECT_TRUE(inside(list));
+  engine::InlineFirstVector<int, 3> copy(list);
+  EXPECT_TRUE(inside(copy));
+  list[0] = 7;
+  EXPECT_EQ(copy[0], 0);
+  for (int i = 3; i < 10; ++i) list.push_back(i);
+  EXPECT_FALSE(inside(list));
+  EXPECT_EQ(std::vector<int>(list.begin(), list.end()), (std::vector<int>{7, 1, 2, 3, 4, 5, 6, 7, 8, 9}));
+  copy = list;
+  EXPECT_EQ(std::vector<int>(copy.begin(), copy.end()), std::vector<int>(list.begin(), list.end()));
+  list.clear();
+  EXPECT_EQ(copy.size(), 10u);
+}
