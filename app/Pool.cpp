@@ -101,6 +101,12 @@ bool Pool::IsTaken(const engine::GameObject& instance) const {
   return tag && Holds(*tag);
 }
 
+bool Pool::HoldsIdle(const engine::GameObject& instance) const {
+  const PooledInstance* tag = TagOf(instance);
+  return tag && tag->ownerId == GetInstanceID() && !tag->taken && !instance.activeSelf() &&
+         !instance.IsDestroyRequested();
+}
+
 uint32_t Pool::Generation(const engine::GameObject& instance) {
   const PooledInstance* tag = TagOf(instance);
   return tag ? tag->generation : 0;

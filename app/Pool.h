@@ -87,6 +87,10 @@ class Pool : public engine::Behaviour {
   size_t IdleCount(std::string_view name) const;
   size_t ActiveCount() const { return _takenCount; }
   bool IsTaken(const engine::GameObject& instance) const;
+  // True for an instance this pool made and keeps for its next take: not taken, switched off, and not
+  // being destroyed. A pool makes an instance only when none is idle, so it never holds more idle than
+  // it once had out at once (nor more than kMaxIdle).
+  bool HoldsIdle(const engine::GameObject& instance) const;
 
   // How many times the instance has been handed out. An owner that keeps an instance across waits
   // compares it with the value it saw when it took the instance: a different value means the instance

@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "actors/UnitManager.h"
+#include "app/PoolManager.h"
 #include "bench/soak/SoakReport.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectRegistry.h"
@@ -196,14 +197,11 @@ void Player::LobbyStep() {
     sample.battle = battles_;
     sample.rssKiB = ResidentKiB();
     sample.heapKiB = HeapInUseKiB();
-    engine_.Scenes().ForEachRoot([&](engine::GameObject& root) {
-      const std::function<void(engine::GameObject&)> count = [&](engine::GameObject& object) {
-        ++sample.gameObjects;
-        ++sample.objectsByName[object.name()];
-        for (const auto& child : object.childObjects()) count(*child);
-      };
-      count(root);
-    });
+    std::vector<const Pool*> pools;
+    for (int kind = 0; kind <= static_cast<int>(PoolManager::Kind::Building); ++kind) {
+      if (const Pool* pool = PoolManager::PoolOf(static_cast<PoolManager::Kind>(kind))) pools.push_back(pool);
+    }
+    CountObjects(engine_.Scenes(), pools, sample);
     sample.liveBehaviours = static_cast<int64_t>(engine_.Objects().LiveBehaviourCount());
     sample.liveTasks = static_cast<int64_t>(tasks.LiveTasks());
     sample.pendingWaits = static_cast<int64_t>(tasks.PendingWaits());

@@ -7,8 +7,13 @@
 #include <cmath>
 #include <exception>
 #include <fstream>
+#include <functional>
 #include <iomanip>
 #include <limits>
+
+#include "app/Pool.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
 
 namespace soak {
 namespace {
@@ -64,6 +69,35 @@ Trend FitTrend(const std::vector<BattleSample>& samples, int64_t BattleSample::*
   const double denominator = n * sxx - sx * sx;
   trend.perBattle = denominator != 0 ? (n * sxy - sx * sy) / denominator : 0;
   return trend;
+}
+
+void CountObjects(engine::SceneManager& scenes, const std::vector<const Pool*>& pools, BattleSample& sample) {
+  // `held` is what the idle instance the object is part of counts into; null outside any.
+  const std::function<void(engine::GameObject&, PooledCount*)> count = [&](engine::GameObject& object,
+                                                                           PooledCount* held) {
+    for (const Pool* pool : pools) {
+      if (pool->HoldsIdle(object)) {
+        held = &sample.pooledByTemplate[object.name()];
+        ++held->instances;
+        ++sample.pooledInstances;
+        break;
+      }
+      // A taken instance has an owner, which may be gone: it counts as any other object, wherever it is.
+      if (pool->IsTaken(object)) {
+        held = nullptr;
+        break;
+      }
+    }
+    if (held) {
+      ++held->objects;
+      ++sample.pooledObjects;
+    } else {
+      ++sample.gameObjects;
+      ++sample.objectsByName[object.name()];
+    }
+    for (const auto& child : object.childObjects()) count(*child, held);
+  };
+  scenes.ForEachRoot([&](engine::GameObject& root) { count(root, nullptr); });
 }
 
 int64_t ResidentKiB() {
@@ -181,22 +215,46 @@ bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattle
     int64_t BattleSample::*field;
     double floor;
     double share;
+    bool judged = true;
   };
   // Live objects and tasks must come back to the same count each time; memory may move with the
-  // allocator, so only a steady climb of more than a tenth counts.
+  // allocator, so only a steady climb of more than a tenth counts. What the pools hold idle is shown
+  // but judged by template below.
   for (const Row& row : {Row{"resident memory (KiB)", &BattleSample::rssKiB, 8192, 0.10},
                          Row{"heap in use (KiB)", &BattleSample::heapKiB, 8192, 0.10},
-                         Row{"game objects", &BattleSample::gameObjects, 10, 0.02},
+                         Row{"game objects (not held idle by a pool)", &BattleSample::gameObjects, 10, 0.02},
+                         Row{"idle pooled instances", &BattleSample::pooledInstances, 0, 0, false},
+                         Row{"objects of idle pooled instances", &BattleSample::pooledObjects, 0, 0, false},
                          Row{"live behaviours", &BattleSample::liveBehaviours, 10, 0.02},
                          Row{"live tasks", &BattleSample::liveTasks, 5, 0.05},
                          Row{"pending waits", &BattleSample::pendingWaits, 5, 0.05}}) {
     if (settled.empty()) break;
     const Trend trend = FitTrend(settled, row.field);
-    const bool grows = Grows(trend, settled.size(), row.floor, row.share);
+    const bool grows = row.judged && Grows(trend, settled.size(), row.floor, row.share);
     growth = growth || grows;
     out << "  " << row.name << ": first " << trend.first << ", last " << trend.last << ", min " << trend.min
         << ", max " << trend.max << ", trend " << trend.perBattle << " per battle"
         << (grows ? "  <-- GROWS" : "") << "\n";
+  }
+  if (!settled.empty()) {
+    // More idle instances of a template are what a larger wave than before left; more objects in each
+    // are objects left under an instance while it was out, kept for as long as the pool keeps it.
+    std::string larger;
+    for (const auto& [name, now] : settled.back().pooledByTemplate) {
+      const auto was = settled.front().pooledByTemplate.find(name);
+      if (was == settled.front().pooledByTemplate.end() || was->second.instances == 0) continue;
+      const PooledCount& before = was->second;
+      if (now.objects * before.instances > before.objects * now.instances) {
+        larger += " " + name + " " + std::to_string(before.objects) + " objects in " +
+                  std::to_string(before.instances) + " -> " + std::to_string(now.objects) + " in " +
+                  std::to_string(now.instances) + ";";
+      }
+    }
+    if (!larger.empty()) {
+      growth = true;
+      out << "  idle pooled instances made of more objects at the end than after the warm-up:" << larger
+          << "  <-- GROWS\n";
+    }
   }
   if (settled.empty()) {
     out << "  (no battle after the warm-up)\n";
@@ -213,6 +271,14 @@ bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattle
       if (!grown.empty()) out << "  " << what << " more at the end than after the warm-up:" << grown << "\n";
     };
     more(&BattleSample::objectsByName, "game objects");
+    std::string pooled;
+    for (const auto& [name, now] : settled.back().pooledByTemplate) {
+      const auto was = settled.front().pooledByTemplate.find(name);
+      const int64_t had = was == settled.front().pooledByTemplate.end() ? 0 : was->second.instances;
+      if (now.instances > had) pooled += " " + name + " +" + std::to_string(now.instances - had) + ";";
+    }
+    if (!pooled.empty())
+      out << "  idle pooled instances more at the end than after the warm-up (not a leak):" << pooled << "\n";
     more(&BattleSample::waitsBySite, "pending waits");
   }
   if (!stuck_.empty()) out << "STUCK: " << stuck_ << "\n";

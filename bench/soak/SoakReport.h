@@ -14,19 +14,36 @@
 #include "engine/task/Task.h"
 #include "engine/task/TaskScheduler.h"
 
+class Pool;
+namespace engine {
+class SceneManager;
+}
+
 namespace soak {
+
+// What the pools hold idle of one template: the instances, and the objects they are made of.
+struct PooledCount {
+  int64_t instances = 0;
+  int64_t objects = 0;
+};
 
 // Taken in the lobby after each battle, once its scene has settled.
 struct BattleSample {
   int battle = 0;
   int64_t rssKiB = 0;
-  int64_t heapKiB = 0;      // what the allocator has handed out and not had back
-  int64_t gameObjects = 0;  // in every loaded scene, the popups' canvas included
+  int64_t heapKiB = 0;  // what the allocator has handed out and not had back
+  // In every loaded scene, the popups' canvas included, but for the instances the pools hold idle: a pool
+  // keeps what it once had out at once, so a wave larger than any before leaves the pools with more.
+  int64_t gameObjects = 0;
+  int64_t pooledInstances = 0;  // held idle by the pools
+  int64_t pooledObjects = 0;    // those instances are made of
   int64_t liveBehaviours = 0;
   int64_t liveTasks = 0;
   int64_t pendingWaits = 0;
   // Game objects by name, to say what grew.
   std::map<std::string, int64_t> objectsByName;
+  // What the pools hold idle, by template.
+  std::map<std::string, PooledCount> pooledByTemplate;
   // Pending waits by where they were made ("file:line"), to say which task outlived its battle.
   std::map<std::string, int64_t> waitsBySite;
 };
@@ -40,6 +57,11 @@ struct Trend {
   int64_t max = 0;
 };
 Trend FitTrend(const std::vector<BattleSample>& samples, int64_t BattleSample::*field);
+
+// Counts the game objects of every loaded scene into `sample`: an instance that one of `pools` holds
+// idle, with its parts, apart by template; everything else (an instance taken from a pool included)
+// by name.
+void CountObjects(engine::SceneManager& scenes, const std::vector<const Pool*>& pools, BattleSample& sample);
 
 class Watch {
  public:
@@ -64,7 +86,8 @@ class Watch {
 
   // Writes the figures; true when nothing went wrong (no error, no exception, not stuck, no growth of
   // live objects or tasks beyond what the warm-up already reached). The warm-up is at least
-  // `warmUpBattles`, and the first fifth of the battles.
+  // `warmUpBattles`, and the first fifth of the battles. The pools may hold more idle instances as
+  // larger waves come, but not larger ones: objects left under an idle instance are growth too.
   bool Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattles) const;
 
  private:
