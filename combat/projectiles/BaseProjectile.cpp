@@ -122,7 +122,10 @@ engine::Task<> BaseProjectile::Shoot(engine::Vector2 pos, ActorViewModelPtr targ
     previous.Cancel();
     previous.Dispose();
   }
-  _cts.emplace(engine::CancellationTokenSource::CreateLinkedTokenSource({destroyCancellationToken()}));
+  _cts.emplace();
+  // A torn-down projectile's token is born cancelled: the hook then cancels this flight at once, and
+  // stays unregistered, so a later shot does the same.
+  if (!_teardownHook.Registered()) _teardownHook.Register(destroyCancellationToken());
   const engine::CancellationToken token = _cts->Token();
   _origin = Position2D();
   _target = std::move(target);
@@ -130,6 +133,13 @@ engine::Task<> BaseProjectile::Shoot(engine::Vector2 pos, ActorViewModelPtr targ
   _dir = pos - _origin;
   SetRecoil();
   co_await ShootAsync(token);
+}
+
+void BaseProjectile::TeardownHook::OnCancellationRequested() {
+  if (!_projectile._cts) return;
+  // A copy: the flight's end may reset the optional while its callbacks run.
+  engine::CancellationTokenSource flight = *_projectile._cts;
+  flight.Cancel();
 }
 
 engine::Task<> BaseProjectile::ShootAsync(engine::CancellationToken token) {

@@ -21,7 +21,7 @@ class TableProjectileData;
 // touches (pierce and chain rules), at the projectile every few seconds (Continuous) and where a
 // flight ends (End). The motion kinds derive from it and decide only how a flight moves.
 //
-// Every flight has its own token source, linked to the component's destroy token: a new flight
+// Every flight has its own token source, cancelled with the component's destroy token: a new flight
 // (a chain) or the return to the pool cancels the running one, whose waits then resume inside the
 // cancel and end; nothing of an earlier flight runs after the projectile went back to its pool.
 class BaseProjectile : public engine::Behaviour, public IProjectile, public engine::ITriggerHandler2D {
@@ -100,6 +100,18 @@ class BaseProjectile : public engine::Behaviour, public IProjectile, public engi
   engine::Ref<engine::Collider2D> _collider;
   std::optional<EffectSkillData> _endEffect;
   std::optional<engine::CancellationTokenSource> _cts;
+  // Cancels the running flight as the destroy token is cancelled. It is registered once and stays on
+  // that token for the projectile's life: a source linked to the token at every shot cost a callback
+  // made, registered and taken out again on a state gone cold since (thousands of shots a second).
+  class TeardownHook final : public engine::CancellationHook {
+   public:
+    explicit TeardownHook(BaseProjectile& projectile) : _projectile(projectile) {}
+
+   private:
+    void OnCancellationRequested() override;
+    BaseProjectile& _projectile;
+  };
+  TeardownHook _teardownHook{*this};
   int _endDepth = 0;
   bool _live = false;
   bool _skillShared = false;

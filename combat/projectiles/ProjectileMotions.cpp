@@ -309,8 +309,11 @@ engine::Vector2 WobblingProjectile::GetPathPosition(float t) const {
   const int n = static_cast<int>(_randomPoints.size()) - 1;
   engine::Vector2 p;
   for (int i = 0; i <= n; ++i) {
-    const float weight = Util::BinomialCoefficient(n, i) * std::pow(1.0f - t, static_cast<float>(n - i)) *
-                         std::pow(t, static_cast<float>(i));
+    // A power of 0 is exactly 1 (for any base), so the two end terms skip that call; a flight asks for
+    // a hundred points before it starts and two a frame after.
+    const float towardsStart = i == n ? 1.0f : std::pow(1.0f - t, static_cast<float>(n - i));
+    const float towardsEnd = i == 0 ? 1.0f : std::pow(t, static_cast<float>(i));
+    const float weight = _coefficients[static_cast<size_t>(i)] * towardsStart * towardsEnd;
     p += _randomPoints[static_cast<size_t>(i)] * weight;
   }
   return p;
@@ -327,6 +330,9 @@ void WobblingProjectile::SetRandomPoint() {
     _randomPoints.push_back(_origin + (_targetPos - _origin) * f + u * height);
   }
   _randomPoints.push_back(_targetPos);
+  const int n = static_cast<int>(_randomPoints.size()) - 1;
+  _coefficients.clear();
+  for (int i = 0; i <= n; ++i) _coefficients.push_back(Util::BinomialCoefficient(n, i));
 }
 
 void WobblingProjectile::SetDistance() {

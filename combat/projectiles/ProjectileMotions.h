@@ -126,5 +126,7 @@ class WobblingProjectile : public BaseProjectile {
   void SetDistance();
 
   std::vector<engine::Vector2> _randomPoints;
+  // The curve's binomial weights, one per point, worked out with the points.
+  std::vector<float> _coefficients;
   float _wobblingDist = 0.0f;
 };

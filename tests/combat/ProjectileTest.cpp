@@ -213,6 +213,20 @@ TEST_F(ProjectileTest, EndChainWithNowhereToGoReturnsToThePool) {
   EXPECT_EQ(PoolManager::ProjectilePool()->ActiveCount(), 0u);
 }
 
+// A projectile destroyed in flight ends that flight with it: its Continuous casts stop and no End cast
+// follows. The instance's second flight is the one destroyed, so the first one's end left it bound too.
+TEST_F(ProjectileTest, DestroyingAProjectileInFlightEndsTheFlight) {
+  BaseProjectile* first = Fire("P_EndChain", {2.0f, 0.0f}, 1.0f);
+  FlyOut(first);
+  const float before = owner->CurMp();
+  BaseProjectile* again = Fire("P_EndChain", {2.0f, 0.0f}, 1.0f);
+  ASSERT_EQ(again, first);                   // the same pooled instance
+  EXPECT_EQ(owner->CurMp(), before + 1.0f);  // its first Continuous cast
+  engine::Object::Destroy(&again->gameObject());
+  RunFrames(60);  // past the next casts and the end of its range
+  EXPECT_EQ(owner->CurMp(), before + 1.0f);
+}
+
 TEST_F(ProjectileTest, EachMotionEndsWhereItShould) {
   // Direct: past the target point to its range; a shot at its own position ends at once.
   engine::Vector2 end = FlyOut(Fire("P_Range", {2.0f, 0.0f}));
