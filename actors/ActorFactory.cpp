@@ -1,5 +1,6 @@
 #include "actors/ActorFactory.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "actors/IActorViewModel.h"
@@ -170,23 +171,88 @@ std::span<const IActorFactory::SearchRow> ActorFactory::SearchRows() const {
   return _searchRows;
 }
 
+size_t ActorFactory::TreeSlotTable::Home(const IActorViewModel* key) const {
+  // View models are blocks of one size class, so their addresses differ little in their low bits: a
+  // multiplicative hash takes the table's index from the product's top bits, where every bit of the
+  // address counts.
+  const uint64_t h = reinterpret_cast<uintptr_t>(key) * 0x9E3779B97F4A7C15ull;
+  return static_cast<size_t>(h >> _shift);
+}
+
+size_t ActorFactory::TreeSlotTable::IndexOf(const IActorViewModel* key) const {
+  const size_t mask = _entries.size() - 1;
+  size_t i = Home(key);
+  while (_entries[i].key != nullptr && _entries[i].key != key) i = (i + 1) & mask;
+  return i;
+}
+
+std::pair<int, bool> ActorFactory::TreeSlotTable::FindOrAdd(const IActorViewModel* key, int slot) {
+  if (const Entry& kept = _entries[IndexOf(key)]; kept.key != nullptr) return {kept.slot, false};
+  Add(key, slot);
+  return {slot, true};
+}
+
+void ActorFactory::TreeSlotTable::Add(const IActorViewModel* key, int slot) {
+  if ((_count + 1) * 2 > _entries.size()) Grow();
+  _entries[IndexOf(key)] = {key, slot};
+  ++_count;
+}
+
+int ActorFactory::TreeSlotTable::Find(const IActorViewModel* key) const {
+  const Entry& kept = _entries[IndexOf(key)];
+  return kept.key != nullptr ? kept.slot : -1;
+}
+
+void ActorFactory::TreeSlotTable::Erase(const IActorViewModel* key) {
+  if (key == nullptr) return;
+  const size_t mask = _entries.size() - 1;
+  size_t hole = IndexOf(key);
+  if (_entries[hole].key == nullptr) return;
+  // The entries after the hole up to the next empty one move back into it, unless that would put an
+  // entry before its home, so that every entry stays reachable from its home.
+  for (size_t next = (hole + 1) & mask; _entries[next].key != nullptr; next = (next + 1) & mask) {
+    const size_t home = Home(_entries[next].key);
+    const bool stays = hole <= next ? (hole < home && home <= next) : (hole < home || home <= next);
+    if (stays) continue;
+    _entries[hole] = _entries[next];
+    hole = next;
+  }
+  _entries[hole] = Entry{};
+  --_count;
+}
+
+void ActorFactory::TreeSlotTable::Clear() {
+  if (_count == 0) return;
+  for (Entry& entry : _entries) entry = Entry{};
+  _count = 0;
+}
+
+void ActorFactory::TreeSlotTable::Grow() {
+  std::vector<Entry> old(_entries.size() * 2);
+  old.swap(_entries);
+  --_shift;
+  for (const Entry& entry : old) {
+    if (entry.key != nullptr) _entries[IndexOf(entry.key)] = entry;
+  }
+}
+
 int ActorFactory::TreeSlotOf(const ActorViewModelPtr& viewModel) {
-  const auto [at, added] = _treeSlots.try_emplace(viewModel.get(), _nextTreeSlot);
+  const auto [slot, added] = _treeSlots.FindOrAdd(viewModel.get(), _nextTreeSlot);
   if (added) _nextTreeSlot = (_nextTreeSlot + 1) % kTreeSlots;
-  return at->second;
+  return slot;
 }
 
 void ActorFactory::ForgetTreeSlots() {
   // Units leave the living list by several ways; the slots of those gone are dropped once they
   // outnumber the living.
-  if (_treeSlots.size() <= 2 * static_cast<size_t>(_actorView.Count()) + 16) return;
-  std::unordered_map<const IActorViewModel*, int> kept;
+  if (_treeSlots.Count() <= 2 * static_cast<size_t>(_actorView.Count()) + 16) return;
+  TreeSlotTable kept;
   for (const ActorViewRef& view : _actorView) {
     const ActorViewModelPtr viewModel = ViewModelOf(view);
     if (!viewModel) continue;
-    if (const auto it = _treeSlots.find(viewModel.get()); it != _treeSlots.end()) kept.insert(*it);
+    if (const int slot = _treeSlots.Find(viewModel.get()); slot >= 0) kept.FindOrAdd(viewModel.get(), slot);
   }
-  _treeSlots.swap(kept);
+  _treeSlots = std::move(kept);
 }
 
 void ActorFactory::TickTreeSlot(int slot, const engine::CancellationToken& token) {
@@ -202,7 +268,7 @@ void ActorFactory::TickTreeSlot(int slot, const engine::CancellationToken& token
     Dead(view);
     RemoveActiveActor(viewModel);
     RemoveActor(i);
-    _treeSlots.erase(viewModel.get());
+    _treeSlots.Erase(viewModel.get());
   }
   if (_actorView.Count() > 0 && !_activeActor.empty() && !token.IsCancellationRequested()) {
     // The count is read again at every step: views added during the pass are ticked too when their
@@ -277,5 +343,5 @@ void ActorFactory::Dispose() {
   _deadActor.Clear();
   _stoppedViews.clear();
   _activeActor.clear();
-  _treeSlots.clear();
+  _treeSlots.Clear();
 }

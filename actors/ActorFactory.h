@@ -2,7 +2,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -103,7 +102,35 @@ class ActorFactory : public IActorFactory, public std::enable_shared_from_this<A
   mutable std::vector<SearchRow> _searchRows;
   mutable uint64_t _searchRowsVersion = ~uint64_t{0};
   mutable uint64_t _searchRowsWrites = ~uint64_t{0};
-  std::unordered_map<const IActorViewModel*, int> _treeSlots;
+  // The units' tree slots by view model (never null). An open table: every slot pass looks up every
+  // living unit, and each lookup in a table of linked nodes waited on a node of its own.
+  class TreeSlotTable {
+   public:
+    // The slot kept for `key`, or `slot`, kept for it from now on; whether it was added.
+    std::pair<int, bool> FindOrAdd(const IActorViewModel* key, int slot);
+    // The slot kept for `key`, or -1.
+    int Find(const IActorViewModel* key) const;
+    void Erase(const IActorViewModel* key);
+    void Clear();
+    size_t Count() const { return _count; }
+
+   private:
+    struct Entry {
+      const IActorViewModel* key = nullptr;
+      int slot = 0;
+    };
+    // The new entry (not kept yet) for `key`, out of the lookup's way.
+    [[gnu::noinline]] void Add(const IActorViewModel* key, int slot);
+    size_t Home(const IActorViewModel* key) const;
+    // The entry holding `key`, or the empty one where it belongs (the table is never full).
+    size_t IndexOf(const IActorViewModel* key) const;
+    void Grow();
+
+    std::vector<Entry> _entries = std::vector<Entry>(64);  // a power of two
+    int _shift = 64 - 6;                                   // 64 - log2 of the size
+    size_t _count = 0;
+  };
+  TreeSlotTable _treeSlots;
   int _nextTreeSlot = 0;
   int _id = 1;
   engine::Ref<engine::Canvas> _worldUICanvas;

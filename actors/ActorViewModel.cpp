@@ -229,8 +229,13 @@ bool ActorViewModel::IsStopManaRegen() const {
 }
 
 void ActorViewModel::BT_Play() {
-  if (!_btRoot) _btRoot = CreateBehaviorTree();
-  if (_btRoot) _btRoot->Execute();
+  if (!_btRoot) {
+    const NodePack pack;
+    _btRoot = CreateBehaviorTree();
+  }
+  if (!_btRoot) return;
+  NodePack::Prefetch(*_btRoot);
+  _btRoot->Execute();
 }
 
 void ActorViewModel::Dispose() {

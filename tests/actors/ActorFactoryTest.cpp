@@ -251,6 +251,45 @@ TEST_F(ActorFactoryTest, UnitsKeepTheirSlotsWhileOthersDieAndJoin) {
   EXPECT_EQ(frames, expected);
 }
 
+// The same for a crowd large enough that the slot table grows and its entries collide: after every
+// third unit died and newcomers joined, every survivor still ticks in the frame of the step it ticked
+// in before, once a step.
+TEST_F(ActorFactoryTest, ACrowdKeepsItsSlotsThroughDeathsAndNewcomers) {
+  auto factory = MakeFactory();
+  constexpr int kCrowd = 300;
+  for (int i = 0; i < kCrowd; ++i)
+    factory->Create("U", {static_cast<float>(i % 20), static_cast<float>(i / 20)});
+  factory->ExecuteBt();
+  RunSteps(1);
+  // The frame of the next step (0 to 5) in which each unit ticks; -1 if it did not, -2 if twice.
+  const auto frameOfEach = [&] {
+    std::vector<int> ticks;
+    for (const TestActor& actor : factory->actors) ticks.push_back(actor.viewModel->ticks);
+    std::vector<int> frame(ticks.size(), -1);
+    for (int f = 0; f < 6; ++f) {
+      RunFrames(1);
+      for (size_t i = 0; i < ticks.size(); ++i) {
+        const int now = factory->actors[i].viewModel->ticks;
+        if (now != ticks[i]) frame[i] = frame[i] == -1 ? f : -2;
+        ticks[i] = now;
+      }
+    }
+    return frame;
+  };
+  const std::vector<int> before = frameOfEach();
+  for (int i = 0; i < kCrowd; i += 3) factory->actors[static_cast<size_t>(i)].viewModel->Damage(1000);
+  RunSteps(1);
+  for (int i = 0; i < 60; ++i) factory->Create("N", {static_cast<float>(i), 30.0f});
+  RunSteps(1);
+  const std::vector<int> after = frameOfEach();
+  EXPECT_EQ(factory->AliveActorCount(), kCrowd - kCrowd / 3 + 60);
+  for (int i = 0; i < kCrowd; ++i) {
+    if (i % 3 == 0) continue;
+    EXPECT_GE(before[static_cast<size_t>(i)], 0) << i;
+    EXPECT_EQ(after[static_cast<size_t>(i)], before[static_cast<size_t>(i)]) << i;
+  }
+}
+
 TEST_F(ActorFactoryTest, PauseHoldsTheSweepAndAnEmptyActiveListHoldsTheTicks) {
   auto factory = MakeFactory();
   factory->active = false;

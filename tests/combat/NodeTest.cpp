@@ -8,6 +8,7 @@
 #include "combat/ai/CompositeNode.h"
 #include "combat/ai/ConditionNode.h"
 #include "combat/ai/Decorator.h"
+#include "combat/ai/Node.h"
 
 namespace {
 
@@ -67,4 +68,42 @@ TEST(NodeTest, LeavesAndDecorator) {
   EXPECT_FALSE(ActorNode(nullptr).Execute());
   EXPECT_FALSE(UnitNode(nullptr).Execute());
   EXPECT_FALSE(BuildingNode(nullptr, 1.0f).Execute());
+}
+
+TEST(NodeTest, PackedTreesOutliveTheirPackAndFreeInAnyOrder) {
+  // Trees built in a pack are used and destroyed after it closes, in any order, one of them large
+  // enough to go on past its first block; a nested pack and a node made outside any pack mix in.
+  std::string ran;
+  NodePtr small;
+  NodePtr large;
+  NodePtr nested;
+  {
+    const NodePack pack;
+    small = std::make_unique<SequenceNode>(Leaves(ran, "11"));
+    NodeList many;
+    for (int i = 0; i < 200; ++i) many.push_back(std::make_unique<SelectorNode>(Leaves(ran, "01")));
+    many.push_back(std::make_unique<ActionNode>([&ran] { ran += "!"; }, [] { return true; }));
+    large = std::make_unique<SequenceNode>(std::move(many));
+    {
+      const NodePack inner;
+      nested =
+          std::make_unique<Decorator>(std::make_unique<SelectorNode>(Leaves(ran, "1")), [] { return true; });
+    }
+  }
+  const NodePtr loose = std::make_unique<SelectorNode>(Leaves(ran, "01"));
+  for (const Node* root : {small.get(), large.get(), nested.get(), loose.get()}) NodePack::Prefetch(*root);
+
+  EXPECT_TRUE(small->Execute());
+  EXPECT_EQ(ran, "ab");
+  ran.clear();
+  EXPECT_TRUE(large->Execute());
+  EXPECT_EQ(ran.size(), 401u);
+  EXPECT_EQ(ran.substr(ran.size() - 3), "ab!");
+  ran.clear();
+  large.reset();
+  EXPECT_TRUE(nested->Execute());
+  EXPECT_TRUE(loose->Execute());
+  EXPECT_EQ(ran, "aab");
+  small.reset();
+  nested.reset();
 }
