@@ -197,6 +197,7 @@ bool NavSystem::Attach(NavMeshAgent& a) {
   const int index = best->crowd->addAgent(bestPos, &params);
   if (index < 0) return false;
   best->priority[index] = a.avoidancePriority_;
+  best->Seat(index, &a);
   a.slot_ = {best->id, index};
   const Vector3 old = a.transform().position();
   a.lastWritten_ = {bestPos[0], bestPos[2], old.z};
@@ -206,7 +207,10 @@ bool NavSystem::Attach(NavMeshAgent& a) {
 }
 
 void NavSystem::Detach(NavMeshAgent& a) {
-  if (Instance* in = Get(a.slot_.instance)) in->crowd->removeAgent(a.slot_.index);
+  if (Instance* in = Get(a.slot_.instance)) {
+    in->crowd->removeAgent(a.slot_.index);
+    in->Unseat(a.slot_.index, &a);
+  }
   a.slot_ = {};
 }
 
@@ -251,8 +255,8 @@ void NavSystem::PushParams(NavMeshAgent& a) {
 void NavSystem::Update(float dt) {
   // Agents whose transform was moved by someone else continue from there.
   // Re-placing an agent and writing its transform may reach game code: the loops walk a copy.
-  walking_.assign(agents_.begin(), agents_.end());
-  for (NavMeshAgent* a : walking_) {
+  placing_.assign(agents_.begin(), agents_.end());
+  for (NavMeshAgent* a : placing_) {
     if (a->slot_.instance == 0) {
       continue;
     }
@@ -276,9 +280,13 @@ void NavSystem::Update(float dt) {
   ++frame_;
   coasting_.clear();
   resting_.clear();
-  for (NavMeshAgent* a : agents_) {
-    Instance* in = Get(a->slot_.instance);
-    if (!in) continue;
+  walking_.clear();
+  for (auto& in : instances_) {
+    for (int index = 0; index < in->slotEnd; ++index) {
+      if (NavMeshAgent* a = in->agentAt[index]) walking_.push_back({in.get(), a});
+    }
+  }
+  for (const auto& [in, a] : walking_) {
     const int index = a->slot_.index;
     dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
     // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
@@ -357,8 +365,9 @@ void NavSystem::Update(float dt) {
       }
     }
   }
-  walking_.assign(agents_.begin(), agents_.end());
-  for (NavMeshAgent* a : walking_) {
+  // Writing a transform may reach game code, which may take agents off their data: each is looked up again.
+  for (const Walking& walker : walking_) {
+    NavMeshAgent* a = walker.agent;
     Instance* in = Get(a->slot_.instance);
     if (!in) continue;
     const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
