@@ -91,6 +91,14 @@ bool HeldStill(const dtCrowdAgent& ag) {
          ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
 }
 
+// Whether the agent's corridor is a single polygon that holds its target. A shortcut keeps the corridor's
+// first polygon, which is then all of it, so the crowd's sight test would change nothing; nor does the
+// update before that test lengthen such a corridor: the target is in it, so no new plan is asked for.
+bool Shortest(const dtCrowdAgent& ag) {
+  return ag.targetState == DT_CROWDAGENT_TARGET_VALID && ag.corridor.getPathCount() == 1 &&
+         ag.corridor.getFirstPoly() == ag.targetRef;
+}
+
 // Whether the crowd is still finding the agent's path to its new target.
 bool Planning(const dtCrowdAgent& ag) {
   const unsigned char s = ag.targetState;
@@ -302,7 +310,7 @@ void NavSystem::Update(float dt) {
     }
     // A walker's corridor is shortcut to where the way ahead is in sight on one update in kShortcutStride,
     // each agent on its own turn; in between it stays as straight as the last shortcut left it.
-    SetFlag(*ag, DT_CROWD_OPTIMIZE_VIS, Turn(index, kShortcutStride));
+    SetFlag(*ag, DT_CROWD_OPTIMIZE_VIS, Turn(index, kShortcutStride) && !Shortest(*ag));
     // An agent held to speed 0 (stopped or arrived) with a target samples only the zero velocity, which
     // is what it wants without the sampling too: the steering is left out, the result is the same.
     SetFlag(*ag, DT_CROWD_OBSTACLE_AVOIDANCE, a->avoiding_ && a->seen_ && !HeldStill(*ag));
