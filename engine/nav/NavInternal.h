@@ -41,7 +41,8 @@ class NavSystem final : public EngineService {
     // The agent in each crowd slot (null: free or an obstacle), so that the update can visit the agents in
     // the order of the crowd's own array rather than jump through it in the order they registered.
     std::vector<NavMeshAgent*> agentAt;
-    int slotEnd = 0;  // one past the highest slot holding an agent
+    std::vector<dtCrowdAgent*> crowdAgentAt;  // the crowd's agent in each slot, whose address never changes
+    int slotEnd = 0;                          // one past the highest slot holding an agent
     void Seat(int index, NavMeshAgent* agent);
     void Unseat(int index, const NavMeshAgent* agent);
     ~Instance();
@@ -88,7 +89,10 @@ class NavSystem final : public EngineService {
   };
   struct Walking {
     Instance* in;
+    int instance;  // in's id, to tell whether game code moved the agent since the list was made
+    int index;
     NavMeshAgent* agent;
+    dtCrowdAgent* crowdAgent;
   };
   // Whether this navigation update is the turn of the agent in crowd slot `index` for work done once in
   // `stride` updates; agents take their turns spread over the updates.

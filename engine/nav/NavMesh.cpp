@@ -103,6 +103,8 @@ int NavSystem::Add(std::shared_ptr<const NavMeshData> data) {
   in->crowd->setObstacleAvoidanceParams(0, &oa);
   in->priority.assign(kMaxAgents, 50);
   in->agentAt.assign(kMaxAgents, nullptr);
+  in->crowdAgentAt.resize(kMaxAgents);
+  for (int i = 0; i < kMaxAgents; ++i) in->crowdAgentAt[i] = in->crowd->getEditableAgent(i);
   in->id = nextId_++;
   const int id = in->id;
   instances_.push_back(std::move(in));

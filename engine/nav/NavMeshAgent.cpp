@@ -291,12 +291,15 @@ void NavSystem::Update(float dt) {
   walking_.clear();
   for (auto& in : instances_) {
     for (int index = 0; index < in->slotEnd; ++index) {
-      if (NavMeshAgent* a = in->agentAt[index]) walking_.push_back({in.get(), a});
+      if (NavMeshAgent* a = in->agentAt[index])
+        walking_.push_back({in.get(), in->id, index, a, in->crowdAgentAt[index]});
     }
   }
-  for (const auto& [in, a] : walking_) {
-    const int index = a->slot_.index;
-    dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
+  for (const Walking& w : walking_) {
+    Instance* const in = w.in;
+    NavMeshAgent* const a = w.agent;
+    const int index = w.index;
+    dtCrowdAgent* const ag = w.crowdAgent;
     // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
     // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
     const bool seen = !detail || detail->Contains({ag->npos[0], ag->npos[2]});
@@ -374,11 +377,14 @@ void NavSystem::Update(float dt) {
     }
   }
   // Writing a transform may reach game code, which may take agents off their data: each is looked up again.
-  for (const Walking& walker : walking_) {
-    NavMeshAgent* a = walker.agent;
-    Instance* in = Get(a->slot_.instance);
-    if (!in) continue;
-    const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
+  for (const Walking& w : walking_) {
+    NavMeshAgent* const a = w.agent;
+    const dtCrowdAgent* ag = w.crowdAgent;
+    if (a->slot_.instance != w.instance || a->slot_.index != w.index) {
+      Instance* in = Get(a->slot_.instance);
+      if (!in) continue;
+      ag = in->crowd->getAgent(a->slot_.index);
+    }
     const Vector3 old = a->transform().position();
     a->lastWritten_ = {ag->npos[0], ag->npos[2], old.z};
     a->transform().SetPosition(a->lastWritten_);
