@@ -38,6 +38,13 @@ class NavSystem final : public EngineService {
     dtNavMeshQuery* query = nullptr;
     dtCrowd* crowd = nullptr;
     std::vector<int> priority;  // by crowd index; obstacles count as -1 (always win)
+    // The agent in each crowd slot (null: free or an obstacle), so that the update can visit the agents in
+    // the order of the crowd's own array rather than jump through it in the order they registered.
+    std::vector<NavMeshAgent*> agentAt;
+    std::vector<dtCrowdAgent*> crowdAgentAt;  // the crowd's agent in each slot, whose address never changes
+    int slotEnd = 0;                          // one past the highest slot holding an agent
+    void Seat(int index, NavMeshAgent* agent);
+    void Unseat(int index, const NavMeshAgent* agent);
     ~Instance();
   };
 
@@ -80,6 +87,13 @@ class NavSystem final : public EngineService {
     Instance* in;
     int index;
   };
+  struct Walking {
+    Instance* in;
+    int instance;  // in's id, to tell whether game code moved the agent since the list was made
+    int index;
+    NavMeshAgent* agent;
+    dtCrowdAgent* crowdAgent;
+  };
   // Whether this navigation update is the turn of the agent in crowd slot `index` for work done once in
   // `stride` updates; agents take their turns spread over the updates.
   bool Turn(int index, unsigned stride) const {
@@ -87,7 +101,8 @@ class NavSystem final : public EngineService {
   }
   static constexpr unsigned kShortcutStride = 4;
   std::vector<NavMeshAgent*>
-      walking_;                     // the agents as the update began (re-placing them may reach game code)
+      placing_;                     // the agents as the update began (re-placing them may reach game code)
+  std::vector<Walking> walking_;    // the agents on a mesh after re-placing, in crowd slot order
   std::vector<Coasting> coasting_;  // far agents between their turns: in the grid, moved by the system
   std::vector<Coasting> resting_;   // agents at rest, in the grid but without work of their own this frame
 };

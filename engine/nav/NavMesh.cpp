@@ -30,6 +30,17 @@ const char* const kAreaNames[] = {"Walkable", "Not Walkable", "Jump"};
 
 }  // namespace
 
+void NavSystem::Instance::Seat(int index, NavMeshAgent* agent) {
+  agentAt[index] = agent;
+  slotEnd = std::max(slotEnd, index + 1);
+}
+
+void NavSystem::Instance::Unseat(int index, const NavMeshAgent* agent) {
+  if (index < 0 || index >= slotEnd || agentAt[index] != agent) return;
+  agentAt[index] = nullptr;
+  while (slotEnd > 0 && !agentAt[slotEnd - 1]) --slotEnd;
+}
+
 NavSystem::Instance::~Instance() {
   dtFreeCrowd(crowd);
   dtFreeNavMeshQuery(query);
@@ -91,6 +102,9 @@ int NavSystem::Add(std::shared_ptr<const NavMeshData> data) {
   oa.adaptiveDepth = 2;
   in->crowd->setObstacleAvoidanceParams(0, &oa);
   in->priority.assign(kMaxAgents, 50);
+  in->agentAt.assign(kMaxAgents, nullptr);
+  in->crowdAgentAt.resize(kMaxAgents);
+  for (int i = 0; i < kMaxAgents; ++i) in->crowdAgentAt[i] = in->crowd->getEditableAgent(i);
   in->id = nextId_++;
   const int id = in->id;
   instances_.push_back(std::move(in));

@@ -91,6 +91,14 @@ bool HeldStill(const dtCrowdAgent& ag) {
          ag.targetState != DT_CROWDAGENT_TARGET_VELOCITY;
 }
 
+// Whether the agent's corridor is a single polygon that holds its target. A shortcut keeps the corridor's
+// first polygon, which is then all of it, so the crowd's sight test would change nothing; nor does the
+// update before that test lengthen such a corridor: the target is in it, so no new plan is asked for.
+bool Shortest(const dtCrowdAgent& ag) {
+  return ag.targetState == DT_CROWDAGENT_TARGET_VALID && ag.corridor.getPathCount() == 1 &&
+         ag.corridor.getFirstPoly() == ag.targetRef;
+}
+
 // Whether the crowd is still finding the agent's path to its new target.
 bool Planning(const dtCrowdAgent& ag) {
   const unsigned char s = ag.targetState;
@@ -197,6 +205,7 @@ bool NavSystem::Attach(NavMeshAgent& a) {
   const int index = best->crowd->addAgent(bestPos, &params);
   if (index < 0) return false;
   best->priority[index] = a.avoidancePriority_;
+  best->Seat(index, &a);
   a.slot_ = {best->id, index};
   const Vector3 old = a.transform().position();
   a.lastWritten_ = {bestPos[0], bestPos[2], old.z};
@@ -206,7 +215,10 @@ bool NavSystem::Attach(NavMeshAgent& a) {
 }
 
 void NavSystem::Detach(NavMeshAgent& a) {
-  if (Instance* in = Get(a.slot_.instance)) in->crowd->removeAgent(a.slot_.index);
+  if (Instance* in = Get(a.slot_.instance)) {
+    in->crowd->removeAgent(a.slot_.index);
+    in->Unseat(a.slot_.index, &a);
+  }
   a.slot_ = {};
 }
 
@@ -251,8 +263,8 @@ void NavSystem::PushParams(NavMeshAgent& a) {
 void NavSystem::Update(float dt) {
   // Agents whose transform was moved by someone else continue from there.
   // Re-placing an agent and writing its transform may reach game code: the loops walk a copy.
-  walking_.assign(agents_.begin(), agents_.end());
-  for (NavMeshAgent* a : walking_) {
+  placing_.assign(agents_.begin(), agents_.end());
+  for (NavMeshAgent* a : placing_) {
     if (a->slot_.instance == 0) {
       continue;
     }
@@ -276,11 +288,18 @@ void NavSystem::Update(float dt) {
   ++frame_;
   coasting_.clear();
   resting_.clear();
-  for (NavMeshAgent* a : agents_) {
-    Instance* in = Get(a->slot_.instance);
-    if (!in) continue;
-    const int index = a->slot_.index;
-    dtCrowdAgent* ag = in->crowd->getEditableAgent(index);
+  walking_.clear();
+  for (auto& in : instances_) {
+    for (int index = 0; index < in->slotEnd; ++index) {
+      if (NavMeshAgent* a = in->agentAt[index])
+        walking_.push_back({in.get(), in->id, index, a, in->crowdAgentAt[index]});
+    }
+  }
+  for (const Walking& w : walking_) {
+    Instance* const in = w.in;
+    NavMeshAgent* const a = w.agent;
+    const int index = w.index;
+    dtCrowdAgent* const ag = w.crowdAgent;
     // Priority: an agent whose neighbours all have higher values walks straight and leaves the dodging to
     // them; with an equal or lower neighbour it avoids as usual. Obstacles always count as lower.
     const bool seen = !detail || detail->Contains({ag->npos[0], ag->npos[2]});
@@ -294,7 +313,7 @@ void NavSystem::Update(float dt) {
     }
     // A walker's corridor is shortcut to where the way ahead is in sight on one update in kShortcutStride,
     // each agent on its own turn; in between it stays as straight as the last shortcut left it.
-    SetFlag(*ag, DT_CROWD_OPTIMIZE_VIS, Turn(index, kShortcutStride));
+    SetFlag(*ag, DT_CROWD_OPTIMIZE_VIS, Turn(index, kShortcutStride) && !Shortest(*ag));
     // An agent held to speed 0 (stopped or arrived) with a target samples only the zero velocity, which
     // is what it wants without the sampling too: the steering is left out, the result is the same.
     SetFlag(*ag, DT_CROWD_OBSTACLE_AVOIDANCE, a->avoiding_ && a->seen_ && !HeldStill(*ag));
@@ -357,11 +376,15 @@ void NavSystem::Update(float dt) {
       }
     }
   }
-  walking_.assign(agents_.begin(), agents_.end());
-  for (NavMeshAgent* a : walking_) {
-    Instance* in = Get(a->slot_.instance);
-    if (!in) continue;
-    const dtCrowdAgent* ag = in->crowd->getAgent(a->slot_.index);
+  // Writing a transform may reach game code, which may take agents off their data: each is looked up again.
+  for (const Walking& w : walking_) {
+    NavMeshAgent* const a = w.agent;
+    const dtCrowdAgent* ag = w.crowdAgent;
+    if (a->slot_.instance != w.instance || a->slot_.index != w.index) {
+      Instance* in = Get(a->slot_.instance);
+      if (!in) continue;
+      ag = in->crowd->getAgent(a->slot_.index);
+    }
     const Vector3 old = a->transform().position();
     a->lastWritten_ = {ag->npos[0], ag->npos[2], old.z};
     a->transform().SetPosition(a->lastWritten_);

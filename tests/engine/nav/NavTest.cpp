@@ -140,6 +140,31 @@ TEST_F(Navigation, DataComesAndGoesWhileAgentsExist) {
   EXPECT_FALSE(flyer->isOnNavMesh());
 }
 
+// Agents leaving and joining reuse the crowd's free slots out of the order they registered in; every agent
+// on the mesh still walks, whichever slot it holds, and one that left stays where it was.
+TEST_F(Navigation, AgentsWalkWhicheverCrowdSlotTheyTake) {
+  NavMesh::AddNavMeshData(floor);
+  NavMeshAgent* const agents[] = {Agent("a", {2, 3, 0}), Agent("b", {2, 7, 0}), Agent("c", {2, 11, 0}),
+                                  Agent("d", {2, 15, 0})};
+  // The two highest slots free up, then come back in the other order; the lowest leaves for good.
+  agents[2]->SetEnabled(false);
+  agents[3]->SetEnabled(false);
+  agents[3]->SetEnabled(true);
+  agents[2]->SetEnabled(true);
+  agents[0]->SetEnabled(false);
+  const Vector3 leftAt = agents[0]->transform().position();
+  for (NavMeshAgent* a : agents) {
+    a->SetStoppingDistance(0.3f);
+    if (a->isActiveAndEnabled()) ASSERT_TRUE(a->SetDestination({8, a->transform().position().y, 0}));
+  }
+  RunFrames(240);
+  EXPECT_EQ(agents[0]->transform().position(), leftAt);
+  for (NavMeshAgent* a : {agents[1], agents[2], agents[3]}) {
+    EXPECT_FALSE(a->hasPath()) << a->gameObject().name();
+    EXPECT_GT(a->transform().position().x, 7.5f) << a->gameObject().name();
+  }
+}
+
 TEST_F(Navigation, AgentWalksRoundTheHoleToItsDestination) {
   NavMesh::AddNavMeshData(floor);
   NavMeshAgent* a = Agent("a", {5, 15, 0});
