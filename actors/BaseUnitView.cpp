@@ -181,16 +181,10 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   viewModel.OnDead().Subscribe([this] { OnDead(); }).AddTo(_disposables);
   viewModel.OnEffect().Subscribe([this](const EffectSkillData& data) { OnEffect(data); }).AddTo(_disposables);
   viewModel.SetNavMesh().Subscribe([this](bool set) { SetNavMesh(set); }).AddTo(_disposables);
-  engine::ObserveEveryValueChanged(transform(), [](engine::Transform& t) { return t.position(); })
-      .Subscribe([this](const engine::Vector3& pos) {
-        if (!_unitViewModel) return;
-        _unitViewModel->SetPosition({pos.x, pos.y});
-        const engine::NavMeshAgent* navAgent = NavMeshAgent();
-        const bool walking = IsAgentReady() && !navAgent->isStopped();
-        _unitViewModel->SetRemainDistance(walking ? navAgent->RemainingDistanceWithin(_remainExactWithin)
-                                                  : 0.0f);
-      })
-      .AddTo(_disposables);
+  // The view model follows the transform: told now, then in every frame the position changed.
+  _syncedPosition = transform().position();
+  PushPosition(_syncedPosition);
+  engine::EveryUpdate().Subscribe([this](const int64_t&) { SyncPosition(); }).AddTo(_disposables);
 
   _skillEvent =
       skeleton && skeleton->skeletonData() && skeleton->skeletonData()->FindEvent("skill") != nullptr;
@@ -200,6 +194,24 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
 
   if (viewModel.Team() == ::Team::Enemy && IsEliteGrade(viewModel.GradeType()) && !_eliteGlow.IsActive())
     StartElite(viewModel.GradeType());
+}
+
+void BaseUnitView::SyncPosition() {
+  // What the push reads next is asked for first, so those lines arrive while the transform's does.
+  __builtin_prefetch(_unitViewModel.get());
+  _navMeshAgent.Prefetch();
+  const engine::Vector3 pos = transform().position();
+  if (engine::ValueEquals<engine::Vector3>()(_syncedPosition, pos)) return;
+  _syncedPosition = pos;
+  PushPosition(pos);
+}
+
+void BaseUnitView::PushPosition(engine::Vector3 pos) {
+  if (!_unitViewModel) return;
+  _unitViewModel->SetPosition({pos.x, pos.y});
+  const engine::NavMeshAgent* navAgent = NavMeshAgent();
+  const bool walking = IsAgentReady() && !navAgent->isStopped();
+  _unitViewModel->SetRemainDistance(walking ? navAgent->RemainingDistanceWithin(_remainExactWithin) : 0.0f);
 }
 
 void BaseUnitView::Revive() {

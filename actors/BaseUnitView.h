@@ -9,6 +9,7 @@
 #include "actors/MoveData.h"
 #include "engine/core/Cancellation.h"
 #include "engine/core/Component.h"
+#include "engine/core/Vector3.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/MaterialPropertyBlock.h"
 #include "engine/rx/CompositeDisposable.h"
@@ -118,6 +119,11 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   };
 
   void FindParts();
+  // Once per frame while bound: the view model's position (and the distance left to walk) follows the
+  // transform's whenever it changed. The last position told is kept here rather than in a watch of
+  // its own, so the frame's call reads the view and its parts and nothing in between.
+  void SyncPosition();
+  void PushPosition(engine::Vector3 pos);
   void SetGlow(float phase);
   void SetAlpha(float alpha);
   static void SetAlpha(engine::SkeletonAnimation* skeleton, engine::SpriteRenderer* shadow, float alpha);
@@ -156,5 +162,6 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   engine::MaterialPropertyBlock _block;
   // The bound kind's RemainDistanceExactWithin(), read once per bind: the position watch runs every frame.
   float _remainExactWithin = IUnitViewModel::kRemainDistanceExactWithin;
+  engine::Vector3 _syncedPosition;  // the position the view model was last told
   uint32_t _generation = 0;
 };

@@ -1,9 +1,10 @@
 #pragma once
-#include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Color.h"
+#include "engine/core/InlineFirst.h"
 
 namespace engine {
 
@@ -17,8 +18,8 @@ class MaterialPropertyBlock {
   // 0 / clear when not set.
   float GetFloat(std::string_view name) const;
   Color GetColor(std::string_view name) const;
-  bool HasFloat(std::string_view name) const { return floats_.find(std::string(name)) != floats_.end(); }
-  bool HasColor(std::string_view name) const { return colors_.find(std::string(name)) != colors_.end(); }
+  bool HasFloat(std::string_view name) const { return FindIn<float>(floats_, name) != nullptr; }
+  bool HasColor(std::string_view name) const { return FindIn<Color>(colors_, name) != nullptr; }
   bool isEmpty() const { return floats_.empty() && colors_.empty(); }
   void Clear() {
     floats_.clear();
@@ -26,17 +27,36 @@ class MaterialPropertyBlock {
   }
 
  private:
-  template <class Map, class T>
-  static void Set(Map& map, std::string_view name, T value) {
-    if (const auto it = map.find(name); it != map.end()) {
-      it->second = value;
-    } else {
-      map.emplace(std::string(name), value);
+  // A block names a handful of values and an animated one is written every frame: a short list
+  // searched in order costs a length test and one comparison, where a tree walked string comparisons.
+  // The first float lives in the block itself (a renderer's glow phase), so a write reaches it without
+  // following a pointer out of the renderer.
+  template <class T>
+  struct Entry {
+    std::string name;
+    T value;
+  };
+
+  template <class T, class List>
+  static const T* FindIn(const List& entries, std::string_view name) {
+    for (const auto& entry : entries) {
+      if (entry.name == name) return &entry.value;
     }
+    return nullptr;
+  }
+  template <class List, class T>
+  static void Set(List& entries, std::string_view name, T value) {
+    for (auto& entry : entries) {
+      if (entry.name == name) {
+        entry.value = value;
+        return;
+      }
+    }
+    entries.push_back(Entry<T>{std::string(name), value});
   }
 
-  std::map<std::string, float, std::less<>> floats_;
-  std::map<std::string, Color, std::less<>> colors_;
+  InlineFirstVector<Entry<float>, 1> floats_;
+  std::vector<Entry<Color>> colors_;
 };
 
 }  // namespace engine

@@ -172,6 +172,37 @@ TEST_F(UnitViewTest, SteeringOrders) {
   EXPECT_NEAR(unit->Position().y, -2.0f, 0.05f);
 }
 
+// The view model learns the transform's position at the bind, then after each frame in which it
+// changed, and nothing once the view has let it go.
+TEST_F(UnitViewTest, TheViewModelFollowsTheTransformWhileBound) {
+  RecordingView* view = MakeView({1.0f, 2.0f, 0.0f});
+  const auto unit = MakeUnit("Monster0001");
+  view->Initialize(unit, nullptr);
+  EXPECT_FLOAT_EQ(unit->Position().x, 1.0f);  // before any frame
+  EXPECT_FLOAT_EQ(unit->Position().y, 2.0f);
+
+  view->NavMeshAgent()->SetEnabled(false);  // only the test moves the unit from here on
+  const struct {
+    engine::Vector3 moveTo;
+    engine::Vector2 told;
+  } steps[] = {{{4.0f, -3.0f, 0.0f}, {4.0f, -3.0f}},
+               {{4.0f, -3.0f, 1.0f}, {4.0f, -3.0f}},
+               {{-2.5f, 0.5f, 1.0f}, {-2.5f, 0.5f}}};
+  for (const auto& step : steps) {
+    view->transform().SetPosition(step.moveTo);
+    RunFrames(1);
+    EXPECT_FLOAT_EQ(unit->Position().x, step.told.x) << step.moveTo.z;
+    EXPECT_FLOAT_EQ(unit->Position().y, step.told.y) << step.moveTo.z;
+    EXPECT_EQ(unit->RemainDistance(), 0.0f);  // standing off the mesh walks nowhere
+  }
+
+  view->Dispose();
+  view->transform().SetPosition({6.0f, 6.0f, 0.0f});
+  RunFrames(2);
+  EXPECT_FLOAT_EQ(unit->Position().x, -2.5f);
+  EXPECT_FLOAT_EQ(unit->Position().y, 0.5f);
+}
+
 TEST_F(UnitViewTest, TheShadowIsADarkEllipseAsWideAsTheUnit) {
   const RecordingView* view = MakeView();
   const engine::Transform* shadowObject = view->transform().Find("Shadow");

@@ -223,6 +223,33 @@ TEST_F(SpriteRenderTest, MaterialCopiesStayPrivate) {
   EXPECT_EQ(shared->ResolveColor("_FillColor", &block), Color::white());
 }
 
+// The first float sits inside the block and the rest elsewhere: copies and assignments must carry
+// every value into the new block's own storage, and a later change stays in the block it was made in.
+TEST(MaterialPropertyBlockTest, CopiesKeepEveryValueApart) {
+  engine::MaterialPropertyBlock block;
+  const std::pair<const char*, float> floats[] = {
+      {"_FillPhase", 0.25f}, {"_Outline", 2.0f}, {"_Dissolve", 0.5f}};
+  for (const auto& [name, value] : floats) block.SetFloat(name, value);
+  block.SetColor("_FillColor", Color::red());
+  block.SetFloat("_Outline", 3.0f);  // overwritten by name, not added again
+
+  engine::MaterialPropertyBlock copy(block);
+  engine::MaterialPropertyBlock assigned;
+  assigned.SetFloat("_Other", 9.0f);
+  assigned = block;
+  block.SetFloat("_FillPhase", 0.75f);
+  block.Clear();
+  for (const engine::MaterialPropertyBlock* kept : {&copy, &assigned}) {
+    EXPECT_EQ(kept->GetFloat("_FillPhase"), 0.25f);
+    EXPECT_EQ(kept->GetFloat("_Outline"), 3.0f);
+    EXPECT_EQ(kept->GetFloat("_Dissolve"), 0.5f);
+    EXPECT_FALSE(kept->HasFloat("_Other"));
+    EXPECT_EQ(kept->GetColor("_FillColor"), Color::red());
+  }
+  EXPECT_TRUE(block.isEmpty());
+  EXPECT_FALSE(block.HasFloat("_FillPhase"));
+}
+
 TEST_F(SpriteRenderTest, TextAndShapesThroughTheDrawingApi) {
   auto& rs = engine::RenderSystem::Get();
   rs.AddOverlay(10, [](engine::Graphics2D& g) {
