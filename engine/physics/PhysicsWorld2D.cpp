@@ -194,6 +194,10 @@ struct PhysicsWorld2D::Impl {
     return touchingIndex.Find(key, [this](uint32_t k) { return touchingKeys[k]; });
   }
   void DestroyProxies(Body2D& body);
+  // Asks the cache for what delivering an event `stage` events from now will read of one side: stage 4
+  // its collider, 3 its object, touching list and handler list, 2 its object's component list, 1 its
+  // handlers. Each stage reads only what the stage before fetched, and only through a live handle.
+  static void PrefetchDelivery(const Ref<Collider2D>& side, int stage);
   void MoveBody(Body2D& body, b2Vec2 position, float angle);
   void FindTouchingPairs();
   void CompareWithLastStep();
@@ -270,6 +274,8 @@ namespace {
 // How many bodies ahead of the step's walk their memory is fetched (twice as far for the body itself,
 // which names the rest).
 constexpr size_t kFetchAhead = 4;
+// The stages of fetching ahead of the event delivery (see Impl::PrefetchDelivery).
+constexpr int kDeliveryStages = 4;
 void PrefetchBody(const Body2D& body) {
   const char* const start = reinterpret_cast<const char*>(&body);
   PrefetchBytes(start, static_cast<size_t>(reinterpret_cast<const char*>(&body.scale + 1) - start));
@@ -593,6 +599,31 @@ void PhysicsWorld2D::Impl::IndexTouching() {
     touchingIndex.Insert(touchingKeys[k], static_cast<uint32_t>(k));
 }
 
+void PhysicsWorld2D::Impl::PrefetchDelivery(const Ref<Collider2D>& side, int stage) {
+  if (stage == kDeliveryStages) {
+    // Nothing is read yet: the handle's liveness and the collider's own fields.
+    __builtin_prefetch(side.LifeBlockPtr());
+    PrefetchBytes(side.RawUnchecked(), sizeof(Collider2D));
+    return;
+  }
+  const Collider2D* c = side.get();
+  if (!c) return;
+  const GameObject& go = c->gameObject();
+  if (stage == 3) {
+    PrefetchObject(go);
+    __builtin_prefetch(c->touching_.data());
+    __builtin_prefetch(c->handlers_.data());
+  } else if (stage == 2) {
+    __builtin_prefetch(go.components().data());
+  } else {
+    // The list may be out of date (it is found again at the delivery): only entries it still names.
+    const auto components = go.components();
+    for (const Collider2D::TriggerHandlerEntry& entry : c->handlers_) {
+      if (entry.index < components.size()) __builtin_prefetch(components[entry.index].get());
+    }
+  }
+}
+
 void PhysicsWorld2D::Step(float dt) {
   (void)dt;  // nothing integrates: the transforms are the truth
   Impl& m = *impl_;
@@ -636,7 +667,17 @@ void PhysicsWorld2D::Step(float dt) {
   m.CompareWithLastStep();
   std::vector<TriggerEvent> pending;
   pending.swap(m.events);
-  for (const TriggerEvent& e : pending) {
+  // Each event reads both colliders, their objects, the objects' component lists and the handlers, all
+  // scattered over the heap and each waiting on the one before: what an event reads is fetched over the
+  // events before it, a stage an event.
+  const size_t eventCount = pending.size();
+  for (size_t i = 0; i < eventCount; ++i) {
+    for (int stage = 1; stage <= kDeliveryStages && i + static_cast<size_t>(stage) < eventCount; ++stage) {
+      const TriggerEvent& ahead = pending[i + static_cast<size_t>(stage)];
+      Impl::PrefetchDelivery(ahead.a, stage);
+      Impl::PrefetchDelivery(ahead.b, stage);
+    }
+    const TriggerEvent& e = pending[i];
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
     if (!a || !b) continue;  // a destroyed object's pending events are dropped
