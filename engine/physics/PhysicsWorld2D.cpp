@@ -119,9 +119,10 @@ struct PhysicsWorld2D::Impl {
   // The pairs by key, made again whenever the list changes: a step asks it once for every overlapping
   // pair, which a binary search made costly.
   KeyIndex touchingIndex;
-  std::vector<uint32_t> seen;        // per touching pair: the last step that found it
-  std::vector<TouchingPair> began;   // scratch of a step: pairs found that were not touching
-  std::vector<TouchingPair> merged;  // scratch of a step: the new touching list
+  std::vector<uint32_t> seen;         // per touching pair: the last step that found it
+  std::vector<TouchingPair> began;    // scratch of a step: pairs found that were not touching
+  std::vector<TouchingPair> merged;   // scratch of a step: the new touching list
+  std::vector<Collider2D*> changing;  // scratch of a step: the colliders of the pairs that begin or end
   uint32_t pairStamp = 0;
   uint32_t mark = 0;                       // of the neighbour list refresh
   std::vector<ShapeProxy2D*> nearScratch;  // scratch of the neighbour list refresh
@@ -561,6 +562,27 @@ void PhysicsWorld2D::Impl::CompareWithLastStep() {
   bool changed = !began.empty();
   for (size_t i = 0; i < touching.size() && !changed; ++i) changed = !touching[i].a || seen[i] != pairStamp;
   if (!changed) return;
+  // Each pair that begins or ends changes both colliders' touching lists and makes a handle to each:
+  // reads scattered over the heap that the merge, long between one and the next, would wait on one by
+  // one. Short walks ask for them first (the colliders, then the lists they name), so that the waits
+  // overlap.
+  changing.clear();
+  const auto askFor = [this](Collider2D* c) {
+    __builtin_prefetch(c);
+    __builtin_prefetch(&c->touching_);
+    changing.push_back(c);
+  };
+  for (const TouchingPair& pair : began) {
+    askFor(pair.a);
+    askFor(pair.b);
+  }
+  for (size_t k = 0; k < touching.size(); ++k) {
+    if (touching[k].a && seen[k] != pairStamp) {
+      askFor(touching[k].a);
+      askFor(touching[k].b);
+    }
+  }
+  for (const Collider2D* c : changing) __builtin_prefetch(c->touching_.data());
   // Both lists are sorted by key: one merge gives the step's events in key order and the new list.
   merged.clear();
   size_t i = 0, j = 0;
