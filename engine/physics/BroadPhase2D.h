@@ -96,10 +96,20 @@ class BroadPhase2D {
   uint32_t FindOrMake(uint64_t key, uint8_t level);
   void Forget(uint32_t cell);
   void Grow();
+  // Box2D's box overlap test (touching counts), the same arithmetic with its four comparisons taken
+  // together: whether a cell's next box overlaps a search follows no pattern a branch predictor could
+  // learn, so one branch a box costs less than up to four.
+  static bool BoxesOverlap(const b2AABB& a, const b2AABB& b) {
+    using Float4 = float __attribute__((vector_size(16)));
+    const Float4 from{b.lowerBound.x, b.lowerBound.y, a.lowerBound.x, a.lowerBound.y};
+    const Float4 to{a.upperBound.x, a.upperBound.y, b.upperBound.x, b.upperBound.y};
+    const auto apart = (from - to) > Float4{0.0f, 0.0f, 0.0f, 0.0f};
+    return (apart[0] | apart[1] | apart[2] | apart[3]) == 0;
+  }
   template <typename Visit>
   static bool VisitEntries(const std::vector<GridEntry2D>& entries, const b2AABB& box, Visit& visit) {
     for (const GridEntry2D& e : entries) {
-      if (b2TestOverlap(e.box, box) && !visit(e)) return false;
+      if (BoxesOverlap(e.box, box) && !visit(e)) return false;
     }
     return true;
   }

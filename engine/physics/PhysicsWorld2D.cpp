@@ -119,9 +119,10 @@ struct PhysicsWorld2D::Impl {
   // The pairs by key, made again whenever the list changes: a step asks it once for every overlapping
   // pair, which a binary search made costly.
   KeyIndex touchingIndex;
-  std::vector<uint32_t> seen;        // per touching pair: the last step that found it
-  std::vector<TouchingPair> began;   // scratch of a step: pairs found that were not touching
-  std::vector<TouchingPair> merged;  // scratch of a step: the new touching list
+  std::vector<uint32_t> seen;         // per touching pair: the last step that found it
+  std::vector<TouchingPair> began;    // scratch of a step: pairs found that were not touching
+  std::vector<TouchingPair> merged;   // scratch of a step: the new touching list
+  std::vector<Collider2D*> changing;  // scratch of a step: the colliders of the pairs that begin or end
   uint32_t pairStamp = 0;
   uint32_t mark = 0;                       // of the neighbour list refresh
   std::vector<ShapeProxy2D*> nearScratch;  // scratch of the neighbour list refresh
@@ -194,6 +195,10 @@ struct PhysicsWorld2D::Impl {
     return touchingIndex.Find(key, [this](uint32_t k) { return touchingKeys[k]; });
   }
   void DestroyProxies(Body2D& body);
+  // Asks the cache for what delivering an event `stage` events from now will read of one side: stage 4
+  // its collider, 3 its object, touching list and handler list, 2 its object's component list, 1 its
+  // handlers. Each stage reads only what the stage before fetched, and only through a live handle.
+  static void PrefetchDelivery(const Ref<Collider2D>& side, int stage);
   void MoveBody(Body2D& body, b2Vec2 position, float angle);
   void FindTouchingPairs();
   void CompareWithLastStep();
@@ -270,6 +275,8 @@ namespace {
 // How many bodies ahead of the step's walk their memory is fetched (twice as far for the body itself,
 // which names the rest).
 constexpr size_t kFetchAhead = 4;
+// The stages of fetching ahead of the event delivery (see Impl::PrefetchDelivery).
+constexpr int kDeliveryStages = 4;
 void PrefetchBody(const Body2D& body) {
   const char* const start = reinterpret_cast<const char*>(&body);
   PrefetchBytes(start, static_cast<size_t>(reinterpret_cast<const char*>(&body.scale + 1) - start));
@@ -555,6 +562,27 @@ void PhysicsWorld2D::Impl::CompareWithLastStep() {
   bool changed = !began.empty();
   for (size_t i = 0; i < touching.size() && !changed; ++i) changed = !touching[i].a || seen[i] != pairStamp;
   if (!changed) return;
+  // Each pair that begins or ends changes both colliders' touching lists and makes a handle to each:
+  // reads scattered over the heap that the merge, long between one and the next, would wait on one by
+  // one. Short walks ask for them first (the colliders, then the lists they name), so that the waits
+  // overlap.
+  changing.clear();
+  const auto askFor = [this](Collider2D* c) {
+    __builtin_prefetch(c);
+    __builtin_prefetch(&c->touching_);
+    changing.push_back(c);
+  };
+  for (const TouchingPair& pair : began) {
+    askFor(pair.a);
+    askFor(pair.b);
+  }
+  for (size_t k = 0; k < touching.size(); ++k) {
+    if (touching[k].a && seen[k] != pairStamp) {
+      askFor(touching[k].a);
+      askFor(touching[k].b);
+    }
+  }
+  for (const Collider2D* c : changing) __builtin_prefetch(c->touching_.data());
   // Both lists are sorted by key: one merge gives the step's events in key order and the new list.
   merged.clear();
   size_t i = 0, j = 0;
@@ -591,6 +619,31 @@ void PhysicsWorld2D::Impl::IndexTouching() {
   touchingIndex.Reset(size);
   for (size_t k = 0; k < touchingKeys.size(); ++k)
     touchingIndex.Insert(touchingKeys[k], static_cast<uint32_t>(k));
+}
+
+void PhysicsWorld2D::Impl::PrefetchDelivery(const Ref<Collider2D>& side, int stage) {
+  if (stage == kDeliveryStages) {
+    // Nothing is read yet: the handle's liveness and the collider's own fields.
+    __builtin_prefetch(side.LifeBlockPtr());
+    PrefetchBytes(side.RawUnchecked(), sizeof(Collider2D));
+    return;
+  }
+  const Collider2D* c = side.get();
+  if (!c) return;
+  const GameObject& go = c->gameObject();
+  if (stage == 3) {
+    PrefetchObject(go);
+    __builtin_prefetch(c->touching_.data());
+    __builtin_prefetch(c->handlers_.data());
+  } else if (stage == 2) {
+    __builtin_prefetch(go.components().data());
+  } else {
+    // The list may be out of date (it is found again at the delivery): only entries it still names.
+    const auto components = go.components();
+    for (const Collider2D::TriggerHandlerEntry& entry : c->handlers_) {
+      if (entry.index < components.size()) __builtin_prefetch(components[entry.index].get());
+    }
+  }
 }
 
 void PhysicsWorld2D::Step(float dt) {
@@ -636,7 +689,17 @@ void PhysicsWorld2D::Step(float dt) {
   m.CompareWithLastStep();
   std::vector<TriggerEvent> pending;
   pending.swap(m.events);
-  for (const TriggerEvent& e : pending) {
+  // Each event reads both colliders, their objects, the objects' component lists and the handlers, all
+  // scattered over the heap and each waiting on the one before: what an event reads is fetched over the
+  // events before it, a stage an event.
+  const size_t eventCount = pending.size();
+  for (size_t i = 0; i < eventCount; ++i) {
+    for (int stage = 1; stage <= kDeliveryStages && i + static_cast<size_t>(stage) < eventCount; ++stage) {
+      const TriggerEvent& ahead = pending[i + static_cast<size_t>(stage)];
+      Impl::PrefetchDelivery(ahead.a, stage);
+      Impl::PrefetchDelivery(ahead.b, stage);
+    }
+    const TriggerEvent& e = pending[i];
     Collider2D* a = e.a.get();
     Collider2D* b = e.b.get();
     if (!a || !b) continue;  // a destroyed object's pending events are dropped
