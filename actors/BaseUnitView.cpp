@@ -138,6 +138,13 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
   StopElite();
 
   _unitViewModel = std::dynamic_pointer_cast<IUnitViewModel>(actorViewModel);
+  if (_unitViewModel) {
+    const engine::ReadOnlyReactiveProperty<engine::Vector2>& position = _unitViewModel->PositionProperty();
+    _positionPropertyLine = &position;
+    _positionValueLine = position.StorageAddress();
+  } else {
+    _positionPropertyLine = _positionValueLine = nullptr;
+  }
   _actorViewModel = _unitViewModel;
   if (actorViewModel && !_unitViewModel) {
     engine::Debug::LogError("BaseUnitView: \"" + actorViewModel->Key() + "\" is not a unit view model");
@@ -199,6 +206,8 @@ void BaseUnitView::Initialize(ActorViewModelPtr actorViewModel, engine::Transfor
 void BaseUnitView::SyncPosition() {
   // What the push reads next is asked for first, so those lines arrive while the transform's does.
   __builtin_prefetch(_unitViewModel.get());
+  __builtin_prefetch(_positionPropertyLine);
+  __builtin_prefetch(_positionValueLine);
   _navMeshAgent.Prefetch();
   const engine::Vector3 pos = transform().position();
   if (engine::ValueEquals<engine::Vector3>()(_syncedPosition, pos)) return;

@@ -135,7 +135,16 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   void StepGlow();
   void StopElite();
 
+  // What the frame's position check reads, side by side.
   std::shared_ptr<IUnitViewModel> _unitViewModel;
+  // Where the bound view model's position property and its value are kept, asked for from here ahead
+  // of the write, without the view model's lines: addresses for the cache, never read through.
+  const void* _positionPropertyLine = nullptr;
+  const void* _positionValueLine = nullptr;
+  engine::Ref<engine::NavMeshAgent> _navMeshAgent;
+  engine::Vector3 _syncedPosition;  // the position the view model was last told
+  // The bound kind's RemainDistanceExactWithin(), read once per bind: the position check runs every frame.
+  float _remainExactWithin = IUnitViewModel::kRemainDistanceExactWithin;
   engine::Ref<engine::SkeletonAnimation> _unitSkeleton;
   engine::Ref<engine::Transform> _uiTrans;
   engine::Ref<engine::Transform> _worldUICanvas;
@@ -146,7 +155,6 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   float _atkDuration = 0.0f;
   bool _skillEvent = false;
   engine::Ref<engine::SpriteRenderer> _shadowRenderer;
-  engine::Ref<engine::NavMeshAgent> _navMeshAgent;
   engine::Ref<engine::SortingGroup> _sortingGroup;
   engine::Ref<engine::CircleCollider2D> _collider;
   std::string _atkAnimKey = "attack";
@@ -160,8 +168,5 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   float _glowStep = 0.0f;
   std::optional<engine::CancellationTokenSource> _atkCts;
   engine::MaterialPropertyBlock _block;
-  // The bound kind's RemainDistanceExactWithin(), read once per bind: the position watch runs every frame.
-  float _remainExactWithin = IUnitViewModel::kRemainDistanceExactWithin;
-  engine::Vector3 _syncedPosition;  // the position the view model was last told
   uint32_t _generation = 0;
 };

@@ -27,6 +27,10 @@ class ReadOnlyReactiveProperty {
   const T& Value() const { return core_->value; }
   bool IsDisposed() const { return core_->Closed(); }
   bool HasObservers() const { return core_->HasObservers(); }
+  // Where the value and its observers are kept, for a writer that comes from far away every frame to
+  // ask the cache for ahead of a change (and never to read through: it stays only while the property
+  // does).
+  const void* StorageAddress() const { return core_.get(); }
 
   template <class F>
   Subscription Subscribe(F&& onNext) const {
