@@ -277,12 +277,21 @@ namespace {
 constexpr size_t kFetchAhead = 4;
 // The stages of fetching ahead of the event delivery (see Impl::PrefetchDelivery).
 constexpr int kDeliveryStages = 4;
+// How far into a shape the step's walk reads when it places the shape (up to its fat box); its
+// neighbour links, which follow, are read only when the box changes, so they are not fetched ahead.
+const size_t kPlacedBytes = [] {
+  const ShapeProxy2D shape(nullptr, nullptr, false);
+  return static_cast<size_t>(reinterpret_cast<const char*>(&shape.fat + 1) -
+                             reinterpret_cast<const char*>(&shape));
+}();
 void PrefetchBody(const Body2D& body) {
   const char* const start = reinterpret_cast<const char*>(&body);
   PrefetchBytes(start, static_cast<size_t>(reinterpret_cast<const char*>(&body.scale + 1) - start));
-  // Where the shapes are: the list's bounds, which follow the first shape held in the body.
+  // The first shape, held inside the body at the start of its list (the shape's storage precedes the
+  // list's bounds), and the list's bounds.
+  PrefetchBytes(&body.proxies, kPlacedBytes);
   const std::vector<ShapeProxy2D, InlineFirst<ShapeProxy2D, 1>>& proxies = body.proxies;
-  PrefetchObject(proxies);
+  PrefetchBytes(&proxies, sizeof(proxies));
 }
 // What the step reads of a body's object (its layer) and transform (its stale bits, world position,
 // rotation and scale: the whole of a transform is a few cache lines).
