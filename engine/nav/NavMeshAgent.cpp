@@ -385,7 +385,8 @@ void NavSystem::Update(float dt) {
       }
     }
   }
-  // Writing a transform may reach game code, which may take agents off their data: each is looked up again.
+  // Writing a transform may reach game code, which may take agents off their data or re-place them: one
+  // whose slot is no longer the one listed is looked up again.
   for (const Walking& w : walking_) {
     NavMeshAgent* const a = w.agent;
     const dtCrowdAgent* ag = w.crowdAgent;
