@@ -295,7 +295,16 @@ void NavSystem::Update(float dt) {
         walking_.push_back({in.get(), in->id, index, a, in->crowdAgentAt[index]});
     }
   }
-  for (const Walking& w : walking_) {
+  constexpr size_t kAhead = 4;
+  for (size_t at = 0; at < walking_.size(); ++at) {
+    // The one-polygon test on an agent's shortcut turn reads the corridor's path, which lives apart from
+    // the agent: it is asked for a few agents ahead.
+    if (at + kAhead < walking_.size()) {
+      const Walking& ahead = walking_[at + kAhead];
+      if (Turn(ahead.index, kShortcutStride) && ahead.crowdAgent->corridor.getPathCount() == 1)
+        __builtin_prefetch(ahead.crowdAgent->corridor.getPath());
+    }
+    const Walking& w = walking_[at];
     Instance* const in = w.in;
     NavMeshAgent* const a = w.agent;
     const int index = w.index;
@@ -376,7 +385,8 @@ void NavSystem::Update(float dt) {
       }
     }
   }
-  // Writing a transform may reach game code, which may take agents off their data: each is looked up again.
+  // Writing a transform may reach game code, which may take agents off their data or re-place them: one
+  // whose slot is no longer the one listed is looked up again.
   for (const Walking& w : walking_) {
     NavMeshAgent* const a = w.agent;
     const dtCrowdAgent* ag = w.crowdAgent;
