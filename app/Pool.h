@@ -70,7 +70,11 @@ class Pool : public engine::Behaviour {
   }
   template <class T>
   T* Get(std::string_view name, engine::Transform* parent, engine::Vector3 pos) {
-    T* t = Get<T>(name);
+    return GetById<T>(FindTemplate(name), parent, pos);
+  }
+  template <class T>
+  T* GetById(TemplateId id, engine::Transform* parent, engine::Vector3 pos) {
+    T* t = GetById<T>(id);
     if (!t) return nullptr;
     engine::Transform& tr = ObjectOf(*t).transform();
     tr.SetParent(parent, true);

@@ -29,4 +29,8 @@ class UIManager : public Tamborel::MonoSingletonWithCreateDontDestory<UIManager>
  private:
   engine::Transform* CanvasTransform() const;
   engine::Ref<engine::Canvas> _worldUICanvas;
+  // The damage numbers' template as found in the world-space pool with this instance id (0: none yet):
+  // every hit shows one, and the name is looked up again only for another pool or until it is found.
+  int _textAnimPoolId = 0;
+  int _textAnimTemplate = -1;
 };

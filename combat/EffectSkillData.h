@@ -21,4 +21,11 @@ struct EffectSkillData {
   float Radius = 0.0f;
   float Angle = 0.0f;
   std::optional<engine::Color> Color;
+
+  // The pool template the row names, as found for `TemplateRow` in the effect pool with the instance
+  // id `TemplatePool`: a request its caller keeps (a skill's hit effect, shown at every hit) finds it
+  // by name once. Kept by EffectFactory; any other row or pool looks the name up again.
+  mutable const Tamborel::Table::TableEffectData* TemplateRow = nullptr;
+  mutable int TemplatePool = 0;
+  mutable int TemplateIndex = -1;
 };

@@ -22,7 +22,13 @@ void EffectFactory::CreateEffect(const EffectSkillData& request, engine::Vector3
     if (request.EffectData == nullptr) return;
     Pool* pool = PoolManager::EffectPool();
     if (pool == nullptr) return;
-    BaseEffect* effect = pool->Get<BaseEffect>(request.EffectData->prefab(), pos);
+    if (request.TemplateRow != request.EffectData || request.TemplatePool != pool->GetInstanceID() ||
+        request.TemplateIndex < 0) {
+      request.TemplateRow = request.EffectData;
+      request.TemplatePool = pool->GetInstanceID();
+      request.TemplateIndex = pool->FindTemplate(request.EffectData->prefab()).index;
+    }
+    BaseEffect* effect = pool->GetById<BaseEffect>(Pool::TemplateId{request.TemplateIndex}, pos);
     if (effect == nullptr) return;
     effect->StartEffect(request);
     if (request.Color) {

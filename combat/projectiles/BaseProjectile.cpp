@@ -40,6 +40,11 @@ bool Contains(const std::vector<ActorViewModelPtr>& list, const ActorViewModelPt
   return std::find(list.begin(), list.end(), actor) != list.end();
 }
 
+// A task that has already ended, for a shot that does not fly (it can be awaited like any other).
+engine::Task<> Finished() {
+  co_return;
+}
+
 }  // namespace
 
 void BaseProjectile::SetParts(engine::Collider2D* collider, std::vector<engine::TrailRenderer*> trails) {
@@ -109,11 +114,13 @@ engine::Task<> BaseProjectile::Shoot(ActorViewModelPtr target) {
   return Shoot(pos, std::move(target));
 }
 
+// Not a coroutine: a shot hands back its flight's own task, which ends when the flight does, rather
+// than a frame of its own that only waits for it (thousands of shots a second).
 engine::Task<> BaseProjectile::Shoot(engine::Vector2 pos, ActorViewModelPtr target) {
   if (!_live || _projectileData == nullptr) {
     // Nothing to fly with (no row): straight back to the pool.
     Dispose();
-    co_return;
+    return Finished();
   }
   ClearTrails();
   if (_cts) {
@@ -132,7 +139,7 @@ engine::Task<> BaseProjectile::Shoot(engine::Vector2 pos, ActorViewModelPtr targ
   _targetPos = pos;
   _dir = pos - _origin;
   SetRecoil();
-  co_await ShootAsync(token);
+  return ShootAsync(token);
 }
 
 void BaseProjectile::TeardownHook::OnCancellationRequested() {

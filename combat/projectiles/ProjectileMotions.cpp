@@ -164,10 +164,12 @@ bool DirectProjectile::Course::Step(float deltaTime) const {
 }
 
 engine::Task<> DirectProjectile::ShootAsync(engine::CancellationToken token) {
+  Course course{&transform(), _origin, _dist, Normalized(_targetPos - _origin), 0.0f};
+  // Turned before the trigger is switched on: the body then starts at the flight's heading, and the
+  // next physics step finds the rotation it already has instead of working the angle out again.
+  Face(course.heading);
   EnableCollider(true);
   StartContinuous(token);
-  Course course{&transform(), _origin, _dist, Normalized(_targetPos - _origin), 0.0f};
-  Face(course.heading);
   course.speed = _projectileData->speed();
   // Without a direction the flight would stand still for ever: it ends at once.
   const bool hasDirection = course.heading.x != 0.0f || course.heading.y != 0.0f;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "actors/ActorModel.h"
 #include "actors/ActorViewModel.h"
 #include "app/Pool.h"
@@ -34,7 +37,8 @@ class EffectTest : public tablestest::TableFixture {
           "28"},  // SkillTime, Range, Rotation
          {"Tinted", "Heal000001", "0", "1", "Once", "World", "Mine", "Body", "0"},
          {"Contact", "Hit000001", "0", "1", "Once", "World", "Contact", "Body", "0"},
-         {"OnTarget", "Hit000001", "0", "1", "Once", "World", "Target", "Body", "0"}});
+         {"OnTarget", "Hit000001", "0", "1", "Once", "World", "Target", "Body", "0"},
+         {"Late", "Explosion000001", "0", "1", "Once", "World", "Mine", "Body", "0"}});
     RegisterEffectTemplates();
     PoolManager::EffectPool()->Create(PoolData("Hit000001", 0));
     PoolManager::EffectPool()->Create(PoolData("Heal000001", 0));
@@ -52,6 +56,14 @@ class EffectTest : public tablestest::TableFixture {
     return PoolManager::EffectPool()->Get<BaseEffect>(prefab, engine::Vector3{});
   }
   static size_t Active() { return PoolManager::EffectPool()->ActiveCount(); }
+  // The templates of the effects showing, in the order the pool made them.
+  static std::vector<std::string> Shown() {
+    std::vector<std::string> names;
+    for (const auto& child : PoolManager::EffectPool()->gameObject().childObjects()) {
+      if (child->activeSelf()) names.push_back(child->name());
+    }
+    return names;
+  }
 
   std::shared_ptr<ActorViewModel> owner;
 };
@@ -113,6 +125,20 @@ TEST_F(EffectTest, ColourKeepsEachSystemsAlphaAndRestartsFromTheTemplate) {
   effect->SetColor(engine::Color(0.0f, 0.0f, 1.0f, 1.0f));
   EXPECT_EQ(effect->MainFx()->startColor.b, 1.0f);
   EXPECT_EQ(effect->MainFx()->startColor.a, alpha);
+}
+
+// A request its caller keeps (a skill's hit effect) shows the template of the row it names at the
+// time: once the pool has that template, and another row's once the request names another.
+TEST_F(EffectTest, AKeptRequestShowsTheTemplateOfItsRowOnceThePoolHasIt) {
+  EffectSkillData request(Row("Late"), 0.0f, 0.0f, 0.0f, std::nullopt);
+  EffectFactory::CreateEffect(request, engine::Vector3{});
+  EXPECT_TRUE(Shown().empty());  // the pool has no such template yet
+  PoolManager::EffectPool()->Create(PoolData("Explosion000001", 0));
+  EffectFactory::CreateEffect(request, engine::Vector3{});
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Explosion000001"}));
+  request.EffectData = Row("Tinted");
+  EffectFactory::CreateEffect(request, engine::Vector3{});
+  EXPECT_EQ(Shown(), (std::vector<std::string>{"Explosion000001", "Heal000001"}));
 }
 
 TEST_F(EffectTest, ActorEffectsByPositionKind) {
