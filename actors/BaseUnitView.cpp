@@ -24,6 +24,8 @@
 #include "engine/rx/FrameStreams.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/task/Tasks.h"
+#include "engine/tween/TweenPlugin.h"
+#include "engine/tween/TweenValue.h"
 #include "engine/tween/Tweens.h"
 #include "tables/TableEffectData.h"
 
@@ -438,8 +440,30 @@ void BaseUnitView::SetAlpha(engine::SkeletonAnimation* skeleton, engine::SpriteR
   if (shadow) shadow->SetColor(engine::Color(0.0f, 0.0f, 0.0f, std::min(alpha, kShadowAlpha)));
 }
 
+// A fade's step: it holds the two parts it tints (found once, when the view was made) in the tween's
+// own record, so each frame of a fade reaches them without a walk through the view or a separate
+// closure; hundreds of dying units fade at once in a big wave. Each part is checked on its own handle,
+// which is all a write to it needs: the view's handle would only add a cold read per frame.
+class BaseUnitView::AlphaFade final : public engine::TweenPlugin {
+ public:
+  AlphaFade(engine::Ref<engine::SkeletonAnimation> skeleton, engine::Ref<engine::SpriteRenderer> shadow,
+            float startAlpha, float endAlpha)
+      : _skeleton(std::move(skeleton)),
+        _shadow(std::move(shadow)),
+        _startAlpha(startAlpha),
+        _endAlpha(endAlpha) {}
+  void Apply(float t) override {
+    SetAlpha(_skeleton.get(), _shadow.get(), engine::TweenValue<float>::Lerp(_startAlpha, _endAlpha, t));
+  }
+
+ private:
+  const engine::Ref<engine::SkeletonAnimation> _skeleton;
+  const engine::Ref<engine::SpriteRenderer> _shadow;
+  const float _startAlpha;
+  const float _endAlpha;
+};
+
 engine::Task<> BaseUnitView::FadeView(float duration, float startAlpha, float endAlpha) {
-  const engine::Ref<BaseUnitView> self(this);
   // Fading in keeps the bound view model: a unit that appears must keep its weapons. Only a fade-out
   // ends the bind.
   if (endAlpha < 0.1f) Dispose();
@@ -457,14 +481,9 @@ engine::Task<> BaseUnitView::FadeView(float duration, float startAlpha, float en
                               collider->radius(), duration)
         .SetId(engine::TweenId(gameObject()));
   }
-  // The setter holds the two parts it tints (found once, when the view was made), so each frame of a
-  // fade reaches them without a walk through the view.
   engine::Tween fade =
-      engine::Tweens::To<float>([startAlpha] { return startAlpha; },
-                                [self, skeleton = _unitSkeleton, shadow = _shadowRenderer](float alpha) {
-                                  if (self) SetAlpha(skeleton.get(), shadow.get(), alpha);
-                                },
-                                endAlpha, duration)
+      engine::Tweens::Custom(
+          std::make_unique<AlphaFade>(_unitSkeleton, _shadowRenderer, startAlpha, endAlpha), duration)
           .SetId(engine::TweenId(gameObject()));
   SetAlpha(startAlpha);
   co_await fade.AwaitCompletion();

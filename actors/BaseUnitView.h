@@ -111,6 +111,7 @@ class BaseUnitView : public engine::Behaviour, public IUnitView, public engine::
   void SkillAttack();
 
  private:
+  class AlphaFade;
   struct EntryHandlers {
     std::shared_ptr<engine::TrackEntry> entry;
     engine::SkeletonCallbackId event = 0;

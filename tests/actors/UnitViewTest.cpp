@@ -250,6 +250,21 @@ TEST_F(UnitViewTest, FadeInKeepsTheUnitAndFadeOutUnbindsIt) {
   EXPECT_FLOAT_EQ(shadow->color().a, 0.0f);
 }
 
+// A fade's frames reach the body and the shadow through their own handles: a body destroyed while the
+// unit fades leaves the shadow fading to its end.
+TEST_F(UnitViewTest, AFadeGoesOnWithThePartsThatAreLeft) {
+  RecordingView* view = MakeView();
+  view->Initialize(MakeUnit("Monster0001"), nullptr);
+  const auto* shadow = view->transform().Find("Shadow")->gameObject().GetComponent<engine::SpriteRenderer>();
+  auto fade = view->FadeView(0.5f, 1.0f, 0.0f);
+  RunFrames(5);
+  engine::Object::Destroy(view->UnitSkeleton());
+  RunFrames(26);
+  EXPECT_TRUE(fade.IsCompleted());
+  EXPECT_EQ(view->UnitSkeleton(), nullptr);
+  EXPECT_FLOAT_EQ(shadow->color().a, 0.0f);
+}
+
 TEST_F(UnitViewTest, AReusedViewDropsTheEarlierOwnersFadeGlowAndCommands) {
   RecordingView* view = MakeView();
   const auto elite = MakeUnit("Monster0002");  // a Rare enemy
