@@ -41,9 +41,11 @@ std::string Describe(const std::exception_ptr& error) {
 
 // Growth that a run of this length shows beyond noise: the line rises by more than `floor` and by more
 // than `share` of where it started over the samples after the warm-up.
-bool Grows(const Trend& trend, size_t samples, double floor, double share) {
+// `battles` is how many battles the samples span: the trend is per battle, and a battle retried from its
+// result popup never reaches the lobby, so there are fewer samples than battles.
+bool Grows(const Trend& trend, size_t samples, int battles, double floor, double share) {
   if (samples < 3) return false;
-  const double rise = trend.perBattle * static_cast<double>(samples - 1);
+  const double rise = trend.perBattle * static_cast<double>(battles);
   return rise > floor && rise > share * static_cast<double>(std::max<int64_t>(trend.first, 1));
 }
 
@@ -230,7 +232,9 @@ bool Watch::Report(std::ostream& out, std::chrono::seconds ran, int warmUpBattle
                          Row{"pending waits", &BattleSample::pendingWaits, 5, 0.05}}) {
     if (settled.empty()) break;
     const Trend trend = FitTrend(settled, row.field);
-    const bool grows = row.judged && Grows(trend, settled.size(), row.floor, row.share);
+    const bool grows =
+        row.judged &&
+        Grows(trend, settled.size(), settled.back().battle - settled.front().battle, row.floor, row.share);
     growth = growth || grows;
     out << "  " << row.name << ": first " << trend.first << ", last " << trend.last << ", min " << trend.min
         << ", max " << trend.max << ", trend " << trend.perBattle << " per battle"

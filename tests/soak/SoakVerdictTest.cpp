@@ -49,12 +49,14 @@ class SoakVerdictTest : public wvtest::EngineTest {
   }
 
   // Plays the battles (each one ends with what `battle` did, and a frame for destruction to run), samples
-  // each the way the soak does in the lobby, and returns the report; `ok` is the verdict.
-  std::string Soak(const std::function<void(int)>& battle, bool& ok) {
+  // every `sampleEvery`-th the way the soak does in the lobby (a retried battle never reaches it), and
+  // returns the report; `ok` is the verdict.
+  std::string Soak(const std::function<void(int)>& battle, bool& ok, int sampleEvery = 1) {
     soak::Watch watch(engine().Loop());
     for (int b = 1; b <= kBattles; ++b) {
       battle(b);
       RunFrames(1);
+      if (b % sampleEvery != 0) continue;
       soak::BattleSample sample;
       sample.battle = b;
       soak::CountObjects(engine().Scenes(), {pool}, sample);
@@ -87,6 +89,16 @@ TEST_F(SoakVerdictTest, IdleInstancesAreCountedApartFromTakenOnesAndOthers) {
   EXPECT_EQ(sample.gameObjects, 5);
   EXPECT_EQ(sample.objectsByName["Walker"], 1);
   EXPECT_EQ(sample.objectsByName["Lost"], 1);
+}
+
+// The growth is judged over the battles the samples span, not over the samples: a run whose battles are
+// mostly retried from the result popup, and so seldom reach the lobby, still fails for a lost object a
+// battle.
+TEST_F(SoakVerdictTest, GrowthCountsEveryBattleWhenFewReachTheLobby) {
+  bool ok = true;
+  const std::string report = Soak([](int) { engine::GameObject::Create("Lost"); }, ok, 3);
+  EXPECT_FALSE(ok) << report;
+  EXPECT_NE(report.find("Lost +"), std::string::npos) << report;
 }
 
 // A run of battles, what each battle leaves behind, and what the verdict must say of it.
