@@ -120,4 +120,41 @@ void BM_Sort5000Renderers(benchmark::State& state) {
 }
 BENCHMARK(BM_Sort5000Renderers)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// Drawn frames (null device) of 5,000 renderers in several layers and orders while pooled objects come
+// and go: before each frame state.range(0) renderers leave the draw list and the ones that left before
+// the previous frame come back, as bullets, effects and damage numbers do in a battle.
+void BM_Draw5000Renderers_Churn(benchmark::State& state) {
+  Debug::SetStderrEnabled(false);
+  Engine engine;
+  Random::InitState(3);
+  AddCamera();
+  const char* layers[] = {"Default", "Character", "UI", "Character"};
+  std::vector<SpriteRenderer*> all;
+  for (int i = 0; i < 5000; ++i) {
+    auto* go = GameObject::Create("r");
+    go->transform().SetPosition(
+        {Random::Range(-5.4f, 5.4f), Random::Range(-9.6f, 9.6f), Random::Range(-1.0f, 1.0f)});
+    auto* r = go->AddComponent<SpriteRenderer>();
+    r->SetSortingLayerName(layers[i % 4]);
+    r->SetSortingOrder(Random::Range(-50, 50));
+    all.push_back(r);
+  }
+  auto& rs = RenderSystem::Get();
+  const size_t churn = static_cast<size_t>(state.range(0));
+  std::vector<SpriteRenderer*> away;
+  size_t next = 0;
+  rs.Render();
+  for (auto _ : state) {
+    for (SpriteRenderer* r : away) r->SetEnabled(true);
+    away.clear();
+    for (size_t i = 0; i < churn; ++i, next = (next + 97) % all.size()) {
+      all[next]->SetEnabled(false);
+      away.push_back(all[next]);
+    }
+    rs.Render();
+  }
+  state.counters["renderers"] = static_cast<double>(rs.rendererCount());
+}
+BENCHMARK(BM_Draw5000Renderers_Churn)->Arg(0)->Arg(16)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -91,11 +91,13 @@ void RenderSystem::Unregister(Renderer* r) {
   renderers_[static_cast<size_t>(i)]->registryIndex = i;
   renderers_.pop_back();
   r->registryIndex = -1;
-  // While drawing, the entry is blanked so the loop skips it; otherwise the list is stale anyway.
-  if (rendering_)
-    std::replace(sorted_.begin(), sorted_.end(), r, static_cast<Renderer*>(nullptr));
-  else
-    sorted_.clear();
+  // The entry is blanked, not dropped: the list minus one renderer is still in order, so the next pass
+  // need not sort from scratch (pooled bullets and effects leave every frame), and a draw in progress
+  // keeps its indices. The renderer may be freed before the next pass reads the list.
+  const int at = r->drawIndex_;
+  if (at >= 0 && static_cast<size_t>(at) < sorted_.size() && sorted_[static_cast<size_t>(at)] == r)
+    sorted_[static_cast<size_t>(at)] = nullptr;
+  r->drawIndex_ = -1;
 }
 
 void RenderSystem::RegisterGroup(SortingGroup* g) {
@@ -140,6 +142,8 @@ void RenderSystem::UnregisterCamera(Camera* c) {
 void RenderSystem::AddSortEntry(Renderer* r) {
   if (r->collectStamp_ == collectStamp_) return;
   r->collectStamp_ = collectStamp_;
+  // Its place if the order holds (most frames); merging or sorting below places it again.
+  r->drawIndex_ = static_cast<int>(sortScratch_.size());
   // Only enabled renderers of active objects are registered (OnEnable/OnDisable keep the list).
   // The outermost enclosing group decides the renderer's place. It is looked up again only after the
   // renderer's object or an ancestor moved, or a group on or above it changed state.
@@ -229,12 +233,31 @@ const std::vector<Renderer*>& RenderSystem::CollectSorted() {
     for (Renderer* r : renderers_) AddSortEntry(r);
   }
   const auto byKey = [](const SortEntry& a, const SortEntry& b) { return a.key < b.key; };
-  // Most frames change nothing: checking is one pass, sorting many.
-  if (!std::is_sorted(sortScratch_.begin(), sortScratch_.end(), byKey)) {
-    std::sort(sortScratch_.begin(), sortScratch_.end(), byKey);
-  }
+  const auto first = sortScratch_.begin();
+  const auto newcomers = first + static_cast<std::ptrdiff_t>(carried);
+  const auto last = sortScratch_.end();
   sorted_.clear();
-  for (const auto& e : sortScratch_) sorted_.push_back(e.renderer);
+  const auto place = [this](Renderer* r) {
+    r->drawIndex_ = static_cast<int>(sorted_.size());
+    sorted_.push_back(r);
+  };
+  // Most frames change nothing: checking is one pass, sorting many. Renderers that joined since (a
+  // pooled bullet taken again) are few: they are sorted alone and merged into the kept order. Keys are
+  // unique (they end in the instance id), so this gives exactly the full sort's order.
+  const bool keptInOrder = std::is_sorted(first, newcomers, byKey);
+  if (keptInOrder && newcomers == last) {
+    for (const auto& e : sortScratch_) sorted_.push_back(e.renderer);
+  } else if (keptInOrder) {
+    std::sort(newcomers, last, byKey);
+    auto kept = first, joined = newcomers;
+    while (kept != newcomers && joined != last)
+      place(byKey(*joined, *kept) ? (joined++)->renderer : (kept++)->renderer);
+    for (; kept != newcomers; ++kept) place(kept->renderer);
+    for (; joined != last; ++joined) place(joined->renderer);
+  } else {
+    std::sort(first, last, byKey);
+    for (const auto& e : sortScratch_) place(e.renderer);
+  }
   return sorted_;
 }
 
@@ -251,7 +274,6 @@ void RenderSystem::Render() {
       !cams.empty() && cams.front()->clearsBackground() ? cams.front()->backgroundColor() : Color::black();
   device_->BeginFrame(clear);
   CollectSorted();
-  rendering_ = true;
   for (Camera* cam : cams) {
     const Rect px = cam->pixelRect();
     const float screenH = static_cast<float>(device_->size().y);
@@ -268,7 +290,6 @@ void RenderSystem::Render() {
     }
     graphics_.PopClip();
   }
-  rendering_ = false;
   const auto overlays = overlays_;  // an overlay may add or remove overlays
   for (const auto& o : overlays) o.draw(graphics_);
   device_->EndFrame();

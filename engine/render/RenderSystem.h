@@ -90,7 +90,6 @@ class RenderSystem : public EngineService {
   bool groupIndexStale_ = false;
   std::vector<Renderer*> forgetScratch_;
   uint64_t collectStamp_ = 0;
-  bool rendering_ = false;
   std::vector<OverlayEntry> overlays_;
   std::vector<SortEntry> sortScratch_;
   std::vector<Renderer*> sorted_;

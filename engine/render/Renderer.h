@@ -55,6 +55,7 @@ class Renderer : public Behaviour {
   // What sorting reads of every renderer every frame stays together, next to registryIndex.
   int sortingLayerId_ = 0;
   int sortingOrder_ = 0;
+  int drawIndex_ = -1;         // its place in the render system's draw list, so leaving it is one write
   uint64_t collectStamp_ = 0;  // the render system's sorting pass that saw it last
   // The outermost enabled group above, as found when the hierarchy had `sortGroupVersion_`; the
   // render system forgets it when a group above changes state.

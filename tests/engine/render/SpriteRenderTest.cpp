@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <functional>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/render/NullRenderDevice.h"
@@ -291,6 +295,63 @@ TEST_F(SpriteRenderTest, CullingDisabledObjectsAndDestroyedRenderers) {
   EXPECT_TRUE(std::filesystem::exists(tempDir() / "shots" / "frame.png"));
   rs.SetDevice(std::make_unique<engine::NullRenderDevice>());
   EXPECT_FALSE(rs.SaveScreenshot(tempDir() / "null.png"));
+}
+
+// Pooled bullets, effects and damage numbers leave and rejoin the draw list every frame; the list kept
+// between frames must always be exactly what sorting every live renderer from scratch gives.
+TEST_F(SpriteRenderTest, TheDrawListStaysFullySortedWhileRenderersComeAndGo) {
+  auto& rs = engine::RenderSystem::Get();
+  const auto sprite = Square();
+  std::vector<engine::SpriteRenderer*> all;
+  std::mt19937 random(7);
+  const auto pick = [&](int below) { return std::uniform_int_distribution<int>(0, below - 1)(random); };
+  // Two layers, three orders and two depths: most neighbours tie and the instance id decides.
+  const auto add = [&] {
+    auto* r = AddSprite("r", sprite, {0, 0, static_cast<float>(pick(2))}, Color::white());
+    r->SetSortingLayerName(pick(2) ? "Character" : "Default");
+    r->SetSortingOrder(pick(3));
+    all.push_back(r);
+  };
+  const auto fullSort = [&] {
+    std::vector<engine::Renderer*> live;
+    for (auto* r : all) {
+      if (r && r->isActiveAndEnabled()) live.push_back(r);
+    }
+    // Layer, order, farther z first, then the instance id (ids count down: the newest draws first).
+    const auto rank = [](const engine::Renderer* r) {
+      return std::tuple(engine::SortingLayer::GetLayerValueFromID(r->sortingLayerID()), r->sortingOrder(),
+                        -r->transform().position().z, r->GetInstanceID());
+    };
+    std::sort(live.begin(), live.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+    return live;
+  };
+  for (int i = 0; i < 40; ++i) add();
+
+  const std::function<void(engine::SpriteRenderer*)> changes[] = {
+      [](engine::SpriteRenderer* r) { r->SetEnabled(!r->enabled()); },
+      [](engine::SpriteRenderer* r) { r->gameObject().SetActive(!r->gameObject().activeSelf()); },
+      [&](engine::SpriteRenderer* r) {
+        engine::Object::DestroyImmediate(&r->gameObject());
+        std::replace(all.begin(), all.end(), r, static_cast<engine::SpriteRenderer*>(nullptr));
+        add();
+      },
+      [&](engine::SpriteRenderer* r) { r->SetSortingOrder(pick(3)); },
+      [&](engine::SpriteRenderer* r) {
+        r->transform().SetPosition({0, 0, static_cast<float>(pick(2))});
+      },
+  };
+  for (int step = 0; step < 300; ++step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    // A few changes of any kind between passes, some passes through a drawn frame.
+    for (int n = pick(4); n >= 0; --n) {
+      engine::SpriteRenderer* r = nullptr;
+      while (!r) r = all[static_cast<size_t>(pick(static_cast<int>(all.size())))];
+      changes[pick(static_cast<int>(std::size(changes)))](r);
+    }
+    if (pick(2)) RunFrames(1);
+    const std::vector<engine::Renderer*> kept = rs.CollectSorted();
+    ASSERT_EQ(kept, fullSort());
+  }
 }
 
 }  // namespace
