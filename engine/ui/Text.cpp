@@ -17,8 +17,13 @@ void Text::SetText(std::string t) {
   if (t == text_) return;
   text_ = std::move(t);
   layoutKey_ = {};
-  // Words of older texts are dropped now and then, not on every change, so counters stay cheap.
-  if (words_.size() > 256) words_.clear();
+  // Words of older texts are dropped now and then, not on every change, so counters stay cheap. The
+  // bytes count too: a text whose scale is animated (a damage number's pop) draws its words at a new
+  // pixel size nearly every frame, and a pooled one would keep megabytes of sizes it never shows again.
+  if (words_.size() > kMaxCachedWords || wordBytes_ > kMaxCachedWordBytes) {
+    words_.clear();
+    wordBytes_ = 0;
+  }
 }
 
 void Text::SetFontSize(int size) {
@@ -175,8 +180,11 @@ const std::shared_ptr<Texture>& Text::WordTexture(const Token& t) {
   key += std::to_string(t.pixelSize);
   key += t.face == Font::Face::Bold ? 'b' : 'r';
   auto it = words_.find(key);
-  if (it == words_.end())
+  if (it == words_.end()) {
     it = words_.emplace(std::move(key), Font::RenderText(t.text, t.pixelSize, t.face)).first;
+    if (const Texture* texture = it->second.get())
+      wordBytes_ += static_cast<size_t>(texture->width()) * static_cast<size_t>(texture->height()) * 4;
+  }
   return it->second;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -83,6 +84,12 @@ class Text : public Graphic {
 
   void Draw(const UIDrawContext& context) override;
 
+  // A text keeps the words it drew, as textures, until a new text is set while they are more than
+  // kMaxCachedWords or hold more than kMaxCachedWordBytes of pixels.
+  static constexpr size_t kMaxCachedWords = 256;
+  static constexpr size_t kMaxCachedWordBytes = size_t{1} << 20;
+  size_t cachedWordBytes() const { return wordBytes_; }
+
  private:
   struct Token {
     enum class Kind { Word, Space, Newline, Sprite } kind;
@@ -123,7 +130,9 @@ class Text : public Graphic {
   std::vector<Line> lines_;
   float unwrappedWidth_ = 0;
   LayoutKey layoutKey_;
+  // Drawn words by text, pixel size and face, and the bytes of their pixels (four a pixel).
   std::unordered_map<std::string, std::shared_ptr<Texture>> words_;
+  size_t wordBytes_ = 0;
 };
 
 }  // namespace engine
