@@ -5,6 +5,7 @@
 #include "app/Util.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Quaternion.h"
+#include "engine/core/ScopedFlag.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/task/Tasks.h"
@@ -65,11 +66,7 @@ void BaseEffect::Dispose() {
   StopTimer();
   Pool* pool = PoolManager::EffectPool();
   if (pool == nullptr) return;
-  struct Returning {
-    bool& flag;
-    explicit Returning(bool& f) : flag(f) { flag = true; }
-    ~Returning() { flag = false; }
-  } returning(_returning);
+  const engine::ScopedFlag returning(_returning);
   pool->Release(this);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/ScopedFlag.h"
 
 namespace engine {
 
@@ -246,11 +247,7 @@ void AnimationState::Queue(NoteKind kind, const std::shared_ptr<TrackEntry>& ent
 
 void AnimationState::Drain() {
   if (draining_) return;  // the outer drain delivers what handlers queue
-  draining_ = true;
-  struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{draining_};
+  const ScopedFlag draining(draining_);
   while (!notes_.empty()) {
     Note note = std::move(notes_.front());
     notes_.pop_front();
