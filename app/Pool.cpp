@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/KeptTemplate.h"
 #include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 
@@ -17,6 +18,14 @@ class Pool::PooledInstance final : public engine::Component {
   int templateIndex = -1;
   bool taken = false;  // taken from its owner and not given back since (nor gathered by ReleaseAll)
 };
+
+int KeptTemplate::IndexIn(const Pool& pool, std::string_view name) {
+  if (_poolId != pool.GetInstanceID() || _index < 0) {
+    _poolId = pool.GetInstanceID();
+    _index = pool.FindTemplate(name).index;
+  }
+  return _index;
+}
 
 Pool::Pool() = default;
 Pool::~Pool() = default;

@@ -44,12 +44,8 @@ void UIManager::WorldUITextAnim(const std::string& str, std::string_view animKey
                                 float scale) {
   Pool* pool = PoolManager::WorldUIPool();
   if (!pool) return;
-  if (_textAnimPoolId != pool->GetInstanceID() || _textAnimTemplate < 0) {
-    _textAnimPoolId = pool->GetInstanceID();
-    _textAnimTemplate = pool->FindTemplate("WorldUI_TextAnim").index;
-  }
-  ::WorldUITextAnim* widget =
-      pool->GetById<::WorldUITextAnim>(Pool::TemplateId{_textAnimTemplate}, CanvasTransform(), pos);
+  ::WorldUITextAnim* widget = pool->GetById<::WorldUITextAnim>(
+      Pool::TemplateId{_textAnim.IndexIn(*pool, "WorldUI_TextAnim")}, CanvasTransform(), pos);
   if (!widget) return;
   widget->SetText(str);
   widget->Play(animKey);

@@ -2,6 +2,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/KeptTemplate.h"
 #include "engine/core/Vector3.h"
 #include "engine/task/Task.h"
 #include "engine/ui/Canvas.h"
@@ -29,8 +30,5 @@ class UIManager : public Tamborel::MonoSingletonWithCreateDontDestory<UIManager>
  private:
   engine::Transform* CanvasTransform() const;
   engine::Ref<engine::Canvas> _worldUICanvas;
-  // The damage numbers' template as found in the world-space pool with this instance id (0: none yet):
-  // every hit shows one, and the name is looked up again only for another pool or until it is found.
-  int _textAnimPoolId = 0;
-  int _textAnimTemplate = -1;
+  KeptTemplate _textAnim;  // the damage numbers': every hit shows one
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 
+#include "app/KeptTemplate.h"
 #include "engine/core/Color.h"
 
 namespace Tamborel::Table {
@@ -22,10 +23,8 @@ struct EffectSkillData {
   float Angle = 0.0f;
   std::optional<engine::Color> Color;
 
-  // The pool template the row names, as found for `TemplateRow` in the effect pool with the instance
-  // id `TemplatePool`: a request its caller keeps (a skill's hit effect, shown at every hit) finds it
-  // by name once. Kept by EffectFactory; any other row or pool looks the name up again.
+  // The pool template the row `TemplateRow` names: a request its caller keeps (a skill's hit effect,
+  // shown at every hit) finds it by name once. Kept by EffectFactory; another row looks it up again.
   mutable const Tamborel::Table::TableEffectData* TemplateRow = nullptr;
-  mutable int TemplatePool = 0;
-  mutable int TemplateIndex = -1;
+  mutable KeptTemplate Template;
 };

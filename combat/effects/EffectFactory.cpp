@@ -22,13 +22,12 @@ void EffectFactory::CreateEffect(const EffectSkillData& request, engine::Vector3
     if (request.EffectData == nullptr) return;
     Pool* pool = PoolManager::EffectPool();
     if (pool == nullptr) return;
-    if (request.TemplateRow != request.EffectData || request.TemplatePool != pool->GetInstanceID() ||
-        request.TemplateIndex < 0) {
+    if (request.TemplateRow != request.EffectData) {
       request.TemplateRow = request.EffectData;
-      request.TemplatePool = pool->GetInstanceID();
-      request.TemplateIndex = pool->FindTemplate(request.EffectData->prefab()).index;
+      request.Template = {};
     }
-    BaseEffect* effect = pool->GetById<BaseEffect>(Pool::TemplateId{request.TemplateIndex}, pos);
+    BaseEffect* effect = pool->GetById<BaseEffect>(
+        Pool::TemplateId{request.Template.IndexIn(*pool, request.EffectData->prefab())}, pos);
     if (effect == nullptr) return;
     effect->StartEffect(request);
     if (request.Color) {
