@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SpriteLoader.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -24,18 +23,12 @@ std::shared_ptr<engine::Sprite> Shape(const std::string& json) {
   return atlas ? atlas->GetSprites().front() : nullptr;
 }
 
-class UIGoldenTest : public wvtest::EngineTest {};
+class UIGoldenTest : public wvtest::DrawnUITest {};
 
 // A small screen: a header text with colour, size, bold and sprite tags, a gradient text, a row of three
 // cards placed by a horizontal layout, a radial cooldown fill and a half-filled bar, on a 360x640 frame
 // (the reference resolution at a third).
 TEST_F(UIGoldenTest, SmallScreenWithLayoutRichTextAndFills) {
-  std::string error;
-  auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
-  ASSERT_TRUE(device) << error;
-  engine::RenderSystem::Get().SetDevice(std::move(device));
-  auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
-  canvas->FitToScreen();
   RectTransform& root = *canvas->GetComponent<RectTransform>();
   auto element = [](const std::string& name, RectTransform& parent, Vector2 anchor, Vector2 pos,
                     Vector2 size) {
@@ -107,12 +100,6 @@ TEST_F(UIGoldenTest, SmallScreenWithLayoutRichTextAndFills) {
 // A text without a sheet of its own takes its icons from the engine's default sheet, drawn in their own
 // colours whatever colour the text is.
 TEST_F(UIGoldenTest, IconsOfATextWithoutASheetComeFromTheDefaultOneInTheirOwnColours) {
-  std::string error;
-  auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
-  ASSERT_TRUE(device) << error;
-  engine::RenderSystem::Get().SetDevice(std::move(device));
-  auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
-  canvas->FitToScreen();
   const auto coin = Shape(R"({"name":"coin","shape":"circle","radius":16,"fill":"#FFC83C"})");
   auto* rect = engine::GameObject::Create("price", &canvas->transform())->AddComponent<RectTransform>();
   rect->SetSizeDelta({1000, 400});

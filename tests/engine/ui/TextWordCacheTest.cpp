@@ -7,24 +7,14 @@
 #include <string>
 
 #include "engine/core/Transform.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/render/SdlRenderDevice.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "tests/support/EngineTest.h"
+#include "tests/engine/ui/UITest.h"
 
 namespace {
 
-class TextWordCacheTest : public wvtest::EngineTest {};
+class TextWordCacheTest : public wvtest::DrawnUITest {};
 
 TEST_F(TextWordCacheTest, APoppingTextShowingValueAfterValueKeepsItsDrawnWordsBounded) {
-  std::string error;
-  auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
-  ASSERT_TRUE(device) << error;
-  engine::RenderSystem::Get().SetDevice(std::move(device));
-  auto* canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
-  canvas->FitToScreen();
   auto* rect =
       engine::GameObject::Create("damage", &canvas->transform())->AddComponent<engine::RectTransform>();
   rect->SetSizeDelta({600, 300});

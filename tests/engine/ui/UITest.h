@@ -1,8 +1,11 @@
 #pragma once
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
@@ -33,6 +36,23 @@ class UITest : public EngineTest {
     auto* image = rt.gameObject().AddComponent<engine::Image>();
     image->SetColor(c);
     return image;
+  }
+
+  engine::Canvas* canvas = nullptr;
+};
+
+// An engine that draws every frame on a 360x640 offscreen device (the reference at a third), with one
+// screen-overlay canvas, for tests that read what was drawn.
+class DrawnUITest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    std::string error;
+    auto device = engine::SdlRenderDevice::CreateOffscreen(360, 640, &error);
+    ASSERT_TRUE(device) << error;
+    engine::RenderSystem::Get().SetDevice(std::move(device));
+    canvas = engine::GameObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    canvas->FitToScreen();
   }
 
   engine::Canvas* canvas = nullptr;
